@@ -1,0 +1,4 @@
+#include "Domain/BaseDomain.h"
+
+BaseDomain::~BaseDomain() = default;
+DomainContainer::~DomainContainer() = default;

@@ -1,0 +1,1 @@
+#include "Domain/InetAddr.h"
