@@ -1,0 +1,80 @@
+#include "Technic/VLMutex.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+VLMutexImpl::VLMutexImpl() {
+    if (m_mutex.create()) m_key = kValidKey;
+}
+
+int VLMutexImpl::init() {
+    if (isValid()) return -1;
+    if (!m_mutex.create()) {
+        m_key = 0;
+        return -3;
+    }
+    m_key = kValidKey;
+    return 0;
+}
+
+int VLMutexImpl::lock() {
+    if (!isValid()) return -2;
+    m_mutex.lock();
+    return isValid() ? 0 : -2;
+}
+
+int VLMutexImpl::unlock() {
+    if (!isValid()) return -2;
+    m_mutex.unlock();
+    return 0;
+}
+
+void VLMutexImpl::close() {
+    if (isValid()) m_mutex.destroy();
+    m_key = 0;
+}
+
+namespace {
+
+[[noreturn]] void raiseNotInitialised(const void* self, uint32_t key, const char* action,
+                                      const char* file, int line) {
+    char text[512];
+    std::snprintf(text, sizeof text, "Mutex(%p) not initialized(Key=%x),%s at line %d of %s ",
+                  self, static_cast<unsigned>(key), action, line, file ? file : "");
+    throw std::runtime_error(text);
+}
+
+}  // namespace
+
+VLMutex::VLMutex() : m_impl(new VLMutexImpl) { m_impl->init(); }
+
+VLMutex::~VLMutex() {
+    m_impl->close();
+    delete m_impl;
+}
+
+int VLMutex::init() { return m_impl->init(); }
+
+int VLMutex::lock(const char* file, int line) {
+    if (!m_impl->isValid()) raiseNotInitialised(this, m_impl->getKey(), "lock", file, line);
+    m_impl->lock();
+    return 0;
+}
+
+int VLMutex::unlock(const char* file, int line) {
+    if (!m_impl->isValid()) raiseNotInitialised(this, m_impl->getKey(), "unlock", file, line);
+    m_impl->unlock();
+    return 0;
+}
+
+VLMutexGuard::VLMutexGuard(VLMutex& mutex, const char* file, int line) : m_mutex(mutex) {
+    m_mutex.lock(file, line);
+}
+
+VLMutexGuard::~VLMutexGuard() {
+    // The lock was valid when the guard took it; it stays valid while its owner lives.
+    try {
+        m_mutex.unlock(__FILE__, __LINE__);
+    } catch (const std::exception&) {
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The library's one lock. VLMutexImpl is the small mutex record (used directly by the counter
+// pool and the logger); VLMutex wraps it and names the caller's file and line in every call;
+// VLMutexGuard holds a VLMutex for a scope.
+//
+// The lock is recursive for the thread that holds it (that thread unlocks as many times as it
+// locked), only the holder can release it, and an unlock by another thread changes nothing.
+
+#include <cstdint>
+
+#include "platform/RecursiveMutex.h"
+
+class VLMutexImpl {
+public:
+    static const uint32_t kValidKey = 0x55aa55aa;
+
+    // Creates the system mutex; the key is valid on success, 0 otherwise.
+    VLMutexImpl();
+    VLMutexImpl(const VLMutexImpl&) = delete;
+    VLMutexImpl& operator=(const VLMutexImpl&) = delete;
+
+    // -1 when already valid; else creates the mutex: 0 on success, -3 on failure.
+    int init();
+    // -2 when not valid; else waits without limit: 0, or -2 when the key went invalid meanwhile.
+    int lock();
+    // -2 when not valid; else releases (the release's own outcome is not looked at) and 0.
+    int unlock();
+    // Closes the mutex when valid; the key becomes 0 in every case.
+    void close();
+    bool isValid() const { return m_key == kValidKey; }
+    uint32_t getKey() const { return m_key; }
+
+private:
+    qf::platform::RecursiveMutex m_mutex;
+    volatile uint32_t m_key = 0;
+};
+
+class VLMutex {
+public:
+    VLMutex();
+    ~VLMutex();
+    VLMutex(const VLMutex&) = delete;
+    VLMutex& operator=(const VLMutex&) = delete;
+
+    // 0 created now, -1 already valid, -3 creation failed.
+    int init();
+    // 0; raises std::runtime_error naming file and line when the lock was never set up.
+    int lock(const char* file, int line);
+    int unlock(const char* file, int line);
+
+private:
+    VLMutexImpl* m_impl;
+};
+
+class VLMutexGuard {
+public:
+    VLMutexGuard(VLMutex& mutex, const char* file, int line);
+    ~VLMutexGuard();
+    VLMutexGuard(const VLMutexGuard&) = delete;
+    VLMutexGuard& operator=(const VLMutexGuard&) = delete;
+
+private:
+    VLMutex& m_mutex;
+};

@@ -1,0 +1,51 @@
+#include "platform/RecursiveMutex.h"
+
+#include <atomic>
+
+namespace qf {
+namespace platform {
+
+namespace {
+std::atomic<int> g_failCreates{0};
+}
+
+RecursiveMutex::RecursiveMutex() {}
+
+RecursiveMutex::~RecursiveMutex() { destroy(); }
+
+bool RecursiveMutex::create() {
+    if (m_created) return true;
+    int pending = g_failCreates.load();
+    while (pending > 0) {
+        if (g_failCreates.compare_exchange_weak(pending, pending - 1)) return false;
+    }
+    pthread_mutexattr_t attr;
+    if (pthread_mutexattr_init(&attr) != 0) return false;
+    bool ok = pthread_mutexattr_settype(&attr, PTHREAD_MUTEX_RECURSIVE) == 0 &&
+              pthread_mutex_init(&m_mutex, &attr) == 0;
+    pthread_mutexattr_destroy(&attr);
+    m_created = ok;
+    return ok;
+}
+
+void RecursiveMutex::destroy() {
+    if (!m_created) return;
+    pthread_mutex_destroy(&m_mutex);
+    m_created = false;
+}
+
+bool RecursiveMutex::lock() {
+    if (!m_created) return false;
+    return pthread_mutex_lock(&m_mutex) == 0;
+}
+
+bool RecursiveMutex::unlock() {
+    if (!m_created) return false;
+    // A recursive pthread mutex answers EPERM to a thread that does not own it.
+    return pthread_mutex_unlock(&m_mutex) == 0;
+}
+
+void RecursiveMutex::failNextCreatesForTest(int count) { g_failCreates.store(count); }
+
+}  // namespace platform
+}  // namespace qf

@@ -1,0 +1,37 @@
+#pragma once
+// A recursive lock on pthreads. The thread that holds it may lock it again; an unlock by a
+// thread that does not hold it changes nothing (the recursive pthread kind refuses it).
+
+#include <pthread.h>
+
+namespace qf {
+namespace platform {
+
+class RecursiveMutex {
+public:
+    RecursiveMutex();
+    ~RecursiveMutex();
+    RecursiveMutex(const RecursiveMutex&) = delete;
+    RecursiveMutex& operator=(const RecursiveMutex&) = delete;
+
+    // Creates the system mutex; false when the system refuses (or a test asked for a failure).
+    bool create();
+    // Frees the system mutex; nothing when it was not created.
+    void destroy();
+    bool isCreated() const { return m_created; }
+
+    // Waits without limit; false only when the mutex was not created.
+    bool lock();
+    // False when the mutex was not created or the caller does not hold it.
+    bool unlock();
+
+    // Makes the next `count` creations fail, process-wide (for tests of the failure path).
+    static void failNextCreatesForTest(int count);
+
+private:
+    pthread_mutex_t m_mutex;
+    bool m_created = false;
+};
+
+}  // namespace platform
+}  // namespace qf

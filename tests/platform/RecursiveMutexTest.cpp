@@ -1,0 +1,32 @@
+#include "platform/RecursiveMutex.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using qf::platform::RecursiveMutex;
+
+TEST(RecursiveMutex, LocksAgainInTheHoldingThreadAndRefusesForeignUnlock) {
+    RecursiveMutex m;
+    ASSERT_TRUE(m.create());
+    EXPECT_TRUE(m.lock());
+    EXPECT_TRUE(m.lock());
+    bool foreignUnlock = true;
+    std::thread([&] { foreignUnlock = m.unlock(); }).join();
+    EXPECT_FALSE(foreignUnlock);
+    EXPECT_TRUE(m.unlock());
+    EXPECT_TRUE(m.unlock());
+    EXPECT_FALSE(m.unlock());  // not held any more
+}
+
+TEST(RecursiveMutex, RequestedCreationFailureAndUseWithoutCreation) {
+    RecursiveMutex::failNextCreatesForTest(1);
+    RecursiveMutex m;
+    EXPECT_FALSE(m.create());
+    EXPECT_FALSE(m.lock());
+    EXPECT_FALSE(m.unlock());
+    EXPECT_TRUE(m.create());
+    m.destroy();
+    m.destroy();
+    EXPECT_FALSE(m.isCreated());
+}
