@@ -1,0 +1,161 @@
+#pragma once
+// An emulated device on a loopback address: it accepts sessions over TCP, frames commands with
+// the 24-byte head, answers login (accepting or refusing), logout, keep-alive and the summary
+// query, answers any other command from a store of scripted replies, records every command it
+// receives, and injects faults on request. It listens only on 127.0.0.0/8.
+//
+// Credentials arrive scrambled; the emulator unscrambles them with the credential key in force
+// for the process (tests set one with setCredentialKey).
+
+#include "communication/CommandHead.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace emu {
+
+constexpr int32_t kLogin = 11001;
+constexpr int32_t kLoginReply = 11002;
+constexpr int32_t kLogout = 11003;
+constexpr int32_t kKeepAlive = 11007;
+constexpr int32_t kSummaryQuery = 30541;
+constexpr int32_t kPlainResult = 10000;
+constexpr int kLoginRefusedCode = -17;
+
+struct ReceivedCommand {
+    SDKCommandHeadInfo head;
+    std::string body;
+    int connection = 0; // 1 for the first connection accepted, and so on
+};
+
+enum class FaultKind {
+    StaleSequence,   // `count` replies with another sequence number come before the answer
+    StaleSession,    // `count` replies with another session number come before the answer
+    BadCheckByte,    // the answer's head carries a wrong check byte
+    MissingResult,   // the answer has no Result element
+    OversizedLength, // a head announcing `announcedLength` body bytes, then nothing
+    CloseMidBody,    // the answer's head and half its body, then the connection closes
+    Delay,           // the answer comes `delayMs` late
+    NoReply,         // nothing is answered
+    CloseConnection, // the connection closes instead of an answer
+};
+
+struct Fault {
+    FaultKind kind = FaultKind::NoReply;
+    int32_t command = 0; // the command it applies to; 0 = the next command of any number
+    int count = 1;       // stale replies (StaleSequence, StaleSession)
+    int delayMs = 0;     // Delay
+    uint32_t announcedLength = 0x7FFFFF00u;
+    int times = 1;       // how many commands it applies to
+};
+
+struct ScriptedReply {
+    int resultCode = 0;
+    bool withResult = true;
+    std::string bodyXml;         // elements placed in "Parameters" after the Result
+    int32_t responseCommand = 0; // 0: the number the command-response table gives
+};
+
+struct DeviceEmulatorConfig {
+    std::string address = "127.0.0.1";
+    uint16_t port = 0; // 0: an ephemeral port
+    std::string userName = "admin";
+    std::string password = "admin";
+    int deviceType = 1;
+    std::string productModel = "EMU-IPC-1";
+    std::string deviceId = "EMU0000001";
+    std::string deviceName = "Emulated device";
+    std::string softwareVersion = "V1.0.0";
+    int32_t firstSessionId = 1001;
+};
+
+class DeviceEmulator {
+public:
+    explicit DeviceEmulator(DeviceEmulatorConfig config = DeviceEmulatorConfig());
+    ~DeviceEmulator();
+    DeviceEmulator(const DeviceEmulator&) = delete;
+    DeviceEmulator& operator=(const DeviceEmulator&) = delete;
+
+    // Listens on the configured loopback address; false for any other address or on failure.
+    bool start();
+    void stop();
+    uint16_t port() const { return m_port; }
+    const std::string& address() const { return m_config.address; }
+    const DeviceEmulatorConfig& config() const { return m_config; }
+
+    // The device goes down (stops listening, drops every connection) and comes back on the same
+    // address and port.
+    void goDown();
+    bool comeBack();
+
+    void setLoginAccepted(bool accepted, int refusalCode = kLoginRefusedCode);
+    void setLoginWithoutSessionId(bool without);
+    void setKeepAliveResult(int code);
+    void setReply(int32_t command, const ScriptedReply& reply);
+    void clearReply(int32_t command);
+    void injectFault(const Fault& fault);
+    void clearFaults();
+    void setReplyDelay(int ms); // every answer comes this late
+
+    std::vector<ReceivedCommand> received() const;
+    std::vector<ReceivedCommand> receivedFor(int32_t command) const;
+    size_t countOf(int32_t command) const;
+    bool waitForCount(int32_t command, size_t n, int timeoutMs) const;
+    void clearReceived();
+    int connectionsAccepted() const;
+    int openConnections() const;
+    // The credentials of the last login as unscrambled (empty when they could not be).
+    std::string lastLoginUser() const;
+    std::string lastLoginPassword() const;
+    int32_t lastGivenSessionId() const;
+
+private:
+    struct Connection;
+    void acceptLoop();
+    void serve(std::shared_ptr<Connection> conn);
+    bool handle(Connection& conn, const ReceivedCommand& cmd);
+    bool takeFault(int32_t command, Fault& out);
+    bool sleepUnlessStopped(int ms);
+    bool openListener();
+    void closeAll();
+
+    DeviceEmulatorConfig m_config;
+    uint16_t m_port = 0;
+    int m_listenFd = -1;
+    std::atomic<bool> m_running{false};
+    std::thread m_acceptThread;
+
+    mutable std::mutex m_lock;
+    mutable std::condition_variable m_changed;
+    std::vector<std::shared_ptr<Connection>> m_connections;
+    std::vector<ReceivedCommand> m_received;
+    std::map<int32_t, ScriptedReply> m_replies;
+    std::deque<Fault> m_faults;
+    bool m_loginAccepted = true;
+    int m_refusalCode = kLoginRefusedCode;
+    bool m_loginWithoutSessionId = false;
+    int m_keepAliveResult = 0;
+    int m_replyDelayMs = 0;
+    int m_accepted = 0;
+    int32_t m_nextSessionId = 0;
+    int32_t m_lastSessionId = 0;
+    std::string m_lastUser;
+    std::string m_lastPassword;
+};
+
+// Builds a whole message (head and body) as the device writes it.
+std::string buildMessage(int32_t command, int32_t session, uint16_t sequence, const std::string& body);
+// The XML body with the declaration line, "Parameters" Version 1 and the given inner elements.
+std::string xmlBody(const std::string& innerElements);
+// The Result element of a code.
+std::string resultElement(int code);
+
+} // namespace emu
