@@ -148,3 +148,39 @@ TEST(ByteBuffer, AllocateAndAppendLimits)
 }
 
 } // namespace
+
+#include "communication/CommandHeadParser.h"
+
+#include <memory>
+
+namespace {
+
+TEST(CommandHeadParser, FactoryAndSlots)
+{
+    EXPECT_EQ(createCommandHeadParser(2), nullptr);
+    std::unique_ptr<ICommandHeadParser> parser(createCommandHeadParser(1));
+    ASSERT_TRUE(parser);
+    EXPECT_EQ(parser->getHeadLength(), 24);
+
+    SafePointer<CommandHeadInfo> decoded;
+    ASSERT_TRUE(parser->parseCommandHead(kLoginHead.data(), 24, decoded));
+    auto* head = dynamic_cast<SDKCommandHeadInfo*>(decoded.get());
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->getCommandId(), 11001);
+
+    std::vector<uint8_t> bad = kLoginHead;
+    bad[22] ^= 1;
+    SafePointer<CommandHeadInfo> untouched;
+    EXPECT_FALSE(parser->parseCommandHead(bad.data(), 24, untouched));
+    EXPECT_TRUE(untouched.isNull());
+
+    // Only a head of kind 1 is encoded; the buffer is left alone otherwise.
+    ByteBuffer out;
+    EXPECT_FALSE(parser->createCommandHead(decoded, out));
+    EXPECT_EQ(out.getCapacity(), 0);
+    head->headType = 1;
+    ASSERT_TRUE(parser->createCommandHead(decoded, out));
+    EXPECT_EQ(bytesOf(out), kLoginHead);
+}
+
+} // namespace
