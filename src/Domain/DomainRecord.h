@@ -39,9 +39,12 @@ protected:
     ~DomainRecord() override = default;
 };
 
+// Tag of every FixedText, whatever its limit.
+struct FixedTextBase {};
+
 // A zero-terminated text of at most Limit bytes held in Limit + 1 bytes.
 template <std::size_t Limit>
-class FixedText {
+class FixedText : public FixedTextBase {
 public:
     static constexpr std::size_t kLimit = Limit;
 
@@ -72,6 +75,11 @@ public:
 private:
     char m_text[Limit + 1];
 };
+
+// A text-to-text map field (ordered by name); named so that a field table row
+// holds no comma inside its type.
+using DomainTextMap = std::map<std::string, std::string>;
+using DomainTextSet = std::set<std::string>;
 
 namespace domain_kit {
 

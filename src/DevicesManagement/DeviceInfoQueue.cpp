@@ -1,0 +1,30 @@
+#include "DevicesManagement/DeviceInfoQueue.h"
+
+#include <cstdio>
+
+DeviceInfoQueue::DeviceInfoQueue() = default;
+DeviceInfoQueue::~DeviceInfoQueue() = default;
+
+bool DeviceInfoQueue::addDeviceInfo(const DeviceBaseInfo& device)
+{
+    VLMutexGuard guard(lock, __FILE__, __LINE__);
+    printf("DeviceInfoQueue::addDeviceInfo connect success %s\n", device.getDeviceIP().c_str());
+    devices.push_back(device);
+    return true;
+}
+
+bool DeviceInfoQueue::popDeviceInfo(DeviceBaseInfo& out)
+{
+    VLMutexGuard guard(lock, __FILE__, __LINE__);
+    if (devices.empty())
+        return false;
+    out = devices.front();
+    devices.pop_front();
+    return true;
+}
+
+size_t DeviceInfoQueue::size()
+{
+    VLMutexGuard guard(lock, __FILE__, __LINE__);
+    return devices.size();
+}

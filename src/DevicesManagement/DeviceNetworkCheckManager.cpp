@@ -1,0 +1,181 @@
+#include "DevicesManagement/DeviceNetworkCheckManager.h"
+
+#include "DevicesManagement/ConnectTester.h"
+
+namespace {
+
+InetAddr connectAddressOf(const DeviceBaseInfo& device)
+{
+    InetAddr address;
+    address.setIP(device.getDeviceIP());
+    address.setPORT(device.getDevicePort());
+    address.setIPProtoVer(device.getIPProtoVer());
+    return address;
+}
+
+bool sameEndpoint(const DeviceBaseInfo& device, const InetAddr& address)
+{
+    return device.getDeviceIP() == address.getIP() && device.getDevicePort() == address.getPORT();
+}
+
+} // namespace
+
+DeviceNetworkCheckManager::DeviceNetworkCheckManager(std::shared_ptr<IDiscoveryClock> clock)
+    : clock(clock ? std::move(clock) : systemDiscoveryClock())
+{
+    thread = SafePointer<GThread>(new GThread(
+        bind_funcobj0<int, DeviceNetworkCheckManager>(&DeviceNetworkCheckManager::runCheckPass, this),
+        "DeviceNetworkCheckManager", threadNoop, threadNoop));
+}
+
+DeviceNetworkCheckManager::~DeviceNetworkCheckManager()
+{
+    stop();
+}
+
+std::string DeviceNetworkCheckManager::groupKeyOf(const std::string& deviceIP)
+{
+    const size_t dot = deviceIP.rfind('.');
+    return dot == std::string::npos ? deviceIP : deviceIP.substr(0, dot);
+}
+
+int DeviceNetworkCheckManager::addDeviceInfo(const DeviceBaseInfo& device)
+{
+    VLMutexGuard guard(lock, __FILE__, __LINE__);
+    if (pendingGroups.size() >= kMaxPendingGroups)
+        return -13;
+    std::vector<DeviceBaseInfo>& group = pendingGroups[groupKeyOf(device.getDeviceIP())];
+    if (group.size() >= kMaxGroupDevices)
+        return -13;
+    group.push_back(device);
+    return 0;
+}
+
+void DeviceNetworkCheckManager::setDataCenter(const SafePointer<DeviceDiscoveryDataCenter>& center)
+{
+    if (!center)
+        return;
+    VLMutexGuard guard(dataCenterLock, __FILE__, __LINE__);
+    dataCenter = center;
+}
+
+int DeviceNetworkCheckManager::start()
+{
+    {
+        VLMutexGuard guard(dataCenterLock, __FILE__, __LINE__);
+        if (!dataCenter)
+            return -9;
+    }
+    if (thread->isRunning())
+        return 0;
+    return thread->start() ? 0 : -12;
+}
+
+void DeviceNetworkCheckManager::stop()
+{
+    thread->stop();
+}
+
+bool DeviceNetworkCheckManager::isRunning()
+{
+    return thread->isRunning();
+}
+
+size_t DeviceNetworkCheckManager::getPendingDeviceCount()
+{
+    VLMutexGuard guard(lock, __FILE__, __LINE__);
+    size_t count = 0;
+    for (const auto& group : pendingGroups)
+        count += group.second.size();
+    return count;
+}
+
+int DeviceNetworkCheckManager::runCheckPass()
+{
+    clock->sleepMilliseconds(100);
+    const int64_t nowSecond = clock->nowMilliseconds() / 1000;
+    if (workList.empty() && nowSecond - lastGatherSecond >= 2)
+    {
+        lastGatherSecond = nowSecond;
+        gatherAndTestBatches();
+    }
+    if (!workList.empty())
+        testFirstAlone();
+    return 0;
+}
+
+void DeviceNetworkCheckManager::gatherAndTestBatches()
+{
+    VLMutexGuard guard(lock, __FILE__, __LINE__);
+    while (workList.size() < 2 && !pendingGroups.empty())
+    {
+        auto first = pendingGroups.begin();
+        workList.insert(workList.end(), first->second.begin(), first->second.end());
+        pendingGroups.erase(first);
+    }
+
+    // Each reachable address (address and port) claims one device of the work list, so two
+    // devices behind one address but on different ports are told apart, and a device is
+    // never claimed twice.
+    std::vector<bool> claimed(workList.size(), false);
+    for (size_t begin = 0; begin < workList.size(); begin += kBatchSize)
+    {
+        const size_t end = std::min(workList.size(), begin + kBatchSize);
+        ConnectTester tester;
+        for (size_t i = begin; i < end; ++i)
+            tester.addAddress(connectAddressOf(workList[i]));
+        const int found = tester.test(kConnectTimeoutMs);
+        for (const InetAddr& address : tester.getReachable())
+        {
+            for (size_t i = 0; i < workList.size(); ++i)
+            {
+                if (!claimed[i] && sameEndpoint(workList[i], address))
+                {
+                    deviceQueue.addDeviceInfo(workList[i]);
+                    claimed[i] = true;
+                    break;
+                }
+            }
+        }
+        tester.clear();
+        if (found > 0)
+            clock->sleepMilliseconds(200);
+    }
+
+    std::vector<DeviceBaseInfo> remaining;
+    for (size_t i = 0; i < workList.size(); ++i)
+    {
+        if (!claimed[i])
+            remaining.push_back(workList[i]);
+    }
+    workList.swap(remaining);
+}
+
+void DeviceNetworkCheckManager::testFirstAlone()
+{
+    const DeviceBaseInfo device = workList.front();
+    workList.erase(workList.begin());
+
+    ConnectTester tester;
+    tester.addAddress(connectAddressOf(device));
+    if (tester.test(kConnectTimeoutMs) > 0)
+    {
+        deviceQueue.addDeviceInfo(device);
+        return;
+    }
+
+    SafePointer<DeviceDiscoveryDataCenter> center;
+    {
+        VLMutexGuard guard(dataCenterLock, __FILE__, __LINE__);
+        if (!dataCenter)
+            return;
+        center = dataCenter;
+    }
+    DeviceBaseInfo held;
+    if (!center->findDevice(device.getDeviceId(), held))
+        return;
+    held.setState(2);
+    held.setUserID(device.getUserID());
+    held.setPassword(device.getPassword());
+    center->updateDevice(held);
+}

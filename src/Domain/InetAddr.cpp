@@ -1,1 +1,0 @@
-#include "Domain/InetAddr.h"

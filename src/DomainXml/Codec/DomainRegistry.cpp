@@ -1,0 +1,77 @@
+#include "DomainXml/Codec/DomainRegistry.h"
+
+#include <cstring>
+
+// The one place that names every record family. A new family adds its
+// registration function here and its library to this folder's CMakeLists.txt.
+void registerAllDomains(DomainRegistrar& registrar)
+{
+    registerCoreDomains(registrar);
+}
+
+const DomainRegistry& DomainRegistry::instance()
+{
+    static const DomainRegistry registry;
+    return registry;
+}
+
+DomainRegistry::DomainRegistry()
+{
+    std::size_t count = 0;
+    const DomainTypeRow* rows = domainTypeRows(count);
+    m_entries.resize(count);
+    m_byNumber.reserve(count);
+    m_byElement.reserve(count);
+    m_byList.reserve(count);
+    // Rows stand in number order; where two rows share a name, the first (lower) wins.
+    for (std::size_t i = 0; i < count; ++i) {
+        m_entries[i].row = &rows[i];
+        m_byNumber.emplace(rows[i].number, i);
+        m_byElement.emplace(rows[i].elementName, i);
+        if (rows[i].listName[0] != '\0')
+            m_byList.emplace(rows[i].listName, i);
+    }
+    registerAllDomains(*this);
+}
+
+void DomainRegistry::addDomain(int number, const char* className, RecordMaker makeRecord, RecordMaker makeList,
+                               MapperMaker makeMapper)
+{
+    const auto found = m_byNumber.find(number);
+    if (found == m_byNumber.end()) {
+        m_problems.push_back(std::string(className) + " registered under " + std::to_string(number) +
+                             ", which has no row");
+        return;
+    }
+    Entry& entry = m_entries[found->second];
+    if (std::strcmp(entry.row->className, className) != 0) {
+        m_problems.push_back(std::string(className) + " registered under " + std::to_string(number) +
+                             ", the row of " + entry.row->className);
+        return;
+    }
+    if (entry.makeRecord != nullptr) {
+        m_problems.push_back(std::string(className) + " registered twice");
+        return;
+    }
+    entry.makeRecord = makeRecord;
+    entry.makeList = makeList;
+    entry.makeMapper = makeMapper;
+}
+
+const DomainRegistry::Entry* DomainRegistry::byNumber(int number) const
+{
+    const auto found = m_byNumber.find(number);
+    return found == m_byNumber.end() ? nullptr : &m_entries[found->second];
+}
+
+const DomainRegistry::Entry* DomainRegistry::byElementName(const std::string& name) const
+{
+    const auto found = m_byElement.find(name);
+    return found == m_byElement.end() ? nullptr : &m_entries[found->second];
+}
+
+const DomainRegistry::Entry* DomainRegistry::byListName(const std::string& name) const
+{
+    const auto found = m_byList.find(name);
+    return found == m_byList.end() ? nullptr : &m_entries[found->second];
+}

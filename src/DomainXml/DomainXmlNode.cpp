@@ -1,0 +1,272 @@
+#include "DomainXml/DomainXmlNode.h"
+
+#include <tinyxml.h>
+
+#include <charconv>
+#include <clocale>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <locale.h>
+
+namespace {
+
+// Numbers are written and scanned the same way whatever the process locale is.
+locale_t classicLocale()
+{
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return locale;
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Leading blanks, an optional sign and decimal digits; 0 when no digit follows.
+// Values beyond the 32-bit range are held at its ends.
+int parseInt(const char* text)
+{
+    while (isBlank(*text))
+        ++text;
+    bool negative = false;
+    if (*text == '+' || *text == '-') {
+        negative = *text == '-';
+        ++text;
+    }
+    const int64_t limit = negative ? -static_cast<int64_t>(std::numeric_limits<int32_t>::min())
+                                   : std::numeric_limits<int32_t>::max();
+    int64_t value = 0;
+    while (*text >= '0' && *text <= '9') {
+        value = value * 10 + (*text - '0');
+        if (value > limit)
+            value = limit;
+        ++text;
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+bool equalsIgnoringCase(const char* text, const char* word)
+{
+    for (; *text != '\0' && *word != '\0'; ++text, ++word) {
+        char c = *text;
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != *word)
+            return false;
+    }
+    return *text == '\0' && *word == '\0';
+}
+
+// "%f" of a double: every digit of the integer part and six decimals. The buffer
+// holds the longest such text (a sign, 309 digits, the point and six decimals).
+void formatFixed(double value, char (&buffer)[400])
+{
+    const std::to_chars_result result =
+        std::to_chars(buffer, buffer + sizeof(buffer) - 1, value, std::chars_format::fixed, 6);
+    *result.ptr = '\0';
+}
+
+} // namespace
+
+DomainXmlNode::DomainXmlNode(const char* name) : m_element(new TiXmlElement(name != nullptr ? name : "")) {}
+
+DomainXmlNode::DomainXmlNode(const TiXmlElement& element) : m_element(static_cast<TiXmlElement*>(element.Clone()))
+{
+}
+
+DomainXmlNode::DomainXmlNode(const DomainXmlNode& other)
+    : m_element(other.m_element != nullptr ? static_cast<TiXmlElement*>(other.m_element->Clone()) : nullptr)
+{
+}
+
+DomainXmlNode::~DomainXmlNode()
+{
+    delete m_element;
+}
+
+bool DomainXmlNode::getName(std::string& name) const
+{
+    if (m_element == nullptr)
+        return false;
+    name = m_element->Value();
+    return true;
+}
+
+bool DomainXmlNode::getProperty(const char* key, int* value) const
+{
+    const char* text = m_element != nullptr ? m_element->Attribute(key) : nullptr;
+    if (text == nullptr) {
+        if (value != nullptr)
+            *value = 0;
+        return false;
+    }
+    if (value != nullptr)
+        *value = parseInt(text);
+    return true;
+}
+
+bool DomainXmlNode::getProperty(const char* key, float* value) const
+{
+    const char* text = m_element != nullptr ? m_element->Attribute(key) : nullptr;
+    if (text == nullptr)
+        return false;
+    char* end = nullptr;
+    const float scanned = strtof_l(text, &end, classicLocale());
+    if (end != text && value != nullptr)
+        *value = scanned;
+    return true;
+}
+
+bool DomainXmlNode::getProperty(const char* key, double* value) const
+{
+    const char* text = m_element != nullptr ? m_element->Attribute(key) : nullptr;
+    if (text == nullptr)
+        return false;
+    char* end = nullptr;
+    const double scanned = strtod_l(text, &end, classicLocale());
+    if (end != text && value != nullptr)
+        *value = scanned;
+    return true;
+}
+
+bool DomainXmlNode::getProperty(const char* key, bool* value) const
+{
+    const char* text = m_element != nullptr ? m_element->Attribute(key) : nullptr;
+    if (text == nullptr)
+        return false;
+    if (value != nullptr) {
+        if (equalsIgnoringCase(text, "true"))
+            *value = true;
+        else if (equalsIgnoringCase(text, "false"))
+            *value = false;
+    }
+    return true;
+}
+
+bool DomainXmlNode::getProperty(const char* key, std::string& value) const
+{
+    const char* text = m_element != nullptr ? m_element->Attribute(key) : nullptr;
+    if (text == nullptr)
+        return false;
+    value = text;
+    return true;
+}
+
+bool DomainXmlNode::setProperty(const char* key, int value)
+{
+    if (m_element == nullptr)
+        return false;
+    char buffer[16];
+    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof(buffer) - 1, value);
+    *result.ptr = '\0';
+    m_element->SetAttribute(key, buffer);
+    return true;
+}
+
+bool DomainXmlNode::setProperty(const char* key, float value)
+{
+    return setProperty(key, static_cast<double>(value));
+}
+
+bool DomainXmlNode::setProperty(const char* key, double value)
+{
+    if (m_element == nullptr)
+        return false;
+    char buffer[400];
+    formatFixed(value, buffer);
+    m_element->SetAttribute(key, buffer);
+    return true;
+}
+
+bool DomainXmlNode::setProperty(const char* key, bool value)
+{
+    if (m_element == nullptr)
+        return false;
+    m_element->SetAttribute(key, value ? "true" : "false");
+    return true;
+}
+
+bool DomainXmlNode::setProperty(const char* key, const std::string& value)
+{
+    return setProperty(key, value.c_str());
+}
+
+bool DomainXmlNode::setProperty(const char* key, const char* value)
+{
+    if (m_element == nullptr)
+        return false;
+    m_element->SetAttribute(key, value != nullptr ? value : "");
+    return true;
+}
+
+bool DomainXmlNode::getChildNode(const char* name, SafePointer<DomainXmlNode>& child) const
+{
+    if (m_element == nullptr)
+        return false;
+    const TiXmlElement* found = m_element->FirstChildElement(name);
+    if (found == nullptr)
+        return false;
+    child = SafePointer<DomainXmlNode>(new DomainXmlNode(*found));
+    return true;
+}
+
+bool DomainXmlNode::getChildNodes(std::vector<SafePointer<DomainXmlNode>>& children) const
+{
+    if (m_element == nullptr)
+        return false;
+    bool any = false;
+    for (const TiXmlElement* e = m_element->FirstChildElement(); e != nullptr; e = e->NextSiblingElement()) {
+        children.push_back(SafePointer<DomainXmlNode>(new DomainXmlNode(*e)));
+        any = true;
+    }
+    return any;
+}
+
+bool DomainXmlNode::getChildNodesByName(const char* name, std::vector<SafePointer<DomainXmlNode>>& children) const
+{
+    if (m_element == nullptr)
+        return false;
+    bool any = false;
+    for (const TiXmlElement* e = m_element->FirstChildElement(name); e != nullptr; e = e->NextSiblingElement(name)) {
+        children.push_back(SafePointer<DomainXmlNode>(new DomainXmlNode(*e)));
+        any = true;
+    }
+    return any;
+}
+
+void DomainXmlNode::appendChildNode(const SafePointer<DomainXmlNode>& child)
+{
+    const TiXmlElement* source = child->m_element;
+    if (m_element == nullptr || source == nullptr)
+        return;
+    m_element->LinkEndChild(source->Clone());
+}
+
+bool DomainXmlNode::toXmlString(const SafePointer<DomainXmlNode>& node, std::string& text)
+{
+    const DomainXmlNode& handle = *node;
+    if (handle.m_element == nullptr)
+        return false;
+    // Printing the element on its own gives the same text as printing a document
+    // that holds only a copy of it, without the copy.
+    TiXmlPrinter printer;
+    printer.SetIndent("\t");
+    if (!handle.m_element->Accept(&printer))
+        return false;
+    text.assign(printer.CStr(), printer.Size());
+    return true;
+}
+
+bool DomainXmlNode::fromXmlString(const std::string& text, SafePointer<DomainXmlNode>& node)
+{
+    TiXmlDocument document;
+    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
+    if (document.Error())
+        return false;
+    const TiXmlElement* root = document.FirstChildElement();
+    if (root == nullptr)
+        return false;
+    node = SafePointer<DomainXmlNode>(new DomainXmlNode(*root));
+    return true;
+}

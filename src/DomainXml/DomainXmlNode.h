@@ -1,0 +1,88 @@
+#pragma once
+// Handle of one XML element. Each handle owns its element outright: copies, the
+// child getters, appending and both text operations copy whole subtrees, so no
+// two handles ever share an element. Always held as SafePointer<DomainXmlNode>.
+
+#include "Technic/SafePointer.h"
+
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+class TiXmlElement;
+
+class DomainXmlNode {
+public:
+    explicit DomainXmlNode(const char* name);
+    explicit DomainXmlNode(const std::string& name) : DomainXmlNode(name.c_str()) {}
+    // Deep copy of a TinyXML element.
+    explicit DomainXmlNode(const TiXmlElement& element);
+    DomainXmlNode(const DomainXmlNode& other);
+    DomainXmlNode& operator=(const DomainXmlNode&) = delete;
+    ~DomainXmlNode();
+
+    // The element's tag.
+    bool getName(std::string& name) const;
+
+    // Readers. A missing int reads as 0 (when value is not null) and answers false;
+    // a missing float, double, bool or text leaves the output alone and answers false.
+    // Int text: leading blanks, an optional sign and decimal digits (0 when none),
+    // held to the 32-bit range. Float and double: the number the text begins with,
+    // output untouched when it begins with none, true either way. Bool: "true" or
+    // "false" in any letter case change the output, anything else does not, true.
+    bool getProperty(const char* key, int* value) const;
+    bool getProperty(const char* key, float* value) const;
+    bool getProperty(const char* key, double* value) const;
+    bool getProperty(const char* key, bool* value) const;
+    bool getProperty(const char* key, std::string& value) const;
+
+    // Writers: "%d", "%f", "%lf", "true"/"false" and the text unchanged. Setting an
+    // attribute again replaces its value where it stands; a new one goes last.
+    bool setProperty(const char* key, int value);
+    bool setProperty(const char* key, float value);
+    bool setProperty(const char* key, double value);
+    bool setProperty(const char* key, bool value);
+    bool setProperty(const char* key, const std::string& value);
+    bool setProperty(const char* key, const char* value);
+
+    // The same with the key as a std::string.
+    template <class K, class T, class = std::enable_if_t<std::is_same<K, std::string>::value>>
+    bool getProperty(const K& key, T&& value) const
+    {
+        return getProperty(key.c_str(), std::forward<T>(value));
+    }
+    template <class K, class T, class = std::enable_if_t<std::is_same<K, std::string>::value>>
+    bool setProperty(const K& key, T&& value)
+    {
+        return setProperty(key.c_str(), std::forward<T>(value));
+    }
+
+    // A copy of the first child element with this tag; false (out untouched) when none.
+    bool getChildNode(const char* name, SafePointer<DomainXmlNode>& child) const;
+    bool getChildNode(const std::string& name, SafePointer<DomainXmlNode>& child) const
+    {
+        return getChildNode(name.c_str(), child);
+    }
+    // Appends copies of all child elements in document order; true when any was appended.
+    bool getChildNodes(std::vector<SafePointer<DomainXmlNode>>& children) const;
+    // The same, for the child elements with this tag.
+    bool getChildNodesByName(const char* name, std::vector<SafePointer<DomainXmlNode>>& children) const;
+    bool getChildNodesByName(const std::string& name, std::vector<SafePointer<DomainXmlNode>>& children) const
+    {
+        return getChildNodesByName(name.c_str(), children);
+    }
+    // Appends a copy of the child as it is now; later changes to the child stay out.
+    void appendChildNode(const SafePointer<DomainXmlNode>& child);
+
+    // Prints the element and its subtree: no declaration, one tab per level, "\n" line ends.
+    static bool toXmlString(const SafePointer<DomainXmlNode>& node, std::string& text);
+    // Parses a text and gives a handle on its first top-level element; false on a
+    // parse error or when the text holds no element (out untouched).
+    static bool fromXmlString(const std::string& text, SafePointer<DomainXmlNode>& node);
+
+private:
+    TiXmlElement* m_element;
+};
+
+using DomainXmlNodePtr = SafePointer<DomainXmlNode>;

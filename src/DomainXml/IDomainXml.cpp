@@ -1,0 +1,67 @@
+#include "DomainXml/IDomainXml.h"
+
+IDomainXml::~IDomainXml() = default;
+
+bool IDomainXml::createDomainXmlNode(const BaseDomain&, SafePointer<DomainXmlNode>&)
+{
+    return false;
+}
+
+bool IDomainXml::parseDomainXmlNode(const SafePointer<DomainXmlNode>&, BaseDomain&)
+{
+    return false;
+}
+
+bool checkDomainType(const BaseDomain& record, int expectedType, bool& isList)
+{
+    isList = false;
+    int type = record.getDomainType();
+    if (type == kDomainListType) {
+        type = static_cast<const DomainContainer&>(record).getElementType();
+        isList = true;
+    }
+    return type == expectedType;
+}
+
+bool BaseDomainXml::createDomainXmlNode(const BaseDomain& record, SafePointer<DomainXmlNode>& node)
+{
+    bool isList = false;
+    if (!checkDomainType(record, kDomainType, isList))
+        return false;
+    if (isList)
+        return createDomainXmlNode(static_cast<const DomainVectorContainer<BaseDomain>&>(record).elements, node);
+    return !node.isNull();
+}
+
+bool BaseDomainXml::parseDomainXmlNode(const SafePointer<DomainXmlNode>& node, BaseDomain& record)
+{
+    bool isList = false;
+    if (!checkDomainType(record, kDomainType, isList))
+        return false;
+    if (!isList)
+        return !node.isNull();
+    std::vector<BaseDomain> items;
+    if (!parseDomainXmlNode(node, items))
+        return false;
+    static_cast<DomainVectorContainer<BaseDomain>&>(record).elements.swap(items);
+    return true;
+}
+
+bool BaseDomainXml::createDomainXmlNode(const std::vector<BaseDomain>& records, SafePointer<DomainXmlNode>& node)
+{
+    if (node.isNull())
+        return false;
+    for (std::size_t i = 0; i < records.size(); ++i)
+        node->appendChildNode(SafePointer<DomainXmlNode>(new DomainXmlNode("BaseDomain")));
+    return true;
+}
+
+bool BaseDomainXml::parseDomainXmlNode(const SafePointer<DomainXmlNode>& node, std::vector<BaseDomain>& records)
+{
+    if (node.isNull())
+        return false;
+    std::vector<SafePointer<DomainXmlNode>> children;
+    node->getChildNodes(children);
+    records.resize(records.size() + children.size());
+    return true;
+}
