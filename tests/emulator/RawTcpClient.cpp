@@ -103,4 +103,66 @@ bool RawTcpClient::waitClosed(int timeoutMs)
     return ::recv(m_fd, &c, 1, MSG_PEEK) <= 0; // orderly close or reset
 }
 
+void RawTcpClient::adopt(int fd)
+{
+    close();
+    m_fd = fd;
+}
+
+RawTcpListener::~RawTcpListener() { close(); }
+
+bool RawTcpListener::listen(const std::string& address, uint16_t port)
+{
+    close();
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_port = htons(port);
+    if (::inet_pton(AF_INET, address.c_str(), &sa.sin_addr) != 1 || (ntohl(sa.sin_addr.s_addr) >> 24) != 127)
+        return false; // loopback only
+    m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (m_fd < 0)
+        return false;
+    const int one = 1;
+    ::setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    socklen_t len = sizeof sa;
+    if (::bind(m_fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0 || ::listen(m_fd, 8) != 0 ||
+        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&sa), &len) != 0) {
+        close();
+        return false;
+    }
+    m_port = ntohs(sa.sin_port);
+    return true;
+}
+
+bool RawTcpListener::accept(RawTcpClient& into, int timeoutMs)
+{
+    pollfd pfd{m_fd, POLLIN, 0};
+    if (m_fd < 0 || ::poll(&pfd, 1, timeoutMs) != 1)
+        return false;
+    const int fd = ::accept(m_fd, nullptr, nullptr);
+    if (fd < 0)
+        return false;
+    const int one = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    into.adopt(fd);
+    return true;
+}
+
+void RawTcpListener::close()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+uint16_t unusedLoopbackPort()
+{
+    RawTcpListener l;
+    if (!l.listen())
+        return 1;
+    const uint16_t port = l.port();
+    l.close();
+    return port;
+}
+
 } // namespace emu

@@ -26,9 +26,33 @@ public:
     // True when the peer has closed the connection (reads end) within the time-out.
     bool waitClosed(int timeoutMs);
     int fd() const { return m_fd; }
+    // Takes over a connected socket (closing the one it had).
+    void adopt(int fd);
 
 private:
     int m_fd = -1;
 };
+
+// A listening socket on a loopback address whose accepted connections tests drive byte by
+// byte (a peer that sends heads in pieces, stops mid-body, and so on).
+class RawTcpListener {
+public:
+    RawTcpListener() = default;
+    ~RawTcpListener();
+    RawTcpListener(const RawTcpListener&) = delete;
+    RawTcpListener& operator=(const RawTcpListener&) = delete;
+
+    bool listen(const std::string& address = "127.0.0.1", uint16_t port = 0);
+    uint16_t port() const { return m_port; }
+    bool accept(RawTcpClient& into, int timeoutMs = 3000);
+    void close();
+
+private:
+    int m_fd = -1;
+    uint16_t m_port = 0;
+};
+
+// A loopback TCP port on which nothing listens (for refused connections).
+uint16_t unusedLoopbackPort();
 
 } // namespace emu
