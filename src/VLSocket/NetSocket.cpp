@@ -894,7 +894,15 @@ bool NetSocket::setNoDelay()
 bool NetSocket::checkConnected()
 {
     int pending = 0;
-    return getIntOption(SOL_SOCKET, SO_ERROR, pending, false) && pending == 0;
+    if (!getIntOption(SOL_SOCKET, SO_ERROR, pending, false) || pending != 0)
+        return false;
+    if (m_socketType != kStream)
+        return true;
+    // The pending error is cleared once read (a failed connect has already read it), so a
+    // stream socket must also have a peer.
+    sockaddr_storage peer;
+    socklen_t length = sizeof peer;
+    return ::getpeername(m_handle, reinterpret_cast<sockaddr*>(&peer), &length) == 0;
 }
 
 SSLCtxManager& NetSocket::getSSLCtxManager()
