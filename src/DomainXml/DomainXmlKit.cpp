@@ -1,6 +1,7 @@
 #include "DomainXml/DomainXmlKit.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace domain_xml {
 
@@ -37,6 +38,12 @@ void writeScalar(const FieldSpec& field, const BaseDomain& record, NodePtr& node
     case FieldKind::Int32:
         element.setProperty(field.key, member<int32_t>(field, record));
         break;
+    case FieldKind::Enum: {
+        int32_t value = 0;
+        std::memcpy(&value, field.at(const_cast<BaseDomain&>(record)), sizeof(value));
+        element.setProperty(field.key, value);
+        break;
+    }
     case FieldKind::UInt32:
         element.setProperty(field.key, static_cast<int32_t>(member<uint32_t>(field, record)));
         break;
@@ -139,6 +146,9 @@ bool readScalar(const FieldSpec& field, const NodePtr& node, BaseDomain& record,
     case FieldKind::Int32:
         member<int32_t>(field, record) = value;
         break;
+    case FieldKind::Enum:
+        std::memcpy(field.at(record), &value, sizeof(value));
+        break;
     case FieldKind::UInt32:
         member<uint32_t>(field, record) = static_cast<uint32_t>(value);
         break;
@@ -207,12 +217,12 @@ bool writeRecord(const MapperSpec& spec, const BaseDomain& record, NodePtr& node
 {
     if (node.isNull())
         return false;
-    if (spec.base != nullptr) {
-        if (spec.base->childName == nullptr) {
-            spec.base->write(record, node);
+    if (spec.base.write != nullptr) {
+        if (spec.base.childName == nullptr) {
+            spec.base.write(record, node);
         } else {
-            NodePtr child = newNode(spec.base->childName);
-            if (!spec.base->write(record, child))
+            NodePtr child = newNode(spec.base.childName);
+            if (!spec.base.write(record, child))
                 return false;
             node->appendChildNode(child);
         }
@@ -285,12 +295,12 @@ bool readRecord(const MapperSpec& spec, const NodePtr& node, BaseDomain& record)
 {
     if (node.isNull())
         return false;
-    if (spec.base != nullptr) {
-        if (spec.base->childName == nullptr) {
-            spec.base->read(node, record);
+    if (spec.base.read != nullptr) {
+        if (spec.base.childName == nullptr) {
+            spec.base.read(node, record);
         } else {
             NodePtr child;
-            if (!node->getChildNode(spec.base->childName, child) || !spec.base->read(child, record))
+            if (!node->getChildNode(spec.base.childName, child) || !spec.base.read(child, record))
                 return false;
         }
     }

@@ -31,6 +31,7 @@ enum class FieldKind : uint8_t {
     None,       // placeholder of a mapper without fields
     Bool,
     Int32,
+    Enum,       // an enumeration of 32 bits, through the int writer and reader
     UInt32,     // written through the int writer as its 32-bit pattern
     Int16,
     UInt16,     // read as int, low 16 bits kept; written as the unsigned value
@@ -106,7 +107,8 @@ struct FieldSpec {
     const char* valueKey;  // maps: the attribute of the entry's value
 };
 
-// The base part of a record whose class derives from another record with members.
+// The base part of a record whose class derives from another record with members;
+// all null for a class derived from BaseDomain only, which has no XML form.
 struct BasePart {
     const char* childName;  // null: written on the same element; else a child of this name
     CustomWriter write;
@@ -115,7 +117,7 @@ struct BasePart {
 
 struct MapperSpec {
     const char* mapperName;  // for the reader's lines
-    const BasePart* base;    // null: only BaseDomain, which has no XML form
+    BasePart base;
     const FieldSpec* fields;
     std::size_t fieldCount;
 };
@@ -190,9 +192,11 @@ bool readAny(M& mapper, const NodePtr& node, BaseDomain& record)
 template <class T>
 constexpr FieldKind scalarKind()
 {
-    using U = std::conditional_t<std::is_enum<T>::value, int32_t, T>;
-    static_assert(!std::is_enum<T>::value || sizeof(T) == sizeof(int32_t), "enumerations travel as int");
-    if constexpr (std::is_same<U, bool>::value)
+    using U = T;
+    if constexpr (std::is_enum<T>::value) {
+        static_assert(sizeof(T) == sizeof(int32_t), "enumerations travel as int");
+        return FieldKind::Enum;
+    } else if constexpr (std::is_same<U, bool>::value)
         return FieldKind::Bool;
     else if constexpr (std::is_same<U, int32_t>::value)
         return FieldKind::Int32;
@@ -329,9 +333,9 @@ FieldSpec mapField(const char* key, const char* itemKey, const char* nameKey, co
 FieldSpec customField(const char* key, const CustomOps* ops, uint32_t fieldRules);
 
 template <class M, class B>
-const BasePart* basePart(const char* childName)
+BasePart basePart(const char* childName)
 {
-    static const BasePart part = {
+    return BasePart{
         childName,
         [](const BaseDomain& record, NodePtr& node) {
             M mapper;
@@ -341,7 +345,6 @@ const BasePart* basePart(const char* childName)
             M mapper;
             return mapper.parseDomainXmlNode(node, static_cast<B&>(record));
         }};
-    return &part;
 }
 
 } // namespace domain_xml
@@ -411,7 +414,7 @@ public:                                                                         
     QF_DOMAIN_XML_DISPATCH(Mapper, ItemName)
 
 // Base parts.
-#define QF_BASE_DOMAIN nullptr  // derives from BaseDomain only: nothing to write
+#define QF_BASE_DOMAIN ::domain_xml::BasePart{}  // derives from BaseDomain only: nothing to write
 #define QF_BASE_SAME_ELEMENT(BaseMapper) ::domain_xml::basePart<BaseMapper, BaseMapper::RecordType>(nullptr)
 #define QF_BASE_CHILD(ChildName, BaseMapper) ::domain_xml::basePart<BaseMapper, BaseMapper::RecordType>(ChildName)
 

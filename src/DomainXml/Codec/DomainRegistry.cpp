@@ -1,5 +1,8 @@
 #include "DomainXml/Codec/DomainRegistry.h"
 
+#include "Domain/Commands/CommandDomains.h"
+#include "DomainXml/Records/ParameterRecordDomains.h"
+
 #include <cstring>
 
 // The one place that names every record family. A new family adds its
@@ -7,6 +10,8 @@
 void registerAllDomains(DomainRegistrar& registrar)
 {
     registerCoreDomains(registrar);
+    registerParameterRecordDomains(registrar);
+    registerCommandDomains(registrar);
 }
 
 const DomainRegistry& DomainRegistry::instance()

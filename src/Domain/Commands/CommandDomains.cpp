@@ -1,0 +1,125 @@
+#include "Domain/Commands/CommandDomains.h"
+
+#include "Domain/Commands/ResultBodiesXml.h"
+#include "Domain/Commands/SessionBodiesXml.h"
+#include "Domain/Commands/LiveVideoBodiesXml.h"
+#include "Domain/Commands/AudioStreamBodiesXml.h"
+#include "Domain/Commands/LogBodiesXml.h"
+#include "Domain/Commands/TextBodiesXml.h"
+#include "Domain/Commands/DeviceSystemBodiesXml.h"
+#include "Domain/Commands/RegisterBodiesXml.h"
+#include "Domain/Commands/PlaybackBodiesXml.h"
+#include "Domain/Commands/RecordBodiesXml.h"
+#include "Domain/Commands/ImageBodiesXml.h"
+#include "Domain/Commands/SerialPtzBodiesXml.h"
+#include "Domain/Commands/NetworkBodiesXml.h"
+#include "Domain/Commands/AlarmBodiesXml.h"
+#include "Domain/Commands/DisplayBodiesXml.h"
+
+// Every command body with a mapper, in type-number order.
+void registerCommandDomains(DomainRegistrar& registrar)
+{
+    QF_REGISTER_DOMAIN(registrar, EtResult);
+    QF_REGISTER_DOMAIN(registrar, EtDeviceSummaryInfo);
+    QF_REGISTER_DOMAIN(registrar, EtRecordPolicy);
+    QF_REGISTER_DOMAIN(registrar, EtScheduleTime);
+    QF_REGISTER_DOMAIN(registrar, EtRecordQuery);
+    QF_REGISTER_DOMAIN(registrar, EtRecordTimeSegment);
+    QF_REGISTER_DOMAIN(registrar, EtAlarmInfoExRecordSet);
+    QF_REGISTER_DOMAIN(registrar, EtResultNumber);
+    QF_REGISTER_DOMAIN(registrar, EtHostNetwork);
+    QF_REGISTER_DOMAIN(registrar, EtAddressReq);
+    QF_REGISTER_DOMAIN(registrar, EtDataChannelReq);
+    QF_REGISTER_DOMAIN(registrar, EtVideoStreamReq);
+    QF_REGISTER_DOMAIN(registrar, EtLogReq);
+    QF_REGISTER_DOMAIN(registrar, EtMakeKeyFrame);
+    QF_REGISTER_DOMAIN(registrar, EtMicrophoneReq);
+    QF_REGISTER_DOMAIN(registrar, EtUserName);
+    QF_REGISTER_DOMAIN(registrar, EtPrivateLiveVideoLayoutSet);
+    QF_REGISTER_DOMAIN(registrar, EtPTZChannelReq);
+    QF_REGISTER_DOMAIN(registrar, EtPTZOperation);
+    QF_REGISTER_DOMAIN(registrar, EtRecordOpen);
+    QF_REGISTER_DOMAIN(registrar, EtTimeStmap);
+    QF_REGISTER_DOMAIN(registrar, EtBeginTime);
+    QF_REGISTER_DOMAIN(registrar, EtRecordSegmentFirstTimeStampResp);
+    QF_REGISTER_DOMAIN(registrar, EtRecordServiceState);
+    QF_REGISTER_DOMAIN(registrar, EtRecordState);
+    QF_REGISTER_DOMAIN(registrar, EtRegister);
+    QF_REGISTER_DOMAIN(registrar, EtRegisterResp);
+    QF_REGISTER_DOMAIN(registrar, EtRS485ChannelClose);
+    QF_REGISTER_DOMAIN(registrar, EtRS485ChannelReq);
+    QF_REGISTER_DOMAIN(registrar, EtRS485Data);
+    QF_REGISTER_DOMAIN(registrar, EtSecurity);
+    QF_REGISTER_DOMAIN(registrar, EtSessionId);
+    QF_REGISTER_DOMAIN(registrar, EtState);
+    QF_REGISTER_DOMAIN(registrar, EtSplitHead);
+    QF_REGISTER_DOMAIN(registrar, EtCameraId);
+    QF_REGISTER_DOMAIN(registrar, EtStreamURIReq);
+    QF_REGISTER_DOMAIN(registrar, EtStreamURIResp);
+    QF_REGISTER_DOMAIN(registrar, EtStringList);
+    QF_REGISTER_DOMAIN(registrar, EtSystemLogCollect);
+    QF_REGISTER_DOMAIN(registrar, EtSystemReq);
+    QF_REGISTER_DOMAIN(registrar, EtSystemResp);
+    QF_REGISTER_DOMAIN(registrar, EtTextFileData);
+    QF_REGISTER_DOMAIN(registrar, EtTextFileReadReq);
+    QF_REGISTER_DOMAIN(registrar, EtTextFileWriteReq);
+    QF_REGISTER_DOMAIN(registrar, EtVideoEncodeFormat);
+    QF_REGISTER_DOMAIN(registrar, EtVideoStreamRespParam);
+    QF_REGISTER_DOMAIN(registrar, EtConsumerId);
+    QF_REGISTER_DOMAIN(registrar, EtHeadDate);
+    QF_REGISTER_DOMAIN(registrar, EtWebServerPort);
+    QF_REGISTER_DOMAIN(registrar, EtDataChannelId);
+    QF_REGISTER_DOMAIN(registrar, EtAlarmLogCollect);
+    QF_REGISTER_DOMAIN(registrar, EtAlarmOut);
+    QF_REGISTER_DOMAIN(registrar, EtAlarmResp);
+    QF_REGISTER_DOMAIN(registrar, EtAlarmStop);
+    QF_REGISTER_DOMAIN(registrar, EtAudioStreamReq);
+    QF_REGISTER_DOMAIN(registrar, EtBroadcastResp);
+    QF_REGISTER_DOMAIN(registrar, EtChangePasswordReq);
+    QF_REGISTER_DOMAIN(registrar, EtCOMCloseReq);
+    QF_REGISTER_DOMAIN(registrar, EtCommunicationMode);
+    QF_REGISTER_DOMAIN(registrar, EtCOMOpenReq);
+    QF_REGISTER_DOMAIN(registrar, EtConfigureDeviceTimeReq);
+    QF_REGISTER_DOMAIN(registrar, EtConfigureVideoEncodeQualityReq);
+    QF_REGISTER_DOMAIN(registrar, EtVideoOutSwitchFlag);
+    QF_REGISTER_DOMAIN(registrar, EtWindowMode);
+    QF_REGISTER_DOMAIN(registrar, EtModeID);
+    QF_REGISTER_DOMAIN(registrar, EtDecoderReq);
+    QF_REGISTER_DOMAIN(registrar, EtDeviceConfigurXmlString);
+    QF_REGISTER_DOMAIN(registrar, EtHoldTypeList);
+    QF_REGISTER_DOMAIN(registrar, EtDiskFormatExReq);
+    QF_REGISTER_DOMAIN(registrar, EtDiskLoadReq);
+    QF_REGISTER_DOMAIN(registrar, EtFileName);
+    QF_REGISTER_DOMAIN(registrar, EtFileFormatType);
+    QF_REGISTER_DOMAIN(registrar, EtFilePosition);
+    QF_REGISTER_DOMAIN(registrar, EtFileLength);
+    QF_REGISTER_DOMAIN(registrar, EtFileOpenReq);
+    QF_REGISTER_DOMAIN(registrar, EtFilePlayedPosResp);
+    QF_REGISTER_DOMAIN(registrar, EtFileSeekReq);
+    QF_REGISTER_DOMAIN(registrar, EtFileSeekTimeReq);
+    QF_REGISTER_DOMAIN(registrar, EtFileTimeLengthResp);
+    QF_REGISTER_DOMAIN(registrar, EtTotalFrames);
+    QF_REGISTER_DOMAIN(registrar, EtHeartbeatReq);
+    QF_REGISTER_DOMAIN(registrar, EtIntelligenceAnalyseStreamReq);
+    QF_REGISTER_DOMAIN(registrar, EtInterPhoneReq);
+    QF_REGISTER_DOMAIN(registrar, EtInterPhoneResp);
+    QF_REGISTER_DOMAIN(registrar, EtAdapterType);
+    QF_REGISTER_DOMAIN(registrar, EtIPProtoVer);
+    QF_REGISTER_DOMAIN(registrar, EtLongDeviceTime);
+    QF_REGISTER_DOMAIN(registrar, EtComId);
+    QF_REGISTER_DOMAIN(registrar, EtParameters);
+    QF_REGISTER_DOMAIN(registrar, EtParamMode);
+    QF_REGISTER_DOMAIN(registrar, EtScheme);
+    QF_REGISTER_DOMAIN(registrar, EtSensorType);
+    QF_REGISTER_DOMAIN(registrar, EtAlarmOutId);
+    QF_REGISTER_DOMAIN(registrar, EtImageFormat);
+    QF_REGISTER_DOMAIN(registrar, EtOperatorType);
+    QF_REGISTER_DOMAIN(registrar, EtTimeZone);
+    QF_REGISTER_DOMAIN(registrar, EtDeviceNodeFile);
+    QF_REGISTER_DOMAIN(registrar, EtDeviceNodeInfo);
+    QF_REGISTER_DOMAIN(registrar, EtInfraredParam);
+    QF_REGISTER_DOMAIN(registrar, EtModuleInfo);
+    QF_REGISTER_DOMAIN(registrar, EtDataLength);
+    QF_REGISTER_DOMAIN(registrar, EtDataLengthEx);
+    QF_REGISTER_DOMAIN(registrar, EtVideoControl);
+}

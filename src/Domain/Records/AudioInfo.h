@@ -1,0 +1,26 @@
+#pragma once
+// The format of the audio carried by an intercom or stream answer.
+
+#include "Domain/DomainRecord.h"
+
+#include <cstdint>
+
+//   FormatTag: 16 bits: written as 0..65535, read keeping the low 16 bits
+//   Channels: 16 bits: written as 0..65535, read keeping the low 16 bits
+//   BlockAlign: 16 bits: written as 0..65535, read keeping the low 16 bits
+//   BitsPerSample: 16 bits: written as 0..65535, read keeping the low 16 bits
+//   CBSize: 16 bits: written as 0..65535, read keeping the low 16 bits
+#define QF_AUDIOINFO_FIELDS(F) \
+    F(uint16_t, FormatTag, 0)     \
+    F(uint16_t, Channels, 0)      \
+    F(int32_t, SamplesPerSec, 0)  \
+    F(int32_t, AvgBytesPerSec, 0) \
+    F(uint16_t, BlockAlign, 0)    \
+    F(uint16_t, BitsPerSample, 0) \
+    F(uint16_t, CBSize, 0)        \
+    F(int32_t, EncodeType, 0)
+
+class AudioInfo : public DomainRecord<36> {
+public:
+    QF_RECORD_FIELDS(AudioInfo, QF_AUDIOINFO_FIELDS)
+};

@@ -1,0 +1,267 @@
+#include "DomainXml/DomainXmlNode.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using NodePtr = SafePointer<DomainXmlNode>;
+
+NodePtr node(const char* name)
+{
+    return NodePtr(new DomainXmlNode(name));
+}
+
+std::string print(const NodePtr& n)
+{
+    std::string text;
+    EXPECT_TRUE(DomainXmlNode::toXmlString(n, text));
+    return text;
+}
+
+NodePtr parse(const std::string& text)
+{
+    NodePtr n;
+    EXPECT_TRUE(DomainXmlNode::fromXmlString(text, n)) << text;
+    return n;
+}
+
+} // namespace
+
+TEST(DomainXmlNodeTest, MissingAttributes)
+{
+    NodePtr n = node("A");
+    int i = 7;
+    EXPECT_FALSE(n->getProperty("x", &i));
+    EXPECT_EQ(i, 0);
+    EXPECT_FALSE(n->getProperty("x", static_cast<int*>(nullptr)));
+    float f = 1.5f;
+    double d = 2.5;
+    bool b = true;
+    std::string s = "kept";
+    EXPECT_FALSE(n->getProperty("x", &f));
+    EXPECT_FALSE(n->getProperty("x", &d));
+    EXPECT_FALSE(n->getProperty("x", &b));
+    EXPECT_FALSE(n->getProperty("x", s));
+    EXPECT_EQ(f, 1.5f);
+    EXPECT_EQ(d, 2.5);
+    EXPECT_TRUE(b);
+    EXPECT_EQ(s, "kept");
+}
+
+TEST(DomainXmlNodeTest, IntTexts)
+{
+    struct Case {
+        const char* text;
+        int value;
+    };
+    const Case cases[] = {
+        {"12", 12},         {"  -34", -34},     {"+5", 5},           {"12abc", 12},
+        {"abc", 0},         {"", 0},            {"-", 0},            {"2147483647", 2147483647},
+        {"-2147483648", std::numeric_limits<int>::min()},
+        // Out of range: held to the 32-bit range rather than undefined.
+        {"99999999999", 2147483647},           {"-99999999999", std::numeric_limits<int>::min()},
+        {"70000", 70000},
+    };
+    for (const Case& c : cases) {
+        NodePtr n = node("A");
+        n->setProperty("v", c.text);
+        int value = -1;
+        EXPECT_TRUE(n->getProperty("v", &value)) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+    }
+}
+
+TEST(DomainXmlNodeTest, BoolTexts)
+{
+    struct Case {
+        const char* text;
+        bool start;
+        bool value;
+    };
+    const Case cases[] = {
+        {"true", false, true}, {"TRUE", false, true}, {"True", false, true}, {"fAlSe", true, false},
+        {"1", false, false},   {"yes", true, true},   {"", true, true},
+    };
+    for (const Case& c : cases) {
+        NodePtr n = node("A");
+        n->setProperty("v", c.text);
+        bool value = c.start;
+        EXPECT_TRUE(n->getProperty("v", &value)) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+    }
+}
+
+TEST(DomainXmlNodeTest, FloatAndDoubleTexts)
+{
+    NodePtr n = node("A");
+    n->setProperty("bad", "abc");
+    n->setProperty("lead", "12abc");
+    float f = 3.0f;
+    EXPECT_TRUE(n->getProperty("bad", &f));
+    EXPECT_EQ(f, 3.0f);
+    EXPECT_TRUE(n->getProperty("lead", &f));
+    EXPECT_EQ(f, 12.0f);
+    double d = 3.0;
+    EXPECT_TRUE(n->getProperty("bad", &d));
+    EXPECT_EQ(d, 3.0);
+    EXPECT_TRUE(n->getProperty("lead", &d));
+    EXPECT_EQ(d, 12.0);
+}
+
+TEST(DomainXmlNodeTest, WritersFormatExactly)
+{
+    NodePtr n = node("A");
+    n->setProperty("f", 1.5f);
+    n->setProperty("g", 25.0f);
+    n->setProperty("d", -0.25);
+    n->setProperty("b", true);
+    n->setProperty("c", false);
+    n->setProperty("i", -12);
+    n->setProperty("s", std::string("x"));
+    EXPECT_EQ(print(n),
+              "<A f=\"1.500000\" g=\"25.000000\" d=\"-0.250000\" b=\"true\" c=\"false\" i=\"-12\" s=\"x\" />\n");
+}
+
+TEST(DomainXmlNodeTest, HugeDoublesAreWrittenWhole)
+{
+    // Past 99 characters of "%lf" text: written in full, never cut or overflowing.
+    for (double value : {1e92, -1e91, 1e300, -std::numeric_limits<double>::max()}) {
+        NodePtr n = node("A");
+        n->setProperty("d", value);
+        std::string text;
+        ASSERT_TRUE(n->getProperty("d", text));
+        EXPECT_GE(text.size(), 99u);
+        EXPECT_EQ(text.substr(text.size() - 7), ".000000");
+        double back = 0;
+        ASSERT_TRUE(n->getProperty("d", &back));
+        EXPECT_EQ(back, value);
+    }
+}
+
+TEST(DomainXmlNodeTest, NumbersIgnoreTheProcessLocale)
+{
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = previous != nullptr ? previous : "C";
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr && std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr)
+        GTEST_SKIP() << "no locale with a decimal comma installed";
+    NodePtr n = node("A");
+    n->setProperty("f", 1.5f);
+    n->setProperty("d", 2.25);
+    std::string text;
+    n->getProperty("f", text);
+    EXPECT_EQ(text, "1.500000");
+    n->getProperty("d", text);
+    EXPECT_EQ(text, "2.250000");
+    float f = 0;
+    double d = 0;
+    n->getProperty("f", &f);
+    n->getProperty("d", &d);
+    EXPECT_EQ(f, 1.5f);
+    EXPECT_EQ(d, 2.25);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(DomainXmlNodeTest, SettingTwiceKeepsPosition)
+{
+    NodePtr n = node("A");
+    n->setProperty("a", 1);
+    n->setProperty("b", 2);
+    n->setProperty("a", 3);
+    EXPECT_EQ(print(n), "<A a=\"3\" b=\"2\" />\n");
+}
+
+TEST(DomainXmlNodeTest, AppendCopiesTheChildAsItIs)
+{
+    NodePtr parent = node("A");
+    NodePtr child = node("B");
+    child->setProperty("x", 1);
+    parent->appendChildNode(child);
+    child->setProperty("x", 2);
+    child->setProperty("y", 3);
+    EXPECT_EQ(print(parent), "<A>\n\t<B x=\"1\" />\n</A>\n");
+
+    // A child from a getter is a snapshot too.
+    NodePtr got;
+    ASSERT_TRUE(parent->getChildNode("B", got));
+    got->setProperty("x", 9);
+    EXPECT_EQ(print(parent), "<A>\n\t<B x=\"1\" />\n</A>\n");
+}
+
+TEST(DomainXmlNodeTest, ChildGetters)
+{
+    NodePtr parent = parse("<A><B i=\"1\"/><C/><B i=\"2\"/>text<!-- c --></A>");
+    NodePtr child;
+    EXPECT_FALSE(parent->getChildNode("b", child));
+    EXPECT_TRUE(child.isNull());
+    ASSERT_TRUE(parent->getChildNode("B", child));
+    int i = 0;
+    child->getProperty("i", &i);
+    EXPECT_EQ(i, 1);
+
+    std::vector<NodePtr> all(1, node("Z"));
+    EXPECT_TRUE(parent->getChildNodes(all));
+    ASSERT_EQ(all.size(), 4u);
+    std::string name;
+    all[2]->getName(name);
+    EXPECT_EQ(name, "C");
+
+    std::vector<NodePtr> bs;
+    EXPECT_TRUE(parent->getChildNodesByName("B", bs));
+    ASSERT_EQ(bs.size(), 2u);
+    bs[1]->getProperty("i", &i);
+    EXPECT_EQ(i, 2);
+
+    NodePtr textOnly = parse("<T>just text</T>");
+    std::vector<NodePtr> none(1, node("Z"));
+    EXPECT_FALSE(textOnly->getChildNodes(none));
+    EXPECT_EQ(none.size(), 1u);
+    EXPECT_FALSE(textOnly->getChildNodesByName("B", none));
+}
+
+TEST(DomainXmlNodeTest, PrintingShapes)
+{
+    EXPECT_EQ(print(node("A")), "<A />\n");
+    NodePtr a = node("A");
+    a->appendChildNode(node("B"));
+    EXPECT_EQ(print(a), "<A>\n\t<B />\n</A>\n");
+    NodePtr deep = parse("<A><B><C q='say \"hi\"' e=\"&amp;&lt;\"/></B></A>");
+    EXPECT_EQ(print(deep), "<A>\n\t<B>\n\t\t<C q='say &quot;hi&quot;' e=\"&amp;&lt;\" />\n\t</B>\n</A>\n");
+}
+
+TEST(DomainXmlNodeTest, Parsing)
+{
+    NodePtr out = node("Untouched");
+    for (const char* bad : {"", "<A>", "<A></B>", "   ", "just text"}) {
+        EXPECT_FALSE(DomainXmlNode::fromXmlString(bad, out)) << bad;
+        std::string name;
+        out->getName(name);
+        EXPECT_EQ(name, "Untouched");
+    }
+    std::string name;
+    parse("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- c --><Root a=\"1\"/>")->getName(name);
+    EXPECT_EQ(name, "Root");
+    parse("<First/><Second/>")->getName(name);
+    EXPECT_EQ(name, "First");
+}
+
+TEST(DomainXmlNodeTest, CopyIsDeep)
+{
+    NodePtr a = parse("<A x=\"1\"><B/></A>");
+    NodePtr copy(new DomainXmlNode(*a));
+    copy->setProperty("x", 2);
+    copy->appendChildNode(node("C"));
+    EXPECT_EQ(print(a), "<A x=\"1\">\n\t<B />\n</A>\n");
+}
+
+TEST(DomainXmlNodeTest, EmptyHandlesRaise)
+{
+    NodePtr parent = node("A");
+    NodePtr empty;
+    std::string text;
+    EXPECT_THROW(parent->appendChildNode(empty), VLRuntimeError);
+    EXPECT_THROW(DomainXmlNode::toXmlString(empty, text), VLRuntimeError);
+}
