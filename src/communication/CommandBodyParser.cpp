@@ -1,0 +1,106 @@
+#include "communication/CommandBodyParser.h"
+
+#include "communication/BinaryBodyParsers.h"
+#include "communication/ByteBuffer.h"
+#include "DomainXml/Codec/DomainCodec.h"
+#include "DomainXml/Codec/DomainFactory.h"
+#include "DomainXml/DomainXmlNode.h"
+#include "Technic/DebugPrint.h"
+
+#include <cstring>
+#include <new>
+
+const char SDKNormalXmlBodyParser::kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+
+static_assert(sizeof(SDKNormalXmlBodyParser::kDeclaration) - 1 == SDKNormalXmlBodyParser::kDeclarationLength,
+              "the declaration line is 40 bytes");
+
+SDKNormalXmlBodyParser::SDKNormalXmlBodyParser() : m_tags{{801, 0, "Result"}} {}
+
+bool SDKNormalXmlBodyParser::createBodyRecord(const std::string&, SafePointer<BaseDomain>&) { return false; }
+
+bool SDKNormalXmlBodyParser::getBodyTagName(const BaseDomain& record, std::string& name) const
+{
+    const int type = record.getDomainType();
+    const auto* list = dynamic_cast<const DomainContainer*>(&record);
+    const int elementType = type == kDomainListType && list != nullptr ? list->getElementType() : 0;
+    for (const BodyTagRow& row : m_tags) {
+        if (row.typeId == type && row.elementTypeId == elementType) {
+            name = row.name;
+            return true;
+        }
+    }
+    return DomainFactory::getDomainName(record, name);
+}
+
+bool SDKNormalXmlBodyParser::createCommandBody(const DomainList& records, ByteBuffer& out)
+{
+    SafePointer<DomainXmlNode> root(new DomainXmlNode("Parameters"));
+    root->setProperty("Version", 1);
+    for (const SafePointer<BaseDomain>& record : records) {
+        std::string name;
+        if (record.isNull() || !getBodyTagName(*record, name))
+            continue; // a record without an element name is left out
+        SafePointer<DomainXmlNode> element;
+        if (!domainToXmlNode(name, record.get(), element))
+            return false;
+        root->appendChildNode(element);
+    }
+    std::string text;
+    if (!DomainXmlNode::toXmlString(root, text))
+        return false;
+    debugPrint(3, "%s \n", text.c_str());
+    const long long size = static_cast<long long>(text.size()) + kDeclarationLength + 1;
+    if (size > 0x7FFFFFFF || !out.allocate(static_cast<int>(size)))
+        return false;
+    return out.append(kDeclaration, kDeclarationLength) && out.append(text.data(), static_cast<int>(text.size()));
+}
+
+bool SDKNormalXmlBodyParser::parseCommandBody(const ByteBuffer& body, DomainList& out)
+{
+    const char* start = reinterpret_cast<const char*>(body.getReadPointer());
+    if (start == nullptr || body.getLength() <= 0)
+        return false;
+    // The text ends at the first zero byte, and never past the body's bytes.
+    const void* zero = std::memchr(start, 0, static_cast<size_t>(body.getLength()));
+    const size_t length = zero != nullptr ? static_cast<size_t>(static_cast<const char*>(zero) - start)
+                                          : static_cast<size_t>(body.getLength());
+    SafePointer<DomainXmlNode> root;
+    if (!DomainXmlNode::fromXmlString(std::string(start, length), root))
+        return false;
+    std::vector<SafePointer<DomainXmlNode>> children;
+    root->getChildNodes(children);
+    for (const SafePointer<DomainXmlNode>& child : children) {
+        std::string name;
+        child->getName(name);
+        SafePointer<BaseDomain> record;
+        if (!createBodyRecord(name, record)) {
+            BaseDomain* made = DomainFactory::createDomain(name);
+            if (made == nullptr)
+                continue; // an element the record factory does not know is left out
+            record = SafePointer<BaseDomain>(made);
+        }
+        std::string tag;
+        if (!domainFromXmlNode(child, tag, record.get()))
+            return false;
+        out.push_back(record);
+    }
+    return true;
+}
+
+ICommandBodyParser* createCommandBodyParser(int32_t commandId)
+{
+    switch (commandId) {
+    case 14006:
+        return new (std::nothrow) PTZOperationBodyParser();
+    case 15020:
+        return new (std::nothrow) FileReadDataCommandBodyParser();
+    case 31026:
+    case 32743:
+        return new (std::nothrow) RemoteSnapshotRespBodyParser();
+    case 33019:
+        return new (std::nothrow) COMWriteDataCommandBodyParser();
+    default:
+        return new (std::nothrow) SDKNormalXmlBodyParser();
+    }
+}
