@@ -109,7 +109,7 @@ TEST_F(NetworkCheckFixture, UnreachableDeviceIsPublishedWithState2AfterTwoFailed
     runUntilSettled();
 
     ASSERT_EQ(1u, listener->states().size());
-    const DeviceBaseInfo& published = listener->states()[0];
+    const DeviceBaseInfo published = listener->states()[0];
     EXPECT_EQ("CAM1", published.getDeviceId());
     EXPECT_EQ(2, published.getState());
     EXPECT_EQ("user", published.getUserID());

@@ -1,0 +1,150 @@
+#include "ConfigPeerscan/ConfigPeerscan.h"
+
+#include "ConfigPeerscan/DefaultLogin.h"
+#include "Domain/DeviceInfoEx.h"
+#include "Domain/DeviceSummaryInfo.h"
+#include "Domain/UserParam.h"
+#include "platform/NetInterfaces.h"
+
+namespace {
+const int kStreamTransfer = 2;
+}
+
+ConfigPeerscan::ConfigPeerscan(std::shared_ptr<IDiscoveryClock> clock)
+    : loginOperations(sdkDeviceLoginOperations()), manager(std::move(clock))
+{
+    const std::string login = loadDefaultLogin();
+    userName = login;
+    password = login;
+}
+
+ConfigPeerscan::~ConfigPeerscan()
+{
+    // The chain stops before the found list it writes into goes away.
+    manager.getImpl().stop();
+}
+
+void ConfigPeerscan::setLoginOperations(const DeviceLoginOperations& operations)
+{
+    loginOperations = operations;
+    manager.getImpl().setLoginOperations(operations);
+}
+
+int ConfigPeerscan::startSearch()
+{
+    SafePointer<IDeviceStateListener> listener(new DeviceStateListener(this));
+
+    const std::vector<int> deviceTypes = {1, 4, 5};
+    UserParam user;
+    user.setUserName(userName);
+    user.setPassword(password);
+    const std::vector<UserParam> users = {user};
+
+    DeviceDiscoveryManagerImpl& impl = manager.getImpl();
+    std::vector<std::string> adapters;
+    getLocalAdapters(adapters);
+    impl.getDiscoveryService().setAdapterNames(adapters);
+    impl.setSearchConfig(deviceTypes, users);
+    impl.getDataCenter()->clearListeners();
+    impl.getDataCenter()->addListener(listener);
+    return impl.start();
+}
+
+bool ConfigPeerscan::takeFoundDevices(std::vector<DeviceBaseInfo>& out)
+{
+    VLMutexGuard guard(lock, __FILE__, __LINE__);
+    if (foundDevices.empty())
+        return false;
+    out.swap(foundDevices);
+    foundDevices.clear();
+    return true;
+}
+
+bool ConfigPeerscan::addFoundDevice(const DeviceBaseInfo& device)
+{
+    VLMutexGuard guard(lock, __FILE__, __LINE__);
+    if (foundDevices.size() >= kMaxFoundDevices)
+        return false;
+    foundDevices.push_back(device);
+    return true;
+}
+
+size_t ConfigPeerscan::getFoundDeviceCount()
+{
+    VLMutexGuard guard(lock, __FILE__, __LINE__);
+    return foundDevices.size();
+}
+
+bool ConfigPeerscan::typeFilterPasses(int typeFilter, int deviceType)
+{
+    switch (typeFilter)
+    {
+    case 0:
+        return deviceType == 1 || deviceType == 4 || deviceType == 5;
+    case 1:
+        return deviceType == 1 || deviceType == 4;
+    case 2:
+        return deviceType == 5;
+    default:
+        return false;
+    }
+}
+
+void ConfigPeerscan::getLocalAdapters(std::vector<std::string>& out)
+{
+    out.clear();
+    std::vector<qf::platform::NetAdapter> adapters;
+    if (!qf::platform::netInterfaces().listAdapters(adapters))
+        return;
+    for (const qf::platform::NetAdapter& adapter : adapters)
+    {
+        if (adapter.ethernet && !adapter.ipv4.empty())
+            out.push_back(adapter.name);
+    }
+}
+
+int ConfigPeerscan::checkManualDevice(DeviceBaseInfo& device)
+{
+    InetAddr address;
+    address.setIP(device.getDeviceIP());
+    address.setPORT(device.getDevicePort());
+    address.setIPProtoVer(device.getIPProtoVer());
+
+    DeviceSummaryInfo summary;
+    int result = loginOperations.querySummary(address, summary, kManualTimeoutMs, kStreamTransfer);
+    if (result != 0)
+        return result;
+
+    const int summaryType = summary.getDeviceType();
+    if ((summaryType == 1 || summaryType == 4) && device.getDeviceType() != 1)
+        return -16;
+    if (summaryType == 5 && device.getDeviceType() != 2)
+        return -16;
+
+    DeviceInfoEx info;
+    info.setDeviceAddr(address);
+    info.setUserID(device.getUserID());
+    info.setPassword(device.getPassword());
+    info.setDeviceID(summary.getDeviceId());
+    info.setDeviceType(summaryType);
+    int handle = 0;
+    result = loginOperations.createSession(info, kManualTimeoutMs, handle);
+    if (result != 0)
+        return result;
+
+    device.setDeviceId(info.getDeviceID());
+    device.setDeviceType(summaryType);
+    device.setProductModel(summary.getProductModel());
+    device.setState(4);
+    loginOperations.destroySession(handle);
+    return 0;
+}
+
+int DeviceStateListener::onDeviceState(const DeviceBaseInfo& device)
+{
+    if (front == nullptr)
+        return 0;
+    if (ConfigPeerscan::typeFilterPasses(front->typeFilter, device.getDeviceType()))
+        front->addFoundDevice(device);
+    return 0;
+}

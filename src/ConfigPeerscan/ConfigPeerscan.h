@@ -1,0 +1,77 @@
+#pragma once
+// The tool's front to discovery: it holds the login that the search tries, the dialog's
+// device-type filter and the found list (devices published by discovery that the dialog's
+// poll thread has not taken yet), starts the discovery chain and checks a device that the
+// user adds by its address.
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DeviceDiscoveryService/DiscoveryClock.h"
+#include "DevicesManagement/DeviceDiscoveryManager.h"
+#include "DevicesManagement/DeviceLoginOperations.h"
+#include "DevicesManagement/IDeviceStateListener.h"
+#include "Domain/DeviceBaseInfo.h"
+#include "Technic/VLMutex.h"
+
+class ConfigPeerscan
+{
+public:
+    static const size_t kMaxFoundDevices = 512;
+    static const int kManualTimeoutMs = 5000;
+
+    explicit ConfigPeerscan(std::shared_ptr<IDiscoveryClock> clock = systemDiscoveryClock());
+    ~ConfigPeerscan();
+
+    ConfigPeerscan(const ConfigPeerscan&) = delete;
+    ConfigPeerscan& operator=(const ConfigPeerscan&) = delete;
+
+    // 0 when discovery runs; -11 already running, -661 no Ethernet adapter, or the
+    // discovery chain's code.
+    int startSearch();
+
+    // Hands every waiting device to the caller; false (out untouched) when none waits.
+    bool takeFoundDevices(std::vector<DeviceBaseInfo>& out);
+    // True when the device was appended; false when 512 devices already wait and it was dropped.
+    bool addFoundDevice(const DeviceBaseInfo& device);
+    size_t getFoundDeviceCount();
+
+    // 0 with the record completed (DeviceId, DeviceType, ProductModel, State 4); -16 when
+    // the device is not of the kind the caller chose (DeviceType 1 camera, 2 recorder);
+    // otherwise the failing step's code and the record untouched.
+    int checkManualDevice(DeviceBaseInfo& device);
+
+    // Names of the local Ethernet adapters that have an IPv4 address.
+    void getLocalAdapters(std::vector<std::string>& out);
+
+    DeviceDiscoveryManager& getManager() { return manager; }
+
+    // Whether the dialog's type filter lets a device of this type into the found list:
+    // 0 types 1, 4, 5; 1 types 1, 4; 2 type 5; any other filter none.
+    static bool typeFilterPasses(int typeFilter, int deviceType);
+
+    // Puts other session calls in place of the device SDK's (tests).
+    void setLoginOperations(const DeviceLoginOperations& operations);
+
+    std::string userName;
+    std::string password;
+    std::atomic<int> typeFilter{0};
+
+private:
+    VLMutex lock;
+    std::vector<DeviceBaseInfo> foundDevices;
+    DeviceLoginOperations loginOperations;
+    DeviceDiscoveryManager manager;
+};
+
+class DeviceStateListener : public IDeviceStateListener
+{
+public:
+    explicit DeviceStateListener(ConfigPeerscan* front) : front(front) {}
+    int onDeviceState(const DeviceBaseInfo& device) override;
+
+private:
+    ConfigPeerscan* front;
+};

@@ -1,0 +1,195 @@
+#include "DevicesManagement/DeviceDiscoveryManager.h"
+
+#include "DevicesManagement/VelmorDeviceDiscoveryListener.h"
+
+namespace {
+
+const int kStreamTransfer = 2;
+
+InetAddr deviceAddressOf(const DeviceBaseInfo& device)
+{
+    InetAddr address;
+    address.setIP(device.getDeviceIP());
+    address.setPORT(device.getDevicePort());
+    address.setIPProtoVer(device.getIPProtoVer());
+    return address;
+}
+
+} // namespace
+
+DeviceDiscoveryManagerImpl::DeviceDiscoveryManagerImpl(std::shared_ptr<IDiscoveryClock> clock)
+    : clock(clock ? std::move(clock) : systemDiscoveryClock()),
+      discoveryService(new DeviceDiscoveryServiceImpl(this->clock)),
+      loginOperations(sdkDeviceLoginOperations()),
+      checkManager(new DeviceNetworkCheckManager(this->clock)),
+      dataCenter(new DeviceDiscoveryDataCenter),
+      thread(new GThread(bind_funcobj0<int, DeviceDiscoveryManagerImpl>(&DeviceDiscoveryManagerImpl::runProbePass, this),
+                         "DeviceDiscoveryManagerImpl", threadNoop, threadNoop))
+{
+    searchGroup.setIP("234.5.6.7");
+    searchGroup.setPORT(31001);
+    searchGroup.setIPProtoVer(1);
+}
+
+DeviceDiscoveryManagerImpl::~DeviceDiscoveryManagerImpl()
+{
+    stop();
+}
+
+void DeviceDiscoveryManagerImpl::setSearchConfig(const std::vector<int>& deviceTypes,
+                                                 const std::vector<UserParam>& users)
+{
+    VLMutexGuard guard(lock, __FILE__, __LINE__);
+    searchConfig.deviceTypes = deviceTypes;
+    searchConfig.users = users;
+}
+
+void DeviceDiscoveryManagerImpl::setLoginOperations(const DeviceLoginOperations& operations)
+{
+    VLMutexGuard guard(lock, __FILE__, __LINE__);
+    loginOperations = operations;
+}
+
+void DeviceDiscoveryManagerImpl::setSearchGroup(const InetAddr& group)
+{
+    VLMutexGuard guard(lock, __FILE__, __LINE__);
+    searchGroup = group;
+}
+
+bool DeviceDiscoveryManagerImpl::isRunning()
+{
+    return thread->isRunning();
+}
+
+int DeviceDiscoveryManagerImpl::start()
+{
+    if (thread->isRunning())
+        return -11;
+    dataCenter->clearDevices();
+
+    checkManager->setDataCenter(dataCenter);
+    int result = checkManager->start();
+    if (result != 0)
+        return result;
+
+    std::vector<int> deviceTypes;
+    {
+        VLMutexGuard guard(lock, __FILE__, __LINE__);
+        deviceTypes = searchConfig.deviceTypes;
+    }
+    SafePointer<IDeviceDiscoveryListener> listener(
+        new VelmorDeviceDiscoveryListener(deviceTypes, dataCenter, checkManager));
+    discoveryService->setDiscoveryListener(listener);
+
+    {
+        VLMutexGuard guard(lock, __FILE__, __LINE__);
+        discoveryService->setGroupAddress(searchGroup);
+    }
+    result = discoveryService->start();
+    if (result != 0)
+        return result;
+
+    return thread->start() ? 0 : -12;
+}
+
+void DeviceDiscoveryManagerImpl::stop()
+{
+    thread->stop();
+    checkManager->stop();
+    discoveryService->stop();
+}
+
+int DeviceDiscoveryManagerImpl::probeDeviceLogin(const DeviceBaseInfo& device)
+{
+    DeviceInfoEx info;
+    info.setDeviceAddr(deviceAddressOf(device));
+    info.setDeviceID(device.getDeviceId());
+    info.setDeviceName(device.getDeviceName());
+    info.setDeviceType(device.getDeviceType());
+    info.setUserID(device.getUserID());
+    info.setPassword(device.getPassword());
+
+    int handle = 0;
+    const int result = loginOperations.createSession(info, kLoginTimeoutMs, handle);
+    if (result == 0)
+        loginOperations.destroySession(handle);
+    return result;
+}
+
+void DeviceDiscoveryManagerImpl::publish(const DeviceBaseInfo& device)
+{
+    dataCenter->updateDevice(device);
+}
+
+int DeviceDiscoveryManagerImpl::runProbePass()
+{
+    clock->sleepMilliseconds(20);
+    DeviceBaseInfo device;
+    if (!checkManager->getDeviceQueue().popDeviceInfo(device))
+    {
+        clock->sleepMilliseconds(500);
+        return 0;
+    }
+
+    // Held for the whole pass: the first lock of the publishing order.
+    VLMutexGuard guard(lock, __FILE__, __LINE__);
+    if (searchConfig.users.empty())
+    {
+        device.setState(kDeviceStateUnusable);
+        publish(device);
+        return 0;
+    }
+
+    bool loggedIn = false;
+    for (size_t i = 0; i < searchConfig.users.size(); ++i)
+    {
+        const UserParam& user = searchConfig.users[i];
+        device.setUserID(user.getUserName());
+        device.setPassword(user.getPassword());
+
+        int result = 0;
+        const int type = device.getDeviceType();
+        if (type == 1 || type == 4 || type == 5)
+            result = probeDeviceLogin(device);
+        else if (type == 6 || type == 7)
+            result = -508;
+        if (result == 0)
+        {
+            loggedIn = true;
+            break;
+        }
+        if (i + 1 == searchConfig.users.size() || result != -508)
+        {
+            DeviceBaseInfo refused = device;
+            refused.setState(kDeviceStateUnusable);
+            refused.setUserID("");
+            refused.setPassword("");
+            publish(refused);
+        }
+    }
+    if (!loggedIn)
+        return 0;
+
+    DeviceSummaryInfo summary;
+    if (loginOperations.querySummary(deviceAddressOf(device), summary, kSummaryTimeoutMs, kStreamTransfer) == 0)
+    {
+        device.setManufacturerId(summary.getManufacturerId());
+        device.setManufacturerName(summary.getManufacturerName());
+        device.setProductModel(summary.getProductModel());
+        device.setMACAddress(summary.getMACAddr());
+        Version version;
+        version.setHardwareVer(summary.getHardWareInfo());
+        version.setSoftwareVer(summary.getSoftWareInfo());
+        device.setVersion(version);
+    }
+    device.setState(kDeviceStateOnline);
+    publish(device);
+    return 0;
+}
+
+DeviceDiscoveryManager::DeviceDiscoveryManager(std::shared_ptr<IDiscoveryClock> clock)
+    : impl(new DeviceDiscoveryManagerImpl(std::move(clock)))
+{
+}
+
+DeviceDiscoveryManager::~DeviceDiscoveryManager() = default;

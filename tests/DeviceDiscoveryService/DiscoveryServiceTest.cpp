@@ -1,0 +1,256 @@
+#include "DeviceDiscoveryService/DeviceDiscoveryServiceImpl.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "DevicesManagement/DiscoveryTestSupport.h"
+#include "emulator/DeviceEmulator.h"
+#include "emulator/SearchResponder.h"
+#include "platform/NetInterfaces.h"
+
+namespace {
+
+class RecordingDiscoveryListener : public IDeviceDiscoveryListener
+{
+public:
+    void onDeviceFound(const DeviceSummaryInfo& summary) override
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_found.push_back(summary);
+    }
+    std::vector<DeviceSummaryInfo> found()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_found;
+    }
+    bool waitForCount(size_t n, int timeoutMs)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (std::chrono::steady_clock::now() < end)
+        {
+            if (found().size() >= n)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return found().size() >= n;
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<DeviceSummaryInfo> m_found;
+};
+
+emu::SearchAnswerDevice answerDevice(const std::string& address, const std::string& id, int type)
+{
+    emu::SearchAnswerDevice device;
+    device.address = address;
+    device.deviceId = id;
+    device.deviceType = type;
+    device.deviceName = "dev-" + id;
+    device.devicePort = 30001;
+    return device;
+}
+
+// The search service on the loopback interface (the only adapter it sees) with a group port
+// of its own, a clock the test moves, and emulated devices answering the search.
+class DiscoveryServiceFixture : public ::testing::Test
+{
+protected:
+    DiscoveryServiceFixture()
+        : table({qf::platform::loopbackAdapter()}), useTable(table), clock(std::make_shared<ManualDiscoveryClock>()),
+          groupPort(freeUdpPortPair()), responder("234.5.6.7", groupPort), service(clock),
+          listener(new RecordingDiscoveryListener)
+    {
+        InetAddr group;
+        group.setIP("234.5.6.7");
+        group.setPORT(groupPort);
+        group.setIPProtoVer(1);
+        service.setGroupAddress(group);
+        service.setAdapterNames({"lo"});
+        service.setDiscoveryListener(SafePointer<IDeviceDiscoveryListener>(listener));
+        service.setReadWaitMs(50);
+    }
+
+    void SetUp() override { ASSERT_TRUE(responder.start()); }
+    void TearDown() override { service.stop(); }
+
+    uint16_t answerPort() const { return static_cast<uint16_t>(groupPort + 1); }
+
+    qf::platform::StaticNetInterfaces table;
+    qf::platform::ScopedNetInterfaces useTable;
+    std::shared_ptr<ManualDiscoveryClock> clock;
+    uint16_t groupPort;
+    emu::SearchResponder responder;
+    DeviceDiscoveryServiceImpl service;
+    RecordingDiscoveryListener* listener;
+};
+
+TEST_F(DiscoveryServiceFixture, SendsTheExactSearchDatagramFromTheSearchSocket)
+{
+    ASSERT_EQ(0, service.start());
+    ASSERT_TRUE(responder.waitForCount(1, 3000));
+    const emu::SearchDatagram datagram = responder.received()[0];
+
+    const unsigned char head[] = {0xAF, 0xAF, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x77, 0x4B,
+                                  0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x43, 0x00, 0x00, 0x7E, 0x23};
+    const std::string body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Parameters Version=\"1\" />\n";
+    ASSERT_EQ(67u, body.size());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(head), sizeof head) + body, datagram.bytes);
+    EXPECT_EQ("127.0.0.1", datagram.senderAddress);
+    EXPECT_EQ(groupPort, datagram.senderPort);
+}
+
+TEST_F(DiscoveryServiceFixture, SearchesAtStartAndThenEveryTenSeconds)
+{
+    ASSERT_EQ(0, service.start());
+    ASSERT_TRUE(responder.waitForCount(1, 3000));
+    clock->advance(9999);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(1u, responder.receivedCount());
+    clock->advance(1);
+    EXPECT_TRUE(responder.waitForCount(2, 3000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(2u, responder.receivedCount());
+}
+
+TEST_F(DiscoveryServiceFixture, AnswersReachTheListenerWithTheirSummary)
+{
+    responder.setDevices({answerDevice("127.0.0.2", "A", 1), answerDevice("127.0.0.3", "B", 5)});
+    ASSERT_EQ(0, service.start());
+    ASSERT_TRUE(listener->waitForCount(2, 3000));
+    std::vector<DeviceSummaryInfo> found = listener->found();
+    std::sort(found.begin(), found.end(),
+              [](const DeviceSummaryInfo& a, const DeviceSummaryInfo& b) { return a.getDeviceId() < b.getDeviceId(); });
+    EXPECT_EQ("A", found[0].getDeviceId());
+    EXPECT_EQ(1, found[0].getDeviceType());
+    EXPECT_EQ("127.0.0.2", found[0].getDeviceIP());
+    EXPECT_EQ(30001, found[0].getDevicePort());
+    EXPECT_EQ("dev-A", found[0].getDeviceName());
+    EXPECT_EQ("00:11:22:33:44:55", found[0].getMACAddr());
+    EXPECT_EQ("EMU-IPC-1", found[0].getProductModel());
+    EXPECT_EQ("V1.0.0", found[0].getSoftWareInfo());
+    EXPECT_EQ("H1.0", found[0].getHardWareInfo());
+    EXPECT_EQ("B", found[1].getDeviceId());
+    EXPECT_EQ(5, found[1].getDeviceType());
+
+    // Every search is answered again, and every answer is reported.
+    clock->advance(10000);
+    EXPECT_TRUE(listener->waitForCount(4, 3000));
+}
+
+TEST_F(DiscoveryServiceFixture, AnswerNamingAnotherHostIsDropped)
+{
+    emu::SearchAnswerDevice liar = answerDevice("127.0.0.2", "LIAR", 1);
+    liar.claimedAddress = "127.0.0.9";
+    responder.setDevices({liar, answerDevice("127.0.0.3", "TRUE", 1)});
+    ASSERT_EQ(0, service.start());
+    ASSERT_TRUE(listener->waitForCount(1, 3000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_EQ(1u, listener->found().size());
+    EXPECT_EQ("TRUE", listener->found()[0].getDeviceId());
+}
+
+TEST_F(DiscoveryServiceFixture, MalformedDatagramIsDroppedAndTheAdapterKeepsListening)
+{
+    ASSERT_EQ(0, service.start());
+    ASSERT_TRUE(responder.waitForCount(1, 3000));
+    const std::string noCommand = "this is no device command";
+    std::string badBody = emu::SearchResponder::answerBytes(answerDevice("127.0.0.4", "BAD", 1));
+    badBody.resize(badBody.size() - 20); // body shorter than its header announces
+    for (const std::string& bytes : {noCommand, badBody, std::string()})
+        ASSERT_TRUE(emu::SearchResponder::sendFrom("127.0.0.4", "127.0.0.1", answerPort(), bytes));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(listener->found().empty());
+    EXPECT_EQ(1u, service.getReadableSocketCount());
+
+    ASSERT_TRUE(emu::SearchResponder::sendFrom("127.0.0.4", "127.0.0.1", answerPort(),
+                                               emu::SearchResponder::answerBytes(answerDevice("127.0.0.4", "GOOD", 1))));
+    ASSERT_TRUE(listener->waitForCount(1, 3000));
+    EXPECT_EQ("GOOD", listener->found()[0].getDeviceId());
+}
+
+TEST_F(DiscoveryServiceFixture, AnswerWithoutSummaryIsIgnored)
+{
+    ASSERT_EQ(0, service.start());
+    ASSERT_TRUE(emu::SearchResponder::sendFrom("127.0.0.4", "127.0.0.1", answerPort(),
+                                               emu::buildMessage(30540, 0, 0, emu::xmlBody(""))));
+    ASSERT_TRUE(emu::SearchResponder::sendFrom("127.0.0.4", "127.0.0.1", answerPort(),
+                                               emu::SearchResponder::answerBytes(answerDevice("127.0.0.4", "AFTER", 4))));
+    ASSERT_TRUE(listener->waitForCount(1, 3000));
+    EXPECT_EQ("AFTER", listener->found()[0].getDeviceId());
+    EXPECT_EQ(1u, listener->found().size());
+}
+
+TEST_F(DiscoveryServiceFixture, StartTwiceStopAndRestart)
+{
+    ASSERT_EQ(0, service.start());
+    EXPECT_EQ(-11, service.start());
+    EXPECT_EQ(1u, service.getSearchSocketCount());
+    EXPECT_EQ(1u, service.getAnswerSocketCount());
+    ASSERT_TRUE(responder.waitForCount(1, 3000));
+
+    service.stop();
+    EXPECT_FALSE(service.isRunning());
+    EXPECT_EQ(0u, service.getSearchSocketCount());
+    EXPECT_EQ(0u, service.getAnswerSocketCount());
+    EXPECT_EQ(0u, service.getReadableSocketCount());
+
+    // A restarted search asks at once and hears answers again.
+    responder.setDevices({answerDevice("127.0.0.2", "A", 1)});
+    ASSERT_EQ(0, service.start());
+    EXPECT_TRUE(responder.waitForCount(2, 3000));
+    EXPECT_TRUE(listener->waitForCount(1, 3000));
+}
+
+TEST_F(DiscoveryServiceFixture, TwoAdaptersSendEachSearchTwice)
+{
+    qf::platform::NetAdapter second = qf::platform::loopbackAdapter();
+    second.name = "lo-second";
+    qf::platform::StaticNetInterfaces two({qf::platform::loopbackAdapter(), second});
+    qf::platform::ScopedNetInterfaces useTwo(two);
+    service.setAdapterNames({"lo", "lo-second"});
+    ASSERT_EQ(0, service.start());
+    EXPECT_EQ(2u, service.getSearchSocketCount());
+    EXPECT_EQ(2u, service.getAnswerSocketCount());
+    EXPECT_TRUE(responder.waitForCount(2, 3000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(2u, responder.receivedCount());
+}
+
+TEST_F(DiscoveryServiceFixture, RefusesToStartWithoutConfiguration)
+{
+    DeviceDiscoveryServiceImpl bare(clock);
+    EXPECT_EQ(-661, bare.start()); // no adapter, no listener
+    bare.setAdapterNames({"lo"});
+    EXPECT_EQ(-661, bare.start()); // still no listener
+    EXPECT_FALSE(bare.isRunning());
+
+    service.setAdapterNames({"no-such-adapter"});
+    EXPECT_EQ(-214, service.start());
+    EXPECT_FALSE(service.isRunning());
+}
+
+TEST_F(DiscoveryServiceFixture, UnreadableAdapterTableGivesNoAddress)
+{
+    qf::platform::StaticNetInterfaces broken({qf::platform::loopbackAdapter()}, false);
+    qf::platform::ScopedNetInterfaces useBroken(broken);
+    std::vector<std::string> addresses;
+    EXPECT_FALSE(DeviceDiscoveryServiceImpl::getAdapterAddresses("lo", addresses));
+    EXPECT_TRUE(addresses.empty());
+    EXPECT_EQ(-214, service.start());
+}
+
+TEST_F(DiscoveryServiceFixture, HandleReplyNeedsASummary)
+{
+    EXPECT_EQ(-661, service.handleDiscoveryReply(SafePointer<CommandParam>(), InetAddr()));
+    SafePointer<CommandParam> empty(new SDKCommandParam);
+    EXPECT_EQ(-661, service.handleDiscoveryReply(empty, InetAddr()));
+}
+
+} // namespace

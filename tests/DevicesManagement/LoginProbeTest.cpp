@@ -1,0 +1,197 @@
+#include "DevicesManagement/DeviceDiscoveryManager.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DevicesManagement/DiscoveryRecordSupport.h"
+
+namespace {
+
+// Session calls answered from a table: the login result of each user name, and the summary
+// query's result and record.
+struct FakeDeviceSessions
+{
+    std::map<std::string, int> loginResults; // user name -> result; absent: -508
+    int summaryResult = 0;
+    DeviceSummaryInfo summary;
+    std::vector<std::string> loginsTried;
+    std::vector<int> loginTimeouts;
+    int logouts = 0;
+    int summaryQueries = 0;
+    int summaryTimeout = 0;
+    int summaryKind = 0;
+
+    DeviceLoginOperations operations()
+    {
+        DeviceLoginOperations ops;
+        ops.createSession = [this](const DeviceInfoEx& info, int timeoutMs, int& handle) {
+            loginsTried.push_back(info.getUserID() + "/" + info.getPassword());
+            loginTimeouts.push_back(timeoutMs);
+            auto found = loginResults.find(info.getUserID());
+            const int result = found == loginResults.end() ? -508 : found->second;
+            handle = result == 0 ? 7 : 0;
+            return result;
+        };
+        ops.destroySession = [this](int) {
+            ++logouts;
+            return 0;
+        };
+        ops.querySummary = [this](const InetAddr&, DeviceSummaryInfo& out, int timeoutMs, int kind) {
+            ++summaryQueries;
+            summaryTimeout = timeoutMs;
+            summaryKind = kind;
+            if (summaryResult == 0)
+                out = summary;
+            return summaryResult;
+        };
+        return ops;
+    }
+};
+
+UserParam userOf(const std::string& name, const std::string& password)
+{
+    UserParam user;
+    user.setUserName(name);
+    user.setPassword(password);
+    return user;
+}
+
+class LoginProbeFixture : public ::testing::Test
+{
+protected:
+    LoginProbeFixture() : clock(std::make_shared<ManualDiscoveryClock>()), manager(clock), listener(new RecordingStateListener)
+    {
+        manager.getDataCenter()->addListener(SafePointer<IDeviceStateListener>(listener));
+        sessions.summary.setManufacturerId("MID");
+        sessions.summary.setManufacturerName("Maker");
+        sessions.summary.setProductModel("IPC-9");
+        sessions.summary.setMACAddr("AA:BB:CC:DD:EE:FF");
+        sessions.summary.setSoftWareInfo("SW2");
+        sessions.summary.setHardWareInfo("HW3");
+    }
+
+    void probe(const DeviceBaseInfo& device, const std::vector<UserParam>& users)
+    {
+        manager.setLoginOperations(sessions.operations());
+        manager.setSearchConfig({1, 4, 5}, users);
+        manager.getDataCenter()->addDevice(device);
+        manager.getCheckManager()->getDeviceQueue().addDeviceInfo(device);
+        manager.runProbePass();
+    }
+
+    std::shared_ptr<ManualDiscoveryClock> clock;
+    DeviceDiscoveryManagerImpl manager;
+    RecordingStateListener* listener;
+    FakeDeviceSessions sessions;
+};
+
+TEST_F(LoginProbeFixture, AcceptedLoginPublishesOnlineWithTheSummary)
+{
+    sessions.loginResults["admin"] = 0;
+    probe(makeDevice("CAM1", "127.0.0.2", 1), {userOf("admin", "pw")});
+
+    ASSERT_EQ(1u, listener->states().size());
+    const DeviceBaseInfo device = listener->states()[0];
+    EXPECT_EQ(4, device.getState());
+    EXPECT_EQ("admin", device.getUserID());
+    EXPECT_EQ("pw", device.getPassword());
+    EXPECT_EQ("MID", device.getManufacturerId());
+    EXPECT_EQ("Maker", device.getManufacturerName());
+    EXPECT_EQ("IPC-9", device.getProductModel());
+    EXPECT_EQ("AA:BB:CC:DD:EE:FF", device.getMACAddress());
+    EXPECT_EQ("SW2", device.getVersion().getSoftwareVer());
+    EXPECT_EQ("HW3", device.getVersion().getHardwareVer());
+    EXPECT_EQ(std::vector<int>{2000}, sessions.loginTimeouts);
+    EXPECT_EQ(1, sessions.logouts);
+    EXPECT_EQ(5000, sessions.summaryTimeout);
+    EXPECT_EQ(2, sessions.summaryKind);
+}
+
+TEST_F(LoginProbeFixture, RefusedLoginPublishesState2OnceWithEmptyCredentials)
+{
+    probe(makeDevice("CAM1", "127.0.0.2", 4), {userOf("admin", "pw")});
+    ASSERT_EQ(1u, listener->states().size());
+    EXPECT_EQ(2, listener->states()[0].getState());
+    EXPECT_EQ("", listener->states()[0].getUserID());
+    EXPECT_EQ("", listener->states()[0].getPassword());
+    EXPECT_EQ(0, sessions.summaryQueries);
+    EXPECT_EQ(0, sessions.logouts);
+}
+
+TEST_F(LoginProbeFixture, ResultsByDeviceType)
+{
+    const struct { int type; int loginResult; size_t logins; int state; int summaries; } cases[] = {
+        {5, 0, 1, 4, 1},       // recorder logged in
+        {1, -210, 1, 2, 0},    // unreachable for the login: not usable
+        {2, -508, 0, 4, 1},    // a type that needs no login
+        {3, -508, 0, 4, 1},
+        {6, 0, 0, 2, 0},       // refused without an attempt
+        {7, 0, 0, 2, 0},
+    };
+    for (const auto& c : cases)
+    {
+        sessions = FakeDeviceSessions();
+        sessions.loginResults["admin"] = c.loginResult;
+        const size_t before = listener->states().size();
+        const std::string id = "DEV" + std::to_string(c.type);
+        probe(makeDevice(id, "127.0.0.2", c.type), {userOf("admin", "pw")});
+        ASSERT_EQ(before + 1, listener->states().size()) << c.type;
+        EXPECT_EQ(c.state, listener->states().back().getState()) << c.type;
+        EXPECT_EQ(c.logins, sessions.loginsTried.size()) << c.type;
+        EXPECT_EQ(c.summaries, sessions.summaryQueries) << c.type;
+    }
+}
+
+TEST_F(LoginProbeFixture, FailedSummaryStillPublishesOnlineAndKeepsFields)
+{
+    sessions.loginResults["admin"] = 0;
+    sessions.summaryResult = -213;
+    DeviceBaseInfo device = makeDevice("CAM1", "127.0.0.2", 1);
+    device.setProductModel("kept");
+    probe(device, {userOf("admin", "pw")});
+    ASSERT_EQ(1u, listener->states().size());
+    EXPECT_EQ(4, listener->states()[0].getState());
+    EXPECT_EQ("kept", listener->states()[0].getProductModel());
+}
+
+TEST_F(LoginProbeFixture, UsersAreTriedInOrderUntilOneFits)
+{
+    sessions.loginResults["second"] = 0;
+    probe(makeDevice("CAM1", "127.0.0.2", 1), {userOf("first", "a"), userOf("second", "b")});
+    EXPECT_EQ((std::vector<std::string>{"first/a", "second/b"}), sessions.loginsTried);
+    ASSERT_EQ(1u, listener->states().size());
+    EXPECT_EQ(4, listener->states()[0].getState());
+    EXPECT_EQ("second", listener->states()[0].getUserID());
+}
+
+TEST_F(LoginProbeFixture, NoUsersPublishesState2)
+{
+    probe(makeDevice("CAM1", "127.0.0.2", 1), {});
+    ASSERT_EQ(1u, listener->states().size());
+    EXPECT_EQ(2, listener->states()[0].getState());
+    EXPECT_TRUE(sessions.loginsTried.empty());
+}
+
+TEST_F(LoginProbeFixture, DeviceNoLongerHeldIsNotPublished)
+{
+    sessions.loginResults["admin"] = 0;
+    manager.setLoginOperations(sessions.operations());
+    manager.setSearchConfig({1}, {userOf("admin", "pw")});
+    manager.getCheckManager()->getDeviceQueue().addDeviceInfo(makeDevice("GONE", "127.0.0.2", 1));
+    manager.runProbePass();
+    EXPECT_TRUE(listener->states().empty());
+}
+
+TEST_F(LoginProbeFixture, EmptyQueueSleepsAndPublishesNothing)
+{
+    const int64_t before = clock->nowMilliseconds();
+    manager.runProbePass();
+    EXPECT_EQ(520, clock->nowMilliseconds() - before);
+    EXPECT_TRUE(listener->states().empty());
+}
+
+} // namespace
