@@ -37,6 +37,30 @@ std::thread serveOnce(NetSocket& listener, ServerRun& run)
     });
 }
 
+// A server thread on a loopback listener and a plain client connected to it.
+struct Connection {
+    ServerRun run;
+    std::thread server;
+    NetSocket client;
+
+    Connection(NetSocket& listener, int addressType) : client(addressType, NetSocket::kStream)
+    {
+        server = serveOnce(listener, run);
+        EXPECT_TRUE(client.open());
+        EXPECT_TRUE(client.connectTimed(loopback(addressType), boundPort(listener), 2000));
+    }
+    ~Connection()
+    {
+        client.close();
+        waitForServer();
+    }
+    void waitForServer()
+    {
+        if (server.joinable())
+            server.join();
+    }
+};
+
 } // namespace
 
 class NetSocketSSL : public ::testing::Test {
@@ -55,12 +79,9 @@ protected:
     // Connects to the listener and runs one exchange; answers whether the session was resumed.
     static bool exchange(NetSocket& listener)
     {
-        ServerRun run;
-        std::thread server = serveOnce(listener, run);
-        NetSocket client(NetSocket::kIPv4, NetSocket::kStream);
+        Connection connection(listener, NetSocket::kIPv4);
+        NetSocket& client = connection.client;
         bool resumed = false;
-        EXPECT_TRUE(client.open());
-        EXPECT_TRUE(client.connectTimed("127.0.0.1", boundPort(listener), 2000));
         EXPECT_TRUE(client.startSSLClient());
         if (client.isSSLRunning()) {
             resumed = SSL_session_reused(client.getSSLConnection()) == 1;
@@ -70,9 +91,9 @@ protected:
             EXPECT_EQ("hello", std::string(buffer, count > 0 ? static_cast<size_t>(count) : 0));
             EXPECT_EQ(2, client.sendTimed("ok", 2, 1000));
         }
-        server.join();
-        EXPECT_TRUE(run.handshake);
-        EXPECT_EQ("ok", run.reply);
+        connection.waitForServer();
+        EXPECT_TRUE(connection.run.handshake);
+        EXPECT_EQ("ok", connection.run.reply);
         client.closeSSL();
         EXPECT_FALSE(client.isSSLRunning());
         EXPECT_FALSE(isNonBlocking(client.getHandle()));
@@ -97,11 +118,8 @@ TEST_F(NetSocketSSL, HandshakeOverLoopbackAndSessionReuse)
 TEST_F(NetSocketSSL, StartingTwiceChangesNothing)
 {
     auto listener = listeningSocket(NetSocket::kIPv4, 4);
-    ServerRun run;
-    std::thread server = serveOnce(*listener, run);
-    NetSocket client(NetSocket::kIPv4, NetSocket::kStream);
-    ASSERT_TRUE(client.open());
-    ASSERT_TRUE(client.connectTimed("127.0.0.1", boundPort(*listener), 2000));
+    Connection connection(*listener, NetSocket::kIPv4);
+    NetSocket& client = connection.client;
     ASSERT_TRUE(client.startSSLClient());
     SSL* running = client.getSSLConnection();
     EXPECT_TRUE(client.startSSLClient());
@@ -117,8 +135,8 @@ TEST_F(NetSocketSSL, StartingTwiceChangesNothing)
     }
     EXPECT_EQ("hello", std::string(buffer, count > 0 ? static_cast<size_t>(count) : 0));
     EXPECT_EQ(2, client.sendNonBlocking("ok", 2, true));
-    server.join();
-    EXPECT_EQ("ok", run.reply);
+    connection.waitForServer();
+    EXPECT_EQ("ok", connection.run.reply);
     client.close();
     EXPECT_FALSE(client.isSSLRunning());
 }
@@ -127,17 +145,14 @@ TEST_F(NetSocketSSL, ClientRefusesACertificateThatDoesNotNameThePeer)
 {
     // The certificate names 127.0.0.1 only; the peer here is ::1.
     auto listener = listeningSocket(NetSocket::kIPv6, 4);
-    ServerRun run;
-    std::thread server = serveOnce(*listener, run);
-    NetSocket client(NetSocket::kIPv6, NetSocket::kStream);
-    ASSERT_TRUE(client.open());
-    ASSERT_TRUE(client.connectTimed("::1", boundPort(*listener), 2000));
+    Connection connection(*listener, NetSocket::kIPv6);
+    NetSocket& client = connection.client;
     EXPECT_FALSE(client.startSSLClient());
     EXPECT_FALSE(client.isSSLRunning());
     EXPECT_EQ(nullptr, client.getSSLConnection());
     client.close();
-    server.join();
-    EXPECT_FALSE(run.handshake);
+    connection.waitForServer();
+    EXPECT_FALSE(connection.run.handshake);
 }
 
 TEST_F(NetSocketSSL, ServerHandshakeTimesOutAndClosedSocketsRefuse)
