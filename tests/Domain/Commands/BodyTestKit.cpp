@@ -15,13 +15,15 @@ void compact(const TiXmlElement& element, int depth, int maxDepth, std::string& 
 {
     out += '<';
     out += element.Value();
-    const bool bare = maxDepth >= 0 && depth > maxDepth;
+    const bool bare = maxDepth >= 0 && depth >= maxDepth;
     if (!bare) {
         for (const TiXmlAttribute* a = element.FirstAttribute(); a != nullptr; a = a->Next()) {
             out += ' ';
             out += a->Name();
             out += "=\"";
-            out += a->Value();
+            TIXML_STRING escaped;
+            TiXmlBase::EncodeString(TIXML_STRING(a->Value()), &escaped);
+            out += escaped.c_str();
             out += '"';
         }
     }

@@ -14,9 +14,9 @@
 
 namespace bodytest {
 
-// The compact form of an XML text: attributes in order, children in order, no blanks
-// between elements. Children deeper than maxDepth are shown as bare tags "<Tag/>"
-// (maxDepth -1: the whole tree).
+// The compact form of an XML text: attributes in order (values escaped), children in
+// order, no blanks between elements. With maxDepth n >= 1 only the first n levels are
+// shown in full and the elements below them as bare tags "<Tag/>" (-1: the whole tree).
 std::string canon(const std::string& xml, int maxDepth = -1);
 
 // canon() of the text with its root element renamed.

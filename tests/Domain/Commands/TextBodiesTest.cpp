@@ -37,7 +37,7 @@ TEST(TextBodies, MarkupTravelsAsOneAttribute)
     config.setXmlString(text);
     const std::string element = written(config);
     EXPECT_EQ(element.find("<Config"), std::string::npos) << element;
-    EXPECT_EQ(childOf(element, "Config"), "");
+    EXPECT_EQ(element.find("></"), std::string::npos) << element;  // no child elements
 
     EtDeviceConfigurXmlString read;
     ASSERT_TRUE(readWith(element, read));
