@@ -9,7 +9,10 @@
 // an error result.
 //
 // On top of a connected socket SSL can run as a client or a server with the contexts of the
-// SSL context manager. While SSL runs the socket is non-blocking.
+// SSL context manager. While SSL runs the socket is non-blocking and every read and write,
+// recv and sendNonBlocking included, goes through SSL. The client handshake resumes the
+// session cached for the peer address and checks that the peer's certificate names that
+// address.
 
 #include <sys/socket.h>
 
