@@ -1,6 +1,7 @@
 #include "ConfigPeerscan/ConfigPeerscan.h"
 
 #include "ConfigPeerscan/DefaultLogin.h"
+#include "DevicesManagement/DeviceAddress.h"
 #include "Domain/DeviceInfoEx.h"
 #include "Domain/DeviceSummaryInfo.h"
 #include "Domain/UserParam.h"
@@ -105,10 +106,7 @@ void ConfigPeerscan::getLocalAdapters(std::vector<std::string>& out)
 
 int ConfigPeerscan::checkManualDevice(DeviceBaseInfo& device)
 {
-    InetAddr address;
-    address.setIP(device.getDeviceIP());
-    address.setPORT(device.getDevicePort());
-    address.setIPProtoVer(device.getIPProtoVer());
+    const InetAddr address = deviceAddressOf(device);
 
     DeviceSummaryInfo summary;
     int result = loginOperations.querySummary(address, summary, kManualTimeoutMs, kStreamTransfer);

@@ -1,20 +1,10 @@
 #include "DevicesManagement/DeviceDiscoveryManager.h"
 
+#include "DevicesManagement/DeviceAddress.h"
 #include "DevicesManagement/VelmorDeviceDiscoveryListener.h"
 
 namespace {
-
 const int kStreamTransfer = 2;
-
-InetAddr deviceAddressOf(const DeviceBaseInfo& device)
-{
-    InetAddr address;
-    address.setIP(device.getDeviceIP());
-    address.setPORT(device.getDevicePort());
-    address.setIPProtoVer(device.getIPProtoVer());
-    return address;
-}
-
 } // namespace
 
 DeviceDiscoveryManagerImpl::DeviceDiscoveryManagerImpl(std::shared_ptr<IDiscoveryClock> clock)

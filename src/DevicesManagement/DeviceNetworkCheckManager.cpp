@@ -1,17 +1,9 @@
 #include "DevicesManagement/DeviceNetworkCheckManager.h"
 
 #include "DevicesManagement/ConnectTester.h"
+#include "DevicesManagement/DeviceAddress.h"
 
 namespace {
-
-InetAddr connectAddressOf(const DeviceBaseInfo& device)
-{
-    InetAddr address;
-    address.setIP(device.getDeviceIP());
-    address.setPORT(device.getDevicePort());
-    address.setIPProtoVer(device.getIPProtoVer());
-    return address;
-}
 
 bool sameEndpoint(const DeviceBaseInfo& device, const InetAddr& address)
 {
@@ -123,7 +115,7 @@ void DeviceNetworkCheckManager::gatherAndTestBatches()
         const size_t end = std::min(workList.size(), begin + kBatchSize);
         ConnectTester tester;
         for (size_t i = begin; i < end; ++i)
-            tester.addAddress(connectAddressOf(workList[i]));
+            tester.addAddress(deviceAddressOf(workList[i]));
         const int found = tester.test(kConnectTimeoutMs);
         for (const InetAddr& address : tester.getReachable())
         {
@@ -157,7 +149,7 @@ void DeviceNetworkCheckManager::testFirstAlone()
     workList.erase(workList.begin());
 
     ConnectTester tester;
-    tester.addAddress(connectAddressOf(device));
+    tester.addAddress(deviceAddressOf(device));
     if (tester.test(kConnectTimeoutMs) > 0)
     {
         deviceQueue.addDeviceInfo(device);
