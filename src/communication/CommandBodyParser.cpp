@@ -49,7 +49,8 @@ bool SDKNormalXmlBodyParser::createCommandBody(const DomainList& records, ByteBu
     std::string text;
     if (!DomainXmlNode::toXmlString(root, text))
         return false;
-    debugPrint(3, "%s \n", text.c_str());
+    // Only the size is printed: bodies may carry (scrambled) credentials.
+    debugPrint(3, "XML body of %d bytes \n", static_cast<int>(text.size()));
     const long long size = static_cast<long long>(text.size()) + kDeclarationLength + 1;
     if (size > 0x7FFFFFFF || !out.allocate(static_cast<int>(size)))
         return false;

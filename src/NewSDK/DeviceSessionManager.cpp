@@ -1,0 +1,104 @@
+#include "NewSDK/DeviceSessionManager.h"
+
+#include "NewSDK/SDK_DeviceSessionCreator.h"
+#include "Technic/TimeValue.h"
+
+#include <vector>
+
+DeviceSessionManager& DeviceSessionManager::instance()
+{
+    static DeviceSessionManager* registry = new DeviceSessionManager(); // never destroyed
+    return *registry;
+}
+
+DeviceSessionManager::DeviceSessionManager()
+    : m_heartbeat(new GThread(function<int>(bind_funcobj0<int, DeviceSessionManager>(&DeviceSessionManager::heartbeatPass, this)),
+                              "SessionHeartBeatThread", function<int>(&threadNoop), function<int>(&threadNoop)))
+{
+    m_heartbeat->setInterval(kHeartbeatIntervalSeconds);
+}
+
+void DeviceSessionManager::addSession(int handle, const SafePointer<SDKSession>& session)
+{
+    VLMutexGuard guard(m_lock, "NewSDK\\DeviceSessionManager", 56);
+    if (m_heartbeatEnabled && !m_heartbeat->isRunning())
+        m_heartbeat->start();
+    m_sessions.emplace(handle, session);
+}
+
+bool DeviceSessionManager::findSession(int handle, SafePointer<SDKSession>& out)
+{
+    VLMutexGuard guard(m_lock, "NewSDK\\DeviceSessionManager", 69);
+    auto it = m_sessions.find(handle);
+    if (it == m_sessions.end())
+        return false;
+    out = it->second;
+    return true;
+}
+
+void DeviceSessionManager::removeSession(int handle)
+{
+    VLMutexGuard guard(m_lock, "NewSDK\\DeviceSessionManager", 109);
+    m_sessions.erase(handle);
+}
+
+size_t DeviceSessionManager::sessionCount()
+{
+    VLMutexGuard guard(m_lock, "NewSDK\\DeviceSessionManager", 109);
+    return m_sessions.size();
+}
+
+uint32_t DeviceSessionManager::nowSeconds()
+{
+    Clock clock;
+    {
+        VLMutexGuard guard(m_lock, "NewSDK\\DeviceSessionManager", 115);
+        clock = m_clock;
+    }
+    if (clock)
+        return clock();
+    return static_cast<uint32_t>(TimeValue::now().getSeconds());
+}
+
+int DeviceSessionManager::heartbeatPass()
+{
+    const uint32_t now = nowSeconds();
+    std::vector<SafePointer<SDKSession>> failed;
+    std::vector<SafePointer<SDKSession>> due;
+    {
+        VLMutexGuard guard(m_lock, "NewSDK\\DeviceSessionManager", 115);
+        for (auto it = m_sessions.begin(); it != m_sessions.end();) {
+            SDKSession& session = *it->second;
+            if (session.getKeepAliveFailures() >= kMaxKeepAliveFailures) {
+                failed.push_back(it->second);
+                it = m_sessions.erase(it);
+                continue;
+            }
+            if (now - session.getLastKeepAlive() > kKeepAlivePeriodSeconds)
+                due.push_back(it->second);
+            ++it;
+        }
+    }
+    for (const SafePointer<SDKSession>& session : failed)
+        session->close();
+    for (const SafePointer<SDKSession>& session : due) {
+        const int result = sendKeepAlive(session);
+        session->setKeepAliveFailures(result == 0 ? 0 : session->getKeepAliveFailures() + 1);
+        session->setLastKeepAlive(now);
+    }
+    return 0;
+}
+
+void DeviceSessionManager::setClock(const Clock& clock)
+{
+    VLMutexGuard guard(m_lock, "NewSDK\\DeviceSessionManager", 115);
+    m_clock = clock;
+}
+
+void DeviceSessionManager::setHeartbeatThreadEnabled(bool enabled)
+{
+    VLMutexGuard guard(m_lock, "NewSDK\\DeviceSessionManager", 56);
+    m_heartbeatEnabled = enabled;
+}
+
+bool DeviceSessionManager::isHeartbeatRunning() { return m_heartbeat->isRunning(); }

@@ -1,0 +1,64 @@
+#pragma once
+// One conversation with one device over one stream transport. request() sends a command with
+// its body records and waits for the reply that answers it: the response number of the
+// command-response table, the session number the device gave at login and the request's
+// sequence number. Up to three other replies are skipped; the fourth ends the request with
+// -501. Nothing is ever sent again.
+
+#include "communication/CommandBodyParser.h"
+#include "communication/Transfer.h"
+#include "Domain/DeviceInfoEx.h"
+#include "NewSDK/SDKResult.h"
+#include "Technic/SafePointer.h"
+#include "Technic/VLMutex.h"
+
+#include <atomic>
+#include <cstdint>
+
+class SDKSession {
+public:
+    static constexpr int kDefaultTimeoutMs = 5000;
+    static constexpr int kSendTimeoutMs = 3000;
+    static constexpr int kMismatchLimit = 3;
+
+    SDKSession() = default;
+    SDKSession(const SDKSession&) = delete;
+    SDKSession& operator=(const SDKSession&) = delete;
+
+    void setDevice(const DeviceInfoEx& device) { m_device = device; }
+    const DeviceInfoEx& getDevice() const { return m_device; }
+    void setTransfer(const SafePointer<ITransfer>& transfer);
+    void setTimeout(int ms) { m_timeoutMs = ms; }
+    int getTimeout() const { return m_timeoutMs; }
+    void setRemoteSessionId(int32_t id) { m_remoteSessionId = id; }
+    int32_t getRemoteSessionId() const { return m_remoteSessionId; }
+
+    // Kept by the session registry's keep-alive.
+    void setKeepAliveFailures(uint32_t n) { m_keepAliveFailures = n; }
+    uint32_t getKeepAliveFailures() const { return m_keepAliveFailures; }
+    void setLastKeepAlive(uint32_t second) { m_lastKeepAlive = second; }
+    uint32_t getLastKeepAlive() const { return m_lastKeepAlive; }
+
+    // 0 or the code of the reply's EtResult, or a failure code. The reply's other bodies are
+    // appended to replies.
+    int request(int32_t commandId, const DomainList& bodies, DomainList& replies);
+    // Closes the attached transport; it stays attached, closed.
+    void close();
+
+private:
+    int sendCommand(int32_t commandId, uint16_t sequence, const DomainList& bodies);
+    int receiveReply(int32_t commandId, uint16_t sequence, DomainList& replies);
+
+    SafePointer<ITransfer> m_transfer;
+    DeviceInfoEx m_device;
+    int m_timeoutMs = kDefaultTimeoutMs;
+    int m_mismatchLimit = kMismatchLimit;
+    std::atomic<int32_t> m_remoteSessionId{0};
+    VLMutex m_lock;
+    std::atomic<uint32_t> m_keepAliveFailures{0};
+    std::atomic<uint32_t> m_lastKeepAlive{0};
+};
+
+// The first body of the type number (and, for a list record 99999, of the element type
+// number). Found -> out refers to it, true; else false and out is left as it was.
+bool findBody(int domainType, int elementType, const DomainList& bodies, SafePointer<BaseDomain>& out);

@@ -1,0 +1,194 @@
+#include "SessionFixture.h"
+
+#include "communication/CommandParser.h"
+#include "Domain/Commands/ResultBodies.h"
+#include "Domain/DeviceSummaryInfo.h"
+
+#include <thread>
+
+namespace {
+
+using namespace sdk_test;
+using emu::Fault;
+using emu::FaultKind;
+
+constexpr int32_t kQuery = 30541; // answered by 30542 with the device summary
+
+class SDKSessionTest : public SessionFixture {
+protected:
+    int query(const SafePointer<SDKSession>& session, DomainList* replies = nullptr)
+    {
+        DomainList local;
+        return session->request(kQuery, {}, replies != nullptr ? *replies : local);
+    }
+};
+
+TEST_F(SDKSessionTest, MatchingReplyGivesResultAndBodies)
+{
+    auto session = rawSession();
+    DomainList replies;
+    ASSERT_EQ(query(session, &replies), 0);
+    ASSERT_EQ(replies.size(), 1u); // the EtResult itself is not handed on
+    EXPECT_EQ(replies[0]->getDomainType(), 409);
+    const auto sent = device.receivedFor(kQuery);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].head.sessionId, 0);
+    EXPECT_EQ(sent[0].head.protocol, 1);
+}
+
+TEST_F(SDKSessionTest, StaleRepliesAreSkippedUpToThree)
+{
+    auto session = rawSession();
+    device.injectFault({FaultKind::StaleSession, kQuery, 1});
+    EXPECT_EQ(query(session), 0);
+    device.injectFault({FaultKind::StaleSequence, kQuery, 3});
+    EXPECT_EQ(query(session), 0);
+    EXPECT_EQ(device.countOf(kQuery), 2u); // nothing was sent again
+}
+
+TEST_F(SDKSessionTest, FourthStaleReplyEndsTheRequest)
+{
+    auto session = rawSession();
+    device.injectFault({FaultKind::StaleSequence, kQuery, 4});
+    EXPECT_EQ(query(session), SDKResult::kNoMatchingReply);
+    // The late answer is still on the connection: the next request reads and skips it.
+    EXPECT_EQ(query(session), 0);
+    EXPECT_EQ(device.countOf(kQuery), 2u);
+}
+
+TEST_F(SDKSessionTest, ReplyWithoutResultGivesNoMatchButKeepsBodies)
+{
+    auto session = rawSession();
+    Fault f;
+    f.kind = FaultKind::MissingResult;
+    device.injectFault(f);
+    DomainList replies;
+    EXPECT_EQ(query(session, &replies), SDKResult::kNoMatchingReply);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0]->getDomainType(), 409);
+}
+
+TEST_F(SDKSessionTest, DeviceResultCodePassesThrough)
+{
+    emu::ScriptedReply r;
+    r.resultCode = -17;
+    device.setReply(18002, r);
+    auto session = rawSession();
+    DomainList replies;
+    EXPECT_EQ(session->request(18002, {}, replies), -17);
+}
+
+TEST_F(SDKSessionTest, CommandOutsideTheTableIsSentOnceThenRefused)
+{
+    auto session = rawSession();
+    DomainList replies;
+    EXPECT_EQ(session->request(30539, {}, replies), SDKResult::kNotInResponseTable);
+    EXPECT_EQ(device.countOf(30539), 1u);
+}
+
+TEST_F(SDKSessionTest, SilentDeviceTimesOutAfterOneSend)
+{
+    auto session = rawSession(150);
+    Fault f;
+    f.kind = FaultKind::NoReply;
+    device.injectFault(f);
+    EXPECT_EQ(query(session), TransferResult::kReadTimeout);
+    EXPECT_EQ(device.countOf(kQuery), 1u);
+}
+
+TEST_F(SDKSessionTest, SlowReplyIsSkippedByTheNextRequest)
+{
+    auto session = rawSession(100);
+    Fault f;
+    f.kind = FaultKind::Delay;
+    f.delayMs = 300;
+    device.injectFault(f);
+    EXPECT_EQ(query(session), TransferResult::kReadTimeout);
+    session->setTimeout(2000);
+    EXPECT_EQ(query(session), 0);
+}
+
+TEST_F(SDKSessionTest, NoTransportAndClosedTransport)
+{
+    SDKSession bare;
+    DomainList replies;
+    const uint16_t before = nextSequenceNumber();
+    EXPECT_EQ(bare.request(kQuery, {}, replies), SDKResult::kNoSession);
+    EXPECT_EQ(nextSequenceNumber(), static_cast<uint16_t>(before + 1)); // none consumed
+
+    auto session = rawSession();
+    session->close();
+    EXPECT_EQ(query(session), SDKResult::kNoSession);
+}
+
+// Faults after which the connection cannot be read in step: the request fails with the
+// transport's code, the transport is closed, and later requests answer -4 at once.
+TEST_F(SDKSessionTest, BrokenRepliesCloseTheTransport)
+{
+    struct Case {
+        FaultKind kind;
+        int expected;
+    };
+    const Case cases[] = {{FaultKind::BadCheckByte, TransferResult::kBadHead},
+                          {FaultKind::OversizedLength, TransferResult::kNoTransport},
+                          {FaultKind::CloseMidBody, TransferResult::kReadFailed}};
+    for (const Case& c : cases) {
+        auto session = rawSession();
+        Fault f;
+        f.kind = c.kind;
+        device.injectFault(f);
+        EXPECT_EQ(query(session), c.expected) << static_cast<int>(c.kind);
+        EXPECT_EQ(query(session), SDKResult::kNoSession) << static_cast<int>(c.kind);
+    }
+}
+
+TEST_F(SDKSessionTest, TimeOutMidBodyClosesTheTransport)
+{
+    // The head arrives, the rest of the body does not: the session must not read the rest of
+    // that body as the next head.
+    emu::RawTcpListener listener;
+    ASSERT_TRUE(listener.listen());
+    registerTransferFactories();
+    DeviceInfoEx d;
+    d.setDeviceAddr(loopbackAddr(listener.port()));
+    SafePointer<ITransfer> transfer;
+    ASSERT_EQ(openTransfer(d, TransferFactoryMap::kStream, transfer, 3000), 0);
+    transfer->setHeadParser(SafePointer<ICommandHeadParser>(createCommandHeadParser(1)));
+    emu::RawTcpClient peer;
+    ASSERT_TRUE(listener.accept(peer));
+    SDKSession session;
+    session.setTransfer(transfer);
+    session.setTimeout(150);
+
+    DomainList replies;
+    std::thread answer([&] {
+        SDKCommandHeadInfo head;
+        std::string body;
+        ASSERT_TRUE(peer.recvCommand(head, body));
+        const std::string reply = emu::buildMessage(30542, 0, head.sequence, emu::xmlBody(emu::resultElement(0)));
+        peer.sendAll(reply.substr(0, 40));
+    });
+    EXPECT_EQ(session.request(kQuery, {}, replies), TransferResult::kReadTimeout);
+    answer.join();
+    EXPECT_EQ(session.request(kQuery, {}, replies), SDKResult::kNoSession);
+    EXPECT_TRUE(peer.waitClosed(1000));
+}
+
+TEST(FindBody, ListsMatchOnTheirElementType)
+{
+    DomainVectorContainer<EtResult> results;
+    DomainVectorContainer<DeviceSummaryInfo> summaries;
+    EtResult single;
+    const DomainList bodies = {SafePointer<BaseDomain>(new DomainVectorContainer<EtResult>(results)),
+                               SafePointer<BaseDomain>(new DomainVectorContainer<DeviceSummaryInfo>(summaries)),
+                               SafePointer<BaseDomain>(new EtResult(single))};
+    SafePointer<BaseDomain> found;
+    ASSERT_TRUE(findBody(kDomainListType, 409, bodies, found));
+    EXPECT_EQ(found.get(), bodies[1].get());
+    ASSERT_TRUE(findBody(801, 12345, bodies, found)); // element type ignored for single records
+    EXPECT_EQ(found.get(), bodies[2].get());
+    EXPECT_FALSE(findBody(kDomainListType, 144, bodies, found));
+    EXPECT_EQ(found.get(), bodies[2].get()); // left as it was
+}
+
+} // namespace
