@@ -103,16 +103,17 @@ protected:
 
 TEST_F(NetSocketSSL, HandshakeOverLoopbackAndSessionReuse)
 {
+    SSLCtxManager& manager = SSLCtxManager::instance();
+    const size_t cachedBefore = manager.getCachedSessionCount();
     auto listener = listeningSocket(NetSocket::kIPv4, 4);
     EXPECT_FALSE(exchange(*listener));
     EXPECT_TRUE(exchange(*listener)); // the cached session is resumed
-    SSLCtxManager& manager = SSLCtxManager::instance();
-    EXPECT_EQ(1u, manager.getCachedSessionCount());
+    EXPECT_EQ(cachedBefore + 1, manager.getCachedSessionCount());
 
     // The same address on another port is another peer.
     auto otherListener = listeningSocket(NetSocket::kIPv4, 4);
     EXPECT_FALSE(exchange(*otherListener));
-    EXPECT_EQ(2u, manager.getCachedSessionCount());
+    EXPECT_EQ(cachedBefore + 2, manager.getCachedSessionCount());
 }
 
 TEST_F(NetSocketSSL, StartingTwiceChangesNothing)
