@@ -9,6 +9,9 @@ constexpr int kDomainListType = 99999;
 
 class BaseDomain {
 public:
+    // The type number that the class writes (a class without its own keeps 0).
+    static constexpr int kDomainType = 0;
+
     BaseDomain() = default;
     // A copy never takes the source's type number: each class writes its own.
     BaseDomain(const BaseDomain&) {}
@@ -29,6 +32,8 @@ protected:
 // Base part of every list record: type number 99999 and the element's type number.
 class DomainContainer : public BaseDomain {
 public:
+    static constexpr int kDomainType = kDomainListType;
+
     ~DomainContainer() override;
     int getElementType() const { return m_elementType; }
 

@@ -119,6 +119,7 @@ QF_DOMAIN_XML_MAP(HardwareCapabilityXml, "HardwareCapability", QF_BASE_DOMAIN,
 
 void registerCoreDomains(DomainRegistrar& registrar)
 {
+    QF_REGISTER_DOMAIN(registrar, BaseDomain);
     QF_REGISTER_DOMAIN(registrar, InetAddr);
     QF_REGISTER_DOMAIN(registrar, DeviceInfoEx);
     QF_REGISTER_DOMAIN(registrar, UserParam);

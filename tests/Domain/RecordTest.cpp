@@ -100,3 +100,59 @@ TEST(ListRecordTest, DestroyedThroughBasePointer)
     EXPECT_EQ(p->getDomainType(), 99999);
     p.reset();
 }
+
+#include "Domain/DeviceBaseInfo.h"
+#include "Domain/DeviceInfoEx.h"
+
+TEST(CoreRecordTest, TypeNumbersAndAssignment)
+{
+    DeviceBaseInfo d;
+    EXPECT_EQ(d.getDomainType(), 100);
+    EXPECT_EQ(d.getVersion().getDomainType(), 368);
+    d.setDeviceId("x");
+    d.setChannelInfoList(std::vector<ChannelInfo>(2));
+    Version v;
+    v.setHardwareVer("h");
+    d.setVersion(v);
+    DeviceBaseInfo e;
+    e = d;
+    EXPECT_EQ(e.getDomainType(), 100);
+    EXPECT_EQ(e.getDeviceId(), "x");
+    EXPECT_EQ(e.getChannelInfoList().size(), 2u);
+    EXPECT_EQ(e.getVersion().getHardwareVer(), "h");
+    EXPECT_EQ(DeviceInfoEx().getDeviceAddr().getDomainType(), 144);
+}
+
+TEST(CoreRecordTest, ConnectAddress)
+{
+    DeviceInfoEx d;
+    InetAddr device;
+    device.setIP("192.168.1.10");
+    device.setPORT(30001);
+    device.setIPProtoVer(1);
+    d.setDeviceAddr(device);
+    InetAddr a = d.getConnectAddr();
+    EXPECT_EQ(a.getIP(), "192.168.1.10");
+    EXPECT_EQ(a.getPORT(), 30001);
+    EXPECT_EQ(a.getIPProtoVer(), 1);
+
+    d.setRouterMappingEnableFlag(true);
+    d.setRouterAddr("10.0.0.1");
+    d.setRouterMappingControlPort(8000);
+    a = d.getConnectAddr();
+    EXPECT_EQ(a.getIP(), "10.0.0.1");
+    EXPECT_EQ(a.getPORT(), 8000);
+    EXPECT_EQ(a.getIPProtoVer(), 1);
+
+    // The version always comes from DeviceAddr, even where the text is IPv4.
+    device.setIPProtoVer(0);
+    d.setDeviceAddr(device);
+    EXPECT_EQ(d.getConnectAddr().getIPProtoVer(), 0);
+    d.setRouterMappingEnableFlag(false);
+    EXPECT_EQ(d.getConnectAddr().getIPProtoVer(), 0);
+
+    device.setIP("::1");
+    device.setIPProtoVer(2);
+    d.setDeviceAddr(device);
+    EXPECT_EQ(d.getConnectAddr().getIP(), "::1");
+}
