@@ -1,0 +1,266 @@
+#include "SessionFixture.h"
+
+#include "communication/CredentialScrambler.h"
+#include "NewSDK/SDK_DeviceSessionCreator.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+using namespace sdk_test;
+using emu::Fault;
+using emu::FaultKind;
+
+class SessionLifecycle : public SessionFixture {
+protected:
+    void SetUp() override
+    {
+        SessionFixture::SetUp();
+        DeviceSessionManager::instance().setClock([this] { return clock.load(); });
+    }
+    void TearDown() override
+    {
+        DeviceSessionManager::instance().setClock(DeviceSessionManager::Clock());
+        SessionFixture::TearDown();
+    }
+
+    SafePointer<SDKSession> registered(int handle)
+    {
+        SafePointer<SDKSession> s;
+        EXPECT_TRUE(DeviceSessionManager::instance().findSession(handle, s));
+        return s;
+    }
+
+    std::atomic<uint32_t> clock{1000};
+};
+
+TEST_F(SessionLifecycle, LoginScramblesCredentialsAndRegisters)
+{
+    int first = 0, second = 0;
+    ASSERT_EQ(createDeviceSession(deviceInfo(), 2000, first), 0);
+    EXPECT_GE(first, 1);
+    ASSERT_EQ(createDeviceSession(deviceInfo(), 2000, second), 0);
+    EXPECT_EQ(second, first + 1);
+
+    const auto logins = device.receivedFor(emu::kLogin);
+    ASSERT_EQ(logins.size(), 2u);
+    EXPECT_EQ(logins[0].head.sessionId, 0);
+    std::string scrambledUser;
+    ASSERT_TRUE(encryptString("admin", scrambledUser));
+    EXPECT_NE(logins[0].body.find("UserName=\"" + scrambledUser + "\""), std::string::npos);
+    EXPECT_EQ(logins[0].body.find("\"admin\""), std::string::npos); // never in the clear
+    EXPECT_EQ(device.lastLoginUser(), "admin");
+    EXPECT_EQ(device.lastLoginPassword(), "admin");
+
+    // Every later request carries the number that the device gave.
+    auto session = registered(second);
+    EXPECT_EQ(session->getRemoteSessionId(), device.lastGivenSessionId());
+    EXPECT_EQ(sendKeepAlive(session), 0);
+    const auto keepAlives = device.receivedFor(emu::kKeepAlive);
+    ASSERT_EQ(keepAlives.size(), 1u);
+    EXPECT_EQ(keepAlives[0].head.sessionId, device.lastGivenSessionId());
+    EXPECT_NE(keepAlives[0].body.find("SessionId=\"" + std::to_string(device.lastGivenSessionId()) + "\""),
+              std::string::npos);
+}
+
+TEST_F(SessionLifecycle, RefusedLoginLeavesNothingBehind)
+{
+    const size_t before = DeviceSessionManager::instance().sessionCount();
+    int handle = -99;
+    EXPECT_EQ(createDeviceSession(deviceInfo("admin", "wrong"), 2000, handle), emu::kLoginRefusedCode);
+    EXPECT_EQ(handle, -99);
+    EXPECT_EQ(DeviceSessionManager::instance().sessionCount(), before);
+    const int next = allocateSessionHandle();
+    ASSERT_EQ(createDeviceSession(deviceInfo(), 2000, handle), 0);
+    EXPECT_EQ(handle, next + 1); // the refused login took no handle
+    for (int i = 0; i < 100 && device.openConnections() > 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(device.openConnections(), 1); // the refused session's connection is closed
+}
+
+TEST_F(SessionLifecycle, LoginWithoutSessionIdFails)
+{
+    device.setLoginWithoutSessionId(true);
+    int handle = 0;
+    EXPECT_EQ(createDeviceSession(deviceInfo(), 2000, handle), SDKResult::kNoMatchingReply);
+}
+
+TEST_F(SessionLifecycle, MissingCredentialKeyFailsLoginBeforeSending)
+{
+    clearCredentialKey();
+    ::unsetenv(kCredentialKeyEnvironment);
+    int handle = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(createDeviceSession(deviceInfo(), 2000, handle), SDKResult::kScrambleFailed);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_NE(printed.find("credential key"), std::string::npos);
+    EXPECT_EQ(device.countOf(emu::kLogin), 0u);
+}
+
+TEST_F(SessionLifecycle, UnreachableDeviceGivesConnectFailure)
+{
+    DeviceInfoEx d = deviceInfo();
+    d.setDeviceAddr(loopbackAddr(emu::unusedLoopbackPort()));
+    int handle = 0;
+    EXPECT_EQ(createDeviceSession(d, 2000, handle), TransferResult::kConnectFailed);
+}
+
+TEST_F(SessionLifecycle, DestroyLogsOutOnceThenHandleIsUnknown)
+{
+    int handle = 0;
+    ASSERT_EQ(createDeviceSession(deviceInfo(), 2000, handle), 0);
+    auto session = registered(handle);
+    EXPECT_EQ(destroyDeviceSession(handle), 0);
+    EXPECT_EQ(destroyDeviceSession(handle), SDKResult::kUnknownHandle);
+    EXPECT_EQ(device.countOf(emu::kLogout), 1u);
+    EXPECT_EQ(session->getRemoteSessionId(), 0);
+    DomainList replies;
+    EXPECT_EQ(session->request(emu::kSummaryQuery, {}, replies), SDKResult::kNoSession);
+}
+
+TEST_F(SessionLifecycle, KeepAliveEverySixtySecondsAndFailureClose)
+{
+    int handle = 0;
+    ASSERT_EQ(createDeviceSession(deviceInfo(), 300, handle), 0);
+    auto session = registered(handle);
+    auto& registry = DeviceSessionManager::instance();
+
+    registry.heartbeatPass(); // due at once: its last keep-alive is 0
+    EXPECT_EQ(device.countOf(emu::kKeepAlive), 1u);
+    clock = 1060; // exactly 60 seconds later: not yet
+    registry.heartbeatPass();
+    EXPECT_EQ(device.countOf(emu::kKeepAlive), 1u);
+    clock = 1061;
+    registry.heartbeatPass();
+    EXPECT_EQ(device.countOf(emu::kKeepAlive), 2u);
+    EXPECT_EQ(session->getKeepAliveFailures(), 0u);
+
+    // One miss, then an answer: the count goes back to 0.
+    device.setKeepAliveResult(-1);
+    clock = 1122;
+    registry.heartbeatPass();
+    EXPECT_EQ(session->getKeepAliveFailures(), 1u);
+    device.setKeepAliveResult(0);
+    clock = 1183;
+    registry.heartbeatPass();
+    EXPECT_EQ(session->getKeepAliveFailures(), 0u);
+
+    // Three failures in a row: closed and removed at the next pass.
+    device.setKeepAliveResult(-1);
+    for (uint32_t t : {1244u, 1305u, 1366u}) {
+        clock = t;
+        registry.heartbeatPass();
+    }
+    EXPECT_EQ(session->getKeepAliveFailures(), 3u);
+    SafePointer<SDKSession> found;
+    EXPECT_TRUE(registry.findSession(handle, found));
+    clock = 1367;
+    registry.heartbeatPass();
+    EXPECT_FALSE(registry.findSession(handle, found));
+    DomainList replies;
+    EXPECT_EQ(session->request(emu::kSummaryQuery, {}, replies), SDKResult::kNoSession);
+    EXPECT_EQ(destroyDeviceSession(handle), SDKResult::kUnknownHandle);
+}
+
+TEST_F(SessionLifecycle, DeviceThatClosesIsDroppedAfterThreeFailures)
+{
+    int handle = 0;
+    ASSERT_EQ(createDeviceSession(deviceInfo(), 300, handle), 0);
+    auto& registry = DeviceSessionManager::instance();
+    device.goDown();
+    for (uint32_t t : {1000u, 1061u, 1122u, 1183u}) {
+        clock = t;
+        registry.heartbeatPass();
+    }
+    SafePointer<SDKSession> found;
+    EXPECT_FALSE(registry.findSession(handle, found));
+}
+
+// A failed session is closed outside the registry's lock: while its close waits for a slow
+// exchange on that session, the registry still serves everybody else.
+TEST_F(SessionLifecycle, ClosingAFailedSessionDoesNotHoldTheRegistry)
+{
+    int slowHandle = 0, otherHandle = 0;
+    ASSERT_EQ(createDeviceSession(deviceInfo(), 3000, slowHandle), 0);
+    ASSERT_EQ(createDeviceSession(deviceInfo(), 3000, otherHandle), 0);
+    auto slow = registered(slowHandle);
+    slow->setKeepAliveFailures(DeviceSessionManager::kMaxKeepAliveFailures);
+    slow->setLastKeepAlive(clock);
+    registered(otherHandle)->setLastKeepAlive(clock);
+
+    Fault delay;
+    delay.kind = FaultKind::Delay;
+    delay.command = emu::kSummaryQuery;
+    delay.delayMs = 1500;
+    device.injectFault(delay);
+    std::thread busy([&] {
+        DomainList replies;
+        slow->request(emu::kSummaryQuery, {}, replies); // holds the session's lock ~1.5 s
+    });
+    ASSERT_TRUE(device.waitForCount(emu::kSummaryQuery, 1, 2000));
+    std::thread pass([] { DeviceSessionManager::instance().heartbeatPass(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+    const auto start = std::chrono::steady_clock::now();
+    SafePointer<SDKSession> found;
+    EXPECT_TRUE(DeviceSessionManager::instance().findSession(otherHandle, found));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(waited, std::chrono::milliseconds(500));
+    pass.join();
+    busy.join();
+    EXPECT_FALSE(DeviceSessionManager::instance().findSession(slowHandle, found));
+}
+
+TEST_F(SessionLifecycle, HeartbeatThreadStartsWithTheFirstSession)
+{
+    DeviceSessionManager::instance().setHeartbeatThreadEnabled(true);
+    int handle = 0;
+    ASSERT_EQ(createDeviceSession(deviceInfo(), 2000, handle), 0);
+    EXPECT_TRUE(DeviceSessionManager::instance().isHeartbeatRunning());
+    EXPECT_TRUE(device.waitForCount(emu::kKeepAlive, 1, 3000)); // its first pass sends at once
+}
+
+TEST_F(SessionLifecycle, SummaryQueryWithoutLogin)
+{
+    DeviceSummaryInfo summary;
+    const size_t before = DeviceSessionManager::instance().sessionCount();
+    ASSERT_EQ(querySummaryOnce(loopbackAddr(device.port()), summary, 2000, TransferFactoryMap::kStream), 0);
+    EXPECT_EQ(std::string(summary.getProductModel()), "EMU-IPC-1");
+    EXPECT_EQ(std::string(summary.getDeviceId()), "EMU0000001");
+    EXPECT_EQ(summary.getDeviceType(), 1);
+    EXPECT_EQ(device.countOf(emu::kLogin), 0u);
+    EXPECT_EQ(DeviceSessionManager::instance().sessionCount(), before);
+    const auto sent = device.receivedFor(emu::kSummaryQuery);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].head.sessionId, 0);
+
+    EXPECT_EQ(querySummaryOnce(loopbackAddr(emu::unusedLoopbackPort()), summary, 2000, TransferFactoryMap::kStream),
+              TransferResult::kConnectFailed);
+    device.setReply(emu::kSummaryQuery, emu::ScriptedReply());
+    EXPECT_EQ(querySummaryOnce(loopbackAddr(device.port()), summary, 2000, TransferFactoryMap::kStream),
+              SDKResult::kNoMatchingReply);
+}
+
+TEST(EncryptUserParam, FailureLeavesTheRecordUnchanged)
+{
+    clearCredentialKey();
+    ::unsetenv(kCredentialKeyEnvironment);
+    UserParam user;
+    user.setUserName("admin");
+    user.setPassword("secret");
+    EXPECT_FALSE(encryptUserParam(user));
+    EXPECT_EQ(std::string(user.getUserName()), "admin");
+    EXPECT_EQ(std::string(user.getPassword()), "secret");
+    setCredentialKey(kTestKey);
+    ASSERT_TRUE(encryptUserParam(user));
+    std::string back;
+    ASSERT_TRUE(decryptString(user.getPassword(), back));
+    EXPECT_EQ(back, "secret");
+    clearCredentialKey();
+    EXPECT_EQ(sendKeepAlive(SafePointer<SDKSession>()), SDKResult::kNoSession);
+}
+
+} // namespace
