@@ -166,7 +166,7 @@ void checkShape(const ShapeCase& row)
 
     // List form: "<element>List" with one item per record, each named after the class.
     std::unique_ptr<BaseDomain> list = row.makeList(2);
-    const std::string item = "Et" + row.element;
+    const std::string& item = row.item;
     const int itemDepth = row.maxDepth < 0 ? -1 : row.maxDepth + 1;
     const std::string itemGolden = canonRenamed(row.golden, item, itemDepth);
     EXPECT_EQ(written(*list, itemDepth), "<" + row.element + "List>" + itemGolden + itemGolden + "</" + row.element + "List>");
@@ -174,7 +174,7 @@ void checkShape(const ShapeCase& row)
     // A lenient read of an element without attributes gives the defaults back.
     std::unique_ptr<BaseDomain> read = row.make();
     ASSERT_TRUE(readWith("<" + row.element + "/>", *read));
-    EXPECT_EQ(written(*read, row.maxDepth), golden);
+    EXPECT_EQ(written(*read, row.maxDepth), row.emptyRead.empty() ? golden : canon(row.emptyRead, row.maxDepth));
 
     // Reading the default element back, and writing it again, gives the same element.
     std::unique_ptr<BaseDomain> again = row.make();

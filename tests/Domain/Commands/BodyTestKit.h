@@ -46,19 +46,23 @@ void expectRejects(int mapperType, BaseDomain& foreign);
 struct ShapeCase {
     int type;                  // type number the class carries
     std::string element;       // element name of a single body
+    std::string item;          // element name of each item of a list body
     std::string golden;        // a default record, as the device protocol carries it
     int maxDepth;              // depth of the comparison (1 when nested records are others')
     int decodesTo;             // type number that decoding the element name yields
+    std::string emptyRead;     // what an element without attributes reads as ("": the golden)
     std::function<std::unique_ptr<BaseDomain>()> make;
     std::function<std::unique_ptr<BaseDomain>(int)> makeList;  // list record of n defaults
 };
 
+// A command body: list items are named after the class, "Et" + element.
 template <class T>
 ShapeCase shape(int type, const char* element, const char* golden, int maxDepth = -1, int decodesTo = 0)
 {
     ShapeCase row;
     row.type = type;
     row.element = element;
+    row.item = std::string("Et") + element;
     row.golden = golden;
     row.maxDepth = maxDepth;
     row.decodesTo = decodesTo ? decodesTo : type;
@@ -73,6 +77,21 @@ ShapeCase shape(int type, const char* element, const char* golden, int maxDepth 
 // names and order, children), the list form with items named after the class, a lenient
 // read of an empty element, what decoding the name yields, and the type check.
 void checkShape(const ShapeCase& row);
+
+// A parameter record: its class name is its element name, and so is each list item's.
+template <class T>
+ShapeCase param(int type, const char* element, const char* golden, int maxDepth = -1, int decodesTo = 0)
+{
+    ShapeCase row = shape<T>(type, element, golden, maxDepth, decodesTo);
+    row.item = element;
+    return row;
+}
+
+inline ShapeCase readsEmptyAs(ShapeCase row, const char* emptyRead)
+{
+    row.emptyRead = emptyRead;
+    return row;
+}
 
 inline std::string caseName(const ::testing::TestParamInfo<ShapeCase>& info)
 {

@@ -163,3 +163,29 @@ TEST(DeviceSystemBodies, DiskLoadAndFormatShareTheirAttributes)
     EXPECT_EQ(written(load), canon(R"(<DiskLoadReq DiskName="sda" FileSystemType="3"/>)"));
     EXPECT_EQ(written(format), canon(R"(<DiskFormatExReq DiskName="sda" FileSystemType="3"/>)"));
 }
+
+TEST(DeviceSystemBodies, CopiesCarryEveryMemberAndTheirOwnTypeNumber)
+{
+    EtDeviceNodeInfo node;
+    node.setDomainName("n");
+    EtDeviceNodeFile file;
+    file.setPath("/p");
+    file.setDeviceNodeInfoList({node, node});
+
+    EtDeviceNodeFile copy(file);
+    EXPECT_EQ(copy.getDomainType(), 1121);
+    EXPECT_EQ(copy.getPath(), "/p");
+    ASSERT_EQ(copy.getDeviceNodeInfoList().size(), 2u);
+    EXPECT_EQ(copy.getDeviceNodeInfoList()[1].getDomainName(), "n");
+    EXPECT_EQ(copy.getDeviceNodeInfoList()[1].getDomainType(), 1122);
+
+    EtDeviceNodeFile target;
+    target = file;
+    target = target;
+    EXPECT_EQ(target.getDomainType(), 1121);
+    EXPECT_EQ(target.getDeviceNodeInfoList().size(), 2u);
+
+    DomainVectorContainer<EtDeviceNodeFile> list(std::vector<EtDeviceNodeFile>{file});
+    EXPECT_EQ(list.getDomainType(), kDomainListType);
+    EXPECT_EQ(list.getElementType(), 1121);
+}
