@@ -1,10 +1,12 @@
 #include "communication/CredentialKey.h"
 
+#include "platform/System.h"
+#include "Technic/XmlConfigure.h"
+
 #include <tinyxml.h>
 
 #include <cstdlib>
 #include <mutex>
-#include <unistd.h>
 
 namespace {
 std::mutex g_keyLock;
@@ -13,13 +15,9 @@ std::string g_key;
 
 std::string executableFolder()
 {
-    char path[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0)
-        return ".";
-    std::string p(path, static_cast<size_t>(n));
-    const size_t slash = p.rfind('/');
-    return slash == std::string::npos ? "." : p.substr(0, slash);
+    const std::string path = qf::platform::executablePath();
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 } // namespace
 
@@ -50,23 +48,18 @@ void clearCredentialKey()
 
 bool readCredentialKeyFile(const std::string& path, std::string& key)
 {
-    TiXmlDocument doc;
-    if (!doc.LoadFile(path.c_str(), TIXML_ENCODING_UTF8))
+    XmlConfigure settings;
+    if (!settings.load(path, XmlConfigure::modeReadOnly))
         return false;
-    const TiXmlElement* root = doc.RootElement();
-    if (root == nullptr)
+    XmlConfigureNode root(settings.getDocument()->getRoot(), settings.getDocument()->getDocument());
+    SafePointer<XmlConfigureNode> entry;
+    if (!root.findChild("CredentialKey", entry))
         return false;
-    for (const TiXmlElement* e = root->FirstChildElement(); e != nullptr; e = e->NextSiblingElement()) {
-        const char* name = e->Attribute("name");
-        if (name != nullptr && std::string(name) == "CredentialKey") {
-            const char* value = e->Attribute("Value");
-            if (value == nullptr)
-                return false;
-            key = value;
-            return true;
-        }
-    }
-    return false;
+    const char* value = entry->getElement()->Attribute("Value");
+    if (value == nullptr)
+        return false;
+    key = value;
+    return true;
 }
 
 bool loadCredentialKey(std::string& key, std::string* error)

@@ -1,8 +1,9 @@
 #pragma once
 // The key that scrambles credentials is a setting, never part of the program:
 //  1. the environment variable QUILLFEN_CREDENTIAL_KEY, when set, or else
-//  2. the tool's settings file "Configure/Configure.xml" beside the executable: the child of
-//     the root whose attribute "name" is "CredentialKey", attribute "Value".
+//  2. the tool's settings file "Configure/Configure.xml" beside the executable: the element
+//     whose attribute "name" is "CredentialKey" (found like every settings entry, from the
+//     root's "Configure" child on), attribute "Value".
 // A valid key is exactly 36 printable ASCII characters. Tests set a key of their own.
 
 #include <string>
