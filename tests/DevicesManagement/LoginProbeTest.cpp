@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "DevicesManagement/DiscoveryRecordSupport.h"
+#include "platform/NetInterfaces.h"
 
 namespace {
 
@@ -192,6 +197,111 @@ TEST_F(LoginProbeFixture, EmptyQueueSleepsAndPublishesNothing)
     manager.runProbePass();
     EXPECT_EQ(520, clock->nowMilliseconds() - before);
     EXPECT_TRUE(listener->states().empty());
+}
+
+} // namespace
+
+namespace {
+
+// The manager with its three threads on the loopback interface, with session calls of the test.
+class DiscoveryManagerFixture : public ::testing::Test
+{
+protected:
+    DiscoveryManagerFixture() : table({qf::platform::loopbackAdapter()}), useTable(table)
+    {
+        InetAddr group;
+        group.setIP("234.5.6.7");
+        group.setPORT(freeUdpPortPair());
+        group.setIPProtoVer(1);
+        manager.setSearchGroup(group);
+        manager.getDiscoveryService().setAdapterNames({"lo"});
+        manager.getDiscoveryService().setReadWaitMs(50);
+        manager.setSearchConfig({1, 4, 5}, {userOf("admin", "pw")});
+    }
+
+    qf::platform::StaticNetInterfaces table;
+    qf::platform::ScopedNetInterfaces useTable;
+    DeviceDiscoveryManagerImpl manager;
+};
+
+TEST_F(DiscoveryManagerFixture, StartTwiceAnswers11AndStopEndsEveryThread)
+{
+    ASSERT_EQ(0, manager.start());
+    EXPECT_EQ(-11, manager.start());
+    EXPECT_TRUE(manager.isRunning());
+    EXPECT_TRUE(manager.getCheckManager()->isRunning());
+    EXPECT_TRUE(manager.getDiscoveryService().isRunning());
+    manager.stop();
+    EXPECT_FALSE(manager.isRunning());
+    EXPECT_FALSE(manager.getCheckManager()->isRunning());
+    EXPECT_FALSE(manager.getDiscoveryService().isRunning());
+    ASSERT_EQ(0, manager.start());
+    manager.stop();
+}
+
+TEST_F(DiscoveryManagerFixture, StartEmptiesTheDataCenter)
+{
+    manager.getDataCenter()->addDevice(makeDevice("OLD", "127.0.0.2"));
+    ASSERT_EQ(0, manager.start());
+    EXPECT_EQ(0u, manager.getDataCenter()->getDeviceCount());
+    manager.stop();
+}
+
+TEST_F(DiscoveryManagerFixture, FailedSearchStartLeavesTheCheckRunningUntilStop)
+{
+    manager.getDiscoveryService().setAdapterNames({});
+    EXPECT_EQ(-661, manager.start());
+    EXPECT_FALSE(manager.isRunning());
+    EXPECT_TRUE(manager.getCheckManager()->isRunning());
+    manager.stop();
+    EXPECT_FALSE(manager.getCheckManager()->isRunning());
+}
+
+TEST_F(DiscoveryManagerFixture, StopWaitsForTheLoginInProgress)
+{
+    std::mutex gate;
+    std::condition_variable changed;
+    bool inLogin = false;
+    bool release = false;
+    DeviceLoginOperations ops;
+    ops.createSession = [&](const DeviceInfoEx&, int, int& handle) {
+        std::unique_lock<std::mutex> lock(gate);
+        inLogin = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return release; });
+        handle = 1;
+        return 0;
+    };
+    ops.destroySession = [](int) { return 0; };
+    ops.querySummary = [](const InetAddr&, DeviceSummaryInfo&, int, int) { return -213; };
+    manager.setLoginOperations(ops);
+    RecordingStateListener* listener = new RecordingStateListener;
+    manager.getDataCenter()->addListener(SafePointer<IDeviceStateListener>(listener));
+
+    ASSERT_EQ(0, manager.start());
+    manager.getDataCenter()->addDevice(makeDevice("CAM1", "127.0.0.2", 1));
+    manager.getCheckManager()->getDeviceQueue().addDeviceInfo(makeDevice("CAM1", "127.0.0.2", 1));
+    {
+        std::unique_lock<std::mutex> lock(gate);
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(5), [&] { return inLogin; }));
+    }
+    std::atomic<bool> stopped{false};
+    std::thread stopper([&] {
+        manager.stop();
+        stopped = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(stopped.load());
+    {
+        std::lock_guard<std::mutex> lock(gate);
+        release = true;
+    }
+    changed.notify_all();
+    stopper.join();
+    EXPECT_TRUE(stopped.load());
+    // The pass that was under way finished and published.
+    ASSERT_EQ(1u, listener->states().size());
+    EXPECT_EQ(4, listener->states()[0].getState());
 }
 
 } // namespace
