@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <cstdio>
+#include <mutex>
 
 #include "platform/System.h"
 
@@ -22,10 +23,15 @@ int64_t sleepMilliseconds(const TimeValue& span) {
 void sleepFor(const TimeValue& span) { qf::platform::sleepMilliseconds(sleepMilliseconds(span)); }
 
 std::string formatLocalTime(int64_t epochSeconds, int mode) {
-    tzset();
     time_t t = static_cast<time_t>(epochSeconds);
     struct tm local;
-    if (localtime_r(&t, &local) == nullptr) return std::string();
+    {
+        // The time zone is read from the environment first; one thread at a time does so.
+        static std::mutex* zoneLock = new std::mutex;
+        std::lock_guard<std::mutex> guard(*zoneLock);
+        tzset();
+        if (localtime_r(&t, &local) == nullptr) return std::string();
+    }
     char text[64];
     if (mode == 1)
         std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", local.tm_mon + 1, local.tm_mday,

@@ -1,6 +1,7 @@
 #include "platform/RecursiveMutex.h"
 
 #include <atomic>
+#include <cerrno>
 
 namespace qf {
 namespace platform {
@@ -22,6 +23,7 @@ bool RecursiveMutex::create() {
     pthread_mutexattr_t attr;
     if (pthread_mutexattr_init(&attr) != 0) return false;
     bool ok = pthread_mutexattr_settype(&attr, PTHREAD_MUTEX_RECURSIVE) == 0 &&
+              pthread_mutexattr_setrobust(&attr, PTHREAD_MUTEX_ROBUST) == 0 &&
               pthread_mutex_init(&m_mutex, &attr) == 0;
     pthread_mutexattr_destroy(&attr);
     m_created = ok;
@@ -36,12 +38,23 @@ void RecursiveMutex::destroy() {
 
 bool RecursiveMutex::lock() {
     if (!m_created) return false;
-    return pthread_mutex_lock(&m_mutex) == 0;
+    int r = pthread_mutex_lock(&m_mutex);
+    if (r == EOWNERDEAD) {
+        // The holder ended without releasing it: the lock passes to this thread, fresh.
+        pthread_mutex_consistent(&m_mutex);
+        m_depth = 0;
+        r = 0;
+    }
+    if (r != 0) return false;
+    m_owner.store(std::this_thread::get_id());
+    ++m_depth;
+    return true;
 }
 
 bool RecursiveMutex::unlock() {
     if (!m_created) return false;
-    // A recursive pthread mutex answers EPERM to a thread that does not own it.
+    if (m_owner.load() != std::this_thread::get_id()) return false;
+    if (--m_depth == 0) m_owner.store(std::thread::id());
     return pthread_mutex_unlock(&m_mutex) == 0;
 }
 

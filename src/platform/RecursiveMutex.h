@@ -1,8 +1,12 @@
 #pragma once
 // A recursive lock on pthreads. The thread that holds it may lock it again; an unlock by a
-// thread that does not hold it changes nothing (the recursive pthread kind refuses it).
+// thread that does not hold it changes nothing. A lock left held by a thread that ended passes
+// to the next thread that waits for it (a robust mutex).
 
 #include <pthread.h>
+
+#include <atomic>
+#include <thread>
 
 namespace qf {
 namespace platform {
@@ -31,6 +35,8 @@ public:
 private:
     pthread_mutex_t m_mutex;
     bool m_created = false;
+    std::atomic<std::thread::id> m_owner{std::thread::id()};
+    int m_depth = 0;  // changed only by the owner
 };
 
 }  // namespace platform

@@ -30,3 +30,21 @@ TEST(RecursiveMutex, RequestedCreationFailureAndUseWithoutCreation) {
     m.destroy();
     EXPECT_FALSE(m.isCreated());
 }
+
+TEST(RecursiveMutex, ALockLeftByAnEndedThreadPassesToTheNextWaiter) {
+    RecursiveMutex m;
+    ASSERT_TRUE(m.create());
+    std::thread([&] {
+        m.lock();
+        m.lock();
+    }).join();
+    EXPECT_TRUE(m.lock());
+    EXPECT_TRUE(m.unlock());
+    EXPECT_FALSE(m.unlock());
+    bool other = false;
+    std::thread([&] {
+        other = m.lock();
+        m.unlock();
+    }).join();
+    EXPECT_TRUE(other);
+}
