@@ -1,10 +1,12 @@
 #include "ConfigPeerscan/DefaultLogin.h"
 
 #include <tinyxml.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <mutex>
+
+#include "Technic/XmlConfigure.h"
+#include "platform/System.h"
 
 namespace {
 
@@ -14,15 +16,11 @@ std::mutex g_loginLock;
 bool g_loginSet = false;
 std::string g_login;
 
-std::string executableFolder()
+std::string settingsFilePath()
 {
-    char path[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0)
-        return ".";
-    const std::string full(path, static_cast<size_t>(n));
-    const size_t slash = full.rfind('/');
-    return slash == std::string::npos ? "." : full.substr(0, slash);
+    const std::string executable = qf::platform::executablePath();
+    const size_t slash = executable.rfind('/');
+    return (slash == std::string::npos ? std::string(".") : executable.substr(0, slash)) + "/Configure/Configure.xml";
 }
 
 } // namespace
@@ -43,24 +41,18 @@ void clearDefaultLogin()
 
 bool readDefaultLoginFile(const std::string& path, std::string& login)
 {
-    TiXmlDocument doc;
-    if (!doc.LoadFile(path.c_str(), TIXML_ENCODING_UTF8))
+    XmlConfigure settings;
+    if (!settings.load(path, XmlConfigure::modeReadOnly))
         return false;
-    const TiXmlElement* root = doc.RootElement();
-    if (root == nullptr)
+    XmlConfigureNode root(settings.getDocument()->getRoot(), settings.getDocument()->getDocument());
+    SafePointer<XmlConfigureNode> entry;
+    if (!root.findChild("DefaultLogin", entry))
         return false;
-    for (const TiXmlElement* e = root->FirstChildElement(); e != nullptr; e = e->NextSiblingElement())
-    {
-        const char* name = e->Attribute("name");
-        if (name == nullptr || std::string(name) != "DefaultLogin")
-            continue;
-        const char* value = e->Attribute("Value");
-        if (value == nullptr || *value == '\0')
-            return false;
-        login = value;
-        return true;
-    }
-    return false;
+    const char* value = entry->getElement()->Attribute("Value");
+    if (value == nullptr || *value == '\0')
+        return false;
+    login = value;
+    return true;
 }
 
 std::string loadDefaultLogin()
@@ -76,7 +68,7 @@ std::string loadDefaultLogin()
             return env;
     }
     std::string login;
-    if (readDefaultLoginFile(executableFolder() + "/Configure/Configure.xml", login))
+    if (readDefaultLoginFile(settingsFilePath(), login))
         return login;
     return kBuiltInDefaultLogin;
 }

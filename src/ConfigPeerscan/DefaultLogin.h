@@ -2,8 +2,8 @@
 // The login that a search tries first, before the user types another, is a setting:
 //  1. the value set for this process (setDefaultLogin), or else
 //  2. the environment variable QUILLFEN_DEFAULT_LOGIN, or else
-//  3. the tool's settings file "Configure/Configure.xml" beside the executable: the child of
-//     the root whose attribute "name" is "DefaultLogin", attribute "Value", or else
+//  3. the tool's settings file "Configure/Configure.xml" beside the executable: the entry
+//     whose attribute "name" is "DefaultLogin", attribute "Value", or else
 //  4. the default the tool carries.
 // The one word serves as both the user name and the password.
 

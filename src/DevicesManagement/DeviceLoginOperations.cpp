@@ -1,11 +1,16 @@
 #include "DevicesManagement/DeviceLoginOperations.h"
 
+#include "NewSDK/SDK_DeviceSessionCreator.h"
+
 DeviceLoginOperations sdkDeviceLoginOperations()
 {
-    // The session layer is not linked in yet: every call fails as "no transport".
     DeviceLoginOperations operations;
-    operations.createSession = [](const DeviceInfoEx&, int, int&) { return -2; };
-    operations.destroySession = [](int) { return -3; };
-    operations.querySummary = [](const InetAddr&, DeviceSummaryInfo&, int, int) { return -2; };
+    operations.createSession = [](const DeviceInfoEx& info, int timeoutMs, int& handle) {
+        return createDeviceSession(info, timeoutMs, handle);
+    };
+    operations.destroySession = [](int handle) { return destroyDeviceSession(handle); };
+    operations.querySummary = [](const InetAddr& address, DeviceSummaryInfo& summary, int timeoutMs, int kind) {
+        return querySummaryOnce(address, summary, timeoutMs, kind);
+    };
     return operations;
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -128,6 +130,24 @@ TEST(ConfigPeerscanLogin, DefaultLoginIsASetting)
     }
     clearDefaultLogin();
     unsetenv(kDefaultLoginEnvironment);
+}
+
+TEST(ConfigPeerscanLogin, SettingsFileEntry)
+{
+    const std::string path = ::testing::TempDir() + "/default_login_settings.xml";
+    {
+        std::ofstream f(path);
+        f << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Configure name=\"\">\n"
+             "\t<Configure name=\"Configure\" LanguageType=\"1\" />\n"
+             "\t<Login name=\"DefaultLogin\" Value=\"fromfile\" />\n</Configure>\n";
+    }
+    std::string login;
+    ASSERT_TRUE(readDefaultLoginFile(path, login));
+    EXPECT_EQ("fromfile", login);
+    login = "untouched";
+    EXPECT_FALSE(readDefaultLoginFile(path + ".missing", login));
+    EXPECT_EQ("untouched", login);
+    std::remove(path.c_str());
 }
 
 // checkManualDevice against session calls answered from a table.
