@@ -9,11 +9,11 @@
 #include <string>
 
 #define QF_ETALARMINFOEXRECORDSET_FIELDS(F) \
-    F(int32_t, AlarmSourceId, 0)    \
-    F(int32_t, MajorType, 0)        \
-    F(int32_t, MinorType, 0)        \
-    F(int32_t, AlarmBeginTime, 0)   \
-    F(int32_t, AlarmEndTime, 0)     \
+    F(int32_t, AlarmSourceId, 0)            \
+    F(int32_t, MajorType, 0)                \
+    F(int32_t, MinorType, 0)                \
+    F(int32_t, AlarmBeginTime, 0)           \
+    F(int32_t, AlarmEndTime, 0)             \
     F(std::string, Description, "")
 
 class EtAlarmInfoExRecordSet : public DomainRecord<814> {
@@ -21,7 +21,7 @@ public:
     QF_RECORD_FIELDS(EtAlarmInfoExRecordSet, QF_ETALARMINFOEXRECORDSET_FIELDS)
 };
 
-#define QF_ETALARMLOGCOLLECT_FIELDS(F) \
+#define QF_ETALARMLOGCOLLECT_FIELDS(F)                \
     F(std::string, AlarmLogPath, "")                  \
     F(AlarmInfoExQueryParam, AlarmInfoExQueryParam, )
 
@@ -30,7 +30,7 @@ public:
     QF_RECORD_FIELDS(EtAlarmLogCollect, QF_ETALARMLOGCOLLECT_FIELDS)
 };
 
-#define QF_ETALARMOUT_FIELDS(F) \
+#define QF_ETALARMOUT_FIELDS(F)    \
     F(int32_t, AlarmDeviceType, 0) \
     F(int32_t, AlarmOutId, 0)      \
     F(int32_t, AlarmOutFlag, 0)
@@ -42,8 +42,8 @@ public:
 
 //   Port: 16 bits: written as 0..65535, read keeping the low 16 bits
 #define QF_ETALARMRESP_FIELDS(F) \
-    F(int32_t, SequenceId, 0) \
-    F(std::string, IP, "")    \
+    F(int32_t, SequenceId, 0)    \
+    F(std::string, IP, "")       \
     F(uint16_t, Port, 0)
 
 class EtAlarmResp : public DomainRecord<1056> {

@@ -8,9 +8,9 @@
 #include <cstdint>
 
 #define QF_ETMICROPHONEREQ_FIELDS(F) \
-    F(int32_t, CameraId, 0)      \
-    F(int32_t, EncodeType, 0)    \
-    F(int32_t, StreamFormat, 0)  \
+    F(int32_t, CameraId, 0)          \
+    F(int32_t, EncodeType, 0)        \
+    F(int32_t, StreamFormat, 0)      \
     F(int32_t, DataChannelId, 0)
 
 class EtMicrophoneReq : public DomainRecord<1004> {
@@ -19,8 +19,8 @@ public:
 };
 
 #define QF_ETAUDIOSTREAMREQ_FIELDS(F) \
-    F(int32_t, CameraId, 0)   \
-    F(int32_t, StreamId, 0)   \
+    F(int32_t, CameraId, 0)           \
+    F(int32_t, StreamId, 0)           \
     F(int32_t, ConsumerId, 0)
 
 class EtAudioStreamReq : public DomainRecord<1061> {
@@ -29,9 +29,9 @@ public:
 };
 
 #define QF_ETINTELLIGENCEANALYSESTREAMREQ_FIELDS(F) \
-    F(int32_t, CameraId, 0)   \
-    F(int32_t, StreamId, 0)   \
-    F(int32_t, ConsumerId, 0) \
+    F(int32_t, CameraId, 0)                         \
+    F(int32_t, StreamId, 0)                         \
+    F(int32_t, ConsumerId, 0)                       \
     F(int32_t, Type, 0)
 
 class EtIntelligenceAnalyseStreamReq : public DomainRecord<1093> {
@@ -40,7 +40,7 @@ public:
 };
 
 #define QF_ETINTERPHONEREQ_FIELDS(F) \
-    F(int32_t, DecodeType, 0)    \
+    F(int32_t, DecodeType, 0)        \
     F(int32_t, DataChannelId, 0)
 
 class EtInterPhoneReq : public DomainRecord<1094> {
@@ -49,9 +49,9 @@ public:
 };
 
 #define QF_ETINTERPHONERESP_FIELDS(F) \
-    F(InetAddr, RTPAddr, )      \
-    F(int32_t, RTPAddrLen, 0)   \
-    F(AudioInfo, AudioInfo, )   \
+    F(InetAddr, RTPAddr, )            \
+    F(int32_t, RTPAddrLen, 0)         \
+    F(AudioInfo, AudioInfo, )         \
     F(int32_t, AudioInfoLen, 0)
 
 class EtInterPhoneResp : public DomainRecord<1095> {

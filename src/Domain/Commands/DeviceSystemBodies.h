@@ -9,7 +9,7 @@
 
 // The device time to set, as two 32-bit halves.
 #define QF_ETCONFIGUREDEVICETIMEREQ_FIELDS(F) \
-    F(int32_t, High32, 0) \
+    F(int32_t, High32, 0)                     \
     F(int32_t, Low32, 0)
 
 class EtConfigureDeviceTimeReq : public DomainRecord<1070> {
@@ -19,7 +19,7 @@ public:
 
 // The setting types that a factory restore keeps. Its element name holds "List" but
 // names a single record; its list body is "HoldTypeListList".
-#define QF_ETHOLDTYPELIST_FIELDS(F) \
+#define QF_ETHOLDTYPELIST_FIELDS(F)     \
     F(std::vector<int32_t>, TypeList, )
 
 class EtHoldTypeList : public DomainRecord<1079> {
@@ -28,7 +28,7 @@ public:
 };
 
 #define QF_ETDISKFORMATEXREQ_FIELDS(F) \
-    F(std::string, DiskName, "")  \
+    F(std::string, DiskName, "")       \
     F(int32_t, FileSystemType, 0)
 
 class EtDiskFormatExReq : public DomainRecord<1080> {
@@ -37,7 +37,7 @@ public:
 };
 
 #define QF_ETDISKLOADREQ_FIELDS(F) \
-    F(std::string, DiskName, "")  \
+    F(std::string, DiskName, "")   \
     F(int32_t, FileSystemType, 0)
 
 class EtDiskLoadReq : public DomainRecord<1081> {
@@ -64,8 +64,8 @@ public:
 };
 
 #define QF_ETDEVICENODEINFO_FIELDS(F) \
-    F(std::string, DomainName, "") \
-    F(std::string, DomainNode, "") \
+    F(std::string, DomainName, "")    \
+    F(std::string, DomainNode, "")    \
     F(int32_t, DomainVer, 0)
 
 class EtDeviceNodeInfo : public DomainRecord<1122> {
@@ -73,7 +73,7 @@ public:
     QF_RECORD_FIELDS(EtDeviceNodeInfo, QF_ETDEVICENODEINFO_FIELDS)
 };
 
-#define QF_ETDEVICENODEFILE_FIELDS(F) \
+#define QF_ETDEVICENODEFILE_FIELDS(F)                      \
     F(std::string, Path, "")                               \
     F(std::vector<EtDeviceNodeInfo>, DeviceNodeInfoList, )
 
@@ -82,7 +82,7 @@ public:
     QF_RECORD_FIELDS(EtDeviceNodeFile, QF_ETDEVICENODEFILE_FIELDS)
 };
 
-#define QF_ETMODULEINFO_FIELDS(F) \
+#define QF_ETMODULEINFO_FIELDS(F)  \
     F(std::string, ModuleName, "") \
     F(bool, Enable, false)         \
     F(int32_t, ModuleID, 0)        \

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#define QF_ETPRIVATELIVEVIDEOLAYOUTSET_FIELDS(F) \
+#define QF_ETPRIVATELIVEVIDEOLAYOUTSET_FIELDS(F)           \
     F(std::vector<LiveVideoLayout>, LiveVideoLayoutList, ) \
     F(std::string, UserName, "")
 
@@ -28,7 +28,7 @@ public:
 
 // Its mapper's element writer and reader also serve the "VideoOutSwitch" item.
 #define QF_ETVIDEOOUTSWITCHFLAG_FIELDS(F) \
-    F(bool, Flag, false)       \
+    F(bool, Flag, false)                  \
     F(bool, ShowIPFlag, false)
 
 class EtVideoOutSwitchFlag : public DomainRecord<1073> {
@@ -45,7 +45,7 @@ public:
 };
 
 #define QF_ETDECODERREQ_FIELDS(F) \
-    F(int32_t, WindowId, 0)      \
+    F(int32_t, WindowId, 0)       \
     F(int32_t, DataChannelId, 0)
 
 class EtDecoderReq : public DomainRecord<1077> {

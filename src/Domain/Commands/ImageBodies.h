@@ -24,7 +24,7 @@ public:
     QF_RECORD_FIELDS(EtVideoEncodeFormat, QF_ETVIDEOENCODEFORMAT_FIELDS)
 };
 
-#define QF_ETCONFIGUREVIDEOENCODEQUALITYREQ_FIELDS(F) \
+#define QF_ETCONFIGUREVIDEOENCODEQUALITYREQ_FIELDS(F)            \
     F(std::vector<VideoEncodeQuality>, VideoEncodeQualityList, ) \
     F(int32_t, ConsumerId, 0)
 
@@ -42,7 +42,7 @@ public:
 };
 
 // Its element "Parameters" stands inside the body's root element of the same name.
-#define QF_ETPARAMETERS_FIELDS(F) \
+#define QF_ETPARAMETERS_FIELDS(F)  \
     F(std::string, Parameters, "") \
     F(int32_t, ChannelId, 0)
 
@@ -78,7 +78,7 @@ public:
 // Shares the element name "ImageFormat" with the parameter record, which the record
 // factory makes from that name: this record is only ever written.
 #define QF_ETIMAGEFORMAT_FIELDS(F) \
-    F(int32_t, CameraId, 0)      \
+    F(int32_t, CameraId, 0)        \
     F(int32_t, ImageFormatId, 0)
 
 class EtImageFormat : public DomainRecord<1107> {
@@ -87,10 +87,10 @@ public:
 };
 
 #define QF_ETINFRAREDPARAM_FIELDS(F) \
-    F(int32_t, Mode, 0)           \
-    F(int32_t, Near, 0)           \
-    F(int32_t, Middle, 0)         \
-    F(int32_t, Far, 0)            \
+    F(int32_t, Mode, 0)              \
+    F(int32_t, Near, 0)              \
+    F(int32_t, Middle, 0)            \
+    F(int32_t, Far, 0)               \
     F(int32_t, BrightnessMode, 0)
 
 class EtInfraredParam : public DomainRecord<1123> {

@@ -9,7 +9,7 @@
 #include <string>
 
 #define QF_ETDATACHANNELREQ_FIELDS(F) \
-    F(int32_t, ChannelID, 0) \
+    F(int32_t, ChannelID, 0)          \
     F(int32_t, LinkMode, 0)
 
 class EtDataChannelReq : public DomainRecord<821> {
@@ -18,9 +18,9 @@ public:
 };
 
 #define QF_ETVIDEOSTREAMREQ_FIELDS(F) \
-    F(int32_t, ChannelID, 0)     \
-    F(int32_t, StreamID, 0)      \
-    F(int32_t, StreamFormat, 0)  \
+    F(int32_t, ChannelID, 0)          \
+    F(int32_t, StreamID, 0)           \
+    F(int32_t, StreamFormat, 0)       \
     F(int32_t, DataChannelId, 0)
 
 class EtVideoStreamReq : public DomainRecord<823> {
@@ -29,8 +29,8 @@ public:
 };
 
 #define QF_ETMAKEKEYFRAME_FIELDS(F) \
-    F(int32_t, CameraId, 0)   \
-    F(int32_t, StreamId, 0)   \
+    F(int32_t, CameraId, 0)         \
+    F(int32_t, StreamId, 0)         \
     F(int32_t, ConsumerId, 0)
 
 class EtMakeKeyFrame : public DomainRecord<1002> {
@@ -39,7 +39,7 @@ public:
 };
 
 // Attribute names end in a capital D here ("CameraID"), unlike EtMakeKeyFrame's.
-#define QF_ETSTREAMURIREQ_FIELDS(F) \
+#define QF_ETSTREAMURIREQ_FIELDS(F)     \
     F(InetAddr, InetAddr, )             \
     F(std::string, UserName, "")        \
     F(std::string, Password, "")        \
@@ -61,7 +61,7 @@ public:
 };
 
 #define QF_ETVIDEOSTREAMRESPPARAM_FIELDS(F) \
-    F(int32_t, ConsumerId, 0) \
+    F(int32_t, ConsumerId, 0)               \
     F(InetAddr, StreamAddr, )
 
 class EtVideoStreamRespParam : public DomainRecord<1048> {
@@ -77,7 +77,7 @@ public:
     QF_RECORD_FIELDS(EtConsumerId, QF_ETCONSUMERID_FIELDS)
 };
 
-#define QF_ETHEADDATE_FIELDS(F) \
+#define QF_ETHEADDATE_FIELDS(F)  \
     F(std::string, HeadDate, "")
 
 class EtHeadDate : public DomainRecord<1051> {
@@ -112,8 +112,8 @@ public:
 };
 
 #define QF_ETVIDEOCONTROL_FIELDS(F) \
-    F(int32_t, ControllType, 0) \
-    F(int32_t, ConsumerId, 0)   \
+    F(int32_t, ControllType, 0)     \
+    F(int32_t, ConsumerId, 0)       \
     F(int32_t, TransferMode, 0)
 
 class EtVideoControl : public DomainRecord<1128> {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#define QF_ETLOGREQ_FIELDS(F) \
+#define QF_ETLOGREQ_FIELDS(F)             \
     F(LogRequestParam, LogRequestParam, )
 
 class EtLogReq : public DomainRecord<1001> {
@@ -15,7 +15,7 @@ public:
     QF_RECORD_FIELDS(EtLogReq, QF_ETLOGREQ_FIELDS)
 };
 
-#define QF_ETSYSTEMLOGCOLLECT_FIELDS(F) \
+#define QF_ETSYSTEMLOGCOLLECT_FIELDS(F)   \
     F(LogRequestParam, LogRequestParam, ) \
     F(std::string, SystemLogPath, "")
 

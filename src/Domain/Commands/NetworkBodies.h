@@ -10,7 +10,7 @@
 
 // Shares the element name "HostNetwork" with the parameter record (which carries a
 // WorkingType as well); the record factory makes the parameter record from that name.
-#define QF_ETHOSTNETWORK_FIELDS(F) \
+#define QF_ETHOSTNETWORK_FIELDS(F)      \
     F(int32_t, NetId, 0)                \
     F(bool, DHCP, false)                \
     F(std::string, LocalIp, "")         \
@@ -26,8 +26,8 @@ public:
 };
 
 #define QF_ETADDRESSREQ_FIELDS(F) \
-    F(int32_t, AddressType, 0) \
-    F(int32_t, IPProtoVer, 0)  \
+    F(int32_t, AddressType, 0)    \
+    F(int32_t, IPProtoVer, 0)     \
     F(int32_t, LinkType, 0)
 
 class EtAddressReq : public DomainRecord<819> {
@@ -44,7 +44,7 @@ public:
     QF_RECORD_FIELDS(EtWebServerPort, QF_ETWEBSERVERPORT_FIELDS)
 };
 
-#define QF_ETBROADCASTRESP_FIELDS(F) \
+#define QF_ETBROADCASTRESP_FIELDS(F)          \
     F(HostNetwork, HostNetwork, )             \
     F(DeviceSummaryInfo, DeviceSummaryInfo, )
 

@@ -22,7 +22,7 @@ public:
     QF_RECORD_FIELDS(EtBeginTime, QF_ETBEGINTIME_FIELDS)
 };
 
-#define QF_ETFILENAME_FIELDS(F) \
+#define QF_ETFILENAME_FIELDS(F)  \
     F(std::string, FileName, "")
 
 class EtFileName : public DomainRecord<1082> {
@@ -59,10 +59,10 @@ public:
 //   FileOpenMode: one byte: written as 0..255, read keeping the low 8 bits
 //   FileType: one byte: written as 0..255, read keeping the low 8 bits
 #define QF_ETFILEOPENREQ_FIELDS(F) \
-    F(std::string, FileName, "") \
-    F(int32_t, BeginTime, 0)     \
-    F(int32_t, EndTime, 0)       \
-    F(uint8_t, FileOpenMode, 0)  \
+    F(std::string, FileName, "")   \
+    F(int32_t, BeginTime, 0)       \
+    F(int32_t, EndTime, 0)         \
+    F(uint8_t, FileOpenMode, 0)    \
     F(uint8_t, FileType, 0)
 
 class EtFileOpenReq : public DomainRecord<1086> {
@@ -71,8 +71,8 @@ public:
 };
 
 #define QF_ETFILEPLAYEDPOSRESP_FIELDS(F) \
-    F(int32_t, PlayedFrames, 0)  \
-    F(int32_t, PlayedPercent, 0) \
+    F(int32_t, PlayedFrames, 0)          \
+    F(int32_t, PlayedPercent, 0)         \
     F(int32_t, PlayedTime, 0)
 
 class EtFilePlayedPosResp : public DomainRecord<1087> {
@@ -82,7 +82,7 @@ public:
 
 //   SeekMode: one byte: written as 0..255, read keeping the low 8 bits
 #define QF_ETFILESEEKREQ_FIELDS(F) \
-    F(int32_t, Offset, 0)   \
+    F(int32_t, Offset, 0)          \
     F(uint8_t, SeekMode, 0)
 
 class EtFileSeekReq : public DomainRecord<1088> {
@@ -92,7 +92,7 @@ public:
 
 //   SeekMode: one byte: written as 0..255, read keeping the low 8 bits
 #define QF_ETFILESEEKTIMEREQ_FIELDS(F) \
-    F(int32_t, TimeOffset, 0) \
+    F(int32_t, TimeOffset, 0)          \
     F(uint8_t, SeekMode, 0)
 
 class EtFileSeekTimeReq : public DomainRecord<1089> {
@@ -102,7 +102,7 @@ public:
 
 // The two halves of the file's time length, high half first; joining them is the caller's business.
 #define QF_ETFILETIMELENGTHRESP_FIELDS(F) \
-    F(int32_t, TimeLengthHigh32, 0) \
+    F(int32_t, TimeLengthHigh32, 0)       \
     F(int32_t, TimeLengthLow32, 0)
 
 class EtFileTimeLengthResp : public DomainRecord<1090> {

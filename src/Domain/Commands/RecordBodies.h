@@ -12,8 +12,8 @@
 
 // Written under "ScheduleTime"; decoded by name it becomes the parameter record.
 #define QF_ETSCHEDULETIME_FIELDS(F) \
-    F(int32_t, WeekDay, 0)   \
-    F(int32_t, StartTime, 0) \
+    F(int32_t, WeekDay, 0)          \
+    F(int32_t, StartTime, 0)        \
     F(int32_t, EndTime, 0)
 
 class EtScheduleTime : public DomainRecord<805> {
@@ -22,7 +22,7 @@ public:
 };
 
 // Written under the element name "RecordPolicy", which decodes to the parameter record.
-#define QF_ETRECORDPOLICY_FIELDS(F) \
+#define QF_ETRECORDPOLICY_FIELDS(F)                    \
     F(bool, ScheduleRecordOpenFlag, false)             \
     F(int32_t, ScheduleReocrdType, 0)                  \
     F(int32_t, ChannelId, 0)                           \
@@ -39,9 +39,9 @@ public:
 };
 
 #define QF_ETRECORDQUERY_FIELDS(F) \
-    F(int32_t, ChannelId, 0)  \
-    F(int32_t, BeginTime, 0)  \
-    F(int32_t, EndTime, 0)    \
+    F(int32_t, ChannelId, 0)       \
+    F(int32_t, BeginTime, 0)       \
+    F(int32_t, EndTime, 0)         \
     F(int32_t, RecordType, 0)
 
 class EtRecordQuery : public DomainRecord<809> {
@@ -51,9 +51,9 @@ public:
 
 // Written under "RecordTimeSegment"; decoded by name it becomes the parameter record.
 #define QF_ETRECORDTIMESEGMENT_FIELDS(F) \
-    F(int32_t, BeginTime, 0)     \
-    F(int32_t, EndTime, 0)       \
-    F(int32_t, RecordType, 0)    \
+    F(int32_t, BeginTime, 0)             \
+    F(int32_t, EndTime, 0)               \
+    F(int32_t, RecordType, 0)            \
     F(int32_t, RecordDataLen, 0)
 
 class EtRecordTimeSegment : public DomainRecord<811> {
@@ -62,7 +62,7 @@ public:
 };
 
 #define QF_ETRECORDOPEN_FIELDS(F) \
-    F(RecordInfo, RecordInfo, ) \
+    F(RecordInfo, RecordInfo, )   \
     F(int32_t, Mode, 0)
 
 class EtRecordOpen : public DomainRecord<1010> {
@@ -72,7 +72,7 @@ public:
 
 // The two halves of the first time stamp, high half first; joining them is the caller's business.
 #define QF_ETRECORDSEGMENTFIRSTTIMESTAMPRESP_FIELDS(F) \
-    F(int32_t, TimeStampLengthHigh32, 0) \
+    F(int32_t, TimeStampLengthHigh32, 0)               \
     F(int32_t, TimeStampLengthLow32, 0)
 
 class EtRecordSegmentFirstTimeStampResp : public DomainRecord<1013> {
@@ -89,7 +89,7 @@ public:
 };
 
 // Written under "RecordState"; decoded by name it becomes the parameter record.
-#define QF_ETRECORDSTATE_FIELDS(F) \
+#define QF_ETRECORDSTATE_FIELDS(F)                 \
     F(std::string, DeviceId, "")                   \
     F(std::vector<RecordState>, RecordStateList, )
 

@@ -11,7 +11,7 @@
 
 // Shares the element name "DeviceSummaryInfo" with the parameter record, which the
 // record factory makes from that name: this record is only ever written.
-#define QF_ETDEVICESUMMARYINFO_FIELDS(F) \
+#define QF_ETDEVICESUMMARYINFO_FIELDS(F)    \
     F(int32_t, MaxChannelNumber, 0)         \
     F(int32_t, DiskNumber, 0)               \
     F(int32_t, NetworkCardNumber, 0)        \
@@ -25,7 +25,7 @@ public:
     QF_RECORD_FIELDS(EtDeviceSummaryInfo, QF_ETDEVICESUMMARYINFO_FIELDS)
 };
 
-#define QF_ETREGISTER_FIELDS(F) \
+#define QF_ETREGISTER_FIELDS(F)               \
     F(DeviceSummaryInfo, DeviceSummaryInfo, ) \
     F(DeviceAccessParam, DeviceAccessParam, )
 
@@ -36,7 +36,7 @@ public:
 
 // CommunicationVerifyCode is a byte here and a text in EtHeartbeatReq.
 //   CommunicationVerifyCode: one byte: written as 0..255, read keeping the low 8 bits
-#define QF_ETREGISTERRESP_FIELDS(F) \
+#define QF_ETREGISTERRESP_FIELDS(F)        \
     F(HeartbeatParam, HeartbeatParam, )    \
     F(std::string, DeviceId, "")           \
     F(uint8_t, CommunicationVerifyCode, 0)
@@ -46,7 +46,7 @@ public:
     QF_RECORD_FIELDS(EtRegisterResp, QF_ETREGISTERRESP_FIELDS)
 };
 
-#define QF_ETHEARTBEATREQ_FIELDS(F) \
+#define QF_ETHEARTBEATREQ_FIELDS(F)             \
     F(std::string, DeviceId, "")                \
     F(int32_t, DeviceType, 0)                   \
     F(std::string, CommunicationVerifyCode, "") \

@@ -18,7 +18,7 @@ public:
 };
 
 #define QF_ETRESULTNUMBER_FIELDS(F) \
-    F(int32_t, TotalNumber, 0) \
+    F(int32_t, TotalNumber, 0)      \
     F(int32_t, LeaveNumber, 0)
 
 class EtResultNumber : public DomainRecord<815> {
@@ -35,7 +35,7 @@ public:
 };
 
 // Replaced on reading only by a "StringList" child with at least one "String" item.
-#define QF_ETSTRINGLIST_FIELDS(F) \
+#define QF_ETSTRINGLIST_FIELDS(F)             \
     F(std::vector<std::string>, StringList, )
 
 class EtStringList : public DomainRecord<1029> {

@@ -8,7 +8,7 @@
 #include <string>
 
 #define QF_ETPTZCHANNELREQ_FIELDS(F) \
-    F(int32_t, CameraId, 0)      \
+    F(int32_t, CameraId, 0)          \
     F(int32_t, DataChannelId, 0)
 
 class EtPTZChannelReq : public DomainRecord<1008> {
@@ -16,7 +16,7 @@ public:
     QF_RECORD_FIELDS(EtPTZChannelReq, QF_ETPTZCHANNELREQ_FIELDS)
 };
 
-#define QF_ETPTZOPERATION_FIELDS(F) \
+#define QF_ETPTZOPERATION_FIELDS(F)  \
     F(int32_t, CameraId, 0)          \
     F(std::string, PTZOperation, "") \
     F(std::string, Name, "")
@@ -27,7 +27,7 @@ public:
 };
 
 #define QF_ETRS485CHANNELCLOSE_FIELDS(F) \
-    F(int32_t, ComId, 0)      \
+    F(int32_t, ComId, 0)                 \
     F(int32_t, ConsumerId, 0)
 
 class EtRS485ChannelClose : public DomainRecord<1018> {
@@ -36,7 +36,7 @@ public:
 };
 
 #define QF_ETRS485CHANNELREQ_FIELDS(F) \
-    F(RS485Device, RS485Device, ) \
+    F(RS485Device, RS485Device, )      \
     F(int32_t, DataChannelId, 0)
 
 class EtRS485ChannelReq : public DomainRecord<1019> {
@@ -45,7 +45,7 @@ public:
 };
 
 #define QF_ETRS485DATA_FIELDS(F) \
-    F(int32_t, DataLen, 0) \
+    F(int32_t, DataLen, 0)       \
     F(int32_t, Type, 0)
 
 class EtRS485Data : public DomainRecord<1020> {
@@ -54,7 +54,7 @@ public:
 };
 
 #define QF_ETCOMCLOSEREQ_FIELDS(F) \
-    F(int32_t, ComId, 0)   \
+    F(int32_t, ComId, 0)           \
     F(int32_t, ComType, 0)
 
 class EtCOMCloseReq : public DomainRecord<1064> {
@@ -72,8 +72,8 @@ public:
 
 //   OpenMode: one byte: written as 0..255, read keeping the low 8 bits
 #define QF_ETCOMOPENREQ_FIELDS(F) \
-    F(int32_t, ComId, 0)    \
-    F(int32_t, ComType, 0)  \
+    F(int32_t, ComId, 0)          \
+    F(int32_t, ComType, 0)        \
     F(uint8_t, OpenMode, 0)
 
 class EtCOMOpenReq : public DomainRecord<1066> {

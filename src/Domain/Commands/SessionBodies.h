@@ -16,7 +16,7 @@ public:
 };
 
 //   SubCommandID: 16 bits: written as 0..65535, read keeping the low 16 bits
-#define QF_ETSECURITY_FIELDS(F) \
+#define QF_ETSECURITY_FIELDS(F)  \
     F(uint16_t, SubCommandID, 0) \
     F(int32_t, OperatorType, 0)
 
@@ -34,7 +34,7 @@ public:
 };
 
 #define QF_ETCHANGEPASSWORDREQ_FIELDS(F) \
-    F(std::string, OldPassword, "") \
+    F(std::string, OldPassword, "")      \
     F(std::string, NewPassword, "")
 
 class EtChangePasswordReq : public DomainRecord<1063> {

@@ -7,7 +7,7 @@
 #include <string>
 
 // A command for the device to carry out; only carried, never run here.
-#define QF_ETSYSTEMREQ_FIELDS(F) \
+#define QF_ETSYSTEMREQ_FIELDS(F)      \
     F(std::string, SystemCommand, "")
 
 class EtSystemReq : public DomainRecord<1031> {
@@ -42,7 +42,7 @@ public:
 
 // A file on the device and its content; only carried, never written here.
 #define QF_ETTEXTFILEWRITEREQ_FIELDS(F) \
-    F(std::string, FileName, "") \
+    F(std::string, FileName, "")        \
     F(std::string, FileData, "")
 
 class EtTextFileWriteReq : public DomainRecord<1035> {

@@ -8,16 +8,16 @@
 #include <string>
 
 #define QF_ALARMINFOEXQUERYPARAM_FIELDS(F) \
-    F(std::string, DeviceId, "")          \
-    F(std::string, DeviceIP, "")          \
-    F(int32_t, SourceId, 0)               \
-    F(int32_t, SelectMode, 0)             \
-    F(std::string, SourceName, "")        \
-    F(int32_t, MajorType, 0)              \
-    F(int32_t, MinorType, 0)              \
-    F(int32_t, AlarmBeginTime, 0)         \
-    F(TimeStruct, AlarmBeginTimeStruct, ) \
-    F(int32_t, AlarmEndTime, 0)           \
+    F(std::string, DeviceId, "")           \
+    F(std::string, DeviceIP, "")           \
+    F(int32_t, SourceId, 0)                \
+    F(int32_t, SelectMode, 0)              \
+    F(std::string, SourceName, "")         \
+    F(int32_t, MajorType, 0)               \
+    F(int32_t, MinorType, 0)               \
+    F(int32_t, AlarmBeginTime, 0)          \
+    F(TimeStruct, AlarmBeginTimeStruct, )  \
+    F(int32_t, AlarmEndTime, 0)            \
     F(TimeStruct, AlarmEndTimeStruct, )
 
 class AlarmInfoExQueryParam : public DomainRecord<9> {

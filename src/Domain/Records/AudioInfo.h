@@ -10,7 +10,7 @@
 //   BlockAlign: 16 bits: written as 0..65535, read keeping the low 16 bits
 //   BitsPerSample: 16 bits: written as 0..65535, read keeping the low 16 bits
 //   CBSize: 16 bits: written as 0..65535, read keeping the low 16 bits
-#define QF_AUDIOINFO_FIELDS(F) \
+#define QF_AUDIOINFO_FIELDS(F)    \
     F(uint16_t, FormatTag, 0)     \
     F(uint16_t, Channels, 0)      \
     F(int32_t, SamplesPerSec, 0)  \

@@ -8,7 +8,7 @@
 
 //   CpuStatus: one byte: written as 0..255, read keeping the low 8 bits
 #define QF_CPUSTATISTIC_FIELDS(F) \
-    F(float, CpuPercent, 0.0f) \
+    F(float, CpuPercent, 0.0f)    \
     F(uint8_t, CpuStatus, 0)
 
 class CpuStatistic : public DomainRecord<84> {
@@ -17,7 +17,7 @@ public:
 };
 
 #define QF_MEMSTATISTIC_FIELDS(F) \
-    F(int32_t, MemTotalSize, 0) \
+    F(int32_t, MemTotalSize, 0)   \
     F(int32_t, MemFreeSize, 0)
 
 class MemStatistic : public DomainRecord<181> {
@@ -27,9 +27,9 @@ public:
 
 //   DiskStatus: one byte: written as 0..255, read keeping the low 8 bits
 #define QF_DISKSTATISTIC_FIELDS(F) \
-    F(int32_t, DiskId, 0)        \
-    F(int32_t, DiskTotalSize, 0) \
-    F(int32_t, DiskFreeSize, 0)  \
+    F(int32_t, DiskId, 0)          \
+    F(int32_t, DiskTotalSize, 0)   \
+    F(int32_t, DiskFreeSize, 0)    \
     F(uint8_t, DiskStatus, 0)
 
 class DiskStatistic : public DomainRecord<127> {
@@ -42,11 +42,11 @@ public:
 //   SignalStatus: one byte: written as 0..255, read keeping the low 8 bits
 //   HardwareStatus: one byte: written as 0..255, read keeping the low 8 bits
 #define QF_VIDEOCHANNELSTATISTIC_FIELDS(F) \
-    F(int32_t, CameraId, 0)       \
-    F(uint8_t, RecordStatus, 0)   \
-    F(uint8_t, CaptureStatus, 0)  \
-    F(uint8_t, SignalStatus, 0)   \
-    F(uint8_t, HardwareStatus, 0) \
+    F(int32_t, CameraId, 0)                \
+    F(uint8_t, RecordStatus, 0)            \
+    F(uint8_t, CaptureStatus, 0)           \
+    F(uint8_t, SignalStatus, 0)            \
+    F(uint8_t, HardwareStatus, 0)          \
     F(int32_t, BitRate, 0)
 
 class VideoChannelStatistic : public DomainRecord<371> {
@@ -56,8 +56,8 @@ public:
 
 //   AlarmInStatus: one byte: written as 0..255, read keeping the low 8 bits
 #define QF_ALARMINSTATISTIC_FIELDS(F) \
-    F(int32_t, AlarmInId, 0)     \
-    F(uint8_t, AlarmInStatus, 0) \
+    F(int32_t, AlarmInId, 0)          \
+    F(uint8_t, AlarmInStatus, 0)      \
     F(int32_t, LastAlarmTime, 0)
 
 class AlarmInStatistic : public DomainRecord<11> {
@@ -67,8 +67,8 @@ public:
 
 //   AlarmOutStatus: one byte: written as 0..255, read keeping the low 8 bits
 #define QF_ALARMOUTSTATISTIC_FIELDS(F) \
-    F(int32_t, AlarmOutId, 0)     \
-    F(uint8_t, AlarmOutStatus, 0) \
+    F(int32_t, AlarmOutId, 0)          \
+    F(uint8_t, AlarmOutStatus, 0)      \
     F(int32_t, LastAlarmTime, 0)
 
 class AlarmOutStatistic : public DomainRecord<18> {
@@ -76,7 +76,7 @@ public:
     QF_RECORD_FIELDS(AlarmOutStatistic, QF_ALARMOUTSTATISTIC_FIELDS)
 };
 
-#define QF_DEVICEWORKSTATE_FIELDS(F) \
+#define QF_DEVICEWORKSTATE_FIELDS(F)                                   \
     F(CpuStatistic, CpuStatistic, )                                    \
     F(MemStatistic, MemStatistic, )                                    \
     F(std::vector<DiskStatistic>, DiskStatisticList, )                 \

@@ -8,7 +8,7 @@
 #include <vector>
 
 #define QF_LIVEVIDEOCHANNEL_FIELDS(F) \
-    F(std::string, DeviceID, "") \
+    F(std::string, DeviceID, "")      \
     F(int32_t, ChannelID, 0)
 
 class LiveVideoChannel : public DomainRecord<162> {
@@ -16,7 +16,7 @@ public:
     QF_RECORD_FIELDS(LiveVideoChannel, QF_LIVEVIDEOCHANNEL_FIELDS)
 };
 
-#define QF_LAYOUTWINDOW_FIELDS(F) \
+#define QF_LAYOUTWINDOW_FIELDS(F)                            \
     F(int32_t, WinId, 0)                                     \
     F(std::vector<LiveVideoChannel>, LiveVideoChannelList, )
 
@@ -25,7 +25,7 @@ public:
     QF_RECORD_FIELDS(LayoutWindow, QF_LAYOUTWINDOW_FIELDS)
 };
 
-#define QF_LIVEVIDEOLAYOUT_FIELDS(F) \
+#define QF_LIVEVIDEOLAYOUT_FIELDS(F)                 \
     F(std::string, LayoutName, "")                   \
     F(std::string, UserName, "")                     \
     F(int32_t, AccessControlType, 0)                 \

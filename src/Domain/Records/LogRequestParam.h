@@ -8,14 +8,14 @@
 #include <string>
 
 #define QF_LOGREQUESTPARAM_FIELDS(F) \
-    F(std::string, DeviceId, "") \
-    F(std::string, DeviceIp, "") \
-    F(int32_t, CameraId, 0)      \
-    F(std::string, UserName, "") \
-    F(int32_t, SelectMode, 0)    \
-    F(int32_t, MajorType, 0)     \
-    F(int32_t, MinorType, 0)     \
-    F(TimeStruct, StartTime, )   \
+    F(std::string, DeviceId, "")     \
+    F(std::string, DeviceIp, "")     \
+    F(int32_t, CameraId, 0)          \
+    F(std::string, UserName, "")     \
+    F(int32_t, SelectMode, 0)        \
+    F(int32_t, MajorType, 0)         \
+    F(int32_t, MinorType, 0)         \
+    F(TimeStruct, StartTime, )       \
     F(TimeStruct, EndTime, )
 
 class LogRequestParam : public DomainRecord<171> {

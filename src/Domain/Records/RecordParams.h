@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#define QF_RECORDINFO_FIELDS(F) \
+#define QF_RECORDINFO_FIELDS(F)            \
     F(std::string, DeviceId, "")           \
     F(std::string, DeviceIp, "")           \
     F(int32_t, ChannelId, 0)               \
@@ -37,8 +37,8 @@ public:
 };
 
 #define QF_SCHEDULETIME_FIELDS(F) \
-    F(int32_t, WeekDay, 0)   \
-    F(int32_t, StartTime, 0) \
+    F(int32_t, WeekDay, 0)        \
+    F(int32_t, StartTime, 0)      \
     F(int32_t, EndTime, 0)
 
 class ScheduleTime : public DomainRecord<414> {
@@ -47,11 +47,11 @@ public:
 };
 
 #define QF_RECORDTIMESEGMENT_FIELDS(F) \
-    F(TimeStruct, RecordBeginTime, ) \
-    F(TimeStruct, RecordEndTime, )   \
-    F(int32_t, RecordDataLength, 0)  \
-    F(bool, Lock, false)             \
-    F(bool, AlarmRecord, false)      \
+    F(TimeStruct, RecordBeginTime, )   \
+    F(TimeStruct, RecordEndTime, )     \
+    F(int32_t, RecordDataLength, 0)    \
+    F(bool, Lock, false)               \
+    F(bool, AlarmRecord, false)        \
     F(int32_t, VideoEncoderType, 0)
 
 class RecordTimeSegment : public DomainRecord<413> {
@@ -59,7 +59,7 @@ public:
     QF_RECORD_FIELDS(RecordTimeSegment, QF_RECORDTIMESEGMENT_FIELDS)
 };
 
-#define QF_SNAPSHOTPARAMETER_FIELDS(F) \
+#define QF_SNAPSHOTPARAMETER_FIELDS(F)    \
     F(int32_t, Duration, 0)               \
     F(VideoResolution, VideoResolution, ) \
     F(int32_t, Quality, 0)                \
@@ -72,7 +72,7 @@ public:
 };
 
 // A new record holds record mode 1; an element without "RecordMode" reads as 0.
-#define QF_RECORDPOLICY_FIELDS(F) \
+#define QF_RECORDPOLICY_FIELDS(F)                    \
     F(bool, RecordOpenFlag, false)                   \
     F(int32_t, RecordMode, 1)                        \
     F(std::string, DeviceId, "")                     \

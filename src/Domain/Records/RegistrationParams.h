@@ -12,10 +12,10 @@
 //   AudioTransferPort: 16 bits: written as 0..65535, read keeping the low 16 bits
 //   HttpPort: 16 bits: written as 0..65535, read keeping the low 16 bits
 #define QF_DEVICEACCESSPARAM_FIELDS(F) \
-    F(std::string, LocalIp, "")       \
-    F(uint16_t, ControlPort, 0)       \
-    F(uint16_t, VideoTransferPort, 0) \
-    F(uint16_t, AudioTransferPort, 0) \
+    F(std::string, LocalIp, "")        \
+    F(uint16_t, ControlPort, 0)        \
+    F(uint16_t, VideoTransferPort, 0)  \
+    F(uint16_t, AudioTransferPort, 0)  \
     F(uint16_t, HttpPort, 0)
 
 class DeviceAccessParam : public DomainRecord<98> {
@@ -24,7 +24,7 @@ public:
 };
 
 //   HeartbeatServerPort: 16 bits: written as 0..65535, read keeping the low 16 bits
-#define QF_HEARTBEATPARAM_FIELDS(F) \
+#define QF_HEARTBEATPARAM_FIELDS(F)       \
     F(bool, HeartbeatEnableFlag, false)   \
     F(std::string, HeartbeatServerIp, "") \
     F(uint16_t, HeartbeatServerPort, 0)   \

@@ -13,7 +13,7 @@
 //   Hour: 16 bits: written as 0..65535, read keeping the low 16 bits
 //   Minute: 16 bits: written as 0..65535, read keeping the low 16 bits
 //   Second: 16 bits: written as 0..65535, read keeping the low 16 bits
-#define QF_TIMESTRUCT_FIELDS(F) \
+#define QF_TIMESTRUCT_FIELDS(F)        \
     F(int32_t, TimeZone, 0)            \
     F(uint16_t, DaylightSavingTime, 0) \
     F(uint16_t, Year, 0)               \
