@@ -11,17 +11,26 @@
 
 namespace emu {
 
+namespace {
+// A TCP socket and the address for a loopback address and port; -1 for any other address.
+int loopbackStreamSocket(const std::string& address, uint16_t port, sockaddr_in& sa)
+{
+    sa = sockaddr_in{};
+    sa.sin_family = AF_INET;
+    sa.sin_port = htons(port);
+    if (::inet_pton(AF_INET, address.c_str(), &sa.sin_addr) != 1 || (ntohl(sa.sin_addr.s_addr) >> 24) != 127)
+        return -1; // loopback only
+    return ::socket(AF_INET, SOCK_STREAM, 0);
+}
+} // namespace
+
 RawTcpClient::~RawTcpClient() { close(); }
 
 bool RawTcpClient::connect(const std::string& address, uint16_t port, int timeoutMs)
 {
     close();
     sockaddr_in sa{};
-    sa.sin_family = AF_INET;
-    sa.sin_port = htons(port);
-    if (::inet_pton(AF_INET, address.c_str(), &sa.sin_addr) != 1 || (ntohl(sa.sin_addr.s_addr) >> 24) != 127)
-        return false; // loopback only
-    m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    m_fd = loopbackStreamSocket(address, port, sa);
     if (m_fd < 0)
         return false;
     const int flags = ::fcntl(m_fd, F_GETFL, 0);
@@ -115,11 +124,7 @@ bool RawTcpListener::listen(const std::string& address, uint16_t port)
 {
     close();
     sockaddr_in sa{};
-    sa.sin_family = AF_INET;
-    sa.sin_port = htons(port);
-    if (::inet_pton(AF_INET, address.c_str(), &sa.sin_addr) != 1 || (ntohl(sa.sin_addr.s_addr) >> 24) != 127)
-        return false; // loopback only
-    m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    m_fd = loopbackStreamSocket(address, port, sa);
     if (m_fd < 0)
         return false;
     const int one = 1;
