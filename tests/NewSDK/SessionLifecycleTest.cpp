@@ -66,6 +66,22 @@ TEST_F(SessionLifecycle, LoginScramblesCredentialsAndRegisters)
               std::string::npos);
 }
 
+TEST_F(SessionLifecycle, RequestsCarryTheGivenSessionNumber)
+{
+    device.setRequireLogin(true);
+    int handle = 0;
+    ASSERT_EQ(createDeviceSession(deviceInfo(), 2000, handle), 0);
+    auto session = registered(handle);
+    EXPECT_EQ(sendKeepAlive(session), 0);
+    DomainList replies;
+    EXPECT_EQ(session->request(18002, {}, replies), 0);
+    EXPECT_EQ(rawSession()->request(18002, {}, replies), emu::kNotLoggedInCode); // session number 0
+    const int32_t given = session->getRemoteSessionId();
+    ASSERT_EQ(destroyDeviceSession(handle), 0);
+    session->setRemoteSessionId(given);
+    EXPECT_EQ(sendKeepAlive(session), SDKResult::kNoSession); // closed after logout
+}
+
 TEST_F(SessionLifecycle, RefusedLoginLeavesNothingBehind)
 {
     const size_t before = DeviceSessionManager::instance().sessionCount();

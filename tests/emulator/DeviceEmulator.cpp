@@ -290,7 +290,9 @@ bool DeviceEmulator::handle(Connection& conn, const ReceivedCommand& cmd)
         std::lock_guard<std::mutex> g(m_lock);
         delay = m_replyDelayMs;
         auto scripted = m_replies.find(command);
-        if (scripted != m_replies.end()) {
+        if (m_requireLogin && command != kLogin && command != kSummaryQuery && !loggedIn(cmd)) {
+            code = kNotLoggedInCode;
+        } else if (scripted != m_replies.end()) {
             code = scripted->second.resultCode;
             withResult = scripted->second.withResult;
             inner = scripted->second.bodyXml;
@@ -307,10 +309,18 @@ bool DeviceEmulator::handle(Connection& conn, const ReceivedCommand& cmd)
             m_lastPassword = clear ? password : "";
             if (m_loginAccepted && clear && name == m_config.userName && password == m_config.password) {
                 m_lastSessionId = m_nextSessionId++;
+                m_givenSessions.push_back(m_lastSessionId);
                 if (!m_loginWithoutSessionId)
                     inner = "\t<SessionId SessionId=\"" + std::to_string(m_lastSessionId) + "\" />\n";
             } else {
                 code = m_refusalCode;
+            }
+        } else if (command == kLogout) {
+            for (auto it = m_givenSessions.begin(); it != m_givenSessions.end(); ++it) {
+                if (*it == cmd.head.sessionId) {
+                    m_givenSessions.erase(it);
+                    break;
+                }
             }
         } else if (command == kKeepAlive) {
             code = m_keepAliveResult;
@@ -386,6 +396,30 @@ void DeviceEmulator::setLoginWithoutSessionId(bool without)
 {
     std::lock_guard<std::mutex> g(m_lock);
     m_loginWithoutSessionId = without;
+}
+
+bool DeviceEmulator::loggedIn(const ReceivedCommand& cmd) const
+{
+    auto given = [this](int32_t id) {
+        for (const int32_t s : m_givenSessions) {
+            if (s == id)
+                return true;
+        }
+        return false;
+    };
+    if (!given(cmd.head.sessionId))
+        return false;
+    if (cmd.head.commandId != kKeepAlive)
+        return true;
+    TiXmlDocument doc;
+    doc.Parse(cmd.body.c_str());
+    return attributeOf(childOfRoot(doc, "SessionId"), "SessionId") == std::to_string(cmd.head.sessionId);
+}
+
+void DeviceEmulator::setRequireLogin(bool on)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_requireLogin = on;
 }
 
 void DeviceEmulator::setKeepAliveResult(int code)

@@ -29,6 +29,7 @@ constexpr int32_t kKeepAlive = 11007;
 constexpr int32_t kSummaryQuery = 30541;
 constexpr int32_t kPlainResult = 10000;
 constexpr int kLoginRefusedCode = -17;
+constexpr int kNotLoggedInCode = -23;
 
 struct ReceivedCommand {
     SDKCommandHeadInfo head;
@@ -99,6 +100,10 @@ public:
     void setLoginAccepted(bool accepted, int refusalCode = kLoginRefusedCode);
     void setLoginWithoutSessionId(bool without);
     void setKeepAliveResult(int code);
+    // When on, every command but login and the summary query must carry a session number that
+    // a login gave (a keep-alive also in its SessionId body), else it is answered with
+    // kNotLoggedInCode. Off by default.
+    void setRequireLogin(bool on);
     void setReply(int32_t command, const ScriptedReply& reply);
     void clearReply(int32_t command);
     void injectFault(const Fault& fault);
@@ -123,6 +128,7 @@ private:
     void serve(std::shared_ptr<Connection> conn);
     bool handle(Connection& conn, const ReceivedCommand& cmd);
     bool takeFault(int32_t command, Fault& out);
+    bool loggedIn(const ReceivedCommand& cmd) const; // with m_lock held
     bool sleepUnlessStopped(int ms);
     bool openListener();
     void closeAll();
@@ -143,6 +149,8 @@ private:
     int m_refusalCode = kLoginRefusedCode;
     bool m_loginWithoutSessionId = false;
     int m_keepAliveResult = 0;
+    bool m_requireLogin = false;
+    std::vector<int32_t> m_givenSessions;
     int m_replyDelayMs = 0;
     int m_accepted = 0;
     int32_t m_nextSessionId = 0;
