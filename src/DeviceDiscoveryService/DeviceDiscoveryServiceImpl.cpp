@@ -375,7 +375,7 @@ int DeviceDiscoveryServiceImpl::runRecordTransfer()
         return -1;
 
     const int64_t now = clock->nowMilliseconds();
-    if (static_cast<int64_t>(searchPeriod) * 1000 <= now - lastSearchTimeMs)
+    if (static_cast<int64_t>(searchPeriod.load()) * 1000 <= now - lastSearchTimeMs)
     {
         sendSearchRequest();
         lastSearchTimeMs = clock->nowMilliseconds();

@@ -5,6 +5,7 @@
 // + 1) receives the devices' answers. The device summary of every answer goes to the
 // discovery listener.
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -117,7 +118,7 @@ private:
     std::map<SocketHandle, OpenTransfer> searchTransfers;
     std::vector<std::string> adapterNames;
     InetAddr groupAddress;
-    int searchPeriod = kDefaultSearchPeriodSeconds;
-    int readWaitMs = kDefaultReadWaitMs;
+    std::atomic<int> searchPeriod{kDefaultSearchPeriodSeconds};
+    std::atomic<int> readWaitMs{kDefaultReadWaitMs};
     int64_t lastSearchTimeMs = 0;
 };
