@@ -8,11 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -22,6 +17,7 @@
 #include <vector>
 
 #include "ConfigPeerscan/ConfigPeerscan.h"
+#include "DevicesManagement/DiscoveryTestSupport.h"
 #include "communication/CredentialKey.h"
 #include "emulator/DeviceEmulator.h"
 #include "emulator/SearchResponder.h"
@@ -31,29 +27,6 @@ namespace {
 
 const int kDevices = 512;
 const int kDevicesPerSubnet = 200;
-
-uint16_t freePortPair()
-{
-    for (int attempt = 0; attempt < 200; ++attempt)
-    {
-        int fd = socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-        const uint16_t port = ntohs(address.sin_port);
-        close(fd);
-        fd = socket(AF_INET, SOCK_DGRAM, 0);
-        address.sin_port = htons(static_cast<uint16_t>(port + 1));
-        const bool free = port < 65535 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-        close(fd);
-        if (free)
-            return port;
-    }
-    return 0;
-}
 
 double pacingBoundSeconds(int devices)
 {
@@ -94,7 +67,7 @@ void BM_DiscoverLoopbackDevices(benchmark::State& state)
 
     for (auto _ : state)
     {
-        const uint16_t groupPort = freePortPair();
+        const uint16_t groupPort = freeUdpPortPair();
         emu::SearchResponder responder("234.5.6.7", groupPort);
         responder.setDevices(answers);
         if (!responder.start())

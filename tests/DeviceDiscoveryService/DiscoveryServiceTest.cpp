@@ -19,31 +19,12 @@ namespace {
 class RecordingDiscoveryListener : public IDeviceDiscoveryListener
 {
 public:
-    void onDeviceFound(const DeviceSummaryInfo& summary) override
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_found.push_back(summary);
-    }
-    std::vector<DeviceSummaryInfo> found()
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        return m_found;
-    }
-    bool waitForCount(size_t n, int timeoutMs)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (std::chrono::steady_clock::now() < end)
-        {
-            if (found().size() >= n)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return found().size() >= n;
-    }
+    void onDeviceFound(const DeviceSummaryInfo& summary) override { m_found.add(summary); }
+    std::vector<DeviceSummaryInfo> found() { return m_found.items(); }
+    bool waitForCount(size_t n, int timeoutMs) { return m_found.waitForCount(n, timeoutMs); }
 
 private:
-    std::mutex m_lock;
-    std::vector<DeviceSummaryInfo> m_found;
+    RecordedItems<DeviceSummaryInfo> m_found;
 };
 
 emu::SearchAnswerDevice answerDevice(const std::string& address, const std::string& id, int type)

@@ -28,28 +28,12 @@ class RecordingStateListener : public IDeviceStateListener
 public:
     int onDeviceState(const DeviceBaseInfo& device) override
     {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_states.push_back(device);
+        m_states.add(device);
         return 0;
     }
-    std::vector<DeviceBaseInfo> states()
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        return m_states;
-    }
-    bool waitForCount(size_t n, int timeoutMs)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (std::chrono::steady_clock::now() < end)
-        {
-            if (states().size() >= n)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return states().size() >= n;
-    }
+    std::vector<DeviceBaseInfo> states() { return m_states.items(); }
+    bool waitForCount(size_t n, int timeoutMs) { return m_states.waitForCount(n, timeoutMs); }
 
 private:
-    std::mutex m_lock;
-    std::vector<DeviceBaseInfo> m_states;
+    RecordedItems<DeviceBaseInfo> m_states;
 };

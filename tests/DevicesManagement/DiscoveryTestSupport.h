@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <mutex>
+#include <vector>
 #include <chrono>
 #include <cstdint>
 #include <stdexcept>
@@ -109,4 +111,37 @@ public:
 private:
     std::atomic<int64_t> m_now;
     std::atomic<bool> m_advanceOnSleep{true};
+};
+
+// Items handed over by another thread, kept in arrival order.
+template <class T>
+class RecordedItems
+{
+public:
+    void add(const T& item)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_items.push_back(item);
+    }
+    std::vector<T> items()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_items;
+    }
+    // True once at least n items have arrived, false when the time-out passes first.
+    bool waitForCount(size_t n, int timeoutMs)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (items().size() < n)
+        {
+            if (std::chrono::steady_clock::now() >= end)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<T> m_items;
 };
