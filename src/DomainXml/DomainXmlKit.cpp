@@ -88,7 +88,7 @@ void writeValues(const FieldSpec& field, const V& values, NodePtr& list)
     for (const auto& value : values) {
         NodePtr item = newNode(field.itemKey);
         item->setProperty(field.itemKey, value);
-        list->appendChildNode(item);
+        list->moveChildNode(item);
     }
 }
 
@@ -224,7 +224,7 @@ bool writeRecord(const MapperSpec& spec, const BaseDomain& record, NodePtr& node
             NodePtr child = newNode(spec.base.childName);
             if (!spec.base.write(record, child))
                 return false;
-            node->appendChildNode(child);
+            node->moveChildNode(child);
         }
     }
     for (std::size_t i = 0; i < spec.fieldCount; ++i) {
@@ -246,25 +246,25 @@ bool writeRecord(const MapperSpec& spec, const BaseDomain& record, NodePtr& node
                 if (has(field, StrictWrite))
                     return false;
             }
-            node->appendChildNode(child);
+            node->moveChildNode(child);
             break;
         }
         case FieldKind::IntList: {
             NodePtr list = newNode(field.key);
             writeValues(field, member<std::vector<int32_t>>(field, record), list);
-            node->appendChildNode(list);
+            node->moveChildNode(list);
             break;
         }
         case FieldKind::TextList: {
             NodePtr list = newNode(field.key);
             writeValues(field, member<std::vector<std::string>>(field, record), list);
-            node->appendChildNode(list);
+            node->moveChildNode(list);
             break;
         }
         case FieldKind::TextSet: {
             NodePtr list = newNode(field.key);
             writeValues(field, member<std::set<std::string>>(field, record), list);
-            node->appendChildNode(list);
+            node->moveChildNode(list);
             break;
         }
         case FieldKind::TextMap: {
@@ -273,9 +273,9 @@ bool writeRecord(const MapperSpec& spec, const BaseDomain& record, NodePtr& node
                 NodePtr item = newNode(field.itemKey);
                 item->setProperty(field.nameKey, entry.first);
                 item->setProperty(field.valueKey, entry.second);
-                list->appendChildNode(item);
+                list->moveChildNode(item);
             }
-            node->appendChildNode(list);
+            node->moveChildNode(list);
             break;
         }
         case FieldKind::Custom: {
@@ -300,7 +300,7 @@ bool readRecord(const MapperSpec& spec, const NodePtr& node, BaseDomain& record)
             spec.base.read(node, record);
         } else {
             NodePtr child;
-            if (!node->getChildNode(spec.base.childName, child) || !spec.base.read(child, record))
+            if (!node->getChildNodeView(spec.base.childName, child) || !spec.base.read(child, record))
                 return false;
         }
     }
@@ -329,7 +329,7 @@ bool readRecord(const MapperSpec& spec, const NodePtr& node, BaseDomain& record)
         case FieldKind::Record: {
             const NestedOps* ops = static_cast<const NestedOps*>(field.ops);
             NodePtr child;
-            if (!node->getChildNode(field.key, child)) {
+            if (!node->getChildNodeView(field.key, child)) {
                 if (has(field, Required)) {
                     if (!has(field, Quiet))
                         reportMissing(spec, field);
@@ -346,7 +346,7 @@ bool readRecord(const MapperSpec& spec, const NodePtr& node, BaseDomain& record)
         case FieldKind::RecordList: {
             const NestedOps* ops = static_cast<const NestedOps*>(field.ops);
             NodePtr child;
-            if (!node->getChildNode(field.key, child)) {
+            if (!node->getChildNodeView(field.key, child)) {
                 if (has(field, Required)) {
                     if (!has(field, Quiet))
                         reportMissing(spec, field);
@@ -368,7 +368,7 @@ bool readRecord(const MapperSpec& spec, const NodePtr& node, BaseDomain& record)
             std::vector<int32_t> values;
             NodePtr list;
             std::vector<NodePtr> items;
-            if (node->getChildNode(field.key, list) && list->getChildNodesByName(field.itemKey, items)) {
+            if (node->getChildNodeView(field.key, list) && list->getChildNodesByName(field.itemKey, items)) {
                 for (const NodePtr& item : items) {
                     int32_t value = 0;
                     if (readIntValue(item, field.itemKey, value))
@@ -383,7 +383,7 @@ bool readRecord(const MapperSpec& spec, const NodePtr& node, BaseDomain& record)
             std::vector<std::string> values;
             NodePtr list;
             std::vector<NodePtr> items;
-            if (node->getChildNode(field.key, list) && list->getChildNodesByName(field.itemKey, items)) {
+            if (node->getChildNodeView(field.key, list) && list->getChildNodesByName(field.itemKey, items)) {
                 for (const NodePtr& item : items) {
                     std::string value;
                     if (item->getProperty(field.itemKey, value))
@@ -398,7 +398,7 @@ bool readRecord(const MapperSpec& spec, const NodePtr& node, BaseDomain& record)
         }
         case FieldKind::TextMap: {
             NodePtr list;
-            if (!node->getChildNode(field.key, list))
+            if (!node->getChildNodeView(field.key, list))
                 break;
             std::map<std::string, std::string> entries;
             std::vector<NodePtr> items;

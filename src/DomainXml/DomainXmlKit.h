@@ -21,6 +21,7 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace domain_xml {
@@ -140,7 +141,7 @@ bool writeItems(M& mapper, const char* itemName, const std::vector<R>& items, No
         NodePtr child(new DomainXmlNode(itemName));
         if (!mapper.createDomainXmlNode(item, child))
             return false;
-        node->appendChildNode(child);
+        node->moveChildNode(child);
     }
     return true;
 }
@@ -151,12 +152,13 @@ bool readItems(M& mapper, const NodePtr& node, std::vector<R>& items)
     if (node.isNull())
         return false;
     std::vector<NodePtr> children;
-    node->getChildNodes(children);
+    node->getChildNodeViews(children);
+    items.reserve(items.size() + children.size());
     for (const NodePtr& child : children) {
         R item;
         if (!mapper.parseDomainXmlNode(child, item))
             return false;
-        items.push_back(item);
+        items.push_back(std::move(item));
     }
     return true;
 }
@@ -267,7 +269,7 @@ const NestedOps* recordOps()
             M mapper;
             const bool ok = mapper.parseDomainXmlNode(node, value);
             if (ok || (fieldRules & AlwaysAssign) != 0)
-                *static_cast<R*>(member) = value;
+                *static_cast<R*>(member) = std::move(value);
             return ok;
         }};
     return &ops;

@@ -69,20 +69,27 @@ void formatFixed(double value, char (&buffer)[400])
 
 } // namespace
 
-DomainXmlNode::DomainXmlNode(const char* name) : m_element(new TiXmlElement(name != nullptr ? name : "")) {}
+DomainXmlNode::DomainXmlNode(const char* name) : m_element(new TiXmlElement(name != nullptr ? name : ""))
+{
+    m_owner = m_element;
+}
 
 DomainXmlNode::DomainXmlNode(const TiXmlElement& element) : m_element(static_cast<TiXmlElement*>(element.Clone()))
 {
+    m_owner = m_element;
 }
 
 DomainXmlNode::DomainXmlNode(const DomainXmlNode& other)
     : m_element(other.m_element != nullptr ? static_cast<TiXmlElement*>(other.m_element->Clone()) : nullptr)
 {
+    m_owner = m_element;
 }
+
+DomainXmlNode::DomainXmlNode(TiXmlElement* element, TiXmlNode* owner, ViewTag) : m_element(element), m_owner(owner) {}
 
 DomainXmlNode::~DomainXmlNode()
 {
-    delete m_element;
+    delete m_owner;
 }
 
 bool DomainXmlNode::getName(std::string& name) const
@@ -243,6 +250,43 @@ void DomainXmlNode::appendChildNode(const SafePointer<DomainXmlNode>& child)
     m_element->LinkEndChild(source->Clone());
 }
 
+void DomainXmlNode::moveChildNode(SafePointer<DomainXmlNode>& child)
+{
+    DomainXmlNode& source = *child;
+    if (m_element == nullptr || source.m_element == nullptr)
+        return;
+    if (source.m_owner != source.m_element || source.m_element == m_element) {
+        appendChildNode(child);
+        return;
+    }
+    m_element->LinkEndChild(source.m_element);
+    source.m_element = nullptr;
+    source.m_owner = nullptr;
+}
+
+bool DomainXmlNode::getChildNodeView(const char* name, SafePointer<DomainXmlNode>& child) const
+{
+    if (m_element == nullptr)
+        return false;
+    TiXmlElement* found = m_element->FirstChildElement(name);
+    if (found == nullptr)
+        return false;
+    child = SafePointer<DomainXmlNode>(new DomainXmlNode(found, nullptr, ViewTag()));
+    return true;
+}
+
+bool DomainXmlNode::getChildNodeViews(std::vector<SafePointer<DomainXmlNode>>& children) const
+{
+    if (m_element == nullptr)
+        return false;
+    bool any = false;
+    for (TiXmlElement* e = m_element->FirstChildElement(); e != nullptr; e = e->NextSiblingElement()) {
+        children.push_back(SafePointer<DomainXmlNode>(new DomainXmlNode(e, nullptr, ViewTag())));
+        any = true;
+    }
+    return any;
+}
+
 bool DomainXmlNode::toXmlString(const SafePointer<DomainXmlNode>& node, std::string& text)
 {
     const DomainXmlNode& handle = *node;
@@ -260,13 +304,20 @@ bool DomainXmlNode::toXmlString(const SafePointer<DomainXmlNode>& node, std::str
 
 bool DomainXmlNode::fromXmlString(const std::string& text, SafePointer<DomainXmlNode>& node)
 {
-    TiXmlDocument document;
-    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
-    if (document.Error())
+    // The handle keeps the parsed document and holds its first element, which is
+    // the same as holding a copy of that element, without the copy.
+    TiXmlDocument* document = new TiXmlDocument();
+    document->Parse(text.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
+    TiXmlElement* root = document->Error() ? nullptr : document->FirstChildElement();
+    if (root == nullptr) {
+        delete document;
         return false;
-    const TiXmlElement* root = document.FirstChildElement();
-    if (root == nullptr)
-        return false;
-    node = SafePointer<DomainXmlNode>(new DomainXmlNode(*root));
+    }
+    try {
+        node = SafePointer<DomainXmlNode>(new DomainXmlNode(root, document, ViewTag()));
+    } catch (...) {
+        delete document;
+        throw;
+    }
     return true;
 }

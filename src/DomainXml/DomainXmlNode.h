@@ -11,6 +11,7 @@
 #include <vector>
 
 class TiXmlElement;
+class TiXmlNode;
 
 class DomainXmlNode {
 public:
@@ -75,6 +76,18 @@ public:
     // Appends a copy of the child as it is now; later changes to the child stay out.
     void appendChildNode(const SafePointer<DomainXmlNode>& child);
 
+    // For writers that are done with a child they built: appends the child's element
+    // itself, without copying it, and leaves the child handle without an element
+    // (every accessor then answers false). A child that does not own its element
+    // outright is copied as by appendChildNode.
+    void moveChildNode(SafePointer<DomainXmlNode>& child);
+
+    // For readers that only read: like getChildNode and getChildNodes, but the
+    // handles refer to this element's own children instead of copies. They must
+    // not be changed and must not outlive this handle.
+    bool getChildNodeView(const char* name, SafePointer<DomainXmlNode>& child) const;
+    bool getChildNodeViews(std::vector<SafePointer<DomainXmlNode>>& children) const;
+
     // Prints the element and its subtree: no declaration, one tab per level, "\n" line ends.
     static bool toXmlString(const SafePointer<DomainXmlNode>& node, std::string& text);
     // Parses a text and gives a handle on its first top-level element; false on a
@@ -82,7 +95,13 @@ public:
     static bool fromXmlString(const std::string& text, SafePointer<DomainXmlNode>& node);
 
 private:
+    struct ViewTag {};
+    DomainXmlNode(TiXmlElement* element, TiXmlNode* owner, ViewTag);
+
     TiXmlElement* m_element;
+    // What the handle deletes: its element, the parsed document that holds the
+    // element, or nothing for a view.
+    TiXmlNode* m_owner;
 };
 
 using DomainXmlNodePtr = SafePointer<DomainXmlNode>;

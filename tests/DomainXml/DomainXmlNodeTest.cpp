@@ -265,3 +265,47 @@ TEST(DomainXmlNodeTest, EmptyHandlesRaise)
     EXPECT_THROW(parent->appendChildNode(empty), VLRuntimeError);
     EXPECT_THROW(DomainXmlNode::toXmlString(empty, text), VLRuntimeError);
 }
+
+TEST(DomainXmlNodeTest, MovedChildLeavesAnEmptyHandle)
+{
+    NodePtr parent = node("A");
+    NodePtr child = node("B");
+    child->setProperty("x", 1);
+    parent->moveChildNode(child);
+    EXPECT_EQ(print(parent), "<A>\n\t<B x=\"1\" />\n</A>\n");
+    // The handle no longer holds an element: accessors answer false, the parent stays as it is.
+    EXPECT_FALSE(child->setProperty("x", 2));
+    std::string name;
+    EXPECT_FALSE(child->getName(name));
+    parent->moveChildNode(child);
+    EXPECT_EQ(print(parent), "<A>\n\t<B x=\"1\" />\n</A>\n");
+
+    // A child that does not own its element outright (a parsed root) is copied.
+    NodePtr parsed = parse("<C y=\"2\"/>");
+    parent->moveChildNode(parsed);
+    EXPECT_TRUE(parsed->getName(name));
+    EXPECT_EQ(name, "C");
+    EXPECT_EQ(print(parent), "<A>\n\t<B x=\"1\" />\n\t<C y=\"2\" />\n</A>\n");
+}
+
+TEST(DomainXmlNodeTest, ViewsReadTheParentsChildren)
+{
+    NodePtr parent = parse("<A><B i=\"1\"/><C/></A>");
+    NodePtr view;
+    EXPECT_FALSE(parent->getChildNodeView("D", view));
+    ASSERT_TRUE(parent->getChildNodeView("B", view));
+    int i = 0;
+    EXPECT_TRUE(view->getProperty("i", &i));
+    EXPECT_EQ(i, 1);
+    std::vector<NodePtr> views;
+    ASSERT_TRUE(parent->getChildNodeViews(views));
+    ASSERT_EQ(views.size(), 2u);
+    std::string name;
+    views[1]->getName(name);
+    EXPECT_EQ(name, "C");
+    // A copy of a view is a full element of its own.
+    NodePtr copy(new DomainXmlNode(*views[0]));
+    views.clear();
+    view = copy;
+    EXPECT_EQ(print(copy), "<B i=\"1\" />\n");
+}
