@@ -5,23 +5,17 @@
 
 using namespace bodytest;
 
-class AlarmBodyShape : public ::testing::TestWithParam<ShapeCase> {};
-
-TEST_P(AlarmBodyShape, NamesWritesAndReads) { checkShape(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    AlarmBodies, AlarmBodyShape,
-    ::testing::Values(
-        shape<EtAlarmInfoExRecordSet>(814, "AlarmInfoExRecordSet",
-                                      R"(<AlarmInfoExRecordSet AlarmSourceId="0" MajorType="0" MinorType="0")"
-                                      R"( AlarmBeginTime="0" AlarmEndTime="0" Description=""/>)"),
-        shape<EtAlarmLogCollect>(1054, "AlarmLogCollect",
-                                 R"(<AlarmLogCollect AlarmLogPath=""><AlarmInfoExQueryParam/></AlarmLogCollect>)", 1),
-        shape<EtAlarmOut>(1055, "AlarmOut", R"(<AlarmOut AlarmDeviceType="0" AlarmOutId="0" AlarmOutFlag="0"/>)"),
-        shape<EtAlarmResp>(1056, "AlarmResp", R"(<AlarmResp SequenceId="0" IP="" Port="0"/>)"),
-        shape<EtAlarmStop>(1057, "AlarmStop", R"(<AlarmStop AlarmType="0" AlarmSourceId="0"/>)"),
-        shape<EtAlarmOutId>(1106, "AlarmOutId", R"(<AlarmOutId AlarmOutId="0"/>)")),
-    caseName);
+BODY_SHAPE_TESTS(
+    AlarmBodies,
+    shape<EtAlarmInfoExRecordSet>(814, "AlarmInfoExRecordSet",
+                                  R"(<AlarmInfoExRecordSet AlarmSourceId="0" MajorType="0" MinorType="0")"
+                                  R"( AlarmBeginTime="0" AlarmEndTime="0" Description=""/>)"),
+    shape<EtAlarmLogCollect>(1054, "AlarmLogCollect",
+                             R"(<AlarmLogCollect AlarmLogPath=""><AlarmInfoExQueryParam/></AlarmLogCollect>)", 1),
+    shape<EtAlarmOut>(1055, "AlarmOut", R"(<AlarmOut AlarmDeviceType="0" AlarmOutId="0" AlarmOutFlag="0"/>)"),
+    shape<EtAlarmResp>(1056, "AlarmResp", R"(<AlarmResp SequenceId="0" IP="" Port="0"/>)"),
+    shape<EtAlarmStop>(1057, "AlarmStop", R"(<AlarmStop AlarmType="0" AlarmSourceId="0"/>)"),
+    shape<EtAlarmOutId>(1106, "AlarmOutId", R"(<AlarmOutId AlarmOutId="0"/>)"));
 
 TEST(AlarmBodies, AlarmOutIdNameDecodesIntoTheCommandBody)
 {
@@ -37,7 +31,8 @@ TEST(AlarmBodies, AlarmOutIdNameDecodesIntoTheCommandBody)
         EXPECT_EQ(static_cast<EtAlarmOutId*>(body.get())->getAlarmOutId(), c.expected) << c.xml;
     }
 
-    std::unique_ptr<BaseDomain> list = decode(R"(<AlarmOutIdList><Out AlarmOutId="1"/><X AlarmOutId="2"/></AlarmOutIdList>)");
+    std::unique_ptr<BaseDomain> list =
+        decode(R"(<AlarmOutIdList><Out AlarmOutId="1"/><X AlarmOutId="2"/></AlarmOutIdList>)");
     auto* outs = dynamic_cast<DomainVectorContainer<EtAlarmOutId>*>(list.get());
     ASSERT_NE(outs, nullptr);
     ASSERT_EQ(outs->elements.size(), 2u);

@@ -6,23 +6,18 @@
 
 using namespace bodytest;
 
-class AudioStreamBodyShape : public ::testing::TestWithParam<ShapeCase> {};
-
-TEST_P(AudioStreamBodyShape, NamesWritesAndReads) { checkShape(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    AudioStreamBodies, AudioStreamBodyShape,
-    ::testing::Values(
-        shape<EtMicrophoneReq>(1004, "MicrophoneReq",
-                               R"(<MicrophoneReq CameraId="0" EncodeType="0" StreamFormat="0" DataChannelId="0"/>)"),
-        shape<EtAudioStreamReq>(1061, "AudioStreamReq", R"(<AudioStreamReq CameraId="0" StreamId="0" ConsumerId="0"/>)"),
-        shape<EtIntelligenceAnalyseStreamReq>(
-            1093, "IntelligenceAnalyseStreamReq",
-            R"(<IntelligenceAnalyseStreamReq CameraId="0" StreamId="0" ConsumerId="0" Type="0"/>)"),
-        shape<EtInterPhoneReq>(1094, "InterPhoneReq", R"(<InterPhoneReq DecodeType="0" DataChannelId="0"/>)"),
-        shape<EtInterPhoneResp>(1095, "InterPhoneResp",
-                                R"(<InterPhoneResp RTPAddrLen="0" AudioInfoLen="0"><RTPAddr/><AudioInfo/></InterPhoneResp>)", 1)),
-    caseName);
+BODY_SHAPE_TESTS(
+    AudioStreamBodies,
+    shape<EtMicrophoneReq>(1004, "MicrophoneReq",
+                           R"(<MicrophoneReq CameraId="0" EncodeType="0" StreamFormat="0" DataChannelId="0"/>)"),
+    shape<EtAudioStreamReq>(1061, "AudioStreamReq", R"(<AudioStreamReq CameraId="0" StreamId="0" ConsumerId="0"/>)"),
+    shape<EtIntelligenceAnalyseStreamReq>(
+        1093, "IntelligenceAnalyseStreamReq",
+        R"(<IntelligenceAnalyseStreamReq CameraId="0" StreamId="0" ConsumerId="0" Type="0"/>)"),
+    shape<EtInterPhoneReq>(1094, "InterPhoneReq", R"(<InterPhoneReq DecodeType="0" DataChannelId="0"/>)"),
+    shape<EtInterPhoneResp>(
+        1095, "InterPhoneResp",
+        R"(<InterPhoneResp RTPAddrLen="0" AudioInfoLen="0"><RTPAddr/><AudioInfo/></InterPhoneResp>)", 1));
 
 TEST(AudioStreamBodies, InterPhoneResponseWritesAddressThenAudioFormat)
 {

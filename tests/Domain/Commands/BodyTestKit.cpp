@@ -7,9 +7,11 @@
 #include "DomainXml/DomainXmlNode.h"
 #include "DomainXml/IDomainXml.h"
 
-namespace bodytest {
+namespace bodytest
+{
 
-namespace {
+namespace
+{
 
 void compact(const TiXmlElement& element, int depth, int maxDepth, std::string& out)
 {
@@ -169,7 +171,8 @@ void checkShape(const ShapeCase& row)
     const std::string& item = row.item;
     const int itemDepth = row.maxDepth < 0 ? -1 : row.maxDepth + 1;
     const std::string itemGolden = canonRenamed(row.golden, item, itemDepth);
-    EXPECT_EQ(written(*list, itemDepth), "<" + row.element + "List>" + itemGolden + itemGolden + "</" + row.element + "List>");
+    EXPECT_EQ(written(*list, itemDepth),
+              "<" + row.element + "List>" + itemGolden + itemGolden + "</" + row.element + "List>");
 
     // A lenient read of an element without attributes gives the defaults back.
     std::unique_ptr<BaseDomain> read = row.make();
@@ -185,7 +188,8 @@ void checkShape(const ShapeCase& row)
     std::unique_ptr<BaseDomain> decoded = decode(row.golden);
     ASSERT_TRUE(decoded) << row.element;
     EXPECT_EQ(decoded->getDomainType(), row.decodesTo);
-    std::unique_ptr<BaseDomain> decodedList = decode("<" + row.element + "List><" + item + "/></" + row.element + "List>");
+    std::unique_ptr<BaseDomain> decodedList =
+        decode("<" + row.element + "List><" + item + "/></" + row.element + "List>");
     ASSERT_TRUE(decodedList) << row.element;
     ASSERT_EQ(decodedList->getDomainType(), kDomainListType);
     EXPECT_EQ(static_cast<DomainContainer&>(*decodedList).getElementType(), row.decodesTo);

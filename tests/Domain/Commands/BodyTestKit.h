@@ -12,7 +12,8 @@
 
 #include "Domain/BaseDomain.h"
 
-namespace bodytest {
+namespace bodytest
+{
 
 // The compact form of an XML text: attributes in order (values escaped), children in
 // order, no blanks between elements. With maxDepth n >= 1 only the first n levels are
@@ -44,15 +45,15 @@ void expectRejects(int mapperType, BaseDomain& foreign);
 
 // One row of a family's shape table.
 struct ShapeCase {
-    int type;                  // type number the class carries
-    std::string element;       // element name of a single body
-    std::string item;          // element name of each item of a list body
-    std::string golden;        // a default record, as the device protocol carries it
-    int maxDepth;              // depth of the comparison (1 when nested records are others')
-    int decodesTo;             // type number that decoding the element name yields
-    std::string emptyRead;     // what an element without attributes reads as ("": the golden)
+    int type;              // type number the class carries
+    std::string element;   // element name of a single body
+    std::string item;      // element name of each item of a list body
+    std::string golden;    // a default record, as the device protocol carries it
+    int maxDepth;          // depth of the comparison (1 when nested records are others')
+    int decodesTo;         // type number that decoding the element name yields
+    std::string emptyRead; // what an element without attributes reads as ("": the golden)
     std::function<std::unique_ptr<BaseDomain>()> make;
-    std::function<std::unique_ptr<BaseDomain>(int)> makeList;  // list record of n defaults
+    std::function<std::unique_ptr<BaseDomain>(int)> makeList; // list record of n defaults
 };
 
 // A command body: list items are named after the class, "Et" + element.
@@ -67,9 +68,7 @@ ShapeCase shape(int type, const char* element, const char* golden, int maxDepth 
     row.maxDepth = maxDepth;
     row.decodesTo = decodesTo ? decodesTo : type;
     row.make = [] { return std::unique_ptr<BaseDomain>(new T()); };
-    row.makeList = [](int n) {
-        return std::unique_ptr<BaseDomain>(new DomainVectorContainer<T>(std::vector<T>(n)));
-    };
+    row.makeList = [](int n) { return std::unique_ptr<BaseDomain>(new DomainVectorContainer<T>(std::vector<T>(n))); };
     return row;
 }
 
@@ -99,3 +98,14 @@ inline std::string caseName(const ::testing::TestParamInfo<ShapeCase>& info)
 }
 
 } // namespace bodytest
+
+// The shape test of one family: one case per row, each checked by checkShape.
+#define BODY_SHAPE_TESTS(Suite, ...)                                                                                   \
+    class Suite##Shape : public ::testing::TestWithParam<::bodytest::ShapeCase>                                        \
+    {                                                                                                                  \
+    };                                                                                                                 \
+    TEST_P(Suite##Shape, NamesWritesAndReads)                                                                          \
+    {                                                                                                                  \
+        ::bodytest::checkShape(GetParam());                                                                            \
+    }                                                                                                                  \
+    INSTANTIATE_TEST_SUITE_P(Suite, Suite##Shape, ::testing::Values(__VA_ARGS__), ::bodytest::caseName)

@@ -13,11 +13,12 @@
 #include "DomainXml/Codec/DomainTypeTable.h"
 #include "DomainXml/Codec/DomainXmlFactory.h"
 
-namespace {
+namespace
+{
 
 // Element names that make the parameter record of the same name, never the command body.
 const std::set<std::string> kSharedWithParameterRecords = {"DeviceSummaryInfo", "HostNetwork", "ImageFormat",
-                                                           "RecordPolicy", "RecordState", "RecordTimeSegment",
+                                                           "RecordPolicy",      "RecordState", "RecordTimeSegment",
                                                            "ScheduleTime"};
 
 } // namespace

@@ -5,23 +5,19 @@
 
 using namespace bodytest;
 
-class DeviceSystemBodyShape : public ::testing::TestWithParam<ShapeCase> {};
-
-TEST_P(DeviceSystemBodyShape, NamesWritesAndReads) { checkShape(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    DeviceSystemBodies, DeviceSystemBodyShape,
-    ::testing::Values(
-        shape<EtConfigureDeviceTimeReq>(1070, "ConfigureDeviceTimeReq", R"(<ConfigureDeviceTimeReq High32="0" Low32="0"/>)"),
-        shape<EtHoldTypeList>(1079, "HoldTypeList", R"(<HoldTypeList><TypeList/></HoldTypeList>)"),
-        shape<EtDiskFormatExReq>(1080, "DiskFormatExReq", R"(<DiskFormatExReq DiskName="" FileSystemType="0"/>)"),
-        shape<EtDiskLoadReq>(1081, "DiskLoadReq", R"(<DiskLoadReq DiskName="" FileSystemType="0"/>)"),
-        shape<EtLongDeviceTime>(1098, "LongDeviceTime", R"(<LongDeviceTime Time="0"/>)"),
-        shape<EtTimeZone>(1109, "TimeZone", R"(<TimeZone TimeZone="0"/>)"),
-        shape<EtDeviceNodeFile>(1121, "DeviceNodeFile", R"(<DeviceNodeFile Path=""><DeviceNodeInfoList/></DeviceNodeFile>)"),
-        shape<EtDeviceNodeInfo>(1122, "DeviceNodeInfo", R"(<DeviceNodeInfo DomainName="" DomainNode="" DomainVer="0"/>)"),
-        shape<EtModuleInfo>(1124, "ModuleInfo", R"(<ModuleInfo ModuleName="" Enable="false" ModuleID="0" InitID="0"/>)")),
-    caseName);
+BODY_SHAPE_TESTS(
+    DeviceSystemBodies,
+    shape<EtConfigureDeviceTimeReq>(1070, "ConfigureDeviceTimeReq",
+                                    R"(<ConfigureDeviceTimeReq High32="0" Low32="0"/>)"),
+    shape<EtHoldTypeList>(1079, "HoldTypeList", R"(<HoldTypeList><TypeList/></HoldTypeList>)"),
+    shape<EtDiskFormatExReq>(1080, "DiskFormatExReq", R"(<DiskFormatExReq DiskName="" FileSystemType="0"/>)"),
+    shape<EtDiskLoadReq>(1081, "DiskLoadReq", R"(<DiskLoadReq DiskName="" FileSystemType="0"/>)"),
+    shape<EtLongDeviceTime>(1098, "LongDeviceTime", R"(<LongDeviceTime Time="0"/>)"),
+    shape<EtTimeZone>(1109, "TimeZone", R"(<TimeZone TimeZone="0"/>)"),
+    shape<EtDeviceNodeFile>(1121, "DeviceNodeFile",
+                            R"(<DeviceNodeFile Path=""><DeviceNodeInfoList/></DeviceNodeFile>)"),
+    shape<EtDeviceNodeInfo>(1122, "DeviceNodeInfo", R"(<DeviceNodeInfo DomainName="" DomainNode="" DomainVer="0"/>)"),
+    shape<EtModuleInfo>(1124, "ModuleInfo", R"(<ModuleInfo ModuleName="" Enable="false" ModuleID="0" InitID="0"/>)"));
 
 TEST(DeviceSystemBodies, HoldTypeListWritesOneTypePerEntry)
 {
@@ -44,7 +40,8 @@ TEST(DeviceSystemBodies, HoldTypeListIsReplacedOnlyByTypeItems)
         {R"(<HoldTypeList><TypeList><Kind Type="4"/></TypeList></HoldTypeList>)", {1}},
         {R"(<HoldTypeList><TypeList><Type/></TypeList></HoldTypeList>)", {}},
         {R"(<HoldTypeList><TypeList><Type Type="3"/><Type Type="abc"/><Type/></TypeList></HoldTypeList>)", {3, 0}},
-        {R"(<HoldTypeList><TypeList><Type Type="2"/><Kind Type="9"/><Type Type="-5"/></TypeList></HoldTypeList>)", {2, -5}},
+        {R"(<HoldTypeList><TypeList><Type Type="2"/><Kind Type="9"/><Type Type="-5"/></TypeList></HoldTypeList>)",
+         {2, -5}},
     };
     for (const Case& c : cases) {
         EtHoldTypeList keep;
@@ -127,10 +124,9 @@ TEST(DeviceSystemBodies, NodeFileWritesItsEntriesAsItems)
     EtDeviceNodeFile file;
     file.setPath("p");
     file.setDeviceNodeInfoList({node});
-    EXPECT_EQ(written(file),
-              canon(R"(<DeviceNodeFile Path="p"><DeviceNodeInfoList>)"
-                    R"(<EtDeviceNodeInfo DomainName="video" DomainNode="/dev/v0" DomainVer="2"/>)"
-                    R"(</DeviceNodeInfoList></DeviceNodeFile>)"));
+    EXPECT_EQ(written(file), canon(R"(<DeviceNodeFile Path="p"><DeviceNodeInfoList>)"
+                                   R"(<EtDeviceNodeInfo DomainName="video" DomainNode="/dev/v0" DomainVer="2"/>)"
+                                   R"(</DeviceNodeInfoList></DeviceNodeFile>)"));
 }
 
 TEST(DeviceSystemBodies, ModuleEnableFlagReadsTrueFalseInAnyCase)

@@ -5,20 +5,15 @@
 
 using namespace bodytest;
 
-class DisplayBodyShape : public ::testing::TestWithParam<ShapeCase> {};
-
-TEST_P(DisplayBodyShape, NamesWritesAndReads) { checkShape(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    DisplayBodies, DisplayBodyShape,
-    ::testing::Values(shape<EtPrivateLiveVideoLayoutSet>(
-                          1007, "PrivateLiveVideoLayoutSet",
-                          R"(<PrivateLiveVideoLayoutSet UserName=""><LiveVideoLayoutList/></PrivateLiveVideoLayoutSet>)"),
-                      shape<EtSplitHead>(1025, "SplitHead", R"(<SplitHead SplitNum="0"/>)"),
-                      shape<EtVideoOutSwitchFlag>(1073, "VideoOutSwitchFlag", R"(<VideoOutSwitchFlag Flag="false" ShowIPFlag="false"/>)"),
-                      shape<EtWindowMode>(1074, "WindowMode", R"(<WindowMode Mode="0"/>)"),
-                      shape<EtDecoderReq>(1077, "DecoderReq", R"(<DecoderReq WindowId="0" DataChannelId="0"/>)")),
-    caseName);
+BODY_SHAPE_TESTS(DisplayBodies,
+                 shape<EtPrivateLiveVideoLayoutSet>(
+                     1007, "PrivateLiveVideoLayoutSet",
+                     R"(<PrivateLiveVideoLayoutSet UserName=""><LiveVideoLayoutList/></PrivateLiveVideoLayoutSet>)"),
+                 shape<EtSplitHead>(1025, "SplitHead", R"(<SplitHead SplitNum="0"/>)"),
+                 shape<EtVideoOutSwitchFlag>(1073, "VideoOutSwitchFlag",
+                                             R"(<VideoOutSwitchFlag Flag="false" ShowIPFlag="false"/>)"),
+                 shape<EtWindowMode>(1074, "WindowMode", R"(<WindowMode Mode="0"/>)"),
+                 shape<EtDecoderReq>(1077, "DecoderReq", R"(<DecoderReq WindowId="0" DataChannelId="0"/>)"));
 
 TEST(DisplayBodies, LayoutListIsAlwaysReplaced)
 {
@@ -40,10 +35,11 @@ TEST(DisplayBodies, LayoutItemsAreNamedAfterTheParameterRecord)
 {
     EtPrivateLiveVideoLayoutSet set;
     set.setLiveVideoLayoutList(std::vector<LiveVideoLayout>(2));
-    EXPECT_EQ(written(set, 2),
-              canon(R"(<PrivateLiveVideoLayoutSet UserName=""><LiveVideoLayoutList><LiveVideoLayout/><LiveVideoLayout/>)"
-                    R"(</LiveVideoLayoutList></PrivateLiveVideoLayoutSet>)",
-                    2));
+    EXPECT_EQ(
+        written(set, 2),
+        canon(R"(<PrivateLiveVideoLayoutSet UserName=""><LiveVideoLayoutList><LiveVideoLayout/><LiveVideoLayout/>)"
+              R"(</LiveVideoLayoutList></PrivateLiveVideoLayoutSet>)",
+              2));
 }
 
 TEST(DisplayBodies, SwitchFlagsWorkOnAnyElement)

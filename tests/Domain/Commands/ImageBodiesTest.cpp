@@ -5,27 +5,20 @@
 
 using namespace bodytest;
 
-class ImageBodyShape : public ::testing::TestWithParam<ShapeCase> {};
-
-TEST_P(ImageBodyShape, NamesWritesAndReads) { checkShape(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    ImageBodies, ImageBodyShape,
-    ::testing::Values(
-        shape<EtCameraId>(1026, "CameraId", R"(<CameraId Id="0"/>)"),
-        shape<EtVideoEncodeFormat>(1046, "VideoEncodeFormat", R"(<VideoEncodeFormat VideoEncodeFormat="0"/>)"),
-        shape<EtConfigureVideoEncodeQualityReq>(
-            1071, "ConfigureVideoEncodeQualityReq",
-            R"(<ConfigureVideoEncodeQualityReq ConsumerId="0"><VideoEncodeQualityList/></ConfigureVideoEncodeQualityReq>)"),
-        shape<EtModeID>(1075, "ModeID", R"(<ModeID ID="0"/>)"),
-        shape<EtParameters>(1100, "Parameters", R"(<Parameters Parameters="" ChannelId="0"/>)"),
-        shape<EtParamMode>(1101, "ParamMode", R"(<ParamMode ParamMode="0"/>)"),
-        shape<EtScheme>(1102, "Scheme", R"(<Scheme Scheme="0"/>)"),
-        shape<EtSensorType>(1103, "SensorType", R"(<SensorType SensorType="0"/>)"),
-        shape<EtImageFormat>(1107, "ImageFormat", R"(<ImageFormat CameraId="0" ImageFormatId="0"/>)", -1, 143),
-        shape<EtInfraredParam>(1123, "InfraredParam",
-                               R"(<InfraredParam Mode="0" Near="0" Middle="0" Far="0" BrightnessMode="0"/>)")),
-    caseName);
+BODY_SHAPE_TESTS(
+    ImageBodies, shape<EtCameraId>(1026, "CameraId", R"(<CameraId Id="0"/>)"),
+    shape<EtVideoEncodeFormat>(1046, "VideoEncodeFormat", R"(<VideoEncodeFormat VideoEncodeFormat="0"/>)"),
+    shape<EtConfigureVideoEncodeQualityReq>(
+        1071, "ConfigureVideoEncodeQualityReq",
+        R"(<ConfigureVideoEncodeQualityReq ConsumerId="0"><VideoEncodeQualityList/></ConfigureVideoEncodeQualityReq>)"),
+    shape<EtModeID>(1075, "ModeID", R"(<ModeID ID="0"/>)"),
+    shape<EtParameters>(1100, "Parameters", R"(<Parameters Parameters="" ChannelId="0"/>)"),
+    shape<EtParamMode>(1101, "ParamMode", R"(<ParamMode ParamMode="0"/>)"),
+    shape<EtScheme>(1102, "Scheme", R"(<Scheme Scheme="0"/>)"),
+    shape<EtSensorType>(1103, "SensorType", R"(<SensorType SensorType="0"/>)"),
+    shape<EtImageFormat>(1107, "ImageFormat", R"(<ImageFormat CameraId="0" ImageFormatId="0"/>)", -1, 143),
+    shape<EtInfraredParam>(1123, "InfraredParam",
+                           R"(<InfraredParam Mode="0" Near="0" Middle="0" Far="0" BrightnessMode="0"/>)"));
 
 TEST(ImageBodies, InfraredReadsEachSettingFromItsOwnAttribute)
 {
@@ -48,9 +41,10 @@ TEST(ImageBodies, QualityListIsAlwaysReplaced)
     EXPECT_TRUE(request.getVideoEncodeQualityList().empty());
     EXPECT_EQ(request.getConsumerId(), 4);
 
-    ASSERT_TRUE(readWith(R"(<ConfigureVideoEncodeQualityReq><VideoEncodeQualityList><A BitRate="512"/>)"
-                         R"(<VideoEncodeQuality BitRate="1024"/></VideoEncodeQualityList></ConfigureVideoEncodeQualityReq>)",
-                         request));
+    ASSERT_TRUE(
+        readWith(R"(<ConfigureVideoEncodeQualityReq><VideoEncodeQualityList><A BitRate="512"/>)"
+                 R"(<VideoEncodeQuality BitRate="1024"/></VideoEncodeQualityList></ConfigureVideoEncodeQualityReq>)",
+                 request));
     ASSERT_EQ(request.getVideoEncodeQualityList().size(), 2u);
     EXPECT_EQ(request.getVideoEncodeQualityList()[0].getBitRate(), 512);
     EXPECT_EQ(request.getVideoEncodeQualityList()[1].getBitRate(), 1024);
@@ -60,10 +54,11 @@ TEST(ImageBodies, QualityItemsAreNamedAfterTheParameterRecord)
 {
     EtConfigureVideoEncodeQualityReq request;
     request.setVideoEncodeQualityList(std::vector<VideoEncodeQuality>(2));
-    EXPECT_EQ(written(request, 2),
-              canon(R"(<ConfigureVideoEncodeQualityReq ConsumerId="0"><VideoEncodeQualityList>)"
-                    R"(<VideoEncodeQuality/><VideoEncodeQuality/></VideoEncodeQualityList></ConfigureVideoEncodeQualityReq>)",
-                    2));
+    EXPECT_EQ(
+        written(request, 2),
+        canon(R"(<ConfigureVideoEncodeQualityReq ConsumerId="0"><VideoEncodeQualityList>)"
+              R"(<VideoEncodeQuality/><VideoEncodeQuality/></VideoEncodeQualityList></ConfigureVideoEncodeQualityReq>)",
+              2));
 }
 
 TEST(ImageBodies, ImageFormatNameDecodesIntoTheParameterRecord)

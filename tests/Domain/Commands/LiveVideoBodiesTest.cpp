@@ -5,30 +5,24 @@
 
 using namespace bodytest;
 
-class LiveVideoBodyShape : public ::testing::TestWithParam<ShapeCase> {};
-
-TEST_P(LiveVideoBodyShape, NamesWritesAndReads) { checkShape(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    LiveVideoBodies, LiveVideoBodyShape,
-    ::testing::Values(
-        shape<EtDataChannelReq>(821, "DataChannelReq", R"(<DataChannelReq ChannelID="0" LinkMode="0"/>)"),
-        shape<EtVideoStreamReq>(823, "VideoStreamReq",
-                                R"(<VideoStreamReq ChannelID="0" StreamID="0" StreamFormat="0" DataChannelId="0"/>)"),
-        shape<EtMakeKeyFrame>(1002, "MakeKeyFrame", R"(<MakeKeyFrame CameraId="0" StreamId="0" ConsumerId="0"/>)"),
-        shape<EtStreamURIReq>(1027, "StreamURIReq",
-                              R"(<StreamURIReq UserName="" Password="" CameraID="0" StreamID="0" RtspTransferProtocol="0">)"
-                              R"(<InetAddr IP="" PORT="0" IPProtoVer="0"/></StreamURIReq>)"),
-        shape<EtStreamURIResp>(1028, "StreamURIResp", R"(<StreamURIResp StreamURI=""/>)"),
-        shape<EtVideoStreamRespParam>(1048, "VideoStreamRespParam",
-                                      R"(<VideoStreamRespParam ConsumerId="0"><StreamAddr IP="" PORT="0" IPProtoVer="0"/></VideoStreamRespParam>)"),
-        shape<EtConsumerId>(1050, "ConsumerId", R"(<ConsumerId Id="0"/>)"),
-        shape<EtHeadDate>(1051, "HeadDate", R"(<HeadDate HeadDate=""/>)"),
-        shape<EtDataChannelId>(1053, "DataChannelId", R"(<DataChannelId Id="0"/>)"),
-        shape<EtDataLength>(1126, "DataLength", R"(<DataLength Length="0"/>)"),
-        shape<EtDataLengthEx>(1127, "DataLengthEx", R"(<DataLengthEx DataLength="0"/>)"),
-        shape<EtVideoControl>(1128, "VideoControl", R"(<VideoControl ControllType="0" ConsumerId="0" TransferMode="0"/>)")),
-    caseName);
+BODY_SHAPE_TESTS(
+    LiveVideoBodies, shape<EtDataChannelReq>(821, "DataChannelReq", R"(<DataChannelReq ChannelID="0" LinkMode="0"/>)"),
+    shape<EtVideoStreamReq>(823, "VideoStreamReq",
+                            R"(<VideoStreamReq ChannelID="0" StreamID="0" StreamFormat="0" DataChannelId="0"/>)"),
+    shape<EtMakeKeyFrame>(1002, "MakeKeyFrame", R"(<MakeKeyFrame CameraId="0" StreamId="0" ConsumerId="0"/>)"),
+    shape<EtStreamURIReq>(1027, "StreamURIReq",
+                          R"(<StreamURIReq UserName="" Password="" CameraID="0" StreamID="0" RtspTransferProtocol="0">)"
+                          R"(<InetAddr IP="" PORT="0" IPProtoVer="0"/></StreamURIReq>)"),
+    shape<EtStreamURIResp>(1028, "StreamURIResp", R"(<StreamURIResp StreamURI=""/>)"),
+    shape<EtVideoStreamRespParam>(
+        1048, "VideoStreamRespParam",
+        R"(<VideoStreamRespParam ConsumerId="0"><StreamAddr IP="" PORT="0" IPProtoVer="0"/></VideoStreamRespParam>)"),
+    shape<EtConsumerId>(1050, "ConsumerId", R"(<ConsumerId Id="0"/>)"),
+    shape<EtHeadDate>(1051, "HeadDate", R"(<HeadDate HeadDate=""/>)"),
+    shape<EtDataChannelId>(1053, "DataChannelId", R"(<DataChannelId Id="0"/>)"),
+    shape<EtDataLength>(1126, "DataLength", R"(<DataLength Length="0"/>)"),
+    shape<EtDataLengthEx>(1127, "DataLengthEx", R"(<DataLengthEx DataLength="0"/>)"),
+    shape<EtVideoControl>(1128, "VideoControl", R"(<VideoControl ControllType="0" ConsumerId="0" TransferMode="0"/>)"));
 
 TEST(LiveVideoBodies, StreamAddressIsKeptWhenItsChildIsMissing)
 {
@@ -44,8 +38,9 @@ TEST(LiveVideoBodies, StreamAddressIsKeptWhenItsChildIsMissing)
     EXPECT_EQ(response.getStreamAddr().getIP(), "127.0.0.1");
     EXPECT_EQ(response.getStreamAddr().getPORT(), 554);
 
-    ASSERT_TRUE(readWith(R"(<VideoStreamRespParam><StreamAddr IP="127.0.0.2" PORT="80" IPProtoVer="1"/></VideoStreamRespParam>)",
-                         response));
+    ASSERT_TRUE(readWith(
+        R"(<VideoStreamRespParam><StreamAddr IP="127.0.0.2" PORT="80" IPProtoVer="1"/></VideoStreamRespParam>)",
+        response));
     EXPECT_EQ(response.getConsumerId(), 0);
     EXPECT_EQ(response.getStreamAddr().getIP(), "127.0.0.2");
     EXPECT_EQ(response.getStreamAddr().getPORT(), 80);

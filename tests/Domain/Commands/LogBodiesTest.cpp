@@ -5,18 +5,13 @@
 
 using namespace bodytest;
 
-class LogBodyShape : public ::testing::TestWithParam<ShapeCase> {};
+BODY_SHAPE_TESTS(
+    LogBodies, shape<EtLogReq>(1001, "LogReq", R"(<LogReq><LogRequestParam/></LogReq>)", 1),
+    shape<EtSystemLogCollect>(1030, "SystemLogCollect",
+                              R"(<SystemLogCollect SystemLogPath=""><LogRequestParam/></SystemLogCollect>)", 1));
 
-TEST_P(LogBodyShape, NamesWritesAndReads) { checkShape(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    LogBodies, LogBodyShape,
-    ::testing::Values(shape<EtLogReq>(1001, "LogReq", R"(<LogReq><LogRequestParam/></LogReq>)", 1),
-                      shape<EtSystemLogCollect>(1030, "SystemLogCollect",
-                                                R"(<SystemLogCollect SystemLogPath=""><LogRequestParam/></SystemLogCollect>)", 1)),
-    caseName);
-
-namespace {
+namespace
+{
 LogRequestParam requestFor(const char* user)
 {
     LogRequestParam request;
@@ -63,11 +58,11 @@ TEST(LogBodies, LogRequestRoundTripsThroughItsChild)
 
 TEST(LogBodies, SystemLogCollectListKeepsEachItemsOwnValues)
 {
-    std::unique_ptr<BaseDomain> body = decode(
-        R"(<SystemLogCollectList>)"
-        R"(<EtSystemLogCollect SystemLogPath="/a"><LogRequestParam UserName="u1"/></EtSystemLogCollect>)"
-        R"(<EtSystemLogCollect SystemLogPath="/b"><LogRequestParam UserName="u2"/></EtSystemLogCollect>)"
-        R"(</SystemLogCollectList>)");
+    std::unique_ptr<BaseDomain> body =
+        decode(R"(<SystemLogCollectList>)"
+               R"(<EtSystemLogCollect SystemLogPath="/a"><LogRequestParam UserName="u1"/></EtSystemLogCollect>)"
+               R"(<EtSystemLogCollect SystemLogPath="/b"><LogRequestParam UserName="u2"/></EtSystemLogCollect>)"
+               R"(</SystemLogCollectList>)");
     auto* list = dynamic_cast<DomainVectorContainer<EtSystemLogCollect>*>(body.get());
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->elements.size(), 2u);

@@ -5,23 +5,17 @@
 
 using namespace bodytest;
 
-class NetworkBodyShape : public ::testing::TestWithParam<ShapeCase> {};
-
-TEST_P(NetworkBodyShape, NamesWritesAndReads) { checkShape(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    NetworkBodies, NetworkBodyShape,
-    ::testing::Values(shape<EtHostNetwork>(816, "HostNetwork",
-                                           R"(<HostNetwork NetId="0" DHCP="false" LocalIp="" LocalSubnetMask="" Gateway="")"
-                                           R"( PrimaryDNSIp="" SpareDNSIp="" IPProtoVer="0"/>)",
-                                           -1, 410),
-                      shape<EtAddressReq>(819, "AddressReq", R"(<AddressReq AddressType="0" IPProtoVer="0" LinkType="0"/>)"),
-                      shape<EtWebServerPort>(1052, "WebServerPort", R"(<WebServerPort WebServerPort="0"/>)"),
-                      shape<EtBroadcastResp>(1062, "BroadcastResp",
-                                             R"(<BroadcastResp><HostNetwork/><DeviceSummaryInfo/></BroadcastResp>)", 1),
-                      shape<EtAdapterType>(1096, "AdapterType", R"(<AdapterType Type="0"/>)"),
-                      shape<EtIPProtoVer>(1097, "IPProtoVer", R"(<IPProtoVer IPProtoVer="0"/>)")),
-    caseName);
+BODY_SHAPE_TESTS(NetworkBodies,
+                 shape<EtHostNetwork>(816, "HostNetwork",
+                                      R"(<HostNetwork NetId="0" DHCP="false" LocalIp="" LocalSubnetMask="" Gateway="")"
+                                      R"( PrimaryDNSIp="" SpareDNSIp="" IPProtoVer="0"/>)",
+                                      -1, 410),
+                 shape<EtAddressReq>(819, "AddressReq", R"(<AddressReq AddressType="0" IPProtoVer="0" LinkType="0"/>)"),
+                 shape<EtWebServerPort>(1052, "WebServerPort", R"(<WebServerPort WebServerPort="0"/>)"),
+                 shape<EtBroadcastResp>(1062, "BroadcastResp",
+                                        R"(<BroadcastResp><HostNetwork/><DeviceSummaryInfo/></BroadcastResp>)", 1),
+                 shape<EtAdapterType>(1096, "AdapterType", R"(<AdapterType Type="0"/>)"),
+                 shape<EtIPProtoVer>(1097, "IPProtoVer", R"(<IPProtoVer IPProtoVer="0"/>)"));
 
 TEST(NetworkBodies, HostNetworkWrittenAsCommandBodyDecodesIntoParameterRecord)
 {
@@ -36,7 +30,8 @@ TEST(NetworkBodies, HostNetworkWrittenAsCommandBodyDecodesIntoParameterRecord)
     ASSERT_TRUE(body);
     EXPECT_EQ(body->getDomainType(), 410);
 
-    std::unique_ptr<BaseDomain> list = decode(R"(<HostNetworkList><EtHostNetwork NetId="1"/><EtHostNetwork NetId="2"/></HostNetworkList>)");
+    std::unique_ptr<BaseDomain> list =
+        decode(R"(<HostNetworkList><EtHostNetwork NetId="1"/><EtHostNetwork NetId="2"/></HostNetworkList>)");
     auto* container = dynamic_cast<DomainContainer*>(list.get());
     ASSERT_NE(container, nullptr);
     EXPECT_EQ(container->getElementType(), 410);

@@ -5,29 +5,22 @@
 
 using namespace bodytest;
 
-class PlaybackBodyShape : public ::testing::TestWithParam<ShapeCase> {};
-
-TEST_P(PlaybackBodyShape, NamesWritesAndReads) { checkShape(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    PlaybackBodies, PlaybackBodyShape,
-    ::testing::Values(
-        shape<EtTimeStmap>(1011, "TimeStmap", R"(<TimeStmap TimeStmap="0"/>)"),
-        shape<EtBeginTime>(1012, "BeginTime", R"(<BeginTime BeginTime="0"/>)"),
-        shape<EtFileName>(1082, "FileName", R"(<FileName FileName=""/>)"),
-        shape<EtFileFormatType>(1083, "FileFormatType", R"(<FileFormatType Type="0"/>)"),
-        shape<EtFilePosition>(1084, "FilePosition", R"(<FilePosition Position="0"/>)"),
-        shape<EtFileLength>(1085, "FileLength", R"(<FileLength Length="0"/>)"),
-        shape<EtFileOpenReq>(1086, "FileOpenReq",
-                             R"(<FileOpenReq FileName="" BeginTime="0" EndTime="0" FileOpenMode="0" FileType="0"/>)"),
-        shape<EtFilePlayedPosResp>(1087, "FilePlayedPosResp",
-                                   R"(<FilePlayedPosResp PlayedFrames="0" PlayedPercent="0" PlayedTime="0"/>)"),
-        shape<EtFileSeekReq>(1088, "FileSeekReq", R"(<FileSeekReq Offset="0" SeekMode="0"/>)"),
-        shape<EtFileSeekTimeReq>(1089, "FileSeekTimeReq", R"(<FileSeekTimeReq TimeOffset="0" SeekMode="0"/>)"),
-        shape<EtFileTimeLengthResp>(1090, "FileTimeLengthResp",
-                                    R"(<FileTimeLengthResp TimeLengthHigh32="0" TimeLengthLow32="0"/>)"),
-        shape<EtTotalFrames>(1091, "TotalFrames", R"(<TotalFrames Frames="0"/>)")),
-    caseName);
+BODY_SHAPE_TESTS(
+    PlaybackBodies, shape<EtTimeStmap>(1011, "TimeStmap", R"(<TimeStmap TimeStmap="0"/>)"),
+    shape<EtBeginTime>(1012, "BeginTime", R"(<BeginTime BeginTime="0"/>)"),
+    shape<EtFileName>(1082, "FileName", R"(<FileName FileName=""/>)"),
+    shape<EtFileFormatType>(1083, "FileFormatType", R"(<FileFormatType Type="0"/>)"),
+    shape<EtFilePosition>(1084, "FilePosition", R"(<FilePosition Position="0"/>)"),
+    shape<EtFileLength>(1085, "FileLength", R"(<FileLength Length="0"/>)"),
+    shape<EtFileOpenReq>(1086, "FileOpenReq",
+                         R"(<FileOpenReq FileName="" BeginTime="0" EndTime="0" FileOpenMode="0" FileType="0"/>)"),
+    shape<EtFilePlayedPosResp>(1087, "FilePlayedPosResp",
+                               R"(<FilePlayedPosResp PlayedFrames="0" PlayedPercent="0" PlayedTime="0"/>)"),
+    shape<EtFileSeekReq>(1088, "FileSeekReq", R"(<FileSeekReq Offset="0" SeekMode="0"/>)"),
+    shape<EtFileSeekTimeReq>(1089, "FileSeekTimeReq", R"(<FileSeekTimeReq TimeOffset="0" SeekMode="0"/>)"),
+    shape<EtFileTimeLengthResp>(1090, "FileTimeLengthResp",
+                                R"(<FileTimeLengthResp TimeLengthHigh32="0" TimeLengthLow32="0"/>)"),
+    shape<EtTotalFrames>(1091, "TotalFrames", R"(<TotalFrames Frames="0"/>)"));
 
 TEST(PlaybackBodies, TimeStampListNamesItsItemsAfterTheClass)
 {

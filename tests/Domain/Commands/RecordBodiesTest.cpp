@@ -6,30 +6,25 @@
 
 using namespace bodytest;
 
-class RecordBodyShape : public ::testing::TestWithParam<ShapeCase> {};
-
-TEST_P(RecordBodyShape, NamesWritesAndReads) { checkShape(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    RecordBodies, RecordBodyShape,
-    ::testing::Values(
-        shape<EtRecordPolicy>(804, "RecordPolicy",
-                              R"(<RecordPolicy ScheduleRecordOpenFlag="false" ScheduleReocrdType="0" ChannelId="0")"
-                              R"( StreamId="0" SaveDays="0" AudioOpenFlag="false" CycleWriteFlag="false" DiskGroupId="0">)"
-                              R"(<ScheduleTimeList/></RecordPolicy>)",
-                              -1, 411),
-        shape<EtScheduleTime>(805, "ScheduleTime", R"(<ScheduleTime WeekDay="0" StartTime="0" EndTime="0"/>)", -1, 414),
-        shape<EtRecordQuery>(809, "RecordQuery", R"(<RecordQuery ChannelId="0" BeginTime="0" EndTime="0" RecordType="0"/>)"),
-        shape<EtRecordTimeSegment>(811, "RecordTimeSegment",
-                                   R"(<RecordTimeSegment BeginTime="0" EndTime="0" RecordType="0" RecordDataLen="0"/>)", -1,
-                                   413),
-        shape<EtRecordOpen>(1010, "RecordOpen", R"(<RecordOpen Mode="0"><RecordInfo/></RecordOpen>)", 1),
-        shape<EtRecordSegmentFirstTimeStampResp>(
-            1013, "RecordSegmentFirstTimeStampResp",
-            R"(<RecordSegmentFirstTimeStampResp TimeStampLengthHigh32="0" TimeStampLengthLow32="0"/>)"),
-        shape<EtRecordServiceState>(1014, "RecordServiceState", R"(<RecordServiceState RecordServiceState="0"/>)"),
-        shape<EtRecordState>(1015, "RecordState", R"(<RecordState DeviceId=""><RecordStateList/></RecordState>)", -1, 282)),
-    caseName);
+BODY_SHAPE_TESTS(
+    RecordBodies,
+    shape<EtRecordPolicy>(804, "RecordPolicy",
+                          R"(<RecordPolicy ScheduleRecordOpenFlag="false" ScheduleReocrdType="0" ChannelId="0")"
+                          R"( StreamId="0" SaveDays="0" AudioOpenFlag="false" CycleWriteFlag="false" DiskGroupId="0">)"
+                          R"(<ScheduleTimeList/></RecordPolicy>)",
+                          -1, 411),
+    shape<EtScheduleTime>(805, "ScheduleTime", R"(<ScheduleTime WeekDay="0" StartTime="0" EndTime="0"/>)", -1, 414),
+    shape<EtRecordQuery>(809, "RecordQuery",
+                         R"(<RecordQuery ChannelId="0" BeginTime="0" EndTime="0" RecordType="0"/>)"),
+    shape<EtRecordTimeSegment>(811, "RecordTimeSegment",
+                               R"(<RecordTimeSegment BeginTime="0" EndTime="0" RecordType="0" RecordDataLen="0"/>)", -1,
+                               413),
+    shape<EtRecordOpen>(1010, "RecordOpen", R"(<RecordOpen Mode="0"><RecordInfo/></RecordOpen>)", 1),
+    shape<EtRecordSegmentFirstTimeStampResp>(
+        1013, "RecordSegmentFirstTimeStampResp",
+        R"(<RecordSegmentFirstTimeStampResp TimeStampLengthHigh32="0" TimeStampLengthLow32="0"/>)"),
+    shape<EtRecordServiceState>(1014, "RecordServiceState", R"(<RecordServiceState RecordServiceState="0"/>)"),
+    shape<EtRecordState>(1015, "RecordState", R"(<RecordState DeviceId=""><RecordStateList/></RecordState>)", -1, 282));
 
 TEST(RecordBodies, SharedListNamesDecodeIntoParameterLists)
 {
@@ -76,11 +71,12 @@ TEST(RecordBodies, PolicyWritesScheduleEntriesInOrder)
     policy.setScheduleRecordOpenFlag(true);
     policy.setScheduleReocrdType(2);
     policy.setScheduleTimeList({first, second});
-    EXPECT_EQ(written(policy),
-              canon(R"(<RecordPolicy ScheduleRecordOpenFlag="true" ScheduleReocrdType="2" ChannelId="0")"
-                    R"( StreamId="0" SaveDays="0" AudioOpenFlag="false" CycleWriteFlag="false" DiskGroupId="0">)"
-                    R"(<ScheduleTimeList><EtScheduleTime WeekDay="1" StartTime="0" EndTime="0"/>)"
-                    R"(<EtScheduleTime WeekDay="2" StartTime="0" EndTime="86400"/></ScheduleTimeList></RecordPolicy>)"));
+    EXPECT_EQ(
+        written(policy),
+        canon(R"(<RecordPolicy ScheduleRecordOpenFlag="true" ScheduleReocrdType="2" ChannelId="0")"
+              R"( StreamId="0" SaveDays="0" AudioOpenFlag="false" CycleWriteFlag="false" DiskGroupId="0">)"
+              R"(<ScheduleTimeList><EtScheduleTime WeekDay="1" StartTime="0" EndTime="0"/>)"
+              R"(<EtScheduleTime WeekDay="2" StartTime="0" EndTime="86400"/></ScheduleTimeList></RecordPolicy>)"));
 }
 
 TEST(RecordBodies, PolicyScheduleIsAlwaysReplaced)
@@ -107,9 +103,10 @@ TEST(RecordBodies, RecordStateWritesParameterItems)
     state.setDeviceId("nvr");
     state.setRecordStateList(std::vector<RecordState>(3));
     const std::string element = written(state, 2);
-    EXPECT_EQ(element, canon(R"(<RecordState DeviceId="nvr"><RecordStateList><RecordState/><RecordState/><RecordState/>)"
-                             R"(</RecordStateList></RecordState>)",
-                             2));
+    EXPECT_EQ(element,
+              canon(R"(<RecordState DeviceId="nvr"><RecordStateList><RecordState/><RecordState/><RecordState/>)"
+                    R"(</RecordStateList></RecordState>)",
+                    2));
 
     EtRecordState read;
     read.setRecordStateList(std::vector<RecordState>(1));

@@ -5,31 +5,26 @@
 
 using namespace bodytest;
 
-class RegisterBodyShape : public ::testing::TestWithParam<ShapeCase> {};
-
-TEST_P(RegisterBodyShape, NamesWritesAndReads) { checkShape(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    RegisterBodies, RegisterBodyShape,
-    ::testing::Values(
-        shape<EtDeviceSummaryInfo>(802, "DeviceSummaryInfo",
-                                   R"(<DeviceSummaryInfo MaxChannelNumber="0" DiskNumber="0" NetworkCardNumber="0")"
-                                   R"( AlarmInDeviceNumber="0" AlarmOutputDeviceNumber="0" MaxDispatchNumber="0")"
-                                   R"( MaxPlaybackChannelNumber="0"/>)",
-                                   -1, 409),
-        shape<EtRegister>(1016, "Register", R"(<Register><DeviceSummaryInfo/><DeviceAccessParam/></Register>)", 1),
-        shape<EtRegisterResp>(1017, "RegisterResp",
-                              R"(<RegisterResp DeviceId="" CommunicationVerifyCode="0"><HeartbeatParam/></RegisterResp>)", 1),
-        shape<EtHeartbeatReq>(1092, "HeartbeatReq",
-                              R"(<HeartbeatReq DeviceId="" DeviceType="0" CommunicationVerifyCode=""><DeviceWorkState/></HeartbeatReq>)",
-                              1)),
-    caseName);
+BODY_SHAPE_TESTS(
+    RegisterBodies,
+    shape<EtDeviceSummaryInfo>(802, "DeviceSummaryInfo",
+                               R"(<DeviceSummaryInfo MaxChannelNumber="0" DiskNumber="0" NetworkCardNumber="0")"
+                               R"( AlarmInDeviceNumber="0" AlarmOutputDeviceNumber="0" MaxDispatchNumber="0")"
+                               R"( MaxPlaybackChannelNumber="0"/>)",
+                               -1, 409),
+    shape<EtRegister>(1016, "Register", R"(<Register><DeviceSummaryInfo/><DeviceAccessParam/></Register>)", 1),
+    shape<EtRegisterResp>(1017, "RegisterResp",
+                          R"(<RegisterResp DeviceId="" CommunicationVerifyCode="0"><HeartbeatParam/></RegisterResp>)",
+                          1),
+    shape<EtHeartbeatReq>(
+        1092, "HeartbeatReq",
+        R"(<HeartbeatReq DeviceId="" DeviceType="0" CommunicationVerifyCode=""><DeviceWorkState/></HeartbeatReq>)", 1));
 
 TEST(RegisterBodies, SummaryNameDecodesIntoTheParameterRecord)
 {
-    std::unique_ptr<BaseDomain> body =
-        decode(R"(<DeviceSummaryInfo MaxChannelNumber="16" DiskNumber="2" NetworkCardNumber="1" AlarmInDeviceNumber="4")"
-               R"( AlarmOutputDeviceNumber="4" MaxDispatchNumber="8" MaxPlaybackChannelNumber="4"/>)");
+    std::unique_ptr<BaseDomain> body = decode(
+        R"(<DeviceSummaryInfo MaxChannelNumber="16" DiskNumber="2" NetworkCardNumber="1" AlarmInDeviceNumber="4")"
+        R"( AlarmOutputDeviceNumber="4" MaxDispatchNumber="8" MaxPlaybackChannelNumber="4"/>)");
     ASSERT_TRUE(body);
     EXPECT_EQ(body->getDomainType(), 409);
 
@@ -51,10 +46,9 @@ TEST(RegisterBodies, SummaryCountsAreWrittenInOrder)
     summary.setAlarmOutputDeviceNumber(3);
     summary.setMaxDispatchNumber(8);
     summary.setMaxPlaybackChannelNumber(5);
-    EXPECT_EQ(written(summary),
-              canon(R"(<DeviceSummaryInfo MaxChannelNumber="16" DiskNumber="2" NetworkCardNumber="1")"
-                    R"( AlarmInDeviceNumber="4" AlarmOutputDeviceNumber="3" MaxDispatchNumber="8")"
-                    R"( MaxPlaybackChannelNumber="5"/>)"));
+    EXPECT_EQ(written(summary), canon(R"(<DeviceSummaryInfo MaxChannelNumber="16" DiskNumber="2" NetworkCardNumber="1")"
+                                      R"( AlarmInDeviceNumber="4" AlarmOutputDeviceNumber="3" MaxDispatchNumber="8")"
+                                      R"( MaxPlaybackChannelNumber="5"/>)"));
     EtDeviceSummaryInfo read;
     ASSERT_TRUE(readWith(written(summary), read));
     EXPECT_EQ(read.getAlarmOutputDeviceNumber(), 3);
@@ -79,8 +73,9 @@ TEST(RegisterBodies, VerifyCodeIsAByteInRegisterResponseAndTextInHeartbeat)
     EtRegisterResp response;
     response.setCommunicationVerifyCode(255);
     response.setDeviceId("dev-1");
-    EXPECT_EQ(written(response, 1),
-              canon(R"(<RegisterResp DeviceId="dev-1" CommunicationVerifyCode="255"><HeartbeatParam/></RegisterResp>)", 1));
+    EXPECT_EQ(
+        written(response, 1),
+        canon(R"(<RegisterResp DeviceId="dev-1" CommunicationVerifyCode="255"><HeartbeatParam/></RegisterResp>)", 1));
 
     EtHeartbeatReq heartbeat;
     ASSERT_TRUE(readWith(R"(<HeartbeatReq CommunicationVerifyCode="12"/>)", heartbeat));
@@ -93,7 +88,8 @@ TEST(RegisterBodies, MissingNestedChildKeepsThatMember)
     summary.setDeviceName("kept");
     EtRegister registration;
     registration.setDeviceSummaryInfo(summary);
-    ASSERT_TRUE(readWith(R"(<Register><DeviceAccessParam LocalIp="127.0.0.1" HttpPort="80"/></Register>)", registration));
+    ASSERT_TRUE(
+        readWith(R"(<Register><DeviceAccessParam LocalIp="127.0.0.1" HttpPort="80"/></Register>)", registration));
     EXPECT_EQ(registration.getDeviceSummaryInfo().getDeviceName(), "kept");
     EXPECT_EQ(registration.getDeviceAccessParam().getLocalIp(), "127.0.0.1");
     EXPECT_EQ(registration.getDeviceAccessParam().getHttpPort(), 80);

@@ -5,17 +5,10 @@
 
 using namespace bodytest;
 
-class ResultBodyShape : public ::testing::TestWithParam<ShapeCase> {};
-
-TEST_P(ResultBodyShape, NamesWritesAndReads) { checkShape(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    ResultBodies, ResultBodyShape,
-    ::testing::Values(shape<EtResult>(801, "Result", R"(<Result Code="0"/>)"),
-                      shape<EtResultNumber>(815, "ResultNumber", R"(<ResultNumber TotalNumber="0" LeaveNumber="0"/>)"),
-                      shape<EtState>(1024, "State", R"(<State State="0"/>)"),
-                      shape<EtStringList>(1029, "StringList", R"(<StringList><StringList/></StringList>)")),
-    caseName);
+BODY_SHAPE_TESTS(ResultBodies, shape<EtResult>(801, "Result", R"(<Result Code="0"/>)"),
+                 shape<EtResultNumber>(815, "ResultNumber", R"(<ResultNumber TotalNumber="0" LeaveNumber="0"/>)"),
+                 shape<EtState>(1024, "State", R"(<State State="0"/>)"),
+                 shape<EtStringList>(1029, "StringList", R"(<StringList><StringList/></StringList>)"));
 
 TEST(ResultBodies, ResultCodeTravelsSignedAndMissingCodeIsSuccess)
 {
@@ -52,8 +45,8 @@ TEST(ResultBodies, StringListIsReplacedOnlyByPresentItems)
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {R"(<StringList/>)", {"x"}},                                                  // no child: kept
-        {R"(<StringList><StringList/></StringList>)", {"x"}},                          // no items: kept
+        {R"(<StringList/>)", {"x"}},                          // no child: kept
+        {R"(<StringList><StringList/></StringList>)", {"x"}}, // no items: kept
         {R"(<StringList><StringList><Other String="z"/></StringList></StringList>)", {"x"}},
         {R"(<StringList><StringList><String String="y"/></StringList></StringList>)", {"y"}},
         {R"(<StringList><StringList><String/><String/><String/></StringList></StringList>)", {}},

@@ -5,23 +5,18 @@
 
 using namespace bodytest;
 
-class SerialPtzBodyShape : public ::testing::TestWithParam<ShapeCase> {};
-
-TEST_P(SerialPtzBodyShape, NamesWritesAndReads) { checkShape(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    SerialPtzBodies, SerialPtzBodyShape,
-    ::testing::Values(shape<EtPTZChannelReq>(1008, "PTZChannelReq", R"(<PTZChannelReq CameraId="0" DataChannelId="0"/>)"),
-                      shape<EtPTZOperation>(1009, "PTZOperation", R"(<PTZOperation CameraId="0" PTZOperation="" Name=""/>)"),
-                      shape<EtRS485ChannelClose>(1018, "RS485ChannelClose", R"(<RS485ChannelClose ComId="0" ConsumerId="0"/>)"),
-                      shape<EtRS485ChannelReq>(1019, "RS485ChannelReq",
-                                               R"(<RS485ChannelReq DataChannelId="0"><RS485Device/></RS485ChannelReq>)", 1),
-                      shape<EtRS485Data>(1020, "RS485Data", R"(<RS485Data DataLen="0" Type="0"/>)"),
-                      shape<EtCOMCloseReq>(1064, "COMCloseReq", R"(<COMCloseReq ComId="0" ComType="0"/>)"),
-                      shape<EtCommunicationMode>(1065, "CommunicationMode", R"(<CommunicationMode Mode="0"/>)"),
-                      shape<EtCOMOpenReq>(1066, "COMOpenReq", R"(<COMOpenReq ComId="0" ComType="0" OpenMode="0"/>)"),
-                      shape<EtComId>(1099, "ComId", R"(<ComId ComId="0"/>)")),
-    caseName);
+BODY_SHAPE_TESTS(SerialPtzBodies,
+                 shape<EtPTZChannelReq>(1008, "PTZChannelReq", R"(<PTZChannelReq CameraId="0" DataChannelId="0"/>)"),
+                 shape<EtPTZOperation>(1009, "PTZOperation", R"(<PTZOperation CameraId="0" PTZOperation="" Name=""/>)"),
+                 shape<EtRS485ChannelClose>(1018, "RS485ChannelClose",
+                                            R"(<RS485ChannelClose ComId="0" ConsumerId="0"/>)"),
+                 shape<EtRS485ChannelReq>(1019, "RS485ChannelReq",
+                                          R"(<RS485ChannelReq DataChannelId="0"><RS485Device/></RS485ChannelReq>)", 1),
+                 shape<EtRS485Data>(1020, "RS485Data", R"(<RS485Data DataLen="0" Type="0"/>)"),
+                 shape<EtCOMCloseReq>(1064, "COMCloseReq", R"(<COMCloseReq ComId="0" ComType="0"/>)"),
+                 shape<EtCommunicationMode>(1065, "CommunicationMode", R"(<CommunicationMode Mode="0"/>)"),
+                 shape<EtCOMOpenReq>(1066, "COMOpenReq", R"(<COMOpenReq ComId="0" ComType="0" OpenMode="0"/>)"),
+                 shape<EtComId>(1099, "ComId", R"(<ComId ComId="0"/>)"));
 
 TEST(SerialPtzBodies, PtzOperationWritesCameraOperationAndName)
 {
@@ -56,8 +51,10 @@ TEST(SerialPtzBodies, OpenModeIsOneByte)
 TEST(SerialPtzBodies, DeviceChildIsAlwaysWrittenAndKeptWhenMissing)
 {
     EtRS485ChannelReq request;
-    EXPECT_EQ(childOf(written(request), "RS485Device"),
-              canon(R"(<RS485Device ComId="0" ComName="" BaudRate="0" DataBits="0" StopBits="0" Parity="0" FlowControl="0"/>)"));
+    EXPECT_EQ(
+        childOf(written(request), "RS485Device"),
+        canon(
+            R"(<RS485Device ComId="0" ComName="" BaudRate="0" DataBits="0" StopBits="0" Parity="0" FlowControl="0"/>)"));
 
     RS485Device device;
     device.setComId(3);
@@ -68,8 +65,8 @@ TEST(SerialPtzBodies, DeviceChildIsAlwaysWrittenAndKeptWhenMissing)
     EXPECT_EQ(request.getRS485Device().getComId(), 3);
     EXPECT_EQ(request.getRS485Device().getBaudRate(), 9600);
 
-    ASSERT_TRUE(readWith(R"(<RS485ChannelReq><RS485Device ComId="1" ComName="COM2" BaudRate="4800"/></RS485ChannelReq>)",
-                         request));
+    ASSERT_TRUE(readWith(
+        R"(<RS485ChannelReq><RS485Device ComId="1" ComName="COM2" BaudRate="4800"/></RS485ChannelReq>)", request));
     EXPECT_EQ(request.getRS485Device().getComId(), 1);
     EXPECT_EQ(request.getRS485Device().getComName(), "COM2");
     EXPECT_EQ(request.getRS485Device().getBaudRate(), 4800);

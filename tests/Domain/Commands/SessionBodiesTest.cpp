@@ -5,19 +5,12 @@
 
 using namespace bodytest;
 
-class SessionBodyShape : public ::testing::TestWithParam<ShapeCase> {};
-
-TEST_P(SessionBodyShape, NamesWritesAndReads) { checkShape(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    SessionBodies, SessionBodyShape,
-    ::testing::Values(
-        shape<EtUserName>(1006, "UserName", R"(<UserName Name=""/>)"),
-        shape<EtSecurity>(1021, "Security", R"(<Security SubCommandID="0" OperatorType="0"/>)"),
-        shape<EtSessionId>(1023, "SessionId", R"(<SessionId SessionId="0"/>)"),
-        shape<EtChangePasswordReq>(1063, "ChangePasswordReq", R"(<ChangePasswordReq OldPassword="" NewPassword=""/>)"),
-        shape<EtOperatorType>(1108, "OperatorType", R"(<OperatorType OperatorType="0"/>)")),
-    caseName);
+BODY_SHAPE_TESTS(SessionBodies, shape<EtUserName>(1006, "UserName", R"(<UserName Name=""/>)"),
+                 shape<EtSecurity>(1021, "Security", R"(<Security SubCommandID="0" OperatorType="0"/>)"),
+                 shape<EtSessionId>(1023, "SessionId", R"(<SessionId SessionId="0"/>)"),
+                 shape<EtChangePasswordReq>(1063, "ChangePasswordReq",
+                                            R"(<ChangePasswordReq OldPassword="" NewPassword=""/>)"),
+                 shape<EtOperatorType>(1108, "OperatorType", R"(<OperatorType OperatorType="0"/>)"));
 
 TEST(SessionBodies, SessionNumberRoundTripsAndMissingReadsZero)
 {

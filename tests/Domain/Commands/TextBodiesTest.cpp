@@ -7,20 +7,13 @@
 
 using namespace bodytest;
 
-class TextBodyShape : public ::testing::TestWithParam<ShapeCase> {};
-
-TEST_P(TextBodyShape, NamesWritesAndReads) { checkShape(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    TextBodies, TextBodyShape,
-    ::testing::Values(shape<EtSystemReq>(1031, "SystemReq", R"(<SystemReq SystemCommand=""/>)"),
-                      shape<EtSystemResp>(1032, "SystemResp", R"(<SystemResp Response=""/>)"),
-                      shape<EtTextFileData>(1033, "TextFileData", R"(<TextFileData FileData=""/>)"),
-                      shape<EtTextFileReadReq>(1034, "TextFileReadReq", R"(<TextFileReadReq FileName=""/>)"),
-                      shape<EtTextFileWriteReq>(1035, "TextFileWriteReq", R"(<TextFileWriteReq FileName="" FileData=""/>)"),
-                      shape<EtDeviceConfigurXmlString>(1078, "DeviceConfigurXmlString",
-                                                       R"(<DeviceConfigurXmlString XmlString=""/>)")),
-    caseName);
+BODY_SHAPE_TESTS(TextBodies, shape<EtSystemReq>(1031, "SystemReq", R"(<SystemReq SystemCommand=""/>)"),
+                 shape<EtSystemResp>(1032, "SystemResp", R"(<SystemResp Response=""/>)"),
+                 shape<EtTextFileData>(1033, "TextFileData", R"(<TextFileData FileData=""/>)"),
+                 shape<EtTextFileReadReq>(1034, "TextFileReadReq", R"(<TextFileReadReq FileName=""/>)"),
+                 shape<EtTextFileWriteReq>(1035, "TextFileWriteReq", R"(<TextFileWriteReq FileName="" FileData=""/>)"),
+                 shape<EtDeviceConfigurXmlString>(1078, "DeviceConfigurXmlString",
+                                                  R"(<DeviceConfigurXmlString XmlString=""/>)"));
 
 TEST(TextBodies, MissingCommandEmptiesThePreviousOne)
 {
@@ -37,7 +30,7 @@ TEST(TextBodies, MarkupTravelsAsOneAttribute)
     config.setXmlString(text);
     const std::string element = written(config);
     EXPECT_EQ(element.find("<Config"), std::string::npos) << element;
-    EXPECT_EQ(element.find("></"), std::string::npos) << element;  // no child elements
+    EXPECT_EQ(element.find("></"), std::string::npos) << element; // no child elements
 
     EtDeviceConfigurXmlString read;
     ASSERT_TRUE(readWith(element, read));
@@ -65,8 +58,9 @@ TEST(TextBodies, SystemCommandTextIsCarriedUnchanged)
 
 TEST(TextBodies, TextFileDataListReadsAnyItemNames)
 {
-    std::unique_ptr<BaseDomain> body = decode(R"(<TextFileDataList><EtTextFileData FileData="1"/>)"
-                                              R"(<EtTextFileData FileData="2"/><Other FileData="3"/></TextFileDataList>)");
+    std::unique_ptr<BaseDomain> body =
+        decode(R"(<TextFileDataList><EtTextFileData FileData="1"/>)"
+               R"(<EtTextFileData FileData="2"/><Other FileData="3"/></TextFileDataList>)");
     auto* list = dynamic_cast<DomainVectorContainer<EtTextFileData>*>(body.get());
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->elements.size(), 3u);
