@@ -262,7 +262,10 @@ int DeviceDiscoveryServiceImpl::openTransfer(const InetAddr& address, SafePointe
 
 void DeviceDiscoveryServiceImpl::leaveGroup(const OpenTransfer& entry)
 {
-    const SocketHandle handle = entry.transfer->getSocket()->getHandle();
+    NetSocket* socket = entry.transfer->getSocket();
+    if (socket == nullptr)
+        return;
+    const SocketHandle handle = socket->getHandle();
     if (entry.interfaceAddress.getIPProtoVer() == 2)
     {
         ipv6_mreq membership;
