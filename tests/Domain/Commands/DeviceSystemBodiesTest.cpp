@@ -177,7 +177,8 @@ TEST(DeviceSystemBodies, CopiesCarryEveryMemberAndTheirOwnTypeNumber)
 
     EtDeviceNodeFile target;
     target = file;
-    target = target;
+    EtDeviceNodeFile& same = target;
+    target = same; // assigning a record to itself changes nothing
     EXPECT_EQ(target.getDomainType(), 1121);
     EXPECT_EQ(target.getDeviceNodeInfoList().size(), 2u);
 
