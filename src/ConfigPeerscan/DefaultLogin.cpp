@@ -1,27 +1,16 @@
 #include "ConfigPeerscan/DefaultLogin.h"
 
-#include <tinyxml.h>
-
-#include <cstdlib>
 #include <mutex>
 
-#include "Technic/XmlConfigure.h"
-#include "platform/System.h"
+#include "Technic/ToolSetting.h"
 
 namespace {
 
-const char* const kBuiltInDefaultLogin = "admin";
+const char* const kDefaultLoginSetting = "DefaultLogin";
 
 std::mutex g_loginLock;
 bool g_loginSet = false;
 std::string g_login;
-
-std::string settingsFilePath()
-{
-    const std::string executable = qf::platform::executablePath();
-    const size_t slash = executable.rfind('/');
-    return (slash == std::string::npos ? std::string(".") : executable.substr(0, slash)) + "/Configure/Configure.xml";
-}
 
 } // namespace
 
@@ -41,18 +30,7 @@ void clearDefaultLogin()
 
 bool readDefaultLoginFile(const std::string& path, std::string& login)
 {
-    XmlConfigure settings;
-    if (!settings.load(path, XmlConfigure::modeReadOnly))
-        return false;
-    XmlConfigureNode root(settings.getDocument()->getRoot(), settings.getDocument()->getDocument());
-    SafePointer<XmlConfigureNode> entry;
-    if (!root.findChild("DefaultLogin", entry))
-        return false;
-    const char* value = entry->getElement()->Attribute("Value");
-    if (value == nullptr || *value == '\0')
-        return false;
-    login = value;
-    return true;
+    return readSettingEntry(path, kDefaultLoginSetting, login);
 }
 
 std::string loadDefaultLogin()
@@ -62,13 +40,7 @@ std::string loadDefaultLogin()
         if (g_loginSet)
             return g_login;
     }
-    if (const char* env = std::getenv(kDefaultLoginEnvironment))
-    {
-        if (*env != '\0')
-            return env;
-    }
     std::string login;
-    if (readDefaultLoginFile(settingsFilePath(), login))
-        return login;
-    return kBuiltInDefaultLogin;
+    readToolSetting(kDefaultLoginSetting, kDefaultLoginEnvironment, login);
+    return login;
 }

@@ -3,8 +3,9 @@
 //  1. the value set for this process (setDefaultLogin), or else
 //  2. the environment variable QUILLFEN_DEFAULT_LOGIN, or else
 //  3. the tool's settings file "Configure/Configure.xml" beside the executable: the entry
-//     whose attribute "name" is "DefaultLogin", attribute "Value", or else
-//  4. the default the tool carries.
+//     whose attribute "name" is "DefaultLogin", attribute "Value" (the settings file that
+//     ships beside the program carries the default), or else
+//  4. nothing: the user name and password fields start empty.
 // The one word serves as both the user name and the password.
 
 #include <string>

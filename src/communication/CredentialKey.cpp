@@ -1,24 +1,14 @@
 #include "communication/CredentialKey.h"
 
-#include "platform/System.h"
-#include "Technic/XmlConfigure.h"
+#include "Technic/ToolSetting.h"
 
-#include <tinyxml.h>
-
-#include <cstdlib>
 #include <mutex>
 
 namespace {
 std::mutex g_keyLock;
 bool g_keySet = false;
 std::string g_key;
-
-std::string executableFolder()
-{
-    const std::string path = qf::platform::executablePath();
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash);
-}
+const char* const kCredentialKeySetting = "CredentialKey";
 } // namespace
 
 bool isValidCredentialKey(const std::string& key)
@@ -48,18 +38,7 @@ void clearCredentialKey()
 
 bool readCredentialKeyFile(const std::string& path, std::string& key)
 {
-    XmlConfigure settings;
-    if (!settings.load(path, XmlConfigure::modeReadOnly))
-        return false;
-    XmlConfigureNode root(settings.getDocument()->getRoot(), settings.getDocument()->getDocument());
-    SafePointer<XmlConfigureNode> entry;
-    if (!root.findChild("CredentialKey", entry))
-        return false;
-    const char* value = entry->getElement()->Attribute("Value");
-    if (value == nullptr)
-        return false;
-    key = value;
-    return true;
+    return readSettingEntry(path, kCredentialKeySetting, key);
 }
 
 bool loadCredentialKey(std::string& key, std::string* error)
@@ -73,21 +52,11 @@ bool loadCredentialKey(std::string& key, std::string* error)
             source = "the configured value";
         }
     }
-    if (source.empty()) {
-        if (const char* env = std::getenv(kCredentialKeyEnvironment)) {
-            candidate = env;
-            source = std::string("the environment variable ") + kCredentialKeyEnvironment;
-        }
-    }
-    if (source.empty()) {
-        const std::string path = executableFolder() + "/Configure/Configure.xml";
-        if (!readCredentialKeyFile(path, candidate)) {
-            if (error != nullptr)
-                *error = "The credential key is not set: set " + std::string(kCredentialKeyEnvironment) +
-                         " or the \"CredentialKey\" entry of " + path + ".";
-            return false;
-        }
-        source = path;
+    if (source.empty() && !readToolSetting(kCredentialKeySetting, kCredentialKeyEnvironment, candidate, &source)) {
+        if (error != nullptr)
+            *error = "The credential key is not set: set " + std::string(kCredentialKeyEnvironment) +
+                     " or the \"CredentialKey\" entry of " + toolSettingsFilePath() + ".";
+        return false;
     }
     if (!isValidCredentialKey(candidate)) {
         if (error != nullptr)

@@ -116,9 +116,10 @@ TEST(ConfigPeerscanLogin, DefaultLoginIsASetting)
     clearDefaultLogin();
     unsetenv(kDefaultLoginEnvironment);
     {
+        // No settings file beside the test program: the fields start empty.
         ConfigPeerscan front;
-        EXPECT_EQ("admin", front.userName);
-        EXPECT_EQ("admin", front.password);
+        EXPECT_EQ("", front.userName);
+        EXPECT_EQ("", front.password);
     }
     setenv(kDefaultLoginEnvironment, "fromenv", 1);
     EXPECT_EQ("fromenv", loadDefaultLogin());
@@ -148,6 +149,16 @@ TEST(ConfigPeerscanLogin, SettingsFileEntry)
     EXPECT_FALSE(readDefaultLoginFile(path + ".missing", login));
     EXPECT_EQ("untouched", login);
     std::remove(path.c_str());
+}
+
+TEST(ConfigPeerscanLogin, ShippedSettingsCarryTheDefaultLogin)
+{
+    // The default is one word of five lowercase letters.
+    std::string login;
+    ASSERT_TRUE(readDefaultLoginFile(QF_SHIPPED_SETTINGS, login));
+    ASSERT_EQ(5u, login.size());
+    for (const char c : login)
+        EXPECT_TRUE(c >= 'a' && c <= 'z') << login;
 }
 
 // checkManualDevice against session calls answered from a table.
