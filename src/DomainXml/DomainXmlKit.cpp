@@ -8,17 +8,17 @@ namespace domain_xml {
 namespace {
 
 template <class T>
-T& member(const FieldSpec& field, const BaseDomain& record)
+T& member(const FieldRow& field, const BaseDomain& record)
 {
     return *static_cast<T*>(field.at(const_cast<BaseDomain&>(record)));
 }
 
-void reportMissing(const MapperSpec& spec, const FieldSpec& field)
+void reportMissing(const MapperTable& table, const FieldRow& field)
 {
-    std::printf("%s::parseDomainXmlNode get %s failed \n", spec.mapperName, field.key);
+    std::printf("%s::parseDomainXmlNode get %s failed \n", table.mapperName, field.key);
 }
 
-bool has(const FieldSpec& field, uint32_t rule)
+bool has(const FieldRow& field, uint32_t rule)
 {
     return (field.rules & rule) != 0;
 }
@@ -28,7 +28,7 @@ NodePtr newNode(const char* name)
     return NodePtr(new DomainXmlNode(name));
 }
 
-void writeScalar(const FieldSpec& field, const BaseDomain& record, NodePtr& node)
+void writeScalar(const FieldRow& field, const BaseDomain& record, NodePtr& node)
 {
     DomainXmlNode& element = *node;
     switch (field.kind) {
@@ -83,7 +83,7 @@ void writeScalar(const FieldSpec& field, const BaseDomain& record, NodePtr& node
 }
 
 template <class V>
-void writeValues(const FieldSpec& field, const V& values, NodePtr& list)
+void writeValues(const FieldRow& field, const V& values, NodePtr& list)
 {
     for (const auto& value : values) {
         NodePtr item = newNode(field.itemKey);
@@ -94,7 +94,7 @@ void writeValues(const FieldSpec& field, const V& values, NodePtr& list)
 
 // Reads a scalar attribute into a local that starts at its kind's zero value;
 // answers whether the attribute was present.
-bool readScalar(const FieldSpec& field, const NodePtr& node, BaseDomain& record, bool store)
+bool readScalar(const FieldRow& field, const NodePtr& node, BaseDomain& record, bool store)
 {
     const DomainXmlNode& element = *node;
     switch (field.kind) {
@@ -208,27 +208,27 @@ std::string upperSnakeCase(const char* key)
     return out;
 }
 
-FieldSpec customField(const char* key, const CustomOps* ops, uint32_t fieldRules)
+FieldRow customField(const char* key, const CustomOps* ops, uint32_t fieldRules)
 {
-    return FieldSpec{key, FieldKind::Custom, fieldRules, nullptr, ops, nullptr, nullptr, nullptr};
+    return FieldRow{key, FieldKind::Custom, fieldRules, nullptr, ops, nullptr, nullptr, nullptr};
 }
 
-bool writeRecord(const MapperSpec& spec, const BaseDomain& record, NodePtr& node)
+bool writeRecord(const MapperTable& table, const BaseDomain& record, NodePtr& node)
 {
     if (node.isNull())
         return false;
-    if (spec.base.write != nullptr) {
-        if (spec.base.childName == nullptr) {
-            spec.base.write(record, node);
+    if (table.base.write != nullptr) {
+        if (table.base.childName == nullptr) {
+            table.base.write(record, node);
         } else {
-            NodePtr child = newNode(spec.base.childName);
-            if (!spec.base.write(record, child))
+            NodePtr child = newNode(table.base.childName);
+            if (!table.base.write(record, child))
                 return false;
             node->moveChildNode(child);
         }
     }
-    for (std::size_t i = 0; i < spec.fieldCount; ++i) {
-        const FieldSpec& field = spec.fields[i];
+    for (std::size_t i = 0; i < table.fieldCount; ++i) {
+        const FieldRow& field = table.fields[i];
         if (field.kind == FieldKind::None || has(field, ReadOnly))
             continue;
         if (isScalar(field.kind)) {
@@ -291,21 +291,21 @@ bool writeRecord(const MapperSpec& spec, const BaseDomain& record, NodePtr& node
     return true;
 }
 
-bool readRecord(const MapperSpec& spec, const NodePtr& node, BaseDomain& record)
+bool readRecord(const MapperTable& table, const NodePtr& node, BaseDomain& record)
 {
     if (node.isNull())
         return false;
-    if (spec.base.read != nullptr) {
-        if (spec.base.childName == nullptr) {
-            spec.base.read(node, record);
+    if (table.base.read != nullptr) {
+        if (table.base.childName == nullptr) {
+            table.base.read(node, record);
         } else {
             NodePtr child;
-            if (!node->getChildNodeView(spec.base.childName, child) || !spec.base.read(child, record))
+            if (!node->getChildNodeView(table.base.childName, child) || !table.base.read(child, record))
                 return false;
         }
     }
-    for (std::size_t i = 0; i < spec.fieldCount; ++i) {
-        const FieldSpec& field = spec.fields[i];
+    for (std::size_t i = 0; i < table.fieldCount; ++i) {
+        const FieldRow& field = table.fields[i];
         if (field.kind == FieldKind::None || has(field, WriteOnly))
             continue;
         if (isScalar(field.kind)) {
@@ -313,11 +313,11 @@ bool readRecord(const MapperSpec& spec, const NodePtr& node, BaseDomain& record)
             if (!readScalar(field, node, record, !onlyWhenPresent)) {
                 if (has(field, Required)) {
                     if (!has(field, Quiet))
-                        reportMissing(spec, field);
+                        reportMissing(table, field);
                     return false;
                 }
                 if (has(field, ReportMissing))
-                    reportMissing(spec, field);
+                    reportMissing(table, field);
                 if (has(field, ReportProperty))
                     std::printf("getProperty get %s failed \n", field.key);
             } else if (onlyWhenPresent) {
@@ -332,7 +332,7 @@ bool readRecord(const MapperSpec& spec, const NodePtr& node, BaseDomain& record)
             if (!node->getChildNodeView(field.key, child)) {
                 if (has(field, Required)) {
                     if (!has(field, Quiet))
-                        reportMissing(spec, field);
+                        reportMissing(table, field);
                     return false;
                 }
                 if (has(field, AlwaysAssign))
@@ -349,7 +349,7 @@ bool readRecord(const MapperSpec& spec, const NodePtr& node, BaseDomain& record)
             if (!node->getChildNodeView(field.key, child)) {
                 if (has(field, Required)) {
                     if (!has(field, Quiet))
-                        reportMissing(spec, field);
+                        reportMissing(table, field);
                     return false;
                 }
                 if (has(field, ReportList))

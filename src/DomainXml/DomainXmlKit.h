@@ -97,7 +97,7 @@ struct CustomOps {
     CustomReader read;
 };
 
-struct FieldSpec {
+struct FieldRow {
     const char* key;       // attribute name, or the child element's name
     FieldKind kind;
     uint32_t rules;
@@ -116,16 +116,16 @@ struct BasePart {
     CustomReader read;
 };
 
-struct MapperSpec {
+struct MapperTable {
     const char* mapperName;  // for the reader's lines
     BasePart base;
-    const FieldSpec* fields;
+    const FieldRow* fields;
     std::size_t fieldCount;
 };
 
 // The walk over a record's fields (element writer and element reader).
-bool writeRecord(const MapperSpec& spec, const BaseDomain& record, NodePtr& node);
-bool readRecord(const MapperSpec& spec, const NodePtr& node, BaseDomain& record);
+bool writeRecord(const MapperTable& table, const BaseDomain& record, NodePtr& node);
+bool readRecord(const MapperTable& table, const NodePtr& node, BaseDomain& record);
 
 // "ChannelInfoList" -> "CHANNEL_INFO_LIST", as the list lines spell list keys.
 std::string upperSnakeCase(const char* key);
@@ -236,19 +236,19 @@ const FixedTextOps* fixedTextOps(const FixedText<Limit>*)
 }
 
 template <class T>
-FieldSpec scalarField(const char* key, MemberAt at, uint32_t fieldRules)
+FieldRow scalarField(const char* key, MemberAt at, uint32_t fieldRules)
 {
-    return FieldSpec{key, scalarKind<T>(), fieldRules, at, nullptr, nullptr, nullptr, nullptr};
+    return FieldRow{key, scalarKind<T>(), fieldRules, at, nullptr, nullptr, nullptr, nullptr};
 }
 
 template <std::size_t Limit>
-FieldSpec fixedTextField(const char* key, MemberAt at, uint32_t fieldRules, const FixedText<Limit>* tag)
+FieldRow fixedTextField(const char* key, MemberAt at, uint32_t fieldRules, const FixedText<Limit>* tag)
 {
-    return FieldSpec{key, FieldKind::FixedText, fieldRules, at, fixedTextOps(tag), nullptr, nullptr, nullptr};
+    return FieldRow{key, FieldKind::FixedText, fieldRules, at, fixedTextOps(tag), nullptr, nullptr, nullptr};
 }
 
 template <class T>
-FieldSpec anyScalarField(const char* key, MemberAt at, uint32_t fieldRules)
+FieldRow anyScalarField(const char* key, MemberAt at, uint32_t fieldRules)
 {
     if constexpr (std::is_base_of<FixedTextBase, T>::value)
         return fixedTextField(key, at, fieldRules, static_cast<const T*>(nullptr));
@@ -295,22 +295,22 @@ const NestedOps* recordListOps()
 }
 
 template <class M, class T>
-FieldSpec recordField(const char* key, MemberAt at, uint32_t fieldRules)
+FieldRow recordField(const char* key, MemberAt at, uint32_t fieldRules)
 {
     static_assert(std::is_base_of<BaseDomain, T>::value, "QF_CHILD takes a nested record");
-    return FieldSpec{key, FieldKind::Record, fieldRules, at, recordOps<M, T>(), nullptr, nullptr, nullptr};
+    return FieldRow{key, FieldKind::Record, fieldRules, at, recordOps<M, T>(), nullptr, nullptr, nullptr};
 }
 
 template <class M, class V>
-FieldSpec recordListField(const char* key, MemberAt at, uint32_t fieldRules)
+FieldRow recordListField(const char* key, MemberAt at, uint32_t fieldRules)
 {
     using R = typename V::value_type;
     static_assert(std::is_same<V, std::vector<R>>::value, "QF_LIST takes a vector of records");
-    return FieldSpec{key, FieldKind::RecordList, fieldRules, at, recordListOps<M, R>(), nullptr, nullptr, nullptr};
+    return FieldRow{key, FieldKind::RecordList, fieldRules, at, recordListOps<M, R>(), nullptr, nullptr, nullptr};
 }
 
 template <class V>
-FieldSpec valuesField(const char* key, const char* itemKey, MemberAt at, uint32_t fieldRules)
+FieldRow valuesField(const char* key, const char* itemKey, MemberAt at, uint32_t fieldRules)
 {
     FieldKind kind = FieldKind::None;
     if constexpr (std::is_same<V, std::vector<int32_t>>::value)
@@ -321,18 +321,18 @@ FieldSpec valuesField(const char* key, const char* itemKey, MemberAt at, uint32_
         kind = FieldKind::TextSet;
     else
         static_assert(sizeof(V) == 0, "QF_VALUES takes a vector of int32, a vector of texts or a set of texts");
-    return FieldSpec{key, kind, fieldRules, at, nullptr, itemKey, nullptr, nullptr};
+    return FieldRow{key, kind, fieldRules, at, nullptr, itemKey, nullptr, nullptr};
 }
 
 template <class V>
-FieldSpec mapField(const char* key, const char* itemKey, const char* nameKey, const char* valueKey, MemberAt at,
+FieldRow mapField(const char* key, const char* itemKey, const char* nameKey, const char* valueKey, MemberAt at,
                    uint32_t fieldRules)
 {
     static_assert(std::is_same<V, std::map<std::string, std::string>>::value, "QF_MAP takes a text-to-text map");
-    return FieldSpec{key, FieldKind::TextMap, fieldRules, at, nullptr, itemKey, nameKey, valueKey};
+    return FieldRow{key, FieldKind::TextMap, fieldRules, at, nullptr, itemKey, nameKey, valueKey};
 }
 
-FieldSpec customField(const char* key, const CustomOps* ops, uint32_t fieldRules);
+FieldRow customField(const char* key, const CustomOps* ops, uint32_t fieldRules);
 
 template <class M, class B>
 BasePart basePart(const char* childName)
@@ -369,7 +369,7 @@ public:                                                                         
 #define QF_DECLARE_DOMAIN_XML(Mapper, Record)               \
     class Mapper : public IDomainXml {                      \
         QF_DOMAIN_XML_OPERATIONS(Record)                    \
-        static const ::domain_xml::MapperSpec& xmlSpec();   \
+        static const ::domain_xml::MapperTable& xmlTable();   \
     }
 
 // ---- defining it (in its source)
@@ -397,21 +397,21 @@ public:                                                                         
 // or QF_BASE_CHILD; the rows are QF_FIELD, QF_CHILD, QF_LIST, QF_VALUES, QF_MAP or
 // QF_CUSTOM (QF_NO_FIELDS for a record without members), in the element's order.
 #define QF_DOMAIN_XML_MAP(Mapper, ItemName, Base, ...)                                                 \
-    const ::domain_xml::MapperSpec& Mapper::xmlSpec()                                                  \
+    const ::domain_xml::MapperTable& Mapper::xmlTable()                                                  \
     {                                                                                                  \
         using Rec = Mapper::RecordType;                                                                \
-        static const ::domain_xml::FieldSpec fields[] = {__VA_ARGS__};                                 \
-        static const ::domain_xml::MapperSpec spec = {#Mapper, Base, fields,                           \
+        static const ::domain_xml::FieldRow fields[] = {__VA_ARGS__};                                 \
+        static const ::domain_xml::MapperTable table = {#Mapper, Base, fields,                           \
                                                       sizeof(fields) / sizeof(fields[0])};             \
-        return spec;                                                                                   \
+        return table;                                                                                   \
     }                                                                                                  \
     bool Mapper::createDomainXmlNode(const RecordType& record, SafePointer<DomainXmlNode>& node)       \
     {                                                                                                  \
-        return ::domain_xml::writeRecord(xmlSpec(), record, node);                                     \
+        return ::domain_xml::writeRecord(xmlTable(), record, node);                                     \
     }                                                                                                  \
     bool Mapper::parseDomainXmlNode(const SafePointer<DomainXmlNode>& node, RecordType& record)        \
     {                                                                                                  \
-        return ::domain_xml::readRecord(xmlSpec(), node, record);                                      \
+        return ::domain_xml::readRecord(xmlTable(), node, record);                                      \
     }                                                                                                  \
     QF_DOMAIN_XML_DISPATCH(Mapper, ItemName)
 
@@ -438,4 +438,4 @@ public:                                                                         
     ::domain_xml::mapField<decltype(Rec::m_##Name)>(Key, ItemKey, NameKey, ValueKey, QF_MEMBER_AT_(Name), \
                                                     ::domain_xml::rules(__VA_ARGS__))
 #define QF_CUSTOM(Key, Ops, ...) ::domain_xml::customField(Key, Ops, ::domain_xml::rules(__VA_ARGS__))
-#define QF_NO_FIELDS ::domain_xml::FieldSpec{}
+#define QF_NO_FIELDS ::domain_xml::FieldRow{}
