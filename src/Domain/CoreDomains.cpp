@@ -7,65 +7,16 @@
 #include "Domain/HostNetwork.h"
 #include "Domain/UserParam.h"
 
-#include <arpa/inet.h>
-#include <netdb.h>
-#include <sys/socket.h>
-
-#include <cstring>
-
-namespace {
-
-// An IPv4 or IPv6 address text is taken unchanged; anything else is resolved as a
-// host name through the system's resolver. Nothing is written when it fails.
-void resolveInto(const std::string& text, InetAddr& out)
-{
-    unsigned char buffer[sizeof(in6_addr)];
-    if (inet_pton(AF_INET, text.c_str(), buffer) == 1) {
-        out.setIP(text);
-        out.setIPProtoVer(1);
-        return;
-    }
-    if (inet_pton(AF_INET6, text.c_str(), buffer) == 1) {
-        out.setIP(text);
-        out.setIPProtoVer(2);
-        return;
-    }
-    if (text.empty())
-        return;
-    addrinfo hints;
-    std::memset(&hints, 0, sizeof(hints));
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (getaddrinfo(text.c_str(), nullptr, &hints, &found) != 0 || found == nullptr)
-        return;
-    char name[INET6_ADDRSTRLEN] = {0};
-    if (found->ai_family == AF_INET) {
-        const sockaddr_in* v4 = reinterpret_cast<const sockaddr_in*>(found->ai_addr);
-        if (inet_ntop(AF_INET, &v4->sin_addr, name, sizeof(name)) != nullptr) {
-            out.setIP(name);
-            out.setIPProtoVer(1);
-        }
-    } else if (found->ai_family == AF_INET6) {
-        const sockaddr_in6* v6 = reinterpret_cast<const sockaddr_in6*>(found->ai_addr);
-        if (inet_ntop(AF_INET6, &v6->sin6_addr, name, sizeof(name)) != nullptr) {
-            out.setIP(name);
-            out.setIPProtoVer(2);
-        }
-    }
-    freeaddrinfo(found);
-}
-
-} // namespace
+#include "Quillfen/IPTool.h"
 
 InetAddr DeviceInfoEx::getConnectAddr() const
 {
     InetAddr address;
     if (m_RouterMappingEnableFlag) {
-        resolveInto(m_RouterAddr, address);
+        IPTool().getInetAddr(m_RouterAddr.c_str(), address);
         address.setPORT(m_RouterMappingControlPort);
     } else {
-        resolveInto(m_DeviceAddr.getIP(), address);
+        IPTool().getInetAddr(m_DeviceAddr.getIP().c_str(), address);
         address.setPORT(m_DeviceAddr.getPORT());
     }
     address.setIPProtoVer(m_DeviceAddr.getIPProtoVer());
