@@ -97,6 +97,12 @@ inline std::string caseName(const ::testing::TestParamInfo<ShapeCase>& info)
     return info.param.element + "_" + std::to_string(info.param.type);
 }
 
+// How a row is shown in test listings and failure messages.
+inline void PrintTo(const ShapeCase& row, std::ostream* out)
+{
+    *out << row.element << " (" << row.type << ")";
+}
+
 } // namespace bodytest
 
 // The shape test of one family: one case per row, each checked by checkShape.
