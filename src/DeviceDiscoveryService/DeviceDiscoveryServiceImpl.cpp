@@ -380,8 +380,10 @@ int DeviceDiscoveryServiceImpl::runRecordTransfer()
     const int64_t now = clock->nowMilliseconds();
     if (static_cast<int64_t>(searchPeriod.load()) * 1000 <= now - lastSearchTimeMs)
     {
+        // The period runs from the moment the search was due, read once: a clock read after
+        // the send would let a slow send push every later search back.
         sendSearchRequest();
-        lastSearchTimeMs = clock->nowMilliseconds();
+        lastSearchTimeMs = now;
     }
 
     const int count = readSelect.nextReady(readWaitMs);
