@@ -8,6 +8,8 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -121,6 +123,46 @@ ssize_t recvRaw(SocketHandle handle, char* buffer, int size)
     } while (received < 0 && errno == EINTR);
     return received;
 }
+
+// The SSL library writes to the socket itself, without MSG_NOSIGNAL. While an SSL call runs,
+// SIGPIPE is held back for the calling thread, and one raised by that call is taken away
+// before the thread's signal mask is restored, so a peer that resets the connection gives an
+// error result instead of ending the process.
+class SigpipeHeldBack {
+public:
+    SigpipeHeldBack()
+    {
+        sigemptyset(&m_pipe);
+        sigaddset(&m_pipe, SIGPIPE);
+        sigset_t pending;
+        sigemptyset(&pending);
+        m_pendingBefore = sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+        m_blocked = pthread_sigmask(SIG_BLOCK, &m_pipe, &m_previous) == 0;
+    }
+    ~SigpipeHeldBack()
+    {
+        if (!m_blocked)
+            return;
+        if (!m_pendingBefore) {
+            sigset_t pending;
+            sigemptyset(&pending);
+            if (sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1) {
+                const timespec noWait{0, 0};
+                while (sigtimedwait(&m_pipe, nullptr, &noWait) < 0 && errno == EINTR) {
+                }
+            }
+        }
+        pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
+    }
+    SigpipeHeldBack(const SigpipeHeldBack&) = delete;
+    SigpipeHeldBack& operator=(const SigpipeHeldBack&) = delete;
+
+private:
+    sigset_t m_pipe;
+    sigset_t m_previous;
+    bool m_pendingBefore = false;
+    bool m_blocked = false;
+};
 
 bool badBuffer(const void* data, int length)
 {
@@ -630,6 +672,7 @@ int NetSocket::sendOnce(const char* data, int length, bool& wouldBlock)
         if (length == 0)
             return 0;
         ERR_clear_error();
+        SigpipeHeldBack held;
         const int written = SSL_write(m_ssl, data, std::min(length, kSSLPieceSize));
         if (written > 0)
             return written;
@@ -687,6 +730,7 @@ int NetSocket::recv(char* buffer, int size)
         if (size == 0)
             return -1;
         ERR_clear_error();
+        SigpipeHeldBack held;
         const int read = SSL_read(m_ssl, buffer, std::min(size, kSSLPieceSize));
         if (read > 0)
             return read;
@@ -913,8 +957,10 @@ SSLCtxManager& NetSocket::getSSLCtxManager()
 void NetSocket::dropSSL(bool shutdown)
 {
     if (m_ssl != nullptr) {
-        if (shutdown)
+        if (shutdown) {
+            SigpipeHeldBack held;
             SSL_shutdown(m_ssl);
+        }
         SSL_free(m_ssl);
     }
     m_ssl = nullptr;
@@ -967,6 +1013,7 @@ bool NetSocket::startSSLClient()
     if (ready) {
         manager.applyCachedSession(m_peerAddress, ssl);
         ERR_clear_error();
+        SigpipeHeldBack held;
         ready = SSL_connect(ssl) == 1;
     }
     if (!ready) {
@@ -991,6 +1038,7 @@ bool NetSocket::startSSLServer(int timeoutMs)
     bool ready = !refused() && waitFor(POLLIN, timeoutMs) == 0;
     if (ready) {
         ERR_clear_error();
+        SigpipeHeldBack held;
         ready = SSL_accept(ssl) == 1;
     }
     if (!ready) {
@@ -1007,7 +1055,11 @@ int NetSocket::sslRetry(int timeoutMs, const std::function<int(SSL*)>& transfer)
     const int tries = timeoutMs > 0 ? timeoutMs / kSSLRetryPauseMs + 2 : kSSLDefaultTries;
     for (int attempt = 0; attempt < tries; ++attempt) {
         ERR_clear_error();
-        const int done = transfer(m_ssl);
+        int done;
+        {
+            SigpipeHeldBack held;
+            done = transfer(m_ssl);
+        }
         if (done > 0)
             return done;
         const int error = SSL_get_error(m_ssl, done);

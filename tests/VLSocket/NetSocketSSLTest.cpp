@@ -1,4 +1,5 @@
 #include <openssl/ssl.h>
+#include <sys/socket.h>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,36 @@ TEST_F(NetSocketSSL, ClientRefusesACertificateThatDoesNotNameThePeer)
     client.close();
     connection.waitForServer();
     EXPECT_FALSE(connection.run.handshake);
+}
+
+TEST_F(NetSocketSSL, PeerThatResetsAnSSLConnectionDoesNotKillTheProcess)
+{
+    // The library writes to the socket itself; a write to a reset peer must give an error
+    // result, not SIGPIPE.
+    auto listener = listeningSocket(NetSocket::kIPv4, 4);
+    std::thread server([&listener] {
+        std::unique_ptr<NetSocket> connection;
+        if (listener->accept(connection, 5000) != 0 || !connection->startSSLServer(5000))
+            return;
+        linger abort{1, 0};
+        setsockopt(connection->getHandle(), SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+        connection->close();
+    });
+    NetSocket client(NetSocket::kIPv4, NetSocket::kStream);
+    ASSERT_TRUE(client.open());
+    ASSERT_TRUE(client.connectTimed("127.0.0.1", boundPort(*listener), 2000));
+    const bool started = client.startSSLClient();
+    server.join();
+    ASSERT_TRUE(started);
+    ASSERT_EQ(0, client.waitReadable(2000)); // the reset has arrived
+    char buffer[16];
+    EXPECT_EQ(-1, client.recvTimed(buffer, sizeof buffer, 100, false));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(-1, client.sendTimed("after reset", 11, 100));
+        EXPECT_EQ(-1, client.sendNonBlocking("x", 1, true));
+    }
+    client.closeSSL();
+    EXPECT_FALSE(client.isSSLRunning());
 }
 
 TEST_F(NetSocketSSL, ServerHandshakeTimesOutAndClosedSocketsRefuse)
