@@ -210,7 +210,8 @@ TEST_F(GThreadTest, BodyExceptionIsLoggedAndEndsEveryLoop) {
     ASSERT_EQ(log().size(), 1u);
     EXPECT_EQ(logText(log()[0]), "thread(bad," + std::to_string(t->getThreadId()) +
                                      ") running exception,message[SafePointer Report:class X Use NULL pointer ->]");
-    EXPECT_NE(std::find(events().begin(), events().end(), "sleep1000"), events().end());
+    const std::vector<std::string> seen = events();
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "sleep1000"), seen.end());
     EXPECT_EQ(other->getState(), GThreadInfo::kStopped);
     EXPECT_TRUE(t->stop());
     EXPECT_TRUE(other->stop());
