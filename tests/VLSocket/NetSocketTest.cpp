@@ -332,8 +332,22 @@ TEST(NetSocket, NonBlockingSendsStopOnAFullBuffer)
     EXPECT_GT(sent, 0);
     EXPECT_LT(sent, length);
     // Nothing more fits: the would-block code as a positive count, or -3 for a single send.
-    EXPECT_EQ(NetSocket::kSendWouldBlock, pair.client->sendNonBlocking(big.data(), length, true));
-    EXPECT_EQ(-3, pair.client->sendNonBlocking(big.data(), length, false));
+    // An acknowledgement that the peer's system sends late may still free a little room, so a
+    // call may move a few more bytes before the buffer stays full.
+    int whole = 0;
+    int single = 0;
+    for (int i = 0; i < 50 && whole != NetSocket::kSendWouldBlock; ++i) {
+        whole = pair.client->sendNonBlocking(big.data(), length, true);
+        ASSERT_GT(whole, 0);
+        ASSERT_LT(whole, length);
+    }
+    EXPECT_EQ(NetSocket::kSendWouldBlock, whole);
+    for (int i = 0; i < 50 && single != -3; ++i) {
+        single = pair.client->sendNonBlocking(big.data(), length, false);
+        ASSERT_NE(0, single);
+        ASSERT_NE(-1, single);
+    }
+    EXPECT_EQ(-3, single);
     EXPECT_EQ(0, pair.client->getFailureCode());
 }
 
