@@ -307,6 +307,8 @@ bool NetSocket::open()
     if (m_socketType == kDatagram || !getIntOption(SOL_SOCKET, SO_SNDBUF, size, false))
         size = -1;
     m_sendBufferSize = size;
+    // A new socket has no send time-out, whatever the one before it had.
+    m_sendTimeoutMs = 0;
     m_failureCode = 0;
     return true;
 }

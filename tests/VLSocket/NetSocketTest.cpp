@@ -290,6 +290,23 @@ TEST(NetSocket, StreamSocketRefusesWhileFailed)
     EXPECT_TRUE(client.connectTimed("127.0.0.1", boundPort(*pair.listener), 2000));
 }
 
+TEST(NetSocket, SendTimeOutIsSetAgainOnASocketOpenedAgain)
+{
+    auto listener = listeningSocket(NetSocket::kIPv4, 4);
+    NetSocket client(NetSocket::kIPv4, NetSocket::kStream);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(client.open());
+        ASSERT_TRUE(client.connectTimed("127.0.0.1", boundPort(*listener), 2000));
+        ASSERT_EQ(1, client.sendTimed("x", 1, 1500));
+        timeval limit{0, 0};
+        socklen_t length = sizeof limit;
+        ASSERT_EQ(0, getsockopt(client.getHandle(), SOL_SOCKET, SO_SNDTIMEO, &limit, &length));
+        EXPECT_EQ(1, limit.tv_sec) << "round " << round;
+        EXPECT_EQ(500000, limit.tv_usec) << "round " << round;
+        client.close();
+    }
+}
+
 TEST(NetSocket, SendAllOnAFullConnectionFailsAndMarksTheSocket)
 {
     StreamPair pair = connectedPair();
