@@ -608,6 +608,8 @@ void NetSocket::adoptAccepted(NetSocket& target, SocketHandle handle, const std:
 {
     target.m_handle = handle;
     target.m_family = m_family;
+    // The accepted socket starts with the listener's send time-out.
+    target.m_sendTimeoutMs = m_sendTimeoutMs;
     fillAddress(target.m_peerAddress, host, port, m_addressType);
 }
 

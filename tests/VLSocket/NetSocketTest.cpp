@@ -305,6 +305,21 @@ TEST(NetSocket, SendTimeOutIsSetAgainOnASocketOpenedAgain)
         EXPECT_EQ(500000, limit.tv_usec) << "round " << round;
         client.close();
     }
+
+    // A socket filled by accepting twice: the second connection gets the time-out as well.
+    NetSocket served(NetSocket::kIPv4, NetSocket::kStream);
+    for (int round = 0; round < 2; ++round) {
+        NetSocket caller(NetSocket::kIPv4, NetSocket::kStream);
+        ASSERT_TRUE(caller.open());
+        ASSERT_TRUE(caller.connectTimed("127.0.0.1", boundPort(*listener), 2000));
+        ASSERT_EQ(0, listener->acceptInto(served, 2000));
+        ASSERT_EQ(1, served.sendTimed("y", 1, 1500));
+        timeval limit{0, 0};
+        socklen_t length = sizeof limit;
+        ASSERT_EQ(0, getsockopt(served.getHandle(), SOL_SOCKET, SO_SNDTIMEO, &limit, &length));
+        EXPECT_EQ(1, limit.tv_sec) << "round " << round;
+        served.close();
+    }
 }
 
 TEST(NetSocket, SendAllOnAFullConnectionFailsAndMarksTheSocket)
