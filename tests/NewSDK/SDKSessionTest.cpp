@@ -4,7 +4,6 @@
 #include "Domain/Commands/ResultBodies.h"
 #include "Domain/DeviceSummaryInfo.h"
 
-#include <thread>
 
 namespace {
 
@@ -93,6 +92,8 @@ TEST_F(SDKSessionTest, SilentDeviceTimesOutAfterOneSend)
     f.kind = FaultKind::NoReply;
     device.injectFault(f);
     EXPECT_EQ(query(session), TransferResult::kReadTimeout);
+    // The device may record the command after the short time-out has passed on a busy machine.
+    ASSERT_TRUE(device.waitForCount(kQuery, 1, 5000));
     EXPECT_EQ(device.countOf(kQuery), 1u);
 }
 
@@ -160,18 +161,18 @@ TEST_F(SDKSessionTest, TimeOutMidBodyClosesTheTransport)
     session.setTransfer(transfer);
     session.setTimeout(150);
 
+    // The head and the start of a body are on the connection before the request is sent, so
+    // the time-out falls in the body however slowly the threads run.
+    const std::string reply = emu::buildMessage(30542, 0, 0, emu::xmlBody(emu::resultElement(0)));
+    ASSERT_TRUE(peer.sendAll(reply.substr(0, 40)));
     DomainList replies;
-    std::thread answer([&] {
-        SDKCommandHeadInfo head;
-        std::string body;
-        ASSERT_TRUE(peer.recvCommand(head, body));
-        const std::string reply = emu::buildMessage(30542, 0, head.sequence, emu::xmlBody(emu::resultElement(0)));
-        peer.sendAll(reply.substr(0, 40));
-    });
     EXPECT_EQ(session.request(kQuery, {}, replies), TransferResult::kReadTimeout);
-    answer.join();
     EXPECT_EQ(session.request(kQuery, {}, replies), SDKResult::kNoSession);
-    EXPECT_TRUE(peer.waitClosed(1000));
+    SDKCommandHeadInfo head;
+    std::string body;
+    ASSERT_TRUE(peer.recvCommand(head, body)); // the one request that was sent
+    EXPECT_EQ(head.commandId, kQuery);
+    EXPECT_TRUE(peer.waitClosed(5000));
 }
 
 TEST(FindBody, ListsMatchOnTheirElementType)

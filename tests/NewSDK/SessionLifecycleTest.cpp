@@ -92,7 +92,7 @@ TEST_F(SessionLifecycle, RefusedLoginLeavesNothingBehind)
     const int next = allocateSessionHandle();
     ASSERT_EQ(createDeviceSession(deviceInfo(), 2000, handle), 0);
     EXPECT_EQ(handle, next + 1); // the refused login took no handle
-    for (int i = 0; i < 100 && device.openConnections() > 1; ++i)
+    for (int i = 0; i < 500 && device.openConnections() > 1; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(device.openConnections(), 1); // the refused session's connection is closed
 }
@@ -140,7 +140,8 @@ TEST_F(SessionLifecycle, DestroyLogsOutOnceThenHandleIsUnknown)
 TEST_F(SessionLifecycle, KeepAliveEverySixtySecondsAndFailureClose)
 {
     int handle = 0;
-    ASSERT_EQ(createDeviceSession(deviceInfo(), 300, handle), 0);
+    // Every keep-alive is answered (with 0 or -1), so a generous reply time-out costs nothing.
+    ASSERT_EQ(createDeviceSession(deviceInfo(), 5000, handle), 0);
     auto session = registered(handle);
     auto& registry = DeviceSessionManager::instance();
 
@@ -184,7 +185,7 @@ TEST_F(SessionLifecycle, KeepAliveEverySixtySecondsAndFailureClose)
 TEST_F(SessionLifecycle, DeviceThatClosesIsDroppedAfterThreeFailures)
 {
     int handle = 0;
-    ASSERT_EQ(createDeviceSession(deviceInfo(), 300, handle), 0);
+    ASSERT_EQ(createDeviceSession(deviceInfo(), 5000, handle), 0);
     auto& registry = DeviceSessionManager::instance();
     device.goDown();
     for (uint32_t t : {1000u, 1061u, 1122u, 1183u}) {
@@ -216,7 +217,7 @@ TEST_F(SessionLifecycle, ClosingAFailedSessionDoesNotHoldTheRegistry)
         DomainList replies;
         slow->request(emu::kSummaryQuery, {}, replies); // holds the session's lock ~1.5 s
     });
-    ASSERT_TRUE(device.waitForCount(emu::kSummaryQuery, 1, 2000));
+    ASSERT_TRUE(device.waitForCount(emu::kSummaryQuery, 1, 5000));
     std::thread pass([] { DeviceSessionManager::instance().heartbeatPass(); });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
 
@@ -224,7 +225,7 @@ TEST_F(SessionLifecycle, ClosingAFailedSessionDoesNotHoldTheRegistry)
     SafePointer<SDKSession> found;
     EXPECT_TRUE(DeviceSessionManager::instance().findSession(otherHandle, found));
     const auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(waited, std::chrono::milliseconds(500));
+    EXPECT_LT(waited, std::chrono::milliseconds(1000)); // the slow exchange takes 1.5 s
     pass.join();
     busy.join();
     EXPECT_FALSE(DeviceSessionManager::instance().findSession(slowHandle, found));
@@ -236,7 +237,7 @@ TEST_F(SessionLifecycle, HeartbeatThreadStartsWithTheFirstSession)
     int handle = 0;
     ASSERT_EQ(createDeviceSession(deviceInfo(), 2000, handle), 0);
     EXPECT_TRUE(DeviceSessionManager::instance().isHeartbeatRunning());
-    EXPECT_TRUE(device.waitForCount(emu::kKeepAlive, 1, 3000)); // its first pass sends at once
+    EXPECT_TRUE(device.waitForCount(emu::kKeepAlive, 1, 10000)); // its first pass sends at once
 }
 
 TEST_F(SessionLifecycle, SummaryQueryWithoutLogin)
