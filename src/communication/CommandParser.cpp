@@ -106,7 +106,10 @@ bool SDKCommandParser::parseCommand(const ByteBuffer& message, SafePointer<Comma
 bool BinCommandParser::createCommand(const SafePointer<CommandParam>& command, ByteBuffer& out)
 {
     const auto* bin = dynamic_cast<const BinCommandParam*>(command.get());
-    if (bin == nullptr || bin->getProtocol() != 3 || bin->dataLength < 0)
+    // The members are open to callers: a length beyond the array it counts is refused rather
+    // than read past the array's end.
+    if (bin == nullptr || bin->getProtocol() != 3 || bin->dataLength < 0 ||
+        static_cast<size_t>(bin->dataLength) > bin->data.size() || bin->dataLength > INT_MAX - 4)
         return false;
     ByteBuffer body;
     if (!body.allocate(bin->dataLength + 4))

@@ -261,6 +261,12 @@ TEST(BinCommandParser, RoundTripAndShortBodies)
     EXPECT_EQ(dynamic_cast<BinCommandParam&>(*back).value, 5u);
     fill(three, message(500, std::string("\0\0\0", 3), 3));
     EXPECT_FALSE(parser.parseCommand(three, back));
+
+    // A data length set past the array it counts is refused, not read beyond the array.
+    auto* overlong = new BinCommandParam();
+    overlong->dataLength = BinCommandParam::kInitialData + 1;
+    ByteBuffer refused;
+    EXPECT_FALSE(parser.createCommand(SafePointer<CommandParam>(overlong), refused));
 }
 
 TEST(BinCommandParam, DataGrowsAndNeverShrinks)
