@@ -2,10 +2,12 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <locale.h>
 
@@ -65,6 +67,136 @@ void formatFixed(double value, char (&buffer)[400])
     const std::to_chars_result result =
         std::to_chars(buffer, buffer + sizeof(buffer) - 1, value, std::chars_format::fixed, 6);
     *result.ptr = '\0';
+}
+
+// The XML library parses nested elements recursively, so a text nested deeply
+// enough (a few hundred kilobytes of "<a>") overflows the stack. Real bodies and
+// files nest a handful of levels; a text that nests deeper than this is refused
+// like any other unreadable text.
+constexpr int kMaxNesting = 256;
+
+bool startsWith(const char* text, const char* prefix)
+{
+    return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
+}
+
+bool startsWithIgnoringCase(const char* text, const char* prefix)
+{
+    for (; *prefix != '\0'; ++text, ++prefix) {
+        char c = *text;
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != *prefix)
+            return false;
+    }
+    return true;
+}
+
+// Where the library sees an element: '<' and a letter, '_' or any byte from 127 up.
+bool startsElement(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 127;
+}
+
+bool isNameChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+           c == '.' || c == ':';
+}
+
+// An XML declaration up to its first '>' ends there for the library too when it
+// holds no quote, or only attributes of the plain form name="value" whose values
+// hold no blank, quote, '=' or '>'. Anything else is refused rather than guessed at.
+bool plainDeclaration(const char* begin, const char* end)
+{
+    const char* p = begin + 5;  // past "<?xml"
+    if (std::find(p, end, '"') == end && std::find(p, end, '\'') == end)
+        return true;
+    for (;;) {
+        const char* q = p;
+        while (q < end && isBlank(*q))
+            ++q;
+        if (q == end || (q + 1 == end && *q == '?'))
+            return true;
+        if (q == p || !isNameChar(*q) || (*q >= '0' && *q <= '9') || *q == '-' || *q == '.' ||
+            *q == ':')
+            return false;
+        while (q < end && isNameChar(*q))
+            ++q;
+        while (q < end && isBlank(*q))
+            ++q;
+        if (q == end || *q != '=')
+            return false;
+        ++q;
+        while (q < end && isBlank(*q))
+            ++q;
+        if (q == end || (*q != '"' && *q != '\''))
+            return false;
+        const char quote = *q++;
+        while (q < end && *q != quote && *q != '"' && *q != '\'' && *q != '=' && !isBlank(*q))
+            ++q;
+        if (q == end || *q != quote)
+            return false;
+        p = q + 1;
+    }
+}
+
+// Walks the text as the library tokenises it (elements, end tags, comments,
+// character data, declarations and other markup) and answers whether elements
+// nest no deeper than kMaxNesting. Where the text is broken the library stops
+// parsing; counting on past that point only errs towards refusing.
+bool nestingWithinLimit(const std::string& text)
+{
+    const char* p = text.c_str();
+    const char* const end = p + std::strlen(p);  // the library stops at a NUL too
+    int depth = 0;
+    while (p < end) {
+        if (*p != '<') {
+            ++p;
+            continue;
+        }
+        if (startsWith(p, "<!--")) {
+            const char* close = std::strstr(p + 4, "-->");
+            p = close != nullptr ? close + 3 : end;
+        } else if (startsWith(p, "<![CDATA[")) {
+            const char* close = std::strstr(p + 9, "]]>");
+            p = close != nullptr ? close + 3 : end;
+        } else if (startsWithIgnoringCase(p, "<?xml")) {
+            const char* close = std::find(p, end, '>');
+            if (close == end || !plainDeclaration(p, close))
+                return false;
+            p = close + 1;
+        } else if (p[1] == '/') {
+            if (depth > 0)
+                --depth;
+            const char* close = std::find(p, end, '>');
+            p = close != end ? close + 1 : end;
+        } else if (startsElement(static_cast<unsigned char>(p[1]))) {
+            // A start tag: quoted values may hold '>'; "/>" closes it at once.
+            const char* q = p + 1;
+            char quote = '\0';
+            for (; q < end; ++q) {
+                if (quote != '\0') {
+                    if (*q == quote)
+                        quote = '\0';
+                } else if (*q == '"' || *q == '\'') {
+                    quote = *q;
+                } else if (*q == '>') {
+                    break;
+                }
+            }
+            if (q == end)
+                return depth < kMaxNesting;
+            if (q[-1] != '/' && ++depth > kMaxNesting)
+                return false;
+            p = q + 1;
+        } else {
+            // Other markup ("<!DOCTYPE ...>", "<?target ...>", a stray '<') ends at the first '>'.
+            const char* close = std::find(p, end, '>');
+            p = close != end ? close + 1 : end;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -306,6 +438,8 @@ bool DomainXmlNode::fromXmlString(const std::string& text, SafePointer<DomainXml
 {
     // The handle keeps the parsed document and holds its first element, which is
     // the same as holding a copy of that element, without the copy.
+    if (!nestingWithinLimit(text))
+        return false;
     TiXmlDocument* document = new TiXmlDocument();
     document->Parse(text.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
     TiXmlElement* root = document->Error() ? nullptr : document->FirstChildElement();

@@ -248,6 +248,43 @@ TEST(DomainXmlNodeTest, Parsing)
     EXPECT_EQ(name, "First");
 }
 
+// The XML library parses nesting recursively: a text nested deeply enough would
+// overflow the stack, so such a text is refused like any unreadable one.
+TEST(DomainXmlNodeTest, DeepNestingIsRefusedNotParsed)
+{
+    auto nested = [](int depth, const std::string& inner) {
+        std::string text;
+        for (int i = 0; i < depth; ++i)
+            text += "<a>";
+        text += inner;
+        for (int i = 0; i < depth; ++i)
+            text += "</a>";
+        return text;
+    };
+    NodePtr out = node("Untouched");
+    EXPECT_FALSE(DomainXmlNode::fromXmlString(nested(100000, ""), out));
+    EXPECT_FALSE(DomainXmlNode::fromXmlString(nested(257, ""), out));
+    // End tags hidden in comments, character data or attribute values close nothing.
+    const std::string hidden = "<!-- </a></a> --><![CDATA[</a></a>]]><b x=\"</a></a>\" y='>'/>";
+    EXPECT_FALSE(DomainXmlNode::fromXmlString(nested(130, hidden + nested(130, "")), out));
+    std::string name;
+    out->getName(name);
+    EXPECT_EQ(name, "Untouched");
+
+    // Real texts nest far less; these still parse.
+    std::string wide = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>";
+    for (int i = 0; i < 2000; ++i)
+        wide += "<Item a=\"1\"><Child/></Item>";
+    wide += "</Root>";
+    ASSERT_TRUE(DomainXmlNode::fromXmlString(wide, out));
+    std::vector<NodePtr> items;
+    out->getChildNodes(items);
+    EXPECT_EQ(items.size(), 2000u);
+    ASSERT_TRUE(DomainXmlNode::fromXmlString(nested(256, hidden), out));
+    out->getName(name);
+    EXPECT_EQ(name, "a");
+}
+
 TEST(DomainXmlNodeTest, CopyIsDeep)
 {
     NodePtr a = parse("<A x=\"1\"><B/></A>");
