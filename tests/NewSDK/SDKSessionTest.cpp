@@ -102,10 +102,10 @@ TEST_F(SDKSessionTest, SlowReplyIsSkippedByTheNextRequest)
     auto session = rawSession(100);
     Fault f;
     f.kind = FaultKind::Delay;
-    f.delayMs = 300;
+    f.delayMs = 1000; // well past the 100 ms time-out, however late the wait begins
     device.injectFault(f);
     EXPECT_EQ(query(session), TransferResult::kReadTimeout);
-    session->setTimeout(2000);
+    session->setTimeout(5000);
     EXPECT_EQ(query(session), 0);
 }
 
