@@ -234,7 +234,9 @@ bool DomainXmlNode::getName(std::string& name) const
 
 bool DomainXmlNode::getProperty(const char* key, int* value) const
 {
-    const char* text = m_element != nullptr ? m_element->Attribute(key) : nullptr;
+    if (m_element == nullptr)
+        return false;  // a handle without an element leaves the output alone
+    const char* text = m_element->Attribute(key);
     if (text == nullptr) {
         if (value != nullptr)
             *value = 0;

@@ -314,6 +314,9 @@ TEST(DomainXmlNodeTest, MovedChildLeavesAnEmptyHandle)
     EXPECT_FALSE(child->setProperty("x", 2));
     std::string name;
     EXPECT_FALSE(child->getName(name));
+    int value = 7;
+    EXPECT_FALSE(child->getProperty("x", &value));
+    EXPECT_EQ(value, 7);
     parent->moveChildNode(child);
     EXPECT_EQ(print(parent), "<A>\n\t<B x=\"1\" />\n</A>\n");
 
