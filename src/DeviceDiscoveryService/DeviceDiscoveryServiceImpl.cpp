@@ -388,7 +388,13 @@ int DeviceDiscoveryServiceImpl::runRecordTransfer()
 
     const int count = readSelect.nextReady(readWaitMs);
     if (count <= 0)
+    {
+        // Every answer socket has left the readiness set (its adapter went down, say): there is
+        // nothing to wait on, so pause as long as a wait would instead of running round at once.
+        if (count < 0 && readSelect.getCount() == 0)
+            clock->sleepMilliseconds(readWaitMs);
         return 0;
+    }
     for (int slot = 0; slot < count; ++slot)
     {
         int state = 0;

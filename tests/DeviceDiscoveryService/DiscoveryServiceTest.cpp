@@ -3,7 +3,14 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -15,6 +22,10 @@
 #include "platform/NetInterfaces.h"
 
 namespace {
+
+// How long a test waits for something that should happen; generous, because a loaded machine
+// under a sanitizer can be slow, and every wait ends as soon as the thing has happened.
+const int kWaitMs = 20000;
 
 class RecordingDiscoveryListener : public IDeviceDiscoveryListener
 {
@@ -75,7 +86,7 @@ protected:
 TEST_F(DiscoveryServiceFixture, SendsTheExactSearchDatagramFromTheSearchSocket)
 {
     ASSERT_EQ(0, service.start());
-    ASSERT_TRUE(responder.waitForCount(1, 3000));
+    ASSERT_TRUE(responder.waitForCount(1, kWaitMs));
     const emu::SearchDatagram datagram = responder.received()[0];
 
     const unsigned char head[] = {0xAF, 0xAF, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x77, 0x4B,
@@ -90,12 +101,12 @@ TEST_F(DiscoveryServiceFixture, SendsTheExactSearchDatagramFromTheSearchSocket)
 TEST_F(DiscoveryServiceFixture, SearchesAtStartAndThenEveryTenSeconds)
 {
     ASSERT_EQ(0, service.start());
-    ASSERT_TRUE(responder.waitForCount(1, 3000));
+    ASSERT_TRUE(responder.waitForCount(1, kWaitMs));
     clock->advance(9999);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(1u, responder.receivedCount());
     clock->advance(1);
-    EXPECT_TRUE(responder.waitForCount(2, 3000));
+    EXPECT_TRUE(responder.waitForCount(2, kWaitMs));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(2u, responder.receivedCount());
 }
@@ -104,7 +115,7 @@ TEST_F(DiscoveryServiceFixture, AnswersReachTheListenerWithTheirSummary)
 {
     responder.setDevices({answerDevice("127.0.0.2", "A", 1), answerDevice("127.0.0.3", "B", 5)});
     ASSERT_EQ(0, service.start());
-    ASSERT_TRUE(listener->waitForCount(2, 3000));
+    ASSERT_TRUE(listener->waitForCount(2, kWaitMs));
     std::vector<DeviceSummaryInfo> found = listener->found();
     std::sort(found.begin(), found.end(),
               [](const DeviceSummaryInfo& a, const DeviceSummaryInfo& b) { return a.getDeviceId() < b.getDeviceId(); });
@@ -122,7 +133,7 @@ TEST_F(DiscoveryServiceFixture, AnswersReachTheListenerWithTheirSummary)
 
     // Every search is answered again, and every answer is reported.
     clock->advance(10000);
-    EXPECT_TRUE(listener->waitForCount(4, 3000));
+    EXPECT_TRUE(listener->waitForCount(4, kWaitMs));
 }
 
 TEST_F(DiscoveryServiceFixture, AnswerNamingAnotherHostIsDropped)
@@ -131,7 +142,7 @@ TEST_F(DiscoveryServiceFixture, AnswerNamingAnotherHostIsDropped)
     liar.claimedAddress = "127.0.0.9";
     responder.setDevices({liar, answerDevice("127.0.0.3", "TRUE", 1)});
     ASSERT_EQ(0, service.start());
-    ASSERT_TRUE(listener->waitForCount(1, 3000));
+    ASSERT_TRUE(listener->waitForCount(1, kWaitMs));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     ASSERT_EQ(1u, listener->found().size());
     EXPECT_EQ("TRUE", listener->found()[0].getDeviceId());
@@ -140,7 +151,7 @@ TEST_F(DiscoveryServiceFixture, AnswerNamingAnotherHostIsDropped)
 TEST_F(DiscoveryServiceFixture, MalformedDatagramIsDroppedAndTheAdapterKeepsListening)
 {
     ASSERT_EQ(0, service.start());
-    ASSERT_TRUE(responder.waitForCount(1, 3000));
+    ASSERT_TRUE(responder.waitForCount(1, kWaitMs));
     const std::string noCommand = "this is no device command";
     std::string badBody = emu::SearchResponder::answerBytes(answerDevice("127.0.0.4", "BAD", 1));
     badBody.resize(badBody.size() - 20); // body shorter than its header announces
@@ -152,8 +163,76 @@ TEST_F(DiscoveryServiceFixture, MalformedDatagramIsDroppedAndTheAdapterKeepsList
 
     ASSERT_TRUE(emu::SearchResponder::sendFrom("127.0.0.4", "127.0.0.1", answerPort(),
                                                emu::SearchResponder::answerBytes(answerDevice("127.0.0.4", "GOOD", 1))));
-    ASSERT_TRUE(listener->waitForCount(1, 3000));
+    ASSERT_TRUE(listener->waitForCount(1, kWaitMs));
     EXPECT_EQ("GOOD", listener->found()[0].getDeviceId());
+}
+
+// A clock that stands at one moment, counts how often it is read and sleeps for real.
+class CountingClock : public IDiscoveryClock
+{
+public:
+    int64_t nowMilliseconds() override
+    {
+        ++reads;
+        return 1000000;
+    }
+    void sleepMilliseconds(int milliseconds) override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    }
+    std::atomic<long> reads{0};
+};
+
+// The descriptor of this process's UDP socket bound to 127.0.0.1 and the port; -1 when none.
+int boundUdpSocket(uint16_t port)
+{
+    for (int fd = 0; fd < 1024; ++fd)
+    {
+        int type = 0;
+        socklen_t typeLength = sizeof type;
+        sockaddr_in local{};
+        socklen_t length = sizeof local;
+        if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &typeLength) == 0 && type == SOCK_DGRAM &&
+            getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) == 0 && local.sin_family == AF_INET &&
+            ntohs(local.sin_port) == port && ntohl(local.sin_addr.s_addr) == INADDR_LOOPBACK)
+            return fd;
+    }
+    return -1;
+}
+
+TEST_F(DiscoveryServiceFixture, GoneAnswerSocketDoesNotSetTheThreadSpinning)
+{
+    std::shared_ptr<CountingClock> counting = std::make_shared<CountingClock>();
+    DeviceDiscoveryServiceImpl watched(counting);
+    InetAddr group;
+    group.setIP("234.5.6.7");
+    group.setPORT(groupPort);
+    group.setIPProtoVer(1);
+    watched.setGroupAddress(group);
+    watched.setAdapterNames({"lo"});
+    watched.setDiscoveryListener(SafePointer<IDeviceDiscoveryListener>(new RecordingDiscoveryListener));
+    watched.setReadWaitMs(50);
+    ASSERT_EQ(0, watched.start());
+    ASSERT_TRUE(responder.waitForCount(1, kWaitMs));
+
+    // The answer socket stops being a socket, as when its adapter goes away: it leaves the set.
+    const int answer = boundUdpSocket(answerPort());
+    ASSERT_GE(answer, 0);
+    const int nothing = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(nothing, 0);
+    ASSERT_EQ(answer, dup2(nothing, answer));
+    close(nothing);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+    while (watched.getReadableSocketCount() != 0 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(0u, watched.getReadableSocketCount());
+
+    // With nothing to wait on, each pass still takes its wait (50 ms), not a turn at full speed.
+    const long before = counting->reads.load();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_LT(counting->reads.load() - before, 100);
+    EXPECT_TRUE(watched.isRunning());
+    watched.stop();
 }
 
 TEST_F(DiscoveryServiceFixture, AnswerWithoutSummaryIsIgnored)
@@ -163,7 +242,7 @@ TEST_F(DiscoveryServiceFixture, AnswerWithoutSummaryIsIgnored)
                                                emu::buildMessage(30540, 0, 0, emu::xmlBody(""))));
     ASSERT_TRUE(emu::SearchResponder::sendFrom("127.0.0.4", "127.0.0.1", answerPort(),
                                                emu::SearchResponder::answerBytes(answerDevice("127.0.0.4", "AFTER", 4))));
-    ASSERT_TRUE(listener->waitForCount(1, 3000));
+    ASSERT_TRUE(listener->waitForCount(1, kWaitMs));
     EXPECT_EQ("AFTER", listener->found()[0].getDeviceId());
     EXPECT_EQ(1u, listener->found().size());
 }
@@ -174,7 +253,7 @@ TEST_F(DiscoveryServiceFixture, StartTwiceStopAndRestart)
     EXPECT_EQ(-11, service.start());
     EXPECT_EQ(1u, service.getSearchSocketCount());
     EXPECT_EQ(1u, service.getAnswerSocketCount());
-    ASSERT_TRUE(responder.waitForCount(1, 3000));
+    ASSERT_TRUE(responder.waitForCount(1, kWaitMs));
 
     service.stop();
     EXPECT_FALSE(service.isRunning());
@@ -185,8 +264,8 @@ TEST_F(DiscoveryServiceFixture, StartTwiceStopAndRestart)
     // A restarted search asks at once and hears answers again.
     responder.setDevices({answerDevice("127.0.0.2", "A", 1)});
     ASSERT_EQ(0, service.start());
-    EXPECT_TRUE(responder.waitForCount(2, 3000));
-    EXPECT_TRUE(listener->waitForCount(1, 3000));
+    EXPECT_TRUE(responder.waitForCount(2, kWaitMs));
+    EXPECT_TRUE(listener->waitForCount(1, kWaitMs));
 }
 
 TEST_F(DiscoveryServiceFixture, TwoAdaptersSendEachSearchTwice)
@@ -199,7 +278,7 @@ TEST_F(DiscoveryServiceFixture, TwoAdaptersSendEachSearchTwice)
     ASSERT_EQ(0, service.start());
     EXPECT_EQ(2u, service.getSearchSocketCount());
     EXPECT_EQ(2u, service.getAnswerSocketCount());
-    EXPECT_TRUE(responder.waitForCount(2, 3000));
+    EXPECT_TRUE(responder.waitForCount(2, kWaitMs));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(2u, responder.receivedCount());
 }
