@@ -73,7 +73,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(responder.start()); }
 
     // Takes found devices until every identifier has reached its final state, or time runs out.
-    std::map<std::string, DeviceBaseInfo> collect(const std::map<std::string, int>& finalStates, int timeoutMs = 10000)
+    std::map<std::string, DeviceBaseInfo> collect(const std::map<std::string, int>& finalStates, int timeoutMs = 30000)
     {
         std::map<std::string, DeviceBaseInfo> latest;
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);

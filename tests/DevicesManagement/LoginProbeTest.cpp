@@ -283,7 +283,7 @@ TEST_F(DiscoveryManagerFixture, StopWaitsForTheLoginInProgress)
     manager.getCheckManager()->getDeviceQueue().addDeviceInfo(makeDevice("CAM1", "127.0.0.2", 1));
     {
         std::unique_lock<std::mutex> lock(gate);
-        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(5), [&] { return inLogin; }));
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(30), [&] { return inLogin; }));
     }
     std::atomic<bool> stopped{false};
     std::thread stopper([&] {

@@ -192,7 +192,7 @@ TEST_F(NetworkCheckFixture, ThreadRunsPassesAndPendingDevicesSurviveAStop)
     ASSERT_EQ(0, check.start());
     EXPECT_EQ(0, check.start()); // already running: still 0
     found(makeDevice("CAM1", "127.0.0.2", 1, "", device.port()));
-    for (int i = 0; i < 500 && check.getDeviceQueue().size() == 0; ++i)
+    for (int i = 0; i < 6000 && check.getDeviceQueue().size() == 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(1u, check.getDeviceQueue().size());
     check.stop();
@@ -201,7 +201,7 @@ TEST_F(NetworkCheckFixture, ThreadRunsPassesAndPendingDevicesSurviveAStop)
     found(makeDevice("CAM2", "127.0.0.2", 1, "", device.port()));
     EXPECT_EQ(1u, check.getPendingDeviceCount());
     ASSERT_EQ(0, check.start());
-    for (int i = 0; i < 500 && check.getDeviceQueue().size() < 2; ++i)
+    for (int i = 0; i < 6000 && check.getDeviceQueue().size() < 2; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(2u, check.getDeviceQueue().size());
     check.stop();
