@@ -238,6 +238,14 @@ TEST_F(SessionLifecycle, HeartbeatThreadStartsWithTheFirstSession)
     ASSERT_EQ(createDeviceSession(deviceInfo(), 2000, handle), 0);
     EXPECT_TRUE(DeviceSessionManager::instance().isHeartbeatRunning());
     EXPECT_TRUE(device.waitForCount(emu::kKeepAlive, 1, 10000)); // its first pass sends at once
+
+    // The thread outlives the test: let its pass finish with the reply and leave it nothing to
+    // do, so that it is not reading a reply while the process ends.
+    auto session = registered(handle);
+    for (int i = 0; i < 1000 && session->getLastKeepAlive() != clock.load(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(session->getLastKeepAlive(), clock.load());
+    EXPECT_EQ(destroyDeviceSession(handle), 0);
 }
 
 TEST_F(SessionLifecycle, SummaryQueryWithoutLogin)
