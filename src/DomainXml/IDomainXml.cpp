@@ -28,8 +28,12 @@ bool BaseDomainXml::createDomainXmlNode(const BaseDomain& record, SafePointer<Do
     bool isList = false;
     if (!checkDomainType(record, kDomainType, isList))
         return false;
-    if (isList)
-        return createDomainXmlNode(static_cast<const DomainVectorContainer<BaseDomain>&>(record).elements, node);
+    if (isList) {
+        // Number 0 is also kept by record classes without a number of their own; a
+        // list of those is not a list of plain records and is not written as one.
+        const auto* list = dynamic_cast<const DomainVectorContainer<BaseDomain>*>(&record);
+        return list != nullptr && createDomainXmlNode(list->elements, node);
+    }
     return !node.isNull();
 }
 
@@ -40,10 +44,11 @@ bool BaseDomainXml::parseDomainXmlNode(const SafePointer<DomainXmlNode>& node, B
         return false;
     if (!isList)
         return !node.isNull();
+    auto* list = dynamic_cast<DomainVectorContainer<BaseDomain>*>(&record);
     std::vector<BaseDomain> items;
-    if (!parseDomainXmlNode(node, items))
+    if (list == nullptr || !parseDomainXmlNode(node, items))
         return false;
-    static_cast<DomainVectorContainer<BaseDomain>&>(record).elements.swap(items);
+    list->elements.swap(items);
     return true;
 }
 

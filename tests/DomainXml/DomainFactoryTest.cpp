@@ -315,4 +315,17 @@ TEST(BaseDomainXmlTest, ListsOfPlainRecords)
     EXPECT_TRUE(isList);
     EXPECT_FALSE(checkDomainType(DomainVectorContainer<InetAddr>(), 0, isList));
     EXPECT_TRUE(isList);
+
+    // A class without a number of its own keeps 0, but its list is no list of plain
+    // records: both directions refuse it and leave it as it was.
+    struct Unnumbered : BaseDomain {
+        std::string text = "kept";
+    };
+    DomainVectorContainer<Unnumbered> other(std::vector<Unnumbered>(1));
+    EXPECT_EQ(other.getElementType(), 0);
+    SafePointer<DomainXmlNode> written(new DomainXmlNode("List"));
+    EXPECT_FALSE(mapper.createDomainXmlNode(static_cast<const BaseDomain&>(other), written));
+    EXPECT_FALSE(mapper.parseDomainXmlNode(n, static_cast<BaseDomain&>(other)));
+    ASSERT_EQ(other.elements.size(), 1u);
+    EXPECT_EQ(other.elements[0].text, "kept");
 }
