@@ -85,6 +85,20 @@ TEST_F(SDKSessionTest, CommandOutsideTheTableIsSentOnceThenRefused)
     EXPECT_EQ(device.countOf(30539), 1u);
 }
 
+TEST_F(SDKSessionTest, UnencodableRequestAndUnparsableReply)
+{
+    auto session = rawSession();
+    DomainList replies;
+    // A PTZ operation body cannot be written without its operation record: nothing is sent.
+    EXPECT_EQ(session->request(14006, {}, replies), SDKResult::kRequestEncodeFailed);
+    // The snapshot reply 31026 carries a binary body; the XML text the device sends in its
+    // place cannot be read.
+    EXPECT_EQ(session->request(31025, {}, replies), SDKResult::kReplyParseFailed);
+    EXPECT_TRUE(replies.empty());
+    EXPECT_EQ(device.countOf(14006), 0u);
+    EXPECT_EQ(device.countOf(31025), 1u);
+}
+
 TEST_F(SDKSessionTest, SilentDeviceTimesOutAfterOneSend)
 {
     auto session = rawSession(150);
