@@ -296,6 +296,27 @@ TEST_F(DiscoveryServiceFixture, RefusesToStartWithoutConfiguration)
     EXPECT_FALSE(service.isRunning());
 }
 
+TEST_F(DiscoveryServiceFixture, AdapterAddressThatCannotBeBoundFailsTheStart)
+{
+    // The second adapter names an address this machine does not have: binding fails.
+    qf::platform::NetAdapter foreign = qf::platform::loopbackAdapter();
+    foreign.name = "foreign";
+    foreign.loopback = false;
+    foreign.ipv4 = {"192.0.2.1"};
+    qf::platform::StaticNetInterfaces two({qf::platform::loopbackAdapter(), foreign});
+    qf::platform::ScopedNetInterfaces useTwo(two);
+    service.setAdapterNames({"lo", "foreign"});
+    EXPECT_EQ(-203, service.start());
+    EXPECT_FALSE(service.isRunning());
+    // The adapter before the failing one stays open until stop.
+    EXPECT_EQ(1u, service.getSearchSocketCount());
+    EXPECT_EQ(1u, service.getAnswerSocketCount());
+    service.stop();
+    EXPECT_EQ(0u, service.getSearchSocketCount());
+    EXPECT_EQ(0u, service.getAnswerSocketCount());
+    EXPECT_EQ(0u, responder.receivedCount());
+}
+
 TEST_F(DiscoveryServiceFixture, UnreadableAdapterTableGivesNoAddress)
 {
     qf::platform::StaticNetInterfaces broken({qf::platform::loopbackAdapter()}, false);
