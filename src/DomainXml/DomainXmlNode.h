@@ -91,7 +91,9 @@ public:
     // Prints the element and its subtree: no declaration, one tab per level, "\n" line ends.
     static bool toXmlString(const SafePointer<DomainXmlNode>& node, std::string& text);
     // Parses a text and gives a handle on its first top-level element; false on a
-    // parse error or when the text holds no element (out untouched).
+    // parse error or when the text holds no element (out untouched). A text whose
+    // elements nest more than 256 deep is refused unparsed (the XML library parses
+    // nesting recursively and would overflow the stack).
     static bool fromXmlString(const std::string& text, SafePointer<DomainXmlNode>& node);
 
 private:
