@@ -16,8 +16,10 @@ void registerAllDomains(DomainRegistrar& registrar)
 
 const DomainRegistry& DomainRegistry::instance()
 {
-    static const DomainRegistry registry;
-    return registry;
+    // Made once and never destroyed: a worker thread (the session keep-alive) may still encode
+    // or decode a body while the process ends.
+    static const DomainRegistry* const registry = new DomainRegistry;
+    return *registry;
 }
 
 DomainRegistry::DomainRegistry()
