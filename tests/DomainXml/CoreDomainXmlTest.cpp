@@ -2,28 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "XmlTestHelpers.h"
+
 namespace {
 
-using NodePtr = SafePointer<DomainXmlNode>;
-
-NodePtr node(const char* name)
-{
-    return NodePtr(new DomainXmlNode(name));
-}
-
-std::string print(const NodePtr& n)
-{
-    std::string text;
-    EXPECT_TRUE(DomainXmlNode::toXmlString(n, text));
-    return text;
-}
-
-NodePtr parse(const std::string& text)
-{
-    NodePtr n;
-    EXPECT_TRUE(DomainXmlNode::fromXmlString(text, n)) << text;
-    return n;
-}
+using namespace xml_test;
 
 template <class M, class R>
 std::string written(const R& record, const char* tag)

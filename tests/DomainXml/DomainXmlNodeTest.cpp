@@ -2,32 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "XmlTestHelpers.h"
+
 #include <clocale>
 #include <cmath>
 #include <limits>
 
 namespace {
 
-using NodePtr = SafePointer<DomainXmlNode>;
-
-NodePtr node(const char* name)
-{
-    return NodePtr(new DomainXmlNode(name));
-}
-
-std::string print(const NodePtr& n)
-{
-    std::string text;
-    EXPECT_TRUE(DomainXmlNode::toXmlString(n, text));
-    return text;
-}
-
-NodePtr parse(const std::string& text)
-{
-    NodePtr n;
-    EXPECT_TRUE(DomainXmlNode::fromXmlString(text, n)) << text;
-    return n;
-}
+using namespace xml_test;
 
 } // namespace
 
