@@ -92,33 +92,29 @@ void writeValues(const FieldRow& field, const V& values, NodePtr& list)
     }
 }
 
+// A flag, float or double read into a local that starts at zero, stored when asked.
+template <class T>
+bool readPlain(const FieldRow& field, const DomainXmlNode& element, BaseDomain& record, bool store)
+{
+    T value{};
+    const bool present = element.getProperty(field.key, &value);
+    if (store)
+        member<T>(field, record) = value;
+    return present;
+}
+
 // Reads a scalar attribute into a local that starts at its kind's zero value;
 // answers whether the attribute was present.
 bool readScalar(const FieldRow& field, const NodePtr& node, BaseDomain& record, bool store)
 {
     const DomainXmlNode& element = *node;
     switch (field.kind) {
-    case FieldKind::Bool: {
-        bool value = false;
-        const bool present = element.getProperty(field.key, &value);
-        if (store)
-            member<bool>(field, record) = value;
-        return present;
-    }
-    case FieldKind::Float: {
-        float value = 0.0f;
-        const bool present = element.getProperty(field.key, &value);
-        if (store)
-            member<float>(field, record) = value;
-        return present;
-    }
-    case FieldKind::Double: {
-        double value = 0.0;
-        const bool present = element.getProperty(field.key, &value);
-        if (store)
-            member<double>(field, record) = value;
-        return present;
-    }
+    case FieldKind::Bool:
+        return readPlain<bool>(field, element, record, store);
+    case FieldKind::Float:
+        return readPlain<float>(field, element, record, store);
+    case FieldKind::Double:
+        return readPlain<double>(field, element, record, store);
     case FieldKind::Text: {
         std::string value;
         const bool present = element.getProperty(field.key, value);
