@@ -30,3 +30,41 @@ function(qf_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
+
+option(QF_UNITY_FAMILIES "Build record and mapper families as unity builds" ON)
+
+# qf_domain_family(NAME SOURCES ... REGISTER function [DEPS ...])
+# A library of record classes and/or their mappers. REGISTER names the family's
+# registration function `void function(DomainRegistrar&)`; the factories call it on
+# first use (the list of all families is generated into DomainCodec), so a new family
+# touches no shared file. A family is built as one unity translation unit per batch:
+# names at namespace scope in its sources (static helpers, anonymous namespaces) must
+# be unique across the family.
+function(qf_domain_family name)
+  cmake_parse_arguments(ARG "" "REGISTER" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_REGISTER)
+    message(FATAL_ERROR "qf_domain_family(${name}): REGISTER is required")
+  endif()
+  qf_library(${name} SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS})
+  if(QF_UNITY_FAMILIES)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY QF_DOMAIN_FAMILY_TARGETS ${name})
+  set_property(GLOBAL APPEND PROPERTY QF_DOMAIN_FAMILY_FUNCTIONS ${ARG_REGISTER})
+endfunction()
+
+# qf_family_test(NAME SOURCES ... [DEPS ...])
+# The test executable of a record or mapper family: many small table-driven cases that
+# touch no process-wide state, so the whole executable is one CTest test (one process),
+# and it is built as a unity build like its family.
+function(qf_family_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE qf_options ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  if(QF_UNITY_FAMILIES)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+endfunction()

@@ -1,18 +1,6 @@
 #include "DomainXml/Codec/DomainRegistry.h"
 
-#include "Domain/Commands/CommandDomains.h"
-#include "DomainXml/Records/ParameterRecordDomains.h"
-
 #include <cstring>
-
-// The one place that names every record family. A new family adds its
-// registration function here and its library to this folder's CMakeLists.txt.
-void registerAllDomains(DomainRegistrar& registrar)
-{
-    registerCoreDomains(registrar);
-    registerParameterRecordDomains(registrar);
-    registerCommandDomains(registrar);
-}
 
 const DomainRegistry& DomainRegistry::instance()
 {
@@ -39,30 +27,51 @@ DomainRegistry::DomainRegistry()
             m_byList.emplace(rows[i].listName, i);
     }
     registerAllDomains(*this);
+    for (const Entry& entry : m_entries)
+        if (entry.makeMapper != nullptr && entry.makeRecord == nullptr)
+            m_problems.push_back(std::string(entry.row->className) + "Xml registered without its record");
 }
 
-void DomainRegistry::addDomain(int number, const char* className, RecordMaker makeRecord, RecordMaker makeList,
-                               MapperMaker makeMapper)
+DomainRegistry::Entry* DomainRegistry::rowFor(int number, const char* className)
 {
     const auto found = m_byNumber.find(number);
     if (found == m_byNumber.end()) {
         m_problems.push_back(std::string(className) + " registered under " + std::to_string(number) +
                              ", which has no row");
-        return;
+        return nullptr;
     }
     Entry& entry = m_entries[found->second];
     if (std::strcmp(entry.row->className, className) != 0) {
         m_problems.push_back(std::string(className) + " registered under " + std::to_string(number) +
                              ", the row of " + entry.row->className);
-        return;
+        return nullptr;
     }
-    if (entry.makeRecord != nullptr) {
+    return &entry;
+}
+
+void DomainRegistry::addRecord(int number, const char* className, RecordMaker makeRecord, RecordMaker makeList)
+{
+    Entry* entry = rowFor(number, className);
+    if (entry == nullptr)
+        return;
+    if (entry->makeRecord != nullptr) {
         m_problems.push_back(std::string(className) + " registered twice");
         return;
     }
-    entry.makeRecord = makeRecord;
-    entry.makeList = makeList;
-    entry.makeMapper = makeMapper;
+    entry->makeRecord = makeRecord;
+    entry->makeList = makeList;
+}
+
+void DomainRegistry::addMapper(int number, const char* className, MapperMaker makeMapper)
+{
+    Entry* entry = rowFor(number, className);
+    if (entry == nullptr)
+        return;
+    if (entry->makeMapper != nullptr) {
+        m_problems.push_back(std::string(className) + "Xml registered twice");
+        return;
+    }
+    entry->makeMapper = makeMapper;
 }
 
 const DomainRegistry::Entry* DomainRegistry::byNumber(int number) const
