@@ -38,15 +38,15 @@ endfunction()
 
 option(QF_UNITY_FAMILIES "Build record and mapper families as unity builds" ON)
 
-# qf_domain_family(NAME SOURCES ... REGISTER function [DEPS ...])
+# qf_domain_family(NAME SOURCES ... REGISTER function... [DEPS ...])
 # A library of record classes and/or their mappers. REGISTER names the family's
-# registration function `void function(DomainRegistrar&)`; the factories call it on
+# registration functions `void function(DomainRegistrar&)`; the factories call them on
 # first use (the list of all families is generated into DomainCodec), so a new family
 # touches no shared file. A family is built as one unity translation unit per batch:
 # names at namespace scope in its sources (static helpers, anonymous namespaces) must
 # be unique across the family.
 function(qf_domain_family name)
-  cmake_parse_arguments(ARG "" "REGISTER" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;REGISTER" ${ARGN})
   if(NOT ARG_REGISTER)
     message(FATAL_ERROR "qf_domain_family(${name}): REGISTER is required")
   endif()
@@ -56,6 +56,29 @@ function(qf_domain_family name)
   endif()
   set_property(GLOBAL APPEND PROPERTY QF_DOMAIN_FAMILY_TARGETS ${name})
   set_property(GLOBAL APPEND PROPERTY QF_DOMAIN_FAMILY_FUNCTIONS ${ARG_REGISTER})
+endfunction()
+
+# qf_domain_family_from_folder(NAME [DEPS ...])
+# A family made of every <Topic>.cpp of the calling folder; each such source defines
+# the registration function `void register<Topic>(DomainRegistrar&)` for the classes
+# of its topic. A new topic is a new pair of files and touches no list.
+function(qf_domain_family_from_folder name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(SORT sources)
+  if(NOT sources)
+    # No topic yet: the folder's headers alone.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE qf_options ${ARG_DEPS})
+    return()
+  endif()
+  set(functions "")
+  foreach(source IN LISTS sources)
+    get_filename_component(topic ${source} NAME_WE)
+    list(APPEND functions register${topic})
+  endforeach()
+  qf_domain_family(${name} SOURCES ${sources} REGISTER ${functions} DEPS ${ARG_DEPS})
 endfunction()
 
 # qf_family_test(NAME SOURCES ... [DEPS ...])
