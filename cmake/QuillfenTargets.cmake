@@ -29,10 +29,19 @@ function(qf_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
 
+# Test executables link with lld and without PIE where lld is installed (links are a
+# large share of the build once there are many test executables).
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" QF_HAVE_LLD)
+
 function(qf_test_executable_ name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE qf_options ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  if(QF_HAVE_LLD)
+    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_link_options(${name} PRIVATE -fuse-ld=lld -no-pie)
+  endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 endfunction()
 
