@@ -4,8 +4,10 @@
 #include <net/if.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "Domain/DeviceSummaryInfo.h"
@@ -40,9 +42,54 @@ bool socketStillUsable(SocketHandle handle)
     return getsockopt(handle, SOL_SOCKET, SO_TYPE, &type, &length) == 0 && type == SOCK_DGRAM;
 }
 
-unsigned int interfaceIndexOf(const std::string& adapterName)
+// The Ethernet adapter of that name in the adapter table.
+bool findEthernetAdapter(const std::string& adapterName, qf::platform::NetAdapter& out)
 {
-    return if_nametoindex(adapterName.c_str());
+    std::vector<qf::platform::NetAdapter> adapters;
+    if (!qf::platform::netInterfaces().listAdapters(adapters))
+        return false;
+    for (const qf::platform::NetAdapter& adapter : adapters)
+    {
+        if (adapter.ethernet && adapter.name == adapterName)
+        {
+            out = adapter;
+            return true;
+        }
+    }
+    return false;
+}
+
+unsigned int interfaceIndexOf(const qf::platform::NetAdapter& adapter)
+{
+    return adapter.index != 0 ? adapter.index : if_nametoindex(adapter.name.c_str());
+}
+
+// The address text of a socket address; empty for another family.
+std::string addressText(const sockaddr_storage& address, uint16_t& port)
+{
+    char text[INET6_ADDRSTRLEN] = {0};
+    if (address.ss_family == AF_INET)
+    {
+        const sockaddr_in& v4 = reinterpret_cast<const sockaddr_in&>(address);
+        port = ntohs(v4.sin_port);
+        return inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text) != nullptr ? text : "";
+    }
+    if (address.ss_family == AF_INET6)
+    {
+        const sockaddr_in6& v6 = reinterpret_cast<const sockaddr_in6&>(address);
+        port = ntohs(v6.sin6_port);
+        return inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text) != nullptr ? text : "";
+    }
+    return std::string();
+}
+
+bool isMulticast(const std::string& address)
+{
+    in_addr v4;
+    if (inet_pton(AF_INET, address.c_str(), &v4) == 1)
+        return IN_MULTICAST(ntohl(v4.s_addr));
+    in6_addr v6;
+    return inet_pton(AF_INET6, address.c_str(), &v6) == 1 && IN6_IS_ADDR_MULTICAST(&v6);
 }
 
 } // namespace
@@ -127,17 +174,11 @@ size_t DeviceDiscoveryServiceImpl::getReadableSocketCount()
 
 bool DeviceDiscoveryServiceImpl::getAdapterAddresses(const std::string& adapterName, std::vector<std::string>& out)
 {
-    std::vector<qf::platform::NetAdapter> adapters;
-    if (!qf::platform::netInterfaces().listAdapters(adapters))
+    qf::platform::NetAdapter adapter;
+    if (!findEthernetAdapter(adapterName, adapter))
         return false;
-    for (const qf::platform::NetAdapter& adapter : adapters)
-    {
-        if (!adapter.ethernet || adapter.name != adapterName)
-            continue;
-        out.insert(out.end(), adapter.ipv4.begin(), adapter.ipv4.end());
-        return !out.empty();
-    }
-    return false;
+    out.insert(out.end(), adapter.ipv4.begin(), adapter.ipv4.end());
+    return !out.empty();
 }
 
 int DeviceDiscoveryServiceImpl::openTransfers()
@@ -150,37 +191,42 @@ int DeviceDiscoveryServiceImpl::openTransfers()
     InetAddr answerAddress = groupAddress;
     answerAddress.setPORT(static_cast<uint16_t>(groupAddress.getPORT() + 1));
 
+    searchedAddresses.clear();
     for (const std::string& adapterName : adapterNames)
     {
         SafePointer<ITransfer> search;
-        int result = openTransfer(searchAddress, search, adapterName);
+        int result = openTransfer(searchAddress, search, adapterName, kSearchTransfer);
         if (result != 0)
             return result;
         SafePointer<ITransfer> answer;
-        result = openTransfer(answerAddress, answer, adapterName);
+        result = openTransfer(answerAddress, answer, adapterName, kAnswerTransfer);
         if (result != 0)
         {
             search->close();
             return result;
         }
-        std::vector<std::string> addresses;
-        getAdapterAddresses(adapterName, addresses);
-        InetAddr interfaceAddress;
-        interfaceAddress.setIP(addresses.empty() ? std::string() : addresses.front());
-        interfaceAddress.setPORT(static_cast<uint16_t>(interfaceIndexOf(adapterName)));
-        interfaceAddress.setIPProtoVer(groupAddress.getIPProtoVer());
+        qf::platform::NetAdapter adapter;
+        findEthernetAdapter(adapterName, adapter);
+        adapter.name = adapterName;
+        OpenTransfer entry;
+        entry.interfaceAddress.setIP(adapter.ipv4.empty() ? std::string() : adapter.ipv4.front());
+        entry.interfaceAddress.setIPProtoVer(groupAddress.getIPProtoVer());
+        entry.interfaceIndex = interfaceIndexOf(adapter);
+        entry.group = groupAddress.getIP();
+        searchedAddresses.insert(searchedAddresses.end(), adapter.ipv4.begin(), adapter.ipv4.end());
 
-        const SocketHandle searchHandle = search->getSocket()->getHandle();
-        searchTransfers[searchHandle] = OpenTransfer{search, interfaceAddress};
+        entry.transfer = search;
+        searchTransfers[search->getSocket()->getHandle()] = entry;
+        entry.transfer = answer;
         const SocketHandle answerHandle = answer->getSocket()->getHandle();
         readSelect.addSocket(answerHandle);
-        answerTransfers[answerHandle] = OpenTransfer{answer, interfaceAddress};
+        answerTransfers[answerHandle] = entry;
     }
     return 0;
 }
 
 int DeviceDiscoveryServiceImpl::openTransfer(const InetAddr& address, SafePointer<ITransfer>& out,
-                                             const std::string& adapterName)
+                                             const std::string& adapterName, TransferRole role)
 {
     TransferCreator* factory = TransferFactoryMap::instance().getFactory(kDatagramTransfer);
     if (factory == nullptr)
@@ -203,29 +249,51 @@ int DeviceDiscoveryServiceImpl::openTransfer(const InetAddr& address, SafePointe
     out->setReuseAddress(true);
     const SocketHandle handle = out->getSocket()->getHandle();
 
+    qf::platform::NetAdapter adapter;
+    const bool adapterFound = findEthernetAdapter(adapterName, adapter);
     if (address.getIPProtoVer() == 1)
     {
-        std::vector<std::string> addresses;
-        if (!getAdapterAddresses(adapterName, addresses))
+        if (!adapterFound || adapter.ipv4.empty())
             return -214;
+        in_addr adapterAddress;
+        const bool addressValid = inet_pton(AF_INET, adapter.ipv4.front().c_str(), &adapterAddress) == 1;
         sockaddr_in local;
         memset(&local, 0, sizeof local);
         local.sin_family = AF_INET;
         local.sin_port = htons(address.getPORT());
-        if (inet_pton(AF_INET, addresses.front().c_str(), &local.sin_addr) != 1 ||
-            bind(handle, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0)
+        // A socket bound to a unicast address never receives what is sent to the group: the
+        // answer socket is bound to the port on any address and sorts its datagrams by where
+        // they arrived (answersThisSearch).
+        if (role == kSearchTransfer)
+            local.sin_addr = adapterAddress;
+        else
+            local.sin_addr.s_addr = htonl(INADDR_ANY);
+        if (!addressValid || bind(handle, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0)
         {
             debugPrint("DeviceDiscoveryServiceImpl", 1, "DeviceDiscoveryServiceImpl::openTransfer bind() error iiiiiiiiiiii \n");
             return -203;
         }
-        // Binding to an address does not choose the interface a multicast leaves by: name it.
-        if (setsockopt(handle, IPPROTO_IP, IP_MULTICAST_IF, &local.sin_addr, sizeof local.sin_addr) != 0)
-            return -215;
-        ip_mreq membership;
+        if (role == kSearchTransfer)
+        {
+            // Binding to an address does not choose the interface a multicast leaves by: name it.
+            if (setsockopt(handle, IPPROTO_IP, IP_MULTICAST_IF, &adapterAddress, sizeof adapterAddress) != 0)
+                return -215;
+        }
+        else
+        {
+            // Only the groups this socket joined itself, and the arrival of every datagram.
+            const int off = 0;
+            const int on = 1;
+            setsockopt(handle, IPPROTO_IP, IP_MULTICAST_ALL, &off, sizeof off);
+            if (setsockopt(handle, IPPROTO_IP, IP_PKTINFO, &on, sizeof on) != 0)
+                return -215;
+        }
+        ip_mreqn membership;
         memset(&membership, 0, sizeof membership);
         if (inet_pton(AF_INET, address.getIP().c_str(), &membership.imr_multiaddr) != 1)
             return -215;
-        membership.imr_interface = local.sin_addr;
+        membership.imr_address = adapterAddress;
+        membership.imr_ifindex = static_cast<int>(interfaceIndexOf(adapter));
         if (setsockopt(handle, IPPROTO_IP, IP_ADD_MEMBERSHIP, &membership, sizeof membership) != 0)
             return -215;
     }
@@ -248,7 +316,12 @@ int DeviceDiscoveryServiceImpl::openTransfer(const InetAddr& address, SafePointe
         memset(&membership, 0, sizeof membership);
         if (inet_pton(AF_INET6, address.getIP().c_str(), &membership.ipv6mr_multiaddr) != 1)
             return -215;
-        membership.ipv6mr_interface = interfaceIndexOf(adapterName);
+        membership.ipv6mr_interface = adapterFound ? interfaceIndexOf(adapter) : if_nametoindex(adapterName.c_str());
+        if (role == kAnswerTransfer)
+        {
+            const int on = 1;
+            setsockopt(handle, IPPROTO_IPV6, IPV6_RECVPKTINFO, &on, sizeof on);
+        }
         if (membership.ipv6mr_interface != 0)
             setsockopt(handle, IPPROTO_IPV6, IPV6_MULTICAST_IF, &membership.ipv6mr_interface,
                        sizeof membership.ipv6mr_interface);
@@ -271,15 +344,16 @@ void DeviceDiscoveryServiceImpl::leaveGroup(const OpenTransfer& entry)
         ipv6_mreq membership;
         memset(&membership, 0, sizeof membership);
         inet_pton(AF_INET6, kIPv6Group, &membership.ipv6mr_multiaddr);
-        membership.ipv6mr_interface = entry.interfaceAddress.getPORT();
+        membership.ipv6mr_interface = entry.interfaceIndex;
         setsockopt(handle, IPPROTO_IPV6, IPV6_LEAVE_GROUP, &membership, sizeof membership);
         return;
     }
-    ip_mreq membership;
+    ip_mreqn membership;
     memset(&membership, 0, sizeof membership);
     inet_pton(AF_INET, kIPv4Group, &membership.imr_multiaddr);
-    if (inet_pton(AF_INET, entry.interfaceAddress.getIP().c_str(), &membership.imr_interface) != 1)
-        membership.imr_interface.s_addr = htonl(INADDR_ANY);
+    if (inet_pton(AF_INET, entry.interfaceAddress.getIP().c_str(), &membership.imr_address) != 1)
+        membership.imr_address.s_addr = htonl(INADDR_ANY);
+    membership.imr_ifindex = static_cast<int>(entry.interfaceIndex);
     setsockopt(handle, IPPROTO_IP, IP_DROP_MEMBERSHIP, &membership, sizeof membership);
 }
 
@@ -327,49 +401,155 @@ int DeviceDiscoveryServiceImpl::sendSearchRequest()
     return 0;
 }
 
-int DeviceDiscoveryServiceImpl::receiveDiscoveryMessage(const SafePointer<ITransfer>& transfer,
-                                                        SafePointer<CommandParam>& out, InetAddr& sender)
+int DeviceDiscoveryServiceImpl::receiveDiscoveryMessage(const SafePointer<ITransfer>& transfer, ByteBuffer& datagram,
+                                                        InetAddr& sender, Arrival& arrival)
 {
-    if (!transfer)
+    NetSocket* socket = transfer ? transfer->getSocket() : nullptr;
+    const SocketHandle handle = socket != nullptr ? socket->getHandle() : kInvalidSocketHandle;
+    if (handle == kInvalidSocketHandle)
         return -4;
-    ByteBuffer datagram;
-    const int result = transfer->receive(datagram, kReceiveTimeoutMs, sender);
-    if (result != 0)
-        return result;
-    SafePointer<CommandParam> command;
-    if (!commandParser->parseCommand(datagram, command))
+    // One byte more than an answer may hold tells a longer datagram apart.
+    if (!datagram.allocate(kAnswerBufferSize + 1))
+        return -2;
+    pollfd waiting{handle, POLLIN, 0};
+    int ready;
+    do
+        ready = poll(&waiting, 1, kReceiveTimeoutMs);
+    while (ready < 0 && errno == EINTR);
+    if (ready == 0)
+        return -213;
+    if (ready < 0 || (waiting.revents & POLLNVAL) != 0)
+        return -212;
+
+    sockaddr_storage from;
+    memset(&from, 0, sizeof from);
+    iovec part{datagram.data(), static_cast<size_t>(datagram.getCapacity())};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(in_pktinfo)) + CMSG_SPACE(sizeof(in6_pktinfo))];
+    msghdr message;
+    memset(&message, 0, sizeof message);
+    message.msg_name = &from;
+    message.msg_namelen = sizeof from;
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    ssize_t received;
+    do
+        received = recvmsg(handle, &message, MSG_DONTWAIT);
+    while (received < 0 && errno == EINTR);
+    if (received < 0)
+        return errno == EAGAIN || errno == EWOULDBLOCK ? -213 : -212;
+    if (received > kAnswerBufferSize || (message.msg_flags & MSG_TRUNC) != 0)
         return -404;
-    out = command;
+    datagram.setLength(static_cast<int>(received));
+
+    uint16_t port = 0;
+    sender.setIP(addressText(from, port));
+    sender.setPORT(port);
+    sender.setIPProtoVer(from.ss_family == AF_INET6 ? 2 : 1);
+
+    arrival = Arrival();
+    for (cmsghdr* item = CMSG_FIRSTHDR(&message); item != nullptr; item = CMSG_NXTHDR(&message, item))
+    {
+        char text[INET6_ADDRSTRLEN] = {0};
+        if (item->cmsg_level == IPPROTO_IP && item->cmsg_type == IP_PKTINFO)
+        {
+            in_pktinfo info;
+            memcpy(&info, CMSG_DATA(item), sizeof info);
+            arrival.interfaceIndex = static_cast<unsigned int>(info.ipi_ifindex);
+            if (inet_ntop(AF_INET, &info.ipi_addr, text, sizeof text) != nullptr)
+                arrival.destination = text;
+        }
+        else if (item->cmsg_level == IPPROTO_IPV6 && item->cmsg_type == IPV6_PKTINFO)
+        {
+            in6_pktinfo info;
+            memcpy(&info, CMSG_DATA(item), sizeof info);
+            arrival.interfaceIndex = info.ipi6_ifindex;
+            if (inet_ntop(AF_INET6, &info.ipi6_addr, text, sizeof text) != nullptr)
+                arrival.destination = text;
+        }
+    }
+    return 0;
+}
+
+bool DeviceDiscoveryServiceImpl::answersThisSearch(const OpenTransfer& entry, const Arrival& arrival) const
+{
+    if (arrival.destination.empty())
+        return true; // the system did not say where it arrived
+    if (isMulticast(arrival.destination))
+    {
+        // Sent to the group: taken by the socket of the adapter it came in by, so that each
+        // adapter it reaches reports it once.
+        return sameHost(arrival.destination, entry.group) &&
+               (entry.interfaceIndex == 0 || arrival.interfaceIndex == entry.interfaceIndex);
+    }
+    if (entry.interfaceAddress.getIPProtoVer() == 2)
+        return true;
+    // Sent to an address: it reaches one answer socket, whichever adapter's it is.
+    for (const std::string& address : searchedAddresses)
+    {
+        if (sameHost(address, arrival.destination))
+            return true;
+    }
+    return false;
+}
+
+int DeviceDiscoveryServiceImpl::summaryOfCommand(const SafePointer<CommandParam>& command, const InetAddr& sender,
+                                                 DeviceSummaryInfo& out)
+{
+    const SDKCommandParam* parsed = command ? dynamic_cast<const SDKCommandParam*>(command.get()) : nullptr;
+    if (parsed == nullptr)
+        return -661;
+    for (const SafePointer<BaseDomain>& record : parsed->getBodies())
+    {
+        const DeviceSummaryInfo* summary =
+            record->getDomainType() == DeviceSummaryInfo::kDomainType ? dynamic_cast<const DeviceSummaryInfo*>(record.get())
+                                                                      : nullptr;
+        if (summary == nullptr)
+            continue;
+        // Only the device itself speaks for its address: an answer naming another host would
+        // make the login probe send the user's credentials wherever the sender chose.
+        if (!sameHost(summary->getDeviceIP(), sender.getIP()))
+            return -661;
+        out = *summary;
+        return 0;
+    }
+    return -661;
+}
+
+int DeviceDiscoveryServiceImpl::parseDiscoveryAnswer(const uint8_t* bytes, size_t length, const InetAddr& sender,
+                                                     DeviceSummaryInfo& out)
+{
+    if (bytes == nullptr || length == 0 || length > static_cast<size_t>(kAnswerBufferSize))
+        return -404;
+    ByteBuffer message;
+    if (!message.allocate(static_cast<int>(length)) || !message.append(bytes, static_cast<int>(length)))
+        return -404;
+    SDKCommandParser parser;
+    SafePointer<CommandParam> command;
+    if (!parser.parseCommand(message, command))
+        return -404;
+    return summaryOfCommand(command, sender, out);
+}
+
+int DeviceDiscoveryServiceImpl::deliver(const DeviceSummaryInfo& summary)
+{
+    SafePointer<IDeviceDiscoveryListener> listener;
+    {
+        VLMutexGuard guard(lock, __FILE__, __LINE__);
+        if (!discoveryListener)
+            return -661;
+        listener = discoveryListener;
+    }
+    listener->onDeviceFound(summary);
     return 0;
 }
 
 int DeviceDiscoveryServiceImpl::handleDiscoveryReply(const SafePointer<CommandParam>& command, const InetAddr& sender)
 {
-    if (!command)
-        return -661;
-    const SDKCommandParam* parsed = dynamic_cast<const SDKCommandParam*>(command.get());
-    if (parsed == nullptr)
-        return -661;
-    for (const SafePointer<BaseDomain>& record : parsed->getBodies())
-    {
-        if (record->getDomainType() != DeviceSummaryInfo::kDomainType)
-            continue;
-        const DeviceSummaryInfo summary = static_cast<const DeviceSummaryInfo&>(*record);
-        // Only the device itself speaks for its address: an answer naming another host would
-        // make the login probe send the user's credentials wherever the sender chose.
-        if (!sameHost(summary.getDeviceIP(), sender.getIP()))
-            return -661;
-        SafePointer<IDeviceDiscoveryListener> listener;
-        {
-            VLMutexGuard guard(lock, __FILE__, __LINE__);
-            if (!discoveryListener)
-                return -661;
-            listener = discoveryListener;
-        }
-        listener->onDeviceFound(summary);
-        return 0;
-    }
-    return -661;
+    DeviceSummaryInfo summary;
+    const int result = summaryOfCommand(command, sender, summary);
+    return result != 0 ? result : deliver(summary);
 }
 
 int DeviceDiscoveryServiceImpl::runRecordTransfer()
@@ -409,12 +589,13 @@ int DeviceDiscoveryServiceImpl::runRecordTransfer()
         auto found = answerTransfers.find(handle);
         if (found == answerTransfers.end())
             continue;
-        SafePointer<CommandParam> command;
+        ByteBuffer datagram;
         InetAddr sender;
-        const int result = receiveDiscoveryMessage(found->second.transfer, command, sender);
+        Arrival arrival;
+        const int result = receiveDiscoveryMessage(found->second.transfer, datagram, sender, arrival);
         if (result == -213 || result == -404 || (result == -212 && socketStillUsable(handle)))
         {
-            // A time-out, or one datagram that is no device command: drop it, keep listening.
+            // A time-out, or one datagram too long to be an answer: drop it, keep listening.
             continue;
         }
         if (result != 0)
@@ -422,7 +603,13 @@ int DeviceDiscoveryServiceImpl::runRecordTransfer()
             readSelect.removeSocket(handle);
             continue;
         }
-        const int handled = handleDiscoveryReply(command, sender);
+        if (!answersThisSearch(found->second, arrival))
+            continue;
+        DeviceSummaryInfo summary;
+        int handled = parseDiscoveryAnswer(datagram.getReadPointer(), static_cast<size_t>(datagram.getLength()),
+                                           sender, summary);
+        if (handled == 0)
+            handled = deliver(summary);
         debugPrint("DeviceDiscoveryServiceImpl", 3, "RecordTransferThread::run handleCommand, nRet = %d\n", handled);
     }
     return 0;

@@ -1,9 +1,14 @@
 #pragma once
-// The multicast search. On every local Ethernet adapter two UDP transports are bound to the
-// adapter's first IPv4 address and joined to the group: the search socket (group port) sends
-// the search command to the group every searchPeriod seconds, the answer socket (group port
-// + 1) receives the devices' answers. The device summary of every answer goes to the
-// discovery listener.
+// The multicast search. On every local Ethernet adapter two UDP transports are joined to the
+// group on that adapter: the search socket, bound to the adapter's first IPv4 address and the
+// group port, sends the search command to the group every searchPeriod seconds; the answer
+// socket, bound to the group port + 1 on any address, receives the devices' answers, both those
+// sent to the group and those sent to the adapter's own address. The device summary of every
+// answer goes to the discovery listener.
+//
+// Answers sent to the group arrive once on each adapter they reach: an answer socket takes only
+// the group's datagrams that came in by its own adapter's interface. Answers sent to an address
+// reach one answer socket and are taken when the address is one of a searched adapter's.
 
 #include <atomic>
 #include <cstdint>
@@ -59,10 +64,14 @@ public:
     // Opens the search and answer transports of every adapter: 0, -661 when not configured,
     // or the first failing adapter's code.
     int openTransfers();
-    // Binds a datagram transport to the adapter's first IPv4 address and the address's port,
-    // points its outgoing multicast at that adapter and joins the group: 0, -217, -202, -2,
-    // the transport's open code, -214 (no IPv4 address), -203 (bind), -215 (join).
-    int openTransfer(const InetAddr& address, SafePointer<ITransfer>& out, const std::string& adapterName);
+    enum TransferRole { kSearchTransfer, kAnswerTransfer };
+    // A datagram transport for the adapter, joined to the group on the adapter's interface. A
+    // search transport is bound to the adapter's first IPv4 address and the address's port and
+    // sends its multicast by that adapter; an answer transport is bound to the port on any
+    // address and told to report where each datagram arrived. 0, -217, -202, -2, the
+    // transport's open code, -214 (no IPv4 address), -203 (bind), -215 (join).
+    int openTransfer(const InetAddr& address, SafePointer<ITransfer>& out, const std::string& adapterName,
+                     TransferRole role = kSearchTransfer);
     void closeTransfers();
 
     // One pass of the service thread: -1 (ends the thread) without answer sockets, else 0.
@@ -72,13 +81,29 @@ public:
     bool buildSearchRequest(ByteBuffer& bytes);
     // Sends the search request on every search socket: 0, or -401 when it cannot be encoded.
     int sendSearchRequest();
-    // One answer from the transport: 0 with the parsed command and its sender; -404 when the
-    // datagram is not a valid command, or the transport's code.
-    int receiveDiscoveryMessage(const SafePointer<ITransfer>& transfer, SafePointer<CommandParam>& out,
-                                InetAddr& sender);
-    // Hands the answer's device summary to the listener: 0; -661 without a summary, or when
-    // the summary names another address than the one the answer came from.
+    // Where a datagram arrived: the address it was sent to and the interface it came in by.
+    struct Arrival
+    {
+        std::string destination;          // empty when the system did not say
+        unsigned int interfaceIndex = 0;  // 0 when the system did not say
+    };
+    // One datagram from an answer transport, waiting at most 1,000 ms: 0 with its bytes, its
+    // sender and where it arrived; -4 (no transport or socket), -2 (no buffer), -212 (read
+    // failed), -213 (nothing within the time-out), -404 (longer than an answer can be).
+    int receiveDiscoveryMessage(const SafePointer<ITransfer>& transfer, ByteBuffer& datagram, InetAddr& sender,
+                                Arrival& arrival);
+    // Hands the answer's device summary to the listener: 0, or the refusal of summaryOfCommand.
     int handleDiscoveryReply(const SafePointer<CommandParam>& command, const InetAddr& sender);
+
+    // The device summary that one answer datagram from sender carries, judged on the bytes
+    // alone: 0 with the summary in out (untouched otherwise); -404 when the bytes are not one
+    // whole device command or are longer than an answer can be; -661 as summaryOfCommand.
+    static int parseDiscoveryAnswer(const uint8_t* bytes, size_t length, const InetAddr& sender,
+                                    DeviceSummaryInfo& out);
+    // The first DeviceSummaryInfo among the command's body records: 0 with it in out; -661 for
+    // an empty command, none, or a summary naming another address than its sender's.
+    static int summaryOfCommand(const SafePointer<CommandParam>& command, const InetAddr& sender,
+                                DeviceSummaryInfo& out);
 
     // The IPv4 addresses of the Ethernet adapter of that name, in the system's order.
     static bool getAdapterAddresses(const std::string& adapterName, std::vector<std::string>& out);
@@ -102,10 +127,17 @@ private:
     struct OpenTransfer
     {
         SafePointer<ITransfer> transfer;
-        InetAddr interfaceAddress; // the adapter address the group was joined on
+        InetAddr interfaceAddress;        // the adapter address the group was joined on
+        unsigned int interfaceIndex = 0;  // the adapter's interface; 0 when unknown
+        std::string group;                // the group it joined
     };
 
     void leaveGroup(const OpenTransfer& entry);
+    // Whether a datagram that arrived on the adapter's answer socket answers this search: sent
+    // to the group by way of that adapter, or to an address of a searched adapter.
+    bool answersThisSearch(const OpenTransfer& entry, const Arrival& arrival) const;
+    // Hands the summary to the listener: 0, or -661 without a listener.
+    int deliver(const DeviceSummaryInfo& summary);
 
     std::shared_ptr<IDiscoveryClock> clock;
     VLMutex lock;
@@ -116,6 +148,7 @@ private:
     SocketReadSelect readSelect;
     std::map<SocketHandle, OpenTransfer> answerTransfers;
     std::map<SocketHandle, OpenTransfer> searchTransfers;
+    std::vector<std::string> searchedAddresses; // every IPv4 address of the searched adapters
     std::vector<std::string> adapterNames;
     InetAddr groupAddress;
     std::atomic<int> searchPeriod{kDefaultSearchPeriodSeconds};

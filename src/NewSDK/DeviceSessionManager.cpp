@@ -39,7 +39,11 @@ bool DeviceSessionManager::findSession(int handle, SafePointer<SDKSession>& out)
 void DeviceSessionManager::removeSession(int handle)
 {
     VLMutexGuard guard(m_lock, "NewSDK\\DeviceSessionManager", 109);
-    m_sessions.erase(handle);
+    auto it = m_sessions.find(handle);
+    if (it == m_sessions.end())
+        return;
+    it->second->markEnded();
+    m_sessions.erase(it);
 }
 
 size_t DeviceSessionManager::sessionCount()
@@ -70,11 +74,12 @@ int DeviceSessionManager::heartbeatPass()
         for (auto it = m_sessions.begin(); it != m_sessions.end();) {
             SDKSession& session = *it->second;
             if (session.getKeepAliveFailures() >= kMaxKeepAliveFailures) {
+                session.markEnded();
                 failed.push_back(it->second);
                 it = m_sessions.erase(it);
                 continue;
             }
-            if (now - session.getLastKeepAlive() > kKeepAlivePeriodSeconds)
+            if (!session.hasEnded() && now - session.getLastKeepAlive() > kKeepAlivePeriodSeconds)
                 due.push_back(it->second);
             ++it;
         }
@@ -82,7 +87,17 @@ int DeviceSessionManager::heartbeatPass()
     for (const SafePointer<SDKSession>& session : failed)
         session->close();
     for (const SafePointer<SDKSession>& session : due) {
-        const int result = sendKeepAlive(session);
+        // A session may be logged out or leave the registry after the walk: look again while
+        // holding its lock, so that the keep-alive either goes before the logout or not at all.
+        bool sent = false;
+        const int result = session->exclusively([&session, &sent] {
+            if (session->hasEnded())
+                return 0;
+            sent = true;
+            return sendKeepAlive(session);
+        });
+        if (!sent)
+            continue;
         session->setKeepAliveFailures(result == 0 ? 0 : session->getKeepAliveFailures() + 1);
         session->setLastKeepAlive(now);
     }

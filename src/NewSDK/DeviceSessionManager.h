@@ -26,12 +26,14 @@ public:
     // session.
     void addSession(int handle, const SafePointer<SDKSession>& session);
     bool findSession(int handle, SafePointer<SDKSession>& out);
+    // Takes the handle out; its session gets no more keep-alives.
     void removeSession(int handle);
     size_t sessionCount();
 
     // One pass of the heartbeat thread; always 0. Sessions that have failed too often are taken
     // out of the registry under its lock and closed after it is released, so a slow device does
-    // not hold up the registry.
+    // not hold up the registry. A session that has been logged out or taken out of the registry
+    // (SDKSession::hasEnded) gets no keep-alive, also when that happens during the pass.
     int heartbeatPass();
 
     // The seconds of the tick clock used by the heartbeat (replaceable for tests).

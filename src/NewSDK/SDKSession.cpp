@@ -23,6 +23,12 @@ void SDKSession::close()
         m_transfer->close();
 }
 
+int SDKSession::exclusively(const std::function<int()>& steps)
+{
+    VLMutexGuard guard(m_lock, "NewSDK\\SDKSession", __LINE__);
+    return steps();
+}
+
 int SDKSession::request(int32_t commandId, const DomainList& bodies, DomainList& replies)
 {
     VLMutexGuard guard(m_lock, "NewSDK\\SDKSession", 102);

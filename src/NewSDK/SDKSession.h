@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 class SDKSession {
 public:
@@ -38,6 +39,13 @@ public:
     uint32_t getKeepAliveFailures() const { return m_keepAliveFailures; }
     void setLastKeepAlive(uint32_t second) { m_lastKeepAlive = second; }
     uint32_t getLastKeepAlive() const { return m_lastKeepAlive; }
+    // Set once the session is being logged out or has left the registry: from then on it gets
+    // no keep-alive.
+    void markEnded() { m_ended = true; }
+    bool hasEnded() const { return m_ended; }
+    // Runs steps while holding the session's lock, so that no exchange of another thread comes
+    // between them; the lock is recursive, so the steps may make requests. Answers their result.
+    int exclusively(const std::function<int()>& steps);
 
     // 0 or the code of the reply's EtResult, or a failure code. The reply's other bodies are
     // appended to replies.
@@ -57,6 +65,7 @@ private:
     VLMutex m_lock;
     std::atomic<uint32_t> m_keepAliveFailures{0};
     std::atomic<uint32_t> m_lastKeepAlive{0};
+    std::atomic<bool> m_ended{false};
 };
 
 // The first body of the type number (and, for a list record 99999, of the element type

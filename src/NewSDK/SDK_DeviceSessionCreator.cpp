@@ -78,6 +78,8 @@ int sessionLogin(const SafePointer<SDKSession>& session)
 
 int sessionLogout(const SafePointer<SDKSession>& session)
 {
+    // No keep-alive may follow the logout: the heartbeat skips a session that has ended.
+    session->markEnded();
     UserParam user;
     const int r = loginBody(*session, user);
     if (r != 0)

@@ -150,6 +150,24 @@ TEST_F(SearchLoopbackFixture, FoundDevicesArriveOnlineRefusedOrUnreachable)
     EXPECT_EQ(0u, found.count("DECODER-5"));
 }
 
+// Devices may answer the search to the group instead of to the searching adapter.
+TEST_F(SearchLoopbackFixture, DevicesAnsweringToTheGroupAreFoundToo)
+{
+    emu::DeviceEmulator camera(emulatedDevice("127.0.0.2", "CAM-2", 1));
+    emu::DeviceEmulator recorder(emulatedDevice("127.0.0.3", "NVR-3", 5));
+    ASSERT_TRUE(camera.start());
+    ASSERT_TRUE(recorder.start());
+    responder.setAnswerToGroup(true);
+    responder.setDevices({answerFor(camera), answerFor(recorder)});
+    ASSERT_EQ(0, front.startSearch());
+    const std::map<std::string, DeviceBaseInfo> found = collect({{"CAM-2", 4}, {"NVR-3", 4}});
+    ASSERT_EQ(1u, found.count("CAM-2"));
+    EXPECT_EQ(4, found.at("CAM-2").getState());
+    EXPECT_EQ("MODEL-CAM-2", found.at("CAM-2").getProductModel());
+    ASSERT_EQ(1u, found.count("NVR-3"));
+    EXPECT_EQ(4, found.at("NVR-3").getState());
+}
+
 TEST_F(SearchLoopbackFixture, TypeFilterKeepsOnlyTheChosenKind)
 {
     emu::DeviceEmulator camera(emulatedDevice("127.0.0.2", "CAM-2", 1));

@@ -136,6 +136,58 @@ TEST_F(DiscoveryServiceFixture, AnswersReachTheListenerWithTheirSummary)
     EXPECT_TRUE(listener->waitForCount(4, kWaitMs));
 }
 
+// Devices may answer to the group as well as to the searching adapter: both arrive, once each.
+TEST_F(DiscoveryServiceFixture, AnswersToTheGroupAndToTheAdapterAreEachReportedOnce)
+{
+    responder.setAnswerToGroup(true);
+    responder.setDevices({answerDevice("127.0.0.2", "BY-GROUP", 1)});
+    ASSERT_EQ(0, service.start());
+    ASSERT_TRUE(listener->waitForCount(1, kWaitMs));
+    responder.setAnswering(false);
+
+    struct Case
+    {
+        const char* id;
+        bool toGroup;
+    };
+    const Case cases[] = {{"GROUP", true}, {"UNICAST", false}, {"GROUP-AGAIN", true}};
+    size_t expected = 1;
+    for (const Case& c : cases)
+    {
+        const std::string bytes = emu::SearchResponder::answerBytes(answerDevice("127.0.0.4", c.id, 1));
+        ASSERT_TRUE(c.toGroup ? emu::SearchResponder::sendToGroupFrom("127.0.0.4", "234.5.6.7", answerPort(), bytes)
+                              : emu::SearchResponder::sendFrom("127.0.0.4", "127.0.0.1", answerPort(), bytes))
+            << c.id;
+        ++expected;
+        ASSERT_TRUE(listener->waitForCount(expected, kWaitMs)) << c.id;
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        ASSERT_EQ(expected, listener->found().size()) << c.id;
+        EXPECT_EQ(c.id, listener->found().back().getDeviceId());
+    }
+    EXPECT_EQ("BY-GROUP", listener->found().front().getDeviceId());
+}
+
+// The answer socket listens on every address of the machine; it keeps only what answers the
+// search: the group, and the addresses of the searched adapters.
+TEST_F(DiscoveryServiceFixture, DatagramsAddressedElsewhereAreIgnored)
+{
+    ASSERT_EQ(0, service.start());
+    ASSERT_TRUE(responder.waitForCount(1, kWaitMs));
+    const std::string stray = emu::SearchResponder::answerBytes(answerDevice("127.0.0.4", "STRAY", 1));
+    ASSERT_TRUE(emu::SearchResponder::sendFrom("127.0.0.4", "127.0.0.9", answerPort(), stray));
+    emu::SearchResponder otherGroup("234.5.6.8", answerPort()); // a listener of another group
+    ASSERT_TRUE(otherGroup.start());
+    ASSERT_TRUE(emu::SearchResponder::sendToGroupFrom("127.0.0.4", "234.5.6.8", answerPort(), stray));
+    ASSERT_TRUE(otherGroup.waitForCount(1, kWaitMs));
+
+    ASSERT_TRUE(emu::SearchResponder::sendFrom("127.0.0.4", "127.0.0.1", answerPort(),
+                                               emu::SearchResponder::answerBytes(answerDevice("127.0.0.4", "OURS", 1))));
+    ASSERT_TRUE(listener->waitForCount(1, kWaitMs));
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    ASSERT_EQ(1u, listener->found().size());
+    EXPECT_EQ("OURS", listener->found()[0].getDeviceId());
+}
+
 TEST_F(DiscoveryServiceFixture, AnswerNamingAnotherHostIsDropped)
 {
     emu::SearchAnswerDevice liar = answerDevice("127.0.0.2", "LIAR", 1);
@@ -183,7 +235,7 @@ public:
     std::atomic<long> reads{0};
 };
 
-// The descriptor of this process's UDP socket bound to 127.0.0.1 and the port; -1 when none.
+// The descriptor of this process's UDP socket bound to the port on any address; -1 when none.
 int boundUdpSocket(uint16_t port)
 {
     for (int fd = 0; fd < 1024; ++fd)
@@ -194,7 +246,7 @@ int boundUdpSocket(uint16_t port)
         socklen_t length = sizeof local;
         if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &typeLength) == 0 && type == SOCK_DGRAM &&
             getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) == 0 && local.sin_family == AF_INET &&
-            ntohs(local.sin_port) == port && ntohl(local.sin_addr.s_addr) == INADDR_LOOPBACK)
+            ntohs(local.sin_port) == port && ntohl(local.sin_addr.s_addr) == INADDR_ANY)
             return fd;
     }
     return -1;
@@ -281,6 +333,20 @@ TEST_F(DiscoveryServiceFixture, TwoAdaptersSendEachSearchTwice)
     EXPECT_TRUE(responder.waitForCount(2, kWaitMs));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(2u, responder.receivedCount());
+
+    // Both adapters are the loopback interface here: an answer to the group reaches each of
+    // them once; an answer to their address reaches one answer socket and is reported once.
+    ASSERT_TRUE(emu::SearchResponder::sendToGroupFrom(
+        "127.0.0.4", "234.5.6.7", answerPort(), emu::SearchResponder::answerBytes(answerDevice("127.0.0.4", "G", 1))));
+    ASSERT_TRUE(listener->waitForCount(2, kWaitMs));
+    ASSERT_TRUE(emu::SearchResponder::sendFrom("127.0.0.4", "127.0.0.1", answerPort(),
+                                               emu::SearchResponder::answerBytes(answerDevice("127.0.0.4", "U", 1))));
+    ASSERT_TRUE(listener->waitForCount(3, kWaitMs));
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    std::vector<std::string> ids;
+    for (const DeviceSummaryInfo& summary : listener->found())
+        ids.push_back(summary.getDeviceId());
+    EXPECT_EQ((std::vector<std::string>{"G", "G", "U"}), ids);
 }
 
 TEST_F(DiscoveryServiceFixture, RefusesToStartWithoutConfiguration)
@@ -325,6 +391,56 @@ TEST_F(DiscoveryServiceFixture, UnreadableAdapterTableGivesNoAddress)
     EXPECT_FALSE(DeviceDiscoveryServiceImpl::getAdapterAddresses("lo", addresses));
     EXPECT_TRUE(addresses.empty());
     EXPECT_EQ(-214, service.start());
+}
+
+// The answer datagram on its own: bytes and sender in, the device summary or a refusal out.
+TEST(ParseDiscoveryAnswer, TakesTheSummaryOfAWholeAnswerFromItsOwnDevice)
+{
+    InetAddr sender;
+    sender.setIP("127.0.0.2");
+    sender.setPORT(40000);
+    sender.setIPProtoVer(1);
+    const std::string answer = emu::SearchResponder::answerBytes(answerDevice("127.0.0.2", "A", 4));
+
+    DeviceSummaryInfo summary;
+    ASSERT_EQ(0, DeviceDiscoveryServiceImpl::parseDiscoveryAnswer(reinterpret_cast<const uint8_t*>(answer.data()),
+                                                                  answer.size(), sender, summary));
+    EXPECT_EQ("A", summary.getDeviceId());
+    EXPECT_EQ(4, summary.getDeviceType());
+    EXPECT_EQ("127.0.0.2", summary.getDeviceIP());
+    EXPECT_EQ(30001, summary.getDevicePort());
+    EXPECT_EQ("EMU-IPC-1", summary.getProductModel());
+
+    emu::SearchAnswerDevice liar = answerDevice("127.0.0.2", "LIAR", 1);
+    liar.claimedAddress = "127.0.0.9";
+    std::string oversized = answer;
+    oversized.resize(DeviceDiscoveryServiceImpl::kAnswerBufferSize + 1, ' ');
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        int expected;
+    };
+    const Case refused[] = {
+        {"empty", "", -404},
+        {"no command", "this is no device command", -404},
+        {"head only", answer.substr(0, 24), -404},
+        {"short body", answer.substr(0, answer.size() - 10), -404},
+        {"longer than an answer", oversized, -404},
+        {"no summary", emu::buildMessage(30540, 0, 0, emu::xmlBody("")), -661},
+        {"another host named", emu::SearchResponder::answerBytes(liar), -661},
+    };
+    for (const Case& c : refused)
+    {
+        DeviceSummaryInfo untouched;
+        untouched.setDeviceId("KEEP");
+        EXPECT_EQ(c.expected, DeviceDiscoveryServiceImpl::parseDiscoveryAnswer(
+                                  reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size(), sender, untouched))
+            << c.what;
+        EXPECT_EQ("KEEP", untouched.getDeviceId()) << c.what;
+    }
+    DeviceSummaryInfo none;
+    EXPECT_EQ(-404, DeviceDiscoveryServiceImpl::parseDiscoveryAnswer(nullptr, 10, sender, none));
 }
 
 TEST_F(DiscoveryServiceFixture, HandleReplyNeedsASummary)

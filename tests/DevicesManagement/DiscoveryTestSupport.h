@@ -63,8 +63,8 @@ inline uint16_t unusedTcpPort(const std::string& ip)
     return ntohs(address.sin_port);
 }
 
-// A UDP port P on 127.0.0.1 such that P and P + 1 are both free: the search and answer
-// ports of one test, so that tests running side by side never share a port.
+// A UDP port P on 127.0.0.1 such that P and P + 1 (on any address) are both free: the search
+// and answer ports of one test, so that tests running side by side never share a port.
 inline uint16_t freeUdpPortPair()
 {
     for (int attempt = 0; attempt < 200; ++attempt)
@@ -80,7 +80,9 @@ inline uint16_t freeUdpPortPair()
         close(first);
         if (port == 0 || port == 65535)
             continue;
+        // The answer port is bound on any address.
         int second = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        address.sin_addr.s_addr = htonl(INADDR_ANY);
         address.sin_port = htons(static_cast<uint16_t>(port + 1));
         const bool free = bind(second, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
         close(second);

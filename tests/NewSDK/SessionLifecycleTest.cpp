@@ -231,6 +231,53 @@ TEST_F(SessionLifecycle, ClosingAFailedSessionDoesNotHoldTheRegistry)
     EXPECT_FALSE(DeviceSessionManager::instance().findSession(slowHandle, found));
 }
 
+// The heartbeat picks its due sessions and then sends their keep-alives one after the other. A
+// session that is logged out or taken out of the registry meanwhile gets none: a keep-alive
+// after the logout would not be answered as the session expects and would hold up the close.
+TEST_F(SessionLifecycle, SessionEndedWhileTheHeartbeatRunsGetsNoKeepAlive)
+{
+    auto& registry = DeviceSessionManager::instance();
+    struct Case {
+        const char* what;
+        void (*end)(int handle, const SafePointer<SDKSession>& session);
+    };
+    const Case cases[] = {
+        {"logged out", [](int, const SafePointer<SDKSession>& s) { EXPECT_EQ(sessionLogout(s), 0); }},
+        {"taken out of the registry", [](int h, const SafePointer<SDKSession>&) {
+             DeviceSessionManager::instance().removeSession(h);
+         }},
+        {"destroyed", [](int h, const SafePointer<SDKSession>&) { EXPECT_EQ(destroyDeviceSession(h), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        device.clearReceived();
+        int first = 0, second = 0;
+        ASSERT_EQ(createDeviceSession(deviceInfo(), 5000, first), 0);
+        ASSERT_EQ(createDeviceSession(deviceInfo(), 5000, second), 0);
+        const int secondConnection = device.receivedFor(emu::kLogin).back().connection;
+        auto ended = registered(second);
+
+        // The first session's keep-alive is answered late: the pass has picked both sessions
+        // and is still busy with the first when the second one ends.
+        Fault late;
+        late.kind = FaultKind::Delay;
+        late.command = emu::kKeepAlive;
+        late.delayMs = 500;
+        device.injectFault(late);
+        std::thread pass([&registry] { registry.heartbeatPass(); });
+        ASSERT_TRUE(device.waitForCount(emu::kKeepAlive, 1, 5000));
+        c.end(second, ended);
+        pass.join();
+
+        for (const emu::ReceivedCommand& command : device.receivedFor(emu::kKeepAlive))
+            EXPECT_NE(command.connection, secondConnection);
+        EXPECT_EQ(device.countOf(emu::kKeepAlive), 1u);
+        EXPECT_EQ(ended->getKeepAliveFailures(), 0u);
+        EXPECT_EQ(destroyDeviceSession(first), 0);
+        destroyDeviceSession(second);
+    }
+}
+
 TEST_F(SessionLifecycle, HeartbeatThreadStartsWithTheFirstSession)
 {
     DeviceSessionManager::instance().setHeartbeatThreadEnabled(true);

@@ -21,6 +21,40 @@ bool isLoopback(const std::string& address)
     return inet_pton(AF_INET, address.c_str(), &a) == 1 && (ntohl(a.s_addr) >> 24) == 127;
 }
 
+bool isMulticastGroup(const std::string& address)
+{
+    in_addr a;
+    return inet_pton(AF_INET, address.c_str(), &a) == 1 && IN_MULTICAST(ntohl(a.s_addr));
+}
+
+// A datagram socket bound to a loopback address (any port); -1 on failure.
+int socketFrom(const std::string& fromAddress)
+{
+    const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    inet_pton(AF_INET, fromAddress.c_str(), &from.sin_addr);
+    if (bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool sendAndClose(int fd, const std::string& toAddress, uint16_t toPort, const std::string& bytes)
+{
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(toPort);
+    inet_pton(AF_INET, toAddress.c_str(), &to.sin_addr);
+    const bool sent = sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to) ==
+                      static_cast<ssize_t>(bytes.size());
+    close(fd);
+    return sent;
+}
+
 std::string attribute(const char* name, const std::string& value)
 {
     return std::string(" ") + name + "=\"" + value + "\"";
@@ -82,6 +116,12 @@ void SearchResponder::setAnswering(bool answering)
     m_answering = answering;
 }
 
+void SearchResponder::setAnswerToGroup(bool toGroup)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_answerToGroup = toGroup;
+}
+
 std::vector<SearchDatagram> SearchResponder::received() const
 {
     std::lock_guard<std::mutex> guard(m_lock);
@@ -124,21 +164,30 @@ bool SearchResponder::sendFrom(const std::string& fromAddress, const std::string
 {
     if (!isLoopback(fromAddress) || !isLoopback(toAddress))
         return false;
-    const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const int fd = socketFrom(fromAddress);
+    return fd >= 0 && sendAndClose(fd, toAddress, toPort, bytes);
+}
+
+bool SearchResponder::sendToGroupFrom(const std::string& fromAddress, const std::string& group, uint16_t toPort,
+                                      const std::string& bytes)
+{
+    if (!isLoopback(fromAddress) || !isMulticastGroup(group))
+        return false;
+    const int fd = socketFrom(fromAddress);
     if (fd < 0)
         return false;
-    sockaddr_in from{};
-    from.sin_family = AF_INET;
-    inet_pton(AF_INET, fromAddress.c_str(), &from.sin_addr);
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_port = htons(toPort);
-    inet_pton(AF_INET, toAddress.c_str(), &to.sin_addr);
-    const bool sent = bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
-                      sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to) ==
-                          static_cast<ssize_t>(bytes.size());
-    close(fd);
-    return sent;
+    // Out of the loopback interface only, and never past this host.
+    in_addr loopback{};
+    inet_pton(AF_INET, "127.0.0.1", &loopback);
+    const unsigned char hops = 1;
+    const unsigned char loop = 1;
+    if (setsockopt(fd, IPPROTO_IP, IP_MULTICAST_IF, &loopback, sizeof loopback) != 0 ||
+        setsockopt(fd, IPPROTO_IP, IP_MULTICAST_TTL, &hops, sizeof hops) != 0 ||
+        setsockopt(fd, IPPROTO_IP, IP_MULTICAST_LOOP, &loop, sizeof loop) != 0) {
+        close(fd);
+        return false;
+    }
+    return sendAndClose(fd, group, toPort, bytes);
 }
 
 void SearchResponder::loop()
@@ -162,17 +211,23 @@ void SearchResponder::loop()
 
         std::vector<SearchAnswerDevice> devices;
         bool answering = false;
+        bool toGroup = false;
         {
             std::lock_guard<std::mutex> guard(m_lock);
             m_received.push_back(datagram);
             devices = m_devices;
             answering = m_answering;
+            toGroup = m_answerToGroup;
         }
         if (!answering)
             continue;
-        for (const SearchAnswerDevice& device : devices)
-            sendFrom(device.address, datagram.senderAddress, static_cast<uint16_t>(datagram.senderPort + 1),
-                     answerBytes(device));
+        const uint16_t answerPort = static_cast<uint16_t>(datagram.senderPort + 1);
+        for (const SearchAnswerDevice& device : devices) {
+            if (toGroup)
+                sendToGroupFrom(device.address, m_group, answerPort, answerBytes(device));
+            else
+                sendFrom(device.address, datagram.senderAddress, answerPort, answerBytes(device));
+        }
     }
 }
 

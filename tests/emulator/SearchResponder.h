@@ -1,8 +1,9 @@
 #pragma once
 // Devices answering the multicast search on the loopback interface: joins the search group on
 // 127.0.0.1, records every datagram that reaches the group port, and lets each configured
-// device answer by unicast from its own loopback address to the searcher's port + 1 (the
-// answer socket next to the search socket). It sends only to 127.0.0.0/8.
+// device answer from its own loopback address to the searcher's port + 1 (the answer socket
+// next to the search socket): by unicast to the searcher's address, or, when asked, to the
+// group. It sends only to 127.0.0.0/8, and to the group only by way of the loopback interface.
 
 #include <atomic>
 #include <cstdint>
@@ -45,6 +46,9 @@ public:
 
     void setDevices(const std::vector<SearchAnswerDevice>& devices);
     void setAnswering(bool answering);
+    // On: the devices answer to the group (group address, searcher's port + 1) instead of to
+    // the searcher's address.
+    void setAnswerToGroup(bool toGroup);
 
     std::vector<SearchDatagram> received() const;
     size_t receivedCount() const;
@@ -55,6 +59,10 @@ public:
     // Sends raw bytes from a loopback address to a loopback address and port.
     static bool sendFrom(const std::string& fromAddress, const std::string& toAddress, uint16_t toPort,
                          const std::string& bytes);
+    // Sends raw bytes from a loopback address to an IPv4 multicast group and port, out of the
+    // loopback interface only.
+    static bool sendToGroupFrom(const std::string& fromAddress, const std::string& group, uint16_t toPort,
+                                const std::string& bytes);
 
 private:
     void loop();
@@ -68,6 +76,7 @@ private:
     std::vector<SearchAnswerDevice> m_devices;
     std::vector<SearchDatagram> m_received;
     bool m_answering = true;
+    bool m_answerToGroup = false;
 };
 
 } // namespace emu
