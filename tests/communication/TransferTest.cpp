@@ -371,8 +371,10 @@ TEST(StreamTransferSource, TrickledCommandGetsOneTimeOut)
         ByteBuffer out;
         InetAddr from;
         EXPECT_EQ(transfer.receive(out, 150, from), kReadTimeout);
-        // No read may wait past the one time-out (1 ms for rounding up).
-        EXPECT_LE(source->reach(), 151);
+        // No read may wait past the one time-out (the margin covers rounding and a thread
+        // held up between the transport's clock and the source's; each read waiting the whole
+        // time-out again would reach seconds).
+        EXPECT_LE(source->reach(), 200);
     }
 }
 
