@@ -38,7 +38,15 @@ int SDKSession::request(int32_t commandId, const DomainList& bodies, DomainList&
     const int sent = sendCommand(commandId, sequence, bodies);
     if (sent != 0)
         return sent;
-    return receiveReply(commandId, sequence, replies);
+    return readReplies(commandId, sequence, replies);
+}
+
+int SDKSession::receiveReply(int32_t commandId, uint16_t sequence, DomainList& replies)
+{
+    VLMutexGuard guard(m_lock, "NewSDK\\SDKSession", 150);
+    if (m_transfer.isNull())
+        return SDKResult::kNoSession;
+    return readReplies(commandId, sequence, replies);
 }
 
 int SDKSession::sendCommand(int32_t commandId, uint16_t sequence, const DomainList& bodies)
@@ -57,12 +65,13 @@ int SDKSession::sendCommand(int32_t commandId, uint16_t sequence, const DomainLi
     return m_transfer->send(message, m_device.getConnectAddr(), kSendTimeoutMs);
 }
 
-int SDKSession::receiveReply(int32_t commandId, uint16_t sequence, DomainList& replies)
+int SDKSession::readReplies(int32_t commandId, uint16_t sequence, DomainList& replies)
 {
     int skipped = 0;
     for (;;) {
         ByteBuffer message;
         InetAddr from;
+        // Each reply has one time-out for its head and body together.
         const int received = m_transfer->receive(message, m_timeoutMs, from);
         if (received != 0)
             return received;
@@ -70,12 +79,12 @@ int SDKSession::receiveReply(int32_t commandId, uint16_t sequence, DomainList& r
         SafePointer<CommandParam> parsed;
         if (!parser || !parser->parseCommand(message, parsed))
             return SDKResult::kReplyParseFailed;
-        int32_t response = 0;
-        if (!CommandResponseTable::lookup(commandId, response))
-            return SDKResult::kNotInResponseTable;
+        message.release(); // the records hold what they need of it
         const auto& reply = static_cast<const SDKCommandParam&>(*parsed);
-        if (reply.head.commandId == response && reply.head.sessionId == m_remoteSessionId &&
-            reply.head.sequence == sequence) {
+        const ReplyMatch match = matchReply(reply.head, commandId, m_remoteSessionId, sequence);
+        if (match == ReplyMatch::UnknownRequest)
+            return SDKResult::kNotInResponseTable;
+        if (match == ReplyMatch::Answers) {
             int result = SDKResult::kNoMatchingReply;
             for (const SafePointer<BaseDomain>& body : reply.bodies) {
                 const auto* code = body->getDomainType() == EtResult::kDomainType ? dynamic_cast<const EtResult*>(body.get())
@@ -90,6 +99,15 @@ int SDKSession::receiveReply(int32_t commandId, uint16_t sequence, DomainList& r
         if (++skipped > m_mismatchLimit)
             return SDKResult::kNoMatchingReply;
     }
+}
+
+ReplyMatch matchReply(const SDKCommandHeadInfo& reply, int32_t requestCommand, int32_t sessionId, uint16_t sequence)
+{
+    int32_t response = 0;
+    if (!CommandResponseTable::lookup(requestCommand, response))
+        return ReplyMatch::UnknownRequest;
+    return reply.commandId == response && reply.sessionId == sessionId && reply.sequence == sequence ? ReplyMatch::Answers
+                                                                                                   : ReplyMatch::Other;
 }
 
 bool findBody(int domainType, int elementType, const DomainList& bodies, SafePointer<BaseDomain>& out)

@@ -48,14 +48,19 @@ public:
     int exclusively(const std::function<int()>& steps);
 
     // 0 or the code of the reply's EtResult, or a failure code. The reply's other bodies are
-    // appended to replies.
+    // appended to replies. It takes at most the send time-out and one reply time-out for each
+    // reply read (at most four).
     int request(int32_t commandId, const DomainList& bodies, DomainList& replies);
+    // The reading half of request(), for a request of that command number and sequence number
+    // already on its way: reads replies, each within the session's time-out, until one
+    // answers it (matchReply), skipping up to three others. Same results as request().
+    int receiveReply(int32_t commandId, uint16_t sequence, DomainList& replies);
     // Closes the attached transport; it stays attached, closed.
     void close();
 
 private:
     int sendCommand(int32_t commandId, uint16_t sequence, const DomainList& bodies);
-    int receiveReply(int32_t commandId, uint16_t sequence, DomainList& replies);
+    int readReplies(int32_t commandId, uint16_t sequence, DomainList& replies);
 
     SafePointer<ITransfer> m_transfer;
     DeviceInfoEx m_device;
@@ -67,6 +72,17 @@ private:
     std::atomic<uint32_t> m_lastKeepAlive{0};
     std::atomic<bool> m_ended{false};
 };
+
+enum class ReplyMatch {
+    Answers,        // the reply answers the request
+    Other,          // another reply (another command, session or request)
+    UnknownRequest, // the request's command number has no row in the command-response table
+};
+
+// Whether a reply answers a request: its head carries the response number that the
+// command-response table gives for the request's command number, the request's session number
+// and its sequence number.
+ReplyMatch matchReply(const SDKCommandHeadInfo& reply, int32_t requestCommand, int32_t sessionId, uint16_t sequence);
 
 // The first body of the type number (and, for a list record 99999, of the element type
 // number). Found -> out refers to it, true; else false and out is left as it was.

@@ -5,6 +5,8 @@
 #include "Domain/Commands/ResultBodies.h"
 #include "Domain/Commands/SerialPtzBodies.h"
 
+#include <utility>
+
 namespace {
 
 // The first record of the class in the list (copied); false when there is none.
@@ -84,7 +86,7 @@ bool FileReadDataCommandBodyParser::parseCommandBody(const ByteBuffer& body, Dom
     auto* pack = new EtFileDataPack();
     SafePointer<BaseDomain> held(pack);
     pack->setFlag(layout.flag);
-    if (!layout.data.empty() && !pack->getData().setData(layout.data.data(), static_cast<int>(layout.data.size())))
+    if (!layout.data.empty() && !pack->getData().adopt(std::move(layout.data)))
         return false;
     out.push_back(held);
     out.push_back(resultRecord(layout.code));
@@ -110,7 +112,7 @@ bool RemoteSnapshotRespBodyParser::parseCommandBody(const ByteBuffer& body, Doma
         return false;
     auto* picture = new DataBuffer();
     SafePointer<BaseDomain> held(picture);
-    if (!picture->setData(layout.picture.data(), static_cast<int>(layout.picture.size())))
+    if (!picture->adopt(std::move(layout.picture)))
         return false;
     out.push_back(held);
     out.push_back(resultRecord(layout.code));
@@ -136,7 +138,7 @@ bool COMWriteDataCommandBodyParser::parseCommandBody(const ByteBuffer& body, Dom
         return false;
     auto* write = new EtCOMWriteData();
     SafePointer<BaseDomain> held(write);
-    if (!write->getData().setData(layout.data.data(), static_cast<int>(layout.data.size())))
+    if (!write->getData().adopt(std::move(layout.data)))
         return false;
     write->setValue1(layout.value1);
     write->setValue2(layout.value2);

@@ -1,6 +1,9 @@
 #pragma once
 // Byte buffer in which headers, bodies, whole messages and received commands are built.
-// It is sized once by allocate() and never grows: append() refuses what does not fit.
+// allocate() sizes it and append() refuses what does not fit; only a reader that takes bytes
+// as they arrive grows it (grow()), so that its memory follows the bytes actually received.
+// A buffer may also refer to bytes that it does not own (refer()), to hand a part of another
+// buffer to a reader without copying it.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +18,13 @@ public:
     // n <= 0 -> false, buffer unchanged. Otherwise the storage holds n zero bytes, the read
     // pointer is its start and the length is 0; whatever the buffer held is gone.
     bool allocate(int n);
+    // Enlarges owned storage to n bytes, keeping its bytes, length and read position; the
+    // added bytes are zero. n at most the capacity -> true, unchanged. False (buffer unchanged)
+    // when the storage cannot be enlarged or the buffer refers to bytes it does not own.
+    bool grow(int n);
+    // Refers to n bytes owned elsewhere (which must outlive this use of the buffer): readers
+    // see them, nothing can be appended, and releasing the buffer leaves them alone.
+    void refer(const uint8_t* bytes, int n);
     bool append(const void* bytes, int n);
     // The value's bytes as they lie in memory; callers wanting network order convert first.
     bool appendInt32(int32_t value);
@@ -34,4 +44,5 @@ private:
     uint8_t* m_readPointer = nullptr;
     int m_capacity = 0;
     int m_length = 0;
+    bool m_owned = true;
 };

@@ -79,13 +79,12 @@ bool SDKCommandParser::parseCommand(const ByteBuffer& message, SafePointer<Comma
     SDKCommandHeadInfo head;
     if (!splitMessage(message, head))
         return false;
-    // The body is copied into a buffer one byte longer than itself, so a zero byte always
-    // follows it (the XML body parser reads it as text).
-    const long long size = static_cast<long long>(head.bodyLength) + 1;
-    ByteBuffer body;
-    if (size > INT_MAX || !body.allocate(static_cast<int>(size)))
+    // The body parser reads the body where it lies in the message, without a copy; it never
+    // reads past the body's length.
+    if (head.bodyLength > static_cast<uint32_t>(INT_MAX))
         return false;
-    body.append(message.getReadPointer() + SDKCommandHeadInfo::kHeadLength, static_cast<int>(head.bodyLength));
+    ByteBuffer body;
+    body.refer(message.getReadPointer() + SDKCommandHeadInfo::kHeadLength, static_cast<int>(head.bodyLength));
     std::unique_ptr<ICommandBodyParser> bodyParser(createCommandBodyParser(head.commandId));
     if (!bodyParser) {
         debugPrint(1, "SDKCommandParser::parseCommand nCommandId = %d createBodyParser failed \n", head.commandId);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 template <int Type>
@@ -35,6 +36,16 @@ public:
             m_bytes.assign(static_cast<size_t>(n), 0);
         std::memcpy(m_bytes.data(), bytes, static_cast<size_t>(n));
         m_length = n;
+        return true;
+    }
+    // Takes the bytes of the vector without copying them; false (nothing changed) when it is
+    // empty or longer than a length can count.
+    bool adopt(std::vector<uint8_t>&& bytes)
+    {
+        if (bytes.empty() || bytes.size() > 0x7FFFFFFFu)
+            return false;
+        m_length = static_cast<int>(bytes.size());
+        m_bytes = std::move(bytes);
         return true;
     }
     int getLength() const { return m_length; }

@@ -4,9 +4,11 @@
 #include "Domain/DeviceInfoEx.h"
 #include "VLSocket/NetSocket.h"
 
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 using namespace TransferResult;
 
@@ -89,7 +91,70 @@ bool BaseTransfer::setSendBufferSize(int bytes) { return m_socket && m_socket->s
 
 // ---- StreamTransfer ------------------------------------------------------------------------
 
-StreamTransfer::StreamTransfer(int ipVersion) : BaseTransfer(ipVersion)
+namespace {
+
+// The socket as the stream transport's byte source.
+class SocketByteSource : public IByteSource {
+public:
+    explicit SocketByteSource(const std::unique_ptr<NetSocket>& socket) : m_socket(socket) {}
+
+    int readTimed(uint8_t* into, int count, int timeoutMs) override
+    {
+        const int n = m_socket->recvTimed(reinterpret_cast<char*>(into), count, timeoutMs, false);
+        return n > 0 ? n : n == -2 ? kTimedOut : kFailed;
+    }
+
+    int readPlain(uint8_t* into, int count) override
+    {
+        const int n = m_socket->recv(reinterpret_cast<char*>(into), count);
+        return n > 0 ? n : n == -3 ? kWouldBlock : kFailed;
+    }
+
+private:
+    const std::unique_ptr<NetSocket>& m_socket;
+};
+
+} // namespace
+
+// The time-out of one receive: every read of the head and the body waits only for what is
+// left of it. Once it has run out, no further read is made (the first read of a receive may
+// still take what is already there).
+class StreamTransfer::ReadClock {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    static ReadClock timed(int timeoutMs) { return ReadClock(true, timeoutMs); }
+    static ReadClock plain() { return ReadClock(false, -1); }
+
+    bool isTimed() const { return m_timed; }
+    // The wait for the next read; false when the time-out has run out.
+    bool nextWait(int& waitMs)
+    {
+        if (m_timeoutMs < 0) {
+            waitMs = m_timeoutMs;
+            return true;
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_deadline - Clock::now()).count();
+        if (left <= 0 && m_reads > 0)
+            return false;
+        ++m_reads;
+        waitMs = left > 0 ? static_cast<int>(left) : 0;
+        return true;
+    }
+
+private:
+    ReadClock(bool timed, int timeoutMs)
+        : m_timed(timed), m_timeoutMs(timeoutMs), m_deadline(Clock::now() + std::chrono::milliseconds(timeoutMs > 0 ? timeoutMs : 0))
+    {
+    }
+
+    bool m_timed;
+    int m_timeoutMs;
+    Clock::time_point m_deadline;
+    int m_reads = 0;
+};
+
+StreamTransfer::StreamTransfer(int ipVersion) : BaseTransfer(ipVersion), m_socketSource(new SocketByteSource(m_socket))
 {
     std::memset(m_headBuffer, 0, sizeof m_headBuffer);
 }
@@ -104,7 +169,22 @@ bool StreamTransfer::setHeadParser(const SafePointer<ICommandHeadParser>& parser
     return true;
 }
 
+void StreamTransfer::setByteSource(std::shared_ptr<IByteSource> source) { m_source = std::move(source); }
+
+IByteSource* StreamTransfer::byteSource()
+{
+    if (m_source)
+        return m_source.get();
+    return m_socket ? m_socketSource.get() : nullptr;
+}
+
 int StreamTransfer::open() { return openSocket(NetSocket::kStream); }
+
+int StreamTransfer::close()
+{
+    m_source.reset();
+    return BaseTransfer::close();
+}
 
 int StreamTransfer::send(const ByteBuffer& data, const InetAddr&, int timeoutMs)
 {
@@ -126,15 +206,25 @@ int StreamTransfer::sendNonBlocking(const ByteBuffer& data, const InetAddr&)
     return sent == data.getLength() ? 0 : kSendFailed;
 }
 
-int StreamTransfer::readSome(uint8_t* into, int count, bool timed, int timeoutMs)
+int StreamTransfer::readSome(uint8_t* into, int count, ReadClock& clock)
 {
-    char* p = reinterpret_cast<char*>(into);
-    const int n = timed ? m_socket->recvTimed(p, count, timeoutMs, false) : m_socket->recv(p, count);
-    if (n > 0)
+    IByteSource* source = byteSource();
+    if (source == nullptr)
+        return kNoSocket;
+    int n;
+    if (clock.isTimed()) {
+        int waitMs = 0;
+        if (!clock.nextWait(waitMs))
+            return kReadTimeout;
+        n = source->readTimed(into, count, waitMs);
+    } else {
+        n = source->readPlain(into, count);
+    }
+    if (n > 0 && n <= count)
         return n;
-    if (n == -2 && timed)
+    if (n == IByteSource::kTimedOut && clock.isTimed())
         return kReadTimeout;
-    if (n == -3 && !timed)
+    if (n == IByteSource::kWouldBlock && !clock.isTimed())
         return kWouldBlock;
     return kReadFailed;
 }
@@ -146,17 +236,17 @@ void StreamTransfer::resetHead()
     m_headComplete = false;
 }
 
-int StreamTransfer::readHead(bool timed, int timeoutMs)
+int StreamTransfer::readHead(ReadClock& clock)
 {
     if (m_headParser.isNull())
         return kReadFailed;
-    if (!m_socket)
+    if (byteSource() == nullptr)
         return kNoSocket;
     const int headLength = m_headParser->getHeadLength();
     if (headLength <= 0 || headLength > kHeadBufferSize)
         return kReadFailed;
     while (m_headReceived < static_cast<uint32_t>(headLength)) {
-        const int n = readSome(m_headBuffer + m_headReceived, headLength - static_cast<int>(m_headReceived), timed, timeoutMs);
+        const int n = readSome(m_headBuffer + m_headReceived, headLength - static_cast<int>(m_headReceived), clock);
         if (n < 0)
             return n;
         m_headReceived += static_cast<uint32_t>(n);
@@ -166,27 +256,36 @@ int StreamTransfer::readHead(bool timed, int timeoutMs)
     return 0;
 }
 
-int StreamTransfer::readBody(ByteBuffer& out, int headLength, uint32_t bodyLength, bool timed, int timeoutMs)
+int StreamTransfer::readBody(ByteBuffer& out, int headLength, uint32_t bodyLength, ReadClock& clock)
 {
-    if (!m_socket)
-        return kNoSocket;
     uint32_t got = 0;
     while (got < bodyLength) {
-        const int n = readSome(out.data() + headLength + got, static_cast<int>(bodyLength - got), timed, timeoutMs);
+        const uint32_t room = static_cast<uint32_t>(out.getCapacity() - headLength) - got;
+        if (room == 0) {
+            // Full: at most double what has arrived, never beyond the announced length.
+            const uint32_t larger = got < bodyLength - got ? 2 * got : bodyLength;
+            if (!out.grow(headLength + static_cast<int>(larger))) {
+                out.setLength(headLength + static_cast<int>(got));
+                return kNoTransport;
+            }
+            continue;
+        }
+        const uint32_t want = room < bodyLength - got ? room : bodyLength - got;
+        const int n = readSome(out.data() + headLength + got, static_cast<int>(want), clock);
         if (n < 0) {
             out.setLength(headLength + static_cast<int>(got));
             return n;
         }
         got += static_cast<uint32_t>(n);
+        out.setLength(headLength + static_cast<int>(got));
     }
-    out.setLength(headLength + static_cast<int>(bodyLength));
     return 0;
 }
 
-int StreamTransfer::receiveCommand(ByteBuffer& out, bool timed, int timeoutMs)
+int StreamTransfer::receiveCommand(ByteBuffer& out, ReadClock& clock)
 {
     if (!m_headComplete) {
-        const int r = readHead(timed, timeoutMs);
+        const int r = readHead(clock);
         if (r == kBadHead) {
             // The bytes on the connection no longer begin a command: nothing after them can be
             // read in step.
@@ -200,16 +299,17 @@ int StreamTransfer::receiveCommand(ByteBuffer& out, bool timed, int timeoutMs)
     const auto* head = dynamic_cast<const SDKCommandHeadInfo*>(m_head.get());
     const int headLength = m_headParser->getHeadLength();
     const uint32_t bodyLength = head != nullptr ? head->getBodyLength() : 0;
-    const long long total = static_cast<long long>(headLength) + bodyLength;
-    if (head == nullptr || bodyLength > kMaxBodyLength || total > INT_MAX || !out.allocate(static_cast<int>(total)) ||
-        !out.append(m_headBuffer, headLength)) {
+    // Room for the head and the first piece of the body; the rest is taken as it arrives.
+    const uint32_t firstPiece = bodyLength < kFirstBodyPiece ? bodyLength : kFirstBodyPiece;
+    if (head == nullptr || bodyLength > kMaxBodyLength || static_cast<long long>(headLength) + bodyLength > INT_MAX ||
+        !out.allocate(headLength + static_cast<int>(firstPiece)) || !out.append(m_headBuffer, headLength)) {
         // The body cannot be taken, so the connection cannot be read in step any more.
         resetHead();
         close();
         return kNoTransport;
     }
     resetHead();
-    const int r = readBody(out, headLength, bodyLength, timed, timeoutMs);
+    const int r = readBody(out, headLength, bodyLength, clock);
     if (r != 0) {
         // Part of the body is still on its way: the connection is out of step.
         close();
@@ -220,13 +320,18 @@ int StreamTransfer::receiveCommand(ByteBuffer& out, bool timed, int timeoutMs)
 
 int StreamTransfer::receive(ByteBuffer& out, int timeoutMs, InetAddr& from)
 {
-    const int r = receiveCommand(out, true, timeoutMs);
+    ReadClock clock = ReadClock::timed(timeoutMs);
+    const int r = receiveCommand(out, clock);
     if (r == 0)
         from = getPeerAddress();
     return r;
 }
 
-int StreamTransfer::receiveUntimed(ByteBuffer& out) { return receiveCommand(out, false, 0); }
+int StreamTransfer::receiveUntimed(ByteBuffer& out)
+{
+    ReadClock clock = ReadClock::plain();
+    return receiveCommand(out, clock);
+}
 
 int StreamTransfer::listen(int backlog)
 {

@@ -9,6 +9,7 @@
 // -212 read failed or peer closed or no head parser; -213 read time-out; -215 reuse-address;
 // -217 no creator for the kind; -238 untimed read would block; -402 undecodable head.
 
+#include "communication/ByteSource.h"
 #include "communication/CommandHeadParser.h"
 #include "Domain/InetAddr.h"
 #include "Technic/SafePointer.h"
@@ -117,15 +118,25 @@ public:
     // The largest body accepted from the network; a larger announced length is refused before
     // anything is allocated. It leaves room for snapshot pictures.
     static constexpr uint32_t kMaxBodyLength = 32u * 1024u * 1024u;
+    // The receive buffer first holds the head and at most this much body; it then grows with
+    // the body bytes that arrive (at most doubling), so memory follows what has been received.
+    static constexpr uint32_t kFirstBodyPiece = 64u * 1024u;
 
     explicit StreamTransfer(int ipVersion);
     ~StreamTransfer() override;
 
     bool setHeadParser(const SafePointer<ICommandHeadParser>& parser) override;
+    // Reads from this source instead of the socket; the transport then needs no socket to
+    // receive (sends still go to the socket). close() lets go of the source; an empty pointer
+    // goes back to the socket.
+    void setByteSource(std::shared_ptr<IByteSource> source);
     int open() override;
+    int close() override;
     int send(const ByteBuffer& data, const InetAddr& peer, int timeoutMs) override;
     int sendNonBlocking(const ByteBuffer& data, const InetAddr& peer) override;
-    // One whole command: the head followed by its body. A time-out while the head is still
+    // One whole command: the head followed by its body, all within one time-out (a negative
+    // time-out waits without limit): each read waits only for what is left of it, so a peer
+    // that trickles its bytes cannot stretch the wait. A time-out while the head is still
     // incomplete keeps the head bytes for the next receive. Once the head is in, any failure
     // (an undecodable head, a body that cannot be held, a failed or timed-out body read) closes
     // the transport, since the connection can no longer be read in step.
@@ -140,11 +151,13 @@ public:
     bool startSSLServer(int timeoutMs) override;
 
 private:
-    // Reads with the socket's timed (timeoutMs >= 0 or -1 for no limit) or plain read.
-    int readSome(uint8_t* into, int count, bool timed, int timeoutMs);
-    int readHead(bool timed, int timeoutMs);
-    int readBody(ByteBuffer& out, int headLength, uint32_t bodyLength, bool timed, int timeoutMs);
-    int receiveCommand(ByteBuffer& out, bool timed, int timeoutMs);
+    class ReadClock;
+
+    IByteSource* byteSource();
+    int readSome(uint8_t* into, int count, ReadClock& clock);
+    int readHead(ReadClock& clock);
+    int readBody(ByteBuffer& out, int headLength, uint32_t bodyLength, ReadClock& clock);
+    int receiveCommand(ByteBuffer& out, ReadClock& clock);
     void resetHead();
 
     bool m_headComplete = false;
@@ -152,6 +165,8 @@ private:
     uint32_t m_headReceived = 0;
     SafePointer<ICommandHeadParser> m_headParser;
     SafePointer<CommandHeadInfo> m_head;
+    std::shared_ptr<IByteSource> m_source;
+    std::unique_ptr<IByteSource> m_socketSource;
 };
 
 class DatagramTransfer : public BaseTransfer {

@@ -3,6 +3,13 @@
 #include "communication/CommandParser.h"
 #include "Domain/Commands/ResultBodies.h"
 #include "Domain/DeviceSummaryInfo.h"
+#include "emulator/PieceByteSource.h"
+#include "NewSDK/SDK_DeviceSessionCreator.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
 
 
 namespace {
@@ -187,6 +194,105 @@ TEST_F(SDKSessionTest, TimeOutMidBodyClosesTheTransport)
     ASSERT_TRUE(peer.recvCommand(head, body)); // the one request that was sent
     EXPECT_EQ(head.commandId, kQuery);
     EXPECT_TRUE(peer.waitClosed(5000));
+}
+
+// A device that sends its reply one byte just inside each time-out: the reply as a whole gets
+// one time-out, so the request, and the session's lock with it, is free soon after it.
+TEST_F(SDKSessionTest, TrickledReplyEndsWithinOneTimeOut)
+{
+    struct Case {
+        const char* what;
+        int32_t command;
+    };
+    const Case cases[] = {{"request", 18002}, {"login", emu::kLogin}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fault f;
+        f.kind = FaultKind::Trickle;
+        f.command = c.command;
+        f.delayMs = 60; // well inside the 150 ms time-out, for each byte
+        device.injectFault(f);
+        const auto start = std::chrono::steady_clock::now();
+        int result = 0;
+        if (c.command == emu::kLogin) {
+            int handle = 0;
+            result = createDeviceSession(deviceInfo(), 150, handle);
+        } else {
+            DomainList replies;
+            result = rawSession(150)->request(c.command, {}, replies);
+        }
+        EXPECT_EQ(result, TransferResult::kReadTimeout);
+        // The reply takes seconds to trickle in; the request ends after its one time-out.
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        EXPECT_LT(took.count(), 1500);
+        device.clearFaults();
+    }
+}
+
+TEST(MatchReply, CommandSessionAndSequenceMustAllAgree)
+{
+    SDKCommandHeadInfo reply;
+    reply.commandId = 11002; // answers a login
+    reply.sessionId = 0;
+    reply.sequence = 65535;
+    struct Case {
+        int32_t request;
+        int32_t session;
+        uint16_t sequence;
+        ReplyMatch expected;
+    };
+    const Case cases[] = {
+        {11001, 0, 65535, ReplyMatch::Answers},
+        {11001, 1001, 65535, ReplyMatch::Other}, // another session
+        {11001, 0, 0, ReplyMatch::Other},        // another request
+        {11003, 0, 65535, ReplyMatch::Other},    // a logout is answered by 10000
+        {30539, 0, 65535, ReplyMatch::UnknownRequest},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(matchReply(reply, c.request, c.session, c.sequence), c.expected) << c.request << " " << c.session;
+}
+
+// The session's reading path fed from a byte source, without a connection: replies that do not
+// answer are skipped up to three, whatever pieces the bytes come in.
+TEST(SessionReading, RepliesFedInPieces)
+{
+    const std::string stale = emu::buildMessage(30542, 1001, 8, emu::xmlBody(emu::resultElement(-999)));
+    const std::string answer =
+        emu::buildMessage(30542, 1001, 7, emu::xmlBody(emu::resultElement(0) + "\t<DeviceSummaryInfo DeviceId=\"X1\" />\n"));
+    struct Case {
+        int stale;
+        std::vector<size_t> pieces;
+        int expected;
+    };
+    const Case cases[] = {
+        {0, {}, 0},
+        {3, std::vector<size_t>(4 * answer.size(), 1), 0},
+        {3, {5, 100, 7, 300}, 0},
+        {4, {}, SDKResult::kNoMatchingReply},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stale);
+        std::string bytes;
+        for (int i = 0; i < c.stale; ++i)
+            bytes += stale;
+        auto* stream = new StreamTransfer(1);
+        SafePointer<ITransfer> transfer(stream);
+        ASSERT_TRUE(stream->setHeadParser(SafePointer<ICommandHeadParser>(createCommandHeadParser(1))));
+        stream->setByteSource(std::make_shared<emu::PieceByteSource>(bytes + answer, c.pieces));
+        SDKSession session;
+        session.setTransfer(transfer);
+        session.setRemoteSessionId(1001);
+        DomainList replies;
+        EXPECT_EQ(session.receiveReply(kQuery, 7, replies), c.expected);
+        if (c.expected == 0) {
+            ASSERT_EQ(replies.size(), 1u);
+            EXPECT_EQ(replies[0]->getDomainType(), 409);
+            EXPECT_EQ(session.receiveReply(kQuery, 7, replies), TransferResult::kReadFailed); // nothing more
+        }
+    }
+    SDKSession bare;
+    DomainList replies;
+    EXPECT_EQ(bare.receiveReply(kQuery, 7, replies), SDKResult::kNoSession);
 }
 
 TEST(FindBody, ListsMatchOnTheirElementType)

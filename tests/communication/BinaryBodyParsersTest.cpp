@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include <string>
 
 namespace {
@@ -110,6 +113,23 @@ TEST(DataBuffer, AssigningAnEmptyBufferKeepsTheTarget)
     EXPECT_EQ(a.getLength(), 2);
     EXPECT_EQ(a.getDomainType(), 416);
     EXPECT_EQ(ComData().getDomainType(), 80);
+}
+
+TEST(DataBuffer, AdoptTakesTheBytesWithoutCopying)
+{
+    DataBuffer a;
+    std::vector<uint8_t> none;
+    EXPECT_FALSE(a.adopt(std::move(none)));
+    EXPECT_EQ(a.getData(), nullptr);
+    std::vector<uint8_t> bytes = {7, 8, 9};
+    const uint8_t* where = bytes.data();
+    ASSERT_TRUE(a.adopt(std::move(bytes)));
+    EXPECT_EQ(a.getLength(), 3);
+    EXPECT_EQ(a.getData(), where);
+    const uint8_t one[1] = {1};
+    ASSERT_TRUE(a.setData(one, 1)); // later bytes still go into the same storage
+    EXPECT_EQ(a.getLength(), 1);
+    EXPECT_EQ(a.getData()[0], 1);
 }
 
 } // namespace

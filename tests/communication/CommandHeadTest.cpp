@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <vector>
 
 namespace {
@@ -145,6 +147,49 @@ TEST(ByteBuffer, AllocateAndAppendLimits)
     EXPECT_EQ(b.getLength(), 8);
     ByteBuffer other;
     EXPECT_FALSE(b.appendBuffer(other));
+}
+
+// A reader that takes bytes as they arrive grows the buffer; what it held stays.
+TEST(ByteBuffer, GrowKeepsTheBytesAndZeroesTheRest)
+{
+    ByteBuffer b;
+    EXPECT_FALSE(b.grow(8)); // no storage
+    ASSERT_TRUE(b.allocate(4));
+    ASSERT_TRUE(b.append("abcd", 4));
+    EXPECT_FALSE(b.append("e", 1));
+    EXPECT_TRUE(b.grow(2)); // smaller: nothing changes
+    EXPECT_EQ(b.getCapacity(), 4);
+    ASSERT_TRUE(b.grow(100000));
+    EXPECT_EQ(b.getCapacity(), 100000);
+    EXPECT_EQ(b.getLength(), 4);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(b.getReadPointer()), 4), "abcd");
+    EXPECT_EQ(b.data()[4], 0);
+    EXPECT_EQ(b.data()[99999], 0);
+    EXPECT_TRUE(b.append("e", 1));
+    EXPECT_EQ(b.getLength(), 5);
+}
+
+TEST(ByteBuffer, ReferredBytesAreReadButNeverWrittenOrFreed)
+{
+    const std::string owner = "head+body";
+    ByteBuffer view;
+    view.refer(reinterpret_cast<const uint8_t*>(owner.data()) + 5, 4);
+    EXPECT_EQ(view.getLength(), 4);
+    EXPECT_EQ(view.getCapacity(), 4);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(view.getReadPointer()), 4), "body");
+    view.setLength(2);
+    EXPECT_FALSE(view.append("x", 0));
+    EXPECT_FALSE(view.grow(10));
+    ByteBuffer copy;
+    ASSERT_TRUE(copy.allocate(4));
+    EXPECT_TRUE(copy.appendBuffer(view));
+    // Allocating lets go of the referred bytes and takes storage of its own.
+    ASSERT_TRUE(view.allocate(3));
+    EXPECT_TRUE(view.append("new", 3));
+    EXPECT_EQ(owner, "head+body");
+    view.refer(nullptr, 3);
+    EXPECT_EQ(view.getReadPointer(), nullptr);
+    EXPECT_EQ(view.getLength(), 0);
 }
 
 } // namespace

@@ -3,11 +3,19 @@
 #include "communication/Transfer.h"
 #include "Domain/DeviceInfoEx.h"
 #include "emulator/DeviceEmulator.h"
+#include "emulator/PieceByteSource.h"
 #include "emulator/RawTcpClient.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <memory>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -143,6 +151,40 @@ TEST_F(StreamFixture, OversizedBodyIsRefusedBeforeAllocation)
     }
 }
 
+// A head may announce up to the largest body; the receive buffer holds only what has come.
+TEST_F(StreamFixture, BodyMemoryFollowsTheBytesReceived)
+{
+    SDKCommandHeadInfo head;
+    head.protocol = 1;
+    head.commandId = 10000;
+    head.bodyLength = StreamTransfer::kMaxBodyLength;
+    ByteBuffer headBytes;
+    ASSERT_TRUE(encodeCommandHead(head, headBytes));
+    ASSERT_TRUE(peer.sendAll(textOf(headBytes) + std::string(100, 'b')));
+    ByteBuffer out;
+    EXPECT_EQ(receive(out), kReadTimeout);
+    EXPECT_EQ(out.getLength(), 24 + 100);
+    EXPECT_LE(out.getCapacity(), 1024 * 1024);
+}
+
+TEST_F(StreamFixture, LargeBodyArrivesWhole)
+{
+    std::string body(3 * 1024 * 1024 + 5, '\0');
+    for (size_t i = 0; i < body.size(); ++i)
+        body[i] = static_cast<char>(i * 7 + i / 4093);
+    const std::string msg = emu::buildMessage(31026, 1, 2, body);
+    std::thread sender([&] {
+        for (size_t at = 0; at < msg.size(); at += 100000)
+            peer.sendAll(msg.substr(at, 100000));
+    });
+    ByteBuffer out;
+    const int r = receive(out, 10000);
+    sender.join();
+    ASSERT_EQ(r, 0);
+    EXPECT_EQ(out.getCapacity(), static_cast<int>(msg.size()));
+    EXPECT_TRUE(textOf(out) == msg);
+}
+
 TEST(StreamTransfer, HeadParserIsRequiredAndKept)
 {
     emu::RawTcpListener listener;
@@ -201,6 +243,139 @@ TEST(StreamTransfer, ListensAndAccepts)
     ASSERT_TRUE(client.connect("127.0.0.1", local.getPORT()));
     ASSERT_EQ(server.accept(accepted, 1000), 0);
     EXPECT_NE(accepted.getSocket(), nullptr);
+}
+
+// ---- A stream transport fed by a byte source instead of a socket ---------------------------
+
+struct FedStream {
+    explicit FedStream(std::shared_ptr<emu::PieceByteSource> source)
+    {
+        EXPECT_TRUE(transfer.setHeadParser(SafePointer<ICommandHeadParser>(createCommandHeadParser(1))));
+        transfer.setByteSource(std::move(source));
+    }
+    int receive(ByteBuffer& out, int timeoutMs = 100)
+    {
+        InetAddr from;
+        return transfer.receive(out, timeoutMs, from);
+    }
+    StreamTransfer transfer{1};
+};
+
+TEST(StreamTransferSource, FramesCommandsFedInAnyPieces)
+{
+    const std::string first = emu::buildMessage(30542, 3, 9, emu::xmlBody(emu::resultElement(0)));
+    const std::string second = emu::buildMessage(10000, 3, 10, "");
+    const std::string both = first + second;
+    struct Case {
+        const char* what;
+        std::vector<size_t> pieces;
+        std::vector<int> results; // of the receives until the bytes run out
+    };
+    const Case cases[] = {
+        {"in one piece", {}, {0, 0}},
+        {"byte by byte", std::vector<size_t>(both.size(), 1), {0, 0}},
+        {"pieces across the commands", {23, first.size() - 23 + 5, 19}, {0, 0}},
+        // A pause inside a head costs that receive; the next one completes the head.
+        {"pause in the first head", {10, 0}, {kReadTimeout, 0, 0}},
+        {"pause in the second head", {first.size() + 3, 0, 0}, {0, kReadTimeout, kReadTimeout, 0}},
+        // A pause inside a body leaves the connection out of step: the transport closes.
+        {"pause in a body", {30, 0}, {kReadTimeout, kNoSocket}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FedStream fed(std::make_shared<emu::PieceByteSource>(both, c.pieces));
+        std::vector<std::string> delivered;
+        for (const int expected : c.results) {
+            ByteBuffer out;
+            EXPECT_EQ(fed.receive(out), expected);
+            if (expected == 0)
+                delivered.push_back(textOf(out));
+        }
+        if (c.results.back() == 0) {
+            EXPECT_EQ(delivered, (std::vector<std::string>{first, second}));
+            ByteBuffer out;
+            EXPECT_EQ(fed.receive(out), kReadFailed); // the source has ended
+        }
+    }
+}
+
+TEST(StreamTransferSource, CloseLetsGoOfTheSource)
+{
+    const std::string msg = emu::buildMessage(10000, 3, 10, "");
+    auto source = std::make_shared<emu::PieceByteSource>(msg + msg);
+    FedStream fed(source);
+    ByteBuffer out;
+    EXPECT_EQ(fed.receive(out), 0);
+    EXPECT_EQ(fed.transfer.close(), 0);
+    EXPECT_EQ(fed.receive(out), kNoSocket);
+    EXPECT_EQ(source->consumed(), msg.size());
+    EXPECT_EQ(source.use_count(), 1);
+}
+
+// A source that hands out its first `burst` bytes at once and then one byte after each pause;
+// a read whose wait is shorter than the pause times out after that wait. It records how far
+// past its first read any wait it was given reached.
+class TrickleSource : public IByteSource {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    TrickleSource(std::string bytes, size_t burst, int pauseMs) : m_bytes(std::move(bytes)), m_burst(burst), m_pauseMs(pauseMs) {}
+    int readTimed(uint8_t* into, int count, int timeoutMs) override
+    {
+        const Clock::time_point now = Clock::now();
+        if (m_reads++ == 0)
+            m_first = now;
+        const long long reach = static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(now - m_first).count()) + timeoutMs;
+        m_reach = std::max(m_reach, reach);
+        if (m_offset < m_burst) {
+            const size_t n = std::min(m_burst - m_offset, static_cast<size_t>(count));
+            std::memcpy(into, m_bytes.data() + m_offset, n);
+            m_offset += n;
+            return static_cast<int>(n);
+        }
+        if (timeoutMs >= 0 && timeoutMs < m_pauseMs) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
+            return kTimedOut;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(m_pauseMs));
+        if (m_offset == m_bytes.size())
+            return kFailed;
+        *into = static_cast<uint8_t>(m_bytes[m_offset++]);
+        return 1;
+    }
+    int readPlain(uint8_t*, int) override { return kFailed; }
+    // The latest point, in ms after the first read, up to which a read was allowed to wait.
+    long long reach() const { return m_reach; }
+
+private:
+    std::string m_bytes;
+    size_t m_burst;
+    int m_pauseMs;
+    size_t m_offset = 0;
+    int m_reads = 0;
+    Clock::time_point m_first;
+    long long m_reach = 0;
+};
+
+// Every byte comes well inside the time-out, yet the command as a whole has one time-out,
+// whether the trickle begins in its head or in its body.
+TEST(StreamTransferSource, TrickledCommandGetsOneTimeOut)
+{
+    const std::string msg = emu::buildMessage(10000, 3, 10, emu::xmlBody(emu::resultElement(0)));
+    for (const size_t burst : {size_t(0), size_t(24)}) {
+        SCOPED_TRACE(burst);
+        auto source = std::make_shared<TrickleSource>(msg, burst, 20);
+        StreamTransfer transfer(1);
+        ASSERT_TRUE(transfer.setHeadParser(SafePointer<ICommandHeadParser>(createCommandHeadParser(1))));
+        transfer.setByteSource(source);
+        ByteBuffer out;
+        InetAddr from;
+        EXPECT_EQ(transfer.receive(out, 150, from), kReadTimeout);
+        // No read may wait past the one time-out (the margin covers rounding and a thread
+        // held up between the transport's clock and the source's; each read waiting the whole
+        // time-out again would reach seconds).
+        EXPECT_LE(source->reach(), 200);
+    }
 }
 
 TEST(DatagramTransfer, DeliversDatagramsWithTheirSource)

@@ -382,6 +382,13 @@ bool DeviceEmulator::handle(Connection& conn, const ReceivedCommand& cmd)
         sendAll(conn.fd, message.data(), SDKCommandHeadInfo::kHeadLength + body.size() / 2);
         return false;
     }
+    if (faulty && fault.kind == FaultKind::Trickle) {
+        for (const char byte : message) {
+            if (!sleepUnlessStopped(fault.delayMs) || !sendAll(conn.fd, &byte, 1))
+                return false;
+        }
+        return true;
+    }
     return sendAll(conn.fd, message.data(), message.size());
 }
 

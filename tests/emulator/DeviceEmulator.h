@@ -47,13 +47,14 @@ enum class FaultKind {
     Delay,           // the answer comes `delayMs` late
     NoReply,         // nothing is answered
     CloseConnection, // the connection closes instead of an answer
+    Trickle,         // the answer goes out one byte at a time, `delayMs` apart
 };
 
 struct Fault {
     FaultKind kind = FaultKind::NoReply;
     int32_t command = 0; // the command it applies to; 0 = the next command of any number
     int count = 1;       // stale replies (StaleSequence, StaleSession)
-    int delayMs = 0;     // Delay
+    int delayMs = 0;     // Delay; the pause before each byte (Trickle)
     uint32_t announcedLength = 0x7FFFFF00u;
     int times = 1;       // how many commands it applies to
 };

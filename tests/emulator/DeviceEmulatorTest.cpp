@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 using namespace emu;
@@ -139,6 +141,23 @@ TEST_F(EmulatorTest, OversizedLengthAndCloseMidBody)
     ASSERT_TRUE(client.sendAll(buildMessage(kKeepAlive, 5, 2, xmlBody(""))));
     std::string body;
     EXPECT_FALSE(client.recvCommand(head, body, 2000));
+}
+
+TEST_F(EmulatorTest, TrickleSendsTheAnswerByteByByte)
+{
+    Fault trickle;
+    trickle.kind = FaultKind::Trickle;
+    trickle.delayMs = 5;
+    device.injectFault(trickle);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(client.sendAll(buildMessage(kKeepAlive, 5, 3, xmlBody(""))));
+    SDKCommandHeadInfo head;
+    std::string body;
+    ASSERT_TRUE(client.recvCommand(head, body, 10000));
+    EXPECT_EQ(head.sequence, 3);
+    const auto took = std::chrono::steady_clock::now() - start;
+    // Every byte waited for its pause.
+    EXPECT_GE(took, std::chrono::milliseconds(5 * (24 + static_cast<int>(body.size()))));
 }
 
 TEST_F(EmulatorTest, GoesDownAndComesBack)
