@@ -3,7 +3,7 @@
 // and the two records that exist only for those layouts.
 
 #include "communication/CommandBodyParser.h"
-#include "communication/DataBuffer.h"
+#include "Domain/Records/ByteBufferRecords.h"
 
 // Bytes of a file read, with one flag byte beside them (command 15020).
 class EtFileDataPack : public BaseDomain {

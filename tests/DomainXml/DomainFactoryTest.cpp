@@ -148,7 +148,7 @@ TEST(DomainFactoryTest, EveryRegisteredRowComesAlive)
 {
     // For each row whose class exists: the name makes the class of the row (the
     // lower number for the eight shared names), the list name makes its list, and
-    // the number gives a mapper that accepts such a record.
+    // the number gives a mapper that accepts such a record (once its mapper is registered).
     std::size_t alive = 0;
     for (const DomainTypeRow& row : rows()) {
         const DomainRegistry::Entry* entry = DomainRegistry::instance().byNumber(row.number);
@@ -179,6 +179,11 @@ TEST(DomainFactoryTest, EveryRegisteredRowComesAlive)
             EXPECT_EQ(static_cast<DomainContainer&>(*byName).getElementType(), row.number);
         }
         std::unique_ptr<IDomainXml> mapper(DomainXmlFactory::createDomainXml(row.number));
+        if (entry->makeMapper == nullptr) {
+            // A record whose mapper family is not built yet: the mapper factory has no entry.
+            EXPECT_EQ(mapper, nullptr) << row.number;
+            continue;
+        }
         ASSERT_NE(mapper, nullptr) << row.number;
         bool isList = false;
         EXPECT_TRUE(checkDomainType(*own, row.number, isList));

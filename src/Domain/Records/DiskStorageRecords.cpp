@@ -1,0 +1,10 @@
+#include "Domain/Records/DiskStorageRecords.h"
+
+#include "DomainXml/DomainRegistrar.h"
+
+void registerDiskStorageRecords(DomainRegistrar& registrar)
+{
+    QF_REGISTER_RECORD(registrar, DiskAttributeEx);
+    QF_REGISTER_RECORD(registrar, FileSystem);
+    QF_REGISTER_RECORD(registrar, FileSystemAbility);
+}

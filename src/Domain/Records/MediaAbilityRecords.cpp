@@ -1,0 +1,8 @@
+#include "Domain/Records/MediaAbilityRecords.h"
+
+#include "DomainXml/DomainRegistrar.h"
+
+void registerMediaAbilityRecords(DomainRegistrar& registrar)
+{
+    QF_REGISTER_RECORD(registrar, ROILevelQP);
+}

@@ -1,0 +1,9 @@
+#include "Domain/Records/ScheduleRecords.h"
+
+#include "DomainXml/DomainRegistrar.h"
+
+// ScheduleTime is registered with its mapper among the records the command bodies nest.
+void registerScheduleRecords(DomainRegistrar& registrar)
+{
+    QF_REGISTER_RECORD(registrar, ScheduleTimeParam);
+}
