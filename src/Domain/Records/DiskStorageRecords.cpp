@@ -7,4 +7,6 @@ void registerDiskStorageRecords(DomainRegistrar& registrar)
     QF_REGISTER_RECORD(registrar, DiskAttributeEx);
     QF_REGISTER_RECORD(registrar, FileSystem);
     QF_REGISTER_RECORD(registrar, FileSystemAbility);
+    QF_REGISTER_RECORD(registrar, DiskSummaryInfo);
+    QF_REGISTER_RECORD(registrar, DiskAbility);
 }
