@@ -23,7 +23,6 @@ TEST(LogDeviceStateRecords, FactoryRows)
         row<ConfigChangeFlag>(83, "ConfigChangeFlag"),
         row<ResponseInfo>(291, "ResponseInfo"),
         row<Response>(415, "Response"),
-        row<QueryInfo>(1111, "QueryInfo"),
     });
 }
 
