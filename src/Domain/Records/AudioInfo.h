@@ -1,5 +1,7 @@
 #pragma once
-// The format of the audio carried by an intercom or stream answer.
+// The format of the audio carried by an intercom or stream answer. The audio encoder
+// setting of a camera, AudioEncodeQuality (MediaParamRecords.h), has the same fields and
+// expands this table in a class of its own.
 
 #include "Domain/DomainRecord.h"
 

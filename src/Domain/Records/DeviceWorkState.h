@@ -37,21 +37,31 @@ public:
     QF_RECORD_FIELDS(DiskStatistic, QF_DISKSTATISTIC_FIELDS)
 };
 
-//   RecordStatus: one byte: written as 0..255, read keeping the low 8 bits
-//   CaptureStatus: one byte: written as 0..255, read keeping the low 8 bits
-//   SignalStatus: one byte: written as 0..255, read keeping the low 8 bits
-//   HardwareStatus: one byte: written as 0..255, read keeping the low 8 bits
+// The live state of one video channel. The four status bytes are handed out and taken in
+// by reference, so their accessors are written here and their members declared by hand;
+// each is written as 0..255 and read keeping the low 8 bits.
 #define QF_VIDEOCHANNELSTATISTIC_FIELDS(F) \
     F(int32_t, CameraId, 0)                \
-    F(uint8_t, RecordStatus, 0)            \
-    F(uint8_t, CaptureStatus, 0)           \
-    F(uint8_t, SignalStatus, 0)            \
-    F(uint8_t, HardwareStatus, 0)          \
     F(int32_t, BitRate, 0)
 
 class VideoChannelStatistic : public DomainRecord<371> {
 public:
     QF_RECORD_FIELDS(VideoChannelStatistic, QF_VIDEOCHANNELSTATISTIC_FIELDS)
+
+    const uint8_t& getRecordStatus() const { return m_RecordStatus; }
+    void setRecordStatus(const uint8_t& value) { m_RecordStatus = value; }
+    const uint8_t& getCaptureStatus() const { return m_CaptureStatus; }
+    void setCaptureStatus(const uint8_t& value) { m_CaptureStatus = value; }
+    const uint8_t& getSignalStatus() const { return m_SignalStatus; }
+    void setSignalStatus(const uint8_t& value) { m_SignalStatus = value; }
+    const uint8_t& getHardwareStatus() const { return m_HardwareStatus; }
+    void setHardwareStatus(const uint8_t& value) { m_HardwareStatus = value; }
+
+protected:
+    uint8_t m_RecordStatus = 0;
+    uint8_t m_CaptureStatus = 0;
+    uint8_t m_SignalStatus = 0;
+    uint8_t m_HardwareStatus = 0;
 };
 
 //   AlarmInStatus: one byte: written as 0..255, read keeping the low 8 bits

@@ -4,7 +4,7 @@
 // live-view layouts themselves are in LiveVideoLayout.h.
 
 #include "Domain/DomainRecord.h"
-#include "Domain/Records/DisplayOverlayRecords.h"
+#include "Domain/Records/SubWinDecodingAbility.h"
 #include "Domain/Records/LiveVideoLayout.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
-// The hardware description's members have no row: nothing of this file is registered yet.
-void registerPtzSerialDeviceRecords(DomainRegistrar& /*registrar*/)
+void registerPtzSerialDeviceRecords(DomainRegistrar& registrar)
 {
+    QF_REGISTER_RECORD(registrar, PTZPointParam);
 }

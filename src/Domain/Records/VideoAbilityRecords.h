@@ -4,7 +4,7 @@
 // named picture size VideoResolution is in VideoParams.h.
 
 #include "Domain/DomainRecord.h"
-#include "Domain/Records/MediaAbilityRecords.h"
+#include "Domain/Records/VideoEncoderParams.h"
 #include "Domain/Records/VideoParams.h"
 
 #include <cstdint>
