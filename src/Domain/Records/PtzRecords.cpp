@@ -1,0 +1,13 @@
+#include "Domain/Records/PtzRecords.h"
+
+#include "DomainXml/DomainRegistrar.h"
+
+// VirtualPTZParamItem, FisheyePTZParamItem and PTZControlDeviceParamItem have no row.
+void registerPtzRecords(DomainRegistrar& registrar)
+{
+    QF_REGISTER_RECORD(registrar, PTZParam);
+    QF_REGISTER_RECORD(registrar, PTZParamEx);
+    QF_REGISTER_RECORD(registrar, PTZKeyboardParam);
+    QF_REGISTER_RECORD(registrar, PTZTimer);
+    QF_REGISTER_RECORD(registrar, PTZTimerTimeSegment);
+}
