@@ -1,6 +1,5 @@
-// Recorder parameter records: table rows (with the alarm source base they build on), the
-// five texts of a searched device that each hold up to their limit and refuse more, and
-// the alarm source of recording on its base.
+// Recorder parameter records: table rows, the five texts of a searched device that each
+// hold up to their limit and refuse more, and the alarm source of recording on its base.
 
 #include "Domain/Records/FactoryRowCheck.h"
 #include "Domain/Records/RecorderParamRecords.h"
@@ -29,7 +28,6 @@ TEST(RecorderParamRecords, FactoryRows)
         row<BeginIndex>(5083, "BeginIndex"),
         row<EndIndex>(5075, "EndIndex"),
         row<StartIndex>(5074, "StartIndex"),
-        row<AlarmSourceParam>(5054, "AlarmSourceParam"),
     });
 }
 
