@@ -6,4 +6,8 @@
 void registerPtzRecords(DomainRegistrar& registrar)
 {
     QF_REGISTER_RECORD(registrar, PTZParam);
+    QF_REGISTER_RECORD(registrar, PTZParamEx);
+    QF_REGISTER_RECORD(registrar, PTZKeyboardParam);
+    QF_REGISTER_RECORD(registrar, PTZTimer);
+    QF_REGISTER_RECORD(registrar, PTZTimerTimeSegment);
 }

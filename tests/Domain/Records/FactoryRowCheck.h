@@ -19,6 +19,7 @@ namespace factory_rows {
 struct Row {
     int number;
     std::string element;
+    std::string list;                                  // the list name (element + "List" as a rule)
     int classNumber;                                   // what a default-built record carries
     std::function<bool(const BaseDomain&)> isRecord;   // of the class, with its defaults
     std::function<bool(const BaseDomain&)> isList;     // a list record of the class
@@ -32,12 +33,20 @@ Row row(int number, const char* element, std::function<bool(const T&)> defaults 
     Row r;
     r.number = number;
     r.element = element;
+    r.list = r.element + "List";
     r.classNumber = T().getDomainType();
     r.isRecord = [defaults](const BaseDomain& made) {
         const T* typed = dynamic_cast<const T*>(&made);
         return typed != nullptr && (!defaults || defaults(*typed));
     };
     r.isList = [](const BaseDomain& made) { return dynamic_cast<const DomainVectorContainer<T>*>(&made) != nullptr; };
+    return r;
+}
+
+// A row whose list name is not the element name + "List" ("PTZNorthV2List").
+inline Row withList(Row r, const char* list)
+{
+    r.list = list;
     return r;
 }
 
@@ -77,7 +86,7 @@ inline void expectAlive(const std::vector<Row>& rows)
             EXPECT_TRUE(r.isRecord(*made));
         }
         for (Maker make : {&DomainFactory::createDomainList, &DomainFactory::createDomain}) {
-            std::unique_ptr<BaseDomain> list(make(r.element + "List"));
+            std::unique_ptr<BaseDomain> list(make(r.list));
             ASSERT_TRUE(list);
             EXPECT_EQ(list->getDomainType(), kDomainListType);
             EXPECT_EQ(static_cast<const DomainContainer&>(*list).getElementType(), r.number);
