@@ -2,50 +2,73 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+#include <atomic>
 #include <cstring>
+#include <new>
 
-CellMaskBytes::CellMaskBytes(const CellMaskBytes& other)
+namespace {
+
+uint8_t* detectionMaskAllocate(std::size_t size)
 {
-    store(other.data(), other.length());
+    return new (std::nothrow) uint8_t[size];
 }
 
-CellMaskBytes& CellMaskBytes::operator=(const CellMaskBytes& other)
+std::atomic<DetectionAreaV2::Allocator> detectionMaskAllocator{&detectionMaskAllocate};
+
+} // namespace
+
+DetectionAreaV2::Allocator DetectionAreaV2::setAllocator(Allocator allocator)
+{
+    return detectionMaskAllocator.exchange(allocator != nullptr ? allocator : &detectionMaskAllocate);
+}
+
+DetectionAreaV2::DetectionAreaV2(const DetectionAreaV2& other) : DomainRecord<96>(other)
+{
+    *this = other;
+}
+
+DetectionAreaV2& DetectionAreaV2::operator=(const DetectionAreaV2& other)
 {
     if (this == &other)
         return *this;
-    if (other.data() != nullptr) {
-        store(other.data(), other.length());
+    DomainRecord<96>::operator=(other);
+    m_WidthCellNumber = other.m_WidthCellNumber;
+    m_HighCellNumber = other.m_HighCellNumber;
+    if (other.m_Data) {
+        setData(other.m_Data.get(), other.m_DataLength);
     } else {
-        m_bytes.reset();
-        m_length = 0;
+        m_Data.reset();
+        m_DataLength = 0;
     }
     return *this;
 }
 
-int32_t CellMaskBytes::store(const uint8_t* bytes, int32_t length)
+DetectionAreaV2::~DetectionAreaV2() = default;
+
+int32_t DetectionAreaV2::setData(const uint8_t* data, int32_t length)
 {
-    if (bytes == nullptr || length < 0 || length > kMaxLength)
+    if (data == nullptr || length < 0 || length > kMaxDataLength)
         return -4;
     if (length == 0) {
-        m_bytes.reset();
-        m_length = 0;
+        m_Data.reset();
+        m_DataLength = 0;
         return 0;
     }
     const std::size_t size = static_cast<std::size_t>(length);
-    if (m_bytes && length == m_length) {
-        std::memmove(m_bytes.get(), bytes, size);  // the source may be this very block
+    if (m_Data && length == m_DataLength) {
+        std::memmove(m_Data.get(), data, size);  // the source may be this very block
         return 0;
     }
-    // The new block is filled before the old one goes, which may hold the source.
-    std::unique_ptr<uint8_t[]> fresh(ByteBlockRecord::allocate(size));
+    // The new block is filled before the old one goes, which may be the source.
+    std::unique_ptr<uint8_t[]> fresh(detectionMaskAllocator.load()(size));
     if (!fresh) {
-        m_bytes.reset();
-        m_length = 0;
+        m_Data.reset();
+        m_DataLength = 0;
         return -4;
     }
-    std::memcpy(fresh.get(), bytes, size);
-    m_bytes = std::move(fresh);
-    m_length = length;
+    std::memcpy(fresh.get(), data, size);
+    m_Data = std::move(fresh);
+    m_DataLength = length;
     return 0;
 }
 

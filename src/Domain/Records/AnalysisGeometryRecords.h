@@ -4,8 +4,8 @@
 // calibration entry that ties a segment in the picture to a real size.
 
 #include "Domain/DomainRecord.h"
-#include "Domain/Records/ByteBufferRecords.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -51,31 +51,9 @@ public:
     QF_RECORD_FIELDS(LineCross, QF_LINECROSS_FIELDS)
 };
 
-// The bytes of a cell mask, owned alone, with their count. Copying copies the bytes into
-// a block of the copy's own; a copy of an empty mask empties the target.
-class CellMaskBytes {
-public:
-    // No command body carries more.
-    static constexpr int32_t kMaxLength = ByteBlockRecord::kMaxLength;
-
-    CellMaskBytes() = default;
-    CellMaskBytes(const CellMaskBytes& other);
-    CellMaskBytes& operator=(const CellMaskBytes& other);
-    ~CellMaskBytes() = default;
-
-    // Stores a copy of `length` bytes from `bytes`: 0, or -4 (see DetectionAreaV2).
-    int32_t store(const uint8_t* bytes, int32_t length);
-    // Null while no byte is held.
-    const uint8_t* data() const { return m_bytes.get(); }
-    int32_t length() const { return m_length; }
-
-private:
-    std::unique_ptr<uint8_t[]> m_bytes;
-    int32_t m_length = 0;
-};
-
-// The picture as a grid of cells, with a mask of bytes that marks the cells taking part;
-// the layout of the mask is the device's.
+// A picture divided into cells, with a mask of bytes marking the cells that take part.
+// The mask is opaque: its layout is the device's, and nothing ties its length to the
+// cell numbers. The record owns it alone; copies get their own bytes.
 #define QF_DETECTIONAREAV2_FIELDS(F) \
     F(int32_t, WidthCellNumber, 0)   \
     F(int32_t, HighCellNumber, 0)
@@ -84,21 +62,32 @@ class DetectionAreaV2 : public DomainRecord<96> {
 public:
     QF_RECORD_FIELDS(DetectionAreaV2, QF_DETECTIONAREAV2_FIELDS)
 
-    // Stores a copy of `length` bytes from `data` as the mask and answers 0. A held block
-    // of exactly that length is reused and overwritten; otherwise a new block replaces it,
-    // and length 0 leaves an empty mask (no block). Answers -4, record unchanged, for a
-    // null source, a negative length or one above kMaxDataLength; -4 with an empty mask
-    // (no block, length 0) when no block can be obtained.
-    int32_t setData(const uint8_t* data, int32_t length) { return m_Data.store(data, length); }
-    // The mask, null while it is empty; Data and DataLength change only through setData
-    // and assignment.
-    const uint8_t* getData() const { return m_Data.data(); }
-    int32_t getDataLength() const { return m_Data.length(); }
+    // No device body carries a longer mask: the longest body the transport accepts.
+    static constexpr int32_t kMaxDataLength = 32 * 1024 * 1024;
 
-    static constexpr int32_t kMaxDataLength = CellMaskBytes::kMaxLength;
+    DetectionAreaV2() = default;
+    DetectionAreaV2(const DetectionAreaV2& other);
+    DetectionAreaV2& operator=(const DetectionAreaV2& other);
+    ~DetectionAreaV2() override;
+
+    // Stores a copy of `length` bytes from `data` as the mask: 0 on success, -4 on
+    // failure. Refused, record unchanged: a null source, a negative length or one above
+    // kMaxDataLength. A length of 0 leaves an empty mask (no bytes, length 0). The held
+    // block is reused when the length is unchanged; the source may lie inside it. When
+    // a new block cannot be obtained the record is left empty (no bytes, length 0).
+    int32_t setData(const uint8_t* data, int32_t length);
+    // Null while the record holds no mask.
+    const uint8_t* getData() const { return m_Data.get(); }
+    int32_t getDataLength() const { return m_DataLength; }
+
+    // How blocks are obtained: a new[] block of the size, or null when there is none.
+    // Tests replace it to see a failed allocation; the previous one is returned.
+    using Allocator = uint8_t* (*)(std::size_t size);
+    static Allocator setAllocator(Allocator allocator);
 
 protected:
-    CellMaskBytes m_Data;  // the mask bytes and DataLength
+    std::unique_ptr<uint8_t[]> m_Data;
+    int32_t m_DataLength = 0;
 };
 
 // A segment drawn in the picture and the real size it stands for. Exists only in the

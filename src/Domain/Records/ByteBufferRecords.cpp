@@ -22,11 +22,6 @@ ByteBlockRecord::Allocator ByteBlockRecord::setAllocator(Allocator allocator)
     return byteBufferAllocator.exchange(allocator != nullptr ? allocator : &byteBufferAllocate);
 }
 
-uint8_t* ByteBlockRecord::allocate(std::size_t size)
-{
-    return byteBufferAllocator.load()(size);
-}
-
 ByteBlockRecord::ByteBlockRecord(const ByteBlockRecord& other) : BaseDomain(other)
 {
     setData(other.getData(), other.getLength());
@@ -74,7 +69,7 @@ bool ByteBlockRecord::setData(const uint8_t* bytes, int32_t length)
         return true;
     }
     // The new block is filled before the old one goes, which may be the source.
-    std::unique_ptr<uint8_t[]> fresh(allocate(size));
+    std::unique_ptr<uint8_t[]> fresh(byteBufferAllocator.load()(size));
     if (!fresh) {
         m_data.reset();
         std::vector<uint8_t>().swap(m_adopted);

@@ -36,9 +36,6 @@ public:
     // Tests replace it to see a failed allocation; the previous one is returned.
     using Allocator = uint8_t* (*)(std::size_t size);
     static Allocator setAllocator(Allocator allocator);
-    // A block of the size from the current allocator, or null; other records that own
-    // bytes (the cell mask of a detection area) obtain theirs here too.
-    static uint8_t* allocate(std::size_t size);
 
 protected:
     ByteBlockRecord() = default;

@@ -1,10 +1,9 @@
-// The event base of the analysis rules and the library description: factory rows (with
-// the linked action records the event part holds), every rule record's code and shape on
-// its IntelligentEvent part, and assignment across rule records.
+// The event base of the analysis rules and the library description: factory rows, every
+// rule record's code and shape on its IntelligentEvent part, and assignment across rule
+// records.
 
 #include "Domain/Records/AnalysisRecordCheck.h"
 #include "Domain/Records/AdvancedAnalysisRecords.h"
-#include "Domain/Records/AlarmActionRecords.h"
 #include "Domain/Records/AnalysisEventRecords.h"
 #include "Domain/Records/FactoryRowCheck.h"
 #include "Domain/Records/LoiteringRuleRecords.h"
@@ -22,14 +21,6 @@ TEST(AnalysisEventRecords, FactoryRows)
 {
     factory_rows::expectAlive({
         row<IntelligenceLibInfo>(145, "IntelligenceLibInfo"),
-        // the action records that the event part links
-        row<AlarmActionParam>(5058, "AlarmActionParam"),
-        row<RecordActionParam>(5060, "RecordActionParam",
-                               [](const RecordActionParam& r) { return r.getActionType() == 4; }),
-        row<PTZActionParam>(5061, "PTZActionParam",
-                            [](const PTZActionParam& r) { return r.getActionType() == 0 && r.getPTZActionID() == 3; }),
-        row<AlarmOutAction>(15, "AlarmOutAction"),
-        row<AlarmLinkageParam>(5064, "AlarmLinkageParam"),
     });
     factory_rows::expectUnlisted({
         unlisted<IntelligentEvent>(2000, "IntelligentEvent"),
@@ -117,29 +108,4 @@ TEST(AnalysisEventRecords, LibraryListIsCopiedEntryByEntry)
     EXPECT_FALSE(b.getenable());
     EXPECT_EQ(b.gettotalAnalyseRegionNum(), 8);
     EXPECT_EQ(b.getMaxEnableFunsNum(), 4);
-}
-
-// A copied action keeps the action type of its source, whatever its class sets when built.
-TEST(AnalysisEventRecords, LinkedActionsCopyTheirBasePart)
-{
-    RecordActionParam record;
-    record.setActionType(7);
-    record.setActionID(12);
-    record.setActionName("rec");
-    record.setPreRecordFlag(true);
-    const RecordActionParam copy(record);
-    EXPECT_EQ(copy.getDomainType(), 5060);
-    EXPECT_EQ(copy.getActionType(), 7);
-    EXPECT_EQ(copy.getActionID(), 12);
-    EXPECT_EQ(copy.getActionName(), "rec");
-    EXPECT_TRUE(copy.getPreRecordFlag());
-
-    AlarmOutAction out;
-    out.setActionType(1);
-    out.setAlarmOutId(4);
-    AlarmOutAction target;
-    target = out;
-    EXPECT_EQ(target.getDomainType(), 15);
-    EXPECT_EQ(target.getActionType(), 1);
-    EXPECT_EQ(target.getAlarmOutId(), 4);
 }

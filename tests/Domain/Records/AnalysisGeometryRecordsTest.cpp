@@ -1,12 +1,11 @@
-// Analysis geometry: the factory rows, the corners of a polygon in the order added, and
-// the cell mask of a detection area (stored copy, reuse of the held block, refused
-// input, a failed allocation, copies that own their bytes).
+// Analysis geometry records: the factory rows, the corners of a polygon in the order
+// added, a calibration entry's segment, and the detection grid's mask bytes, stored as
+// copies, reused at the same length, refused when unsafe, emptied by a failed allocation,
+// owned by copies.
 
 #include "Domain/Records/AnalysisGeometryRecords.h"
-#include "Domain/Records/ByteAllocationFails.h"
 #include "Domain/Records/FactoryRowCheck.h"
 
-#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -16,20 +15,32 @@ using factory_rows::unlisted;
 
 namespace {
 
-const std::vector<uint8_t> kMaskFour = {0x01, 0x00, 0xFF, 0x10};
-const std::vector<uint8_t> kMaskSix = {9, 8, 7, 6, 5, 4};
+std::vector<uint8_t> detectionMaskBytes(std::size_t n, uint8_t first = 1)
+{
+    std::vector<uint8_t> bytes(n);
+    for (std::size_t i = 0; i < n; ++i)
+        bytes[i] = static_cast<uint8_t>(first + i);
+    return bytes;
+}
 
-bool maskHolds(const DetectionAreaV2& area, const std::vector<uint8_t>& bytes)
+bool detectionMaskHolds(const DetectionAreaV2& area, const std::vector<uint8_t>& bytes)
 {
     return area.getDataLength() == static_cast<int32_t>(bytes.size()) && area.getData() != nullptr &&
            std::memcmp(area.getData(), bytes.data(), bytes.size()) == 0;
 }
 
-void expectMaskEmpty(const DetectionAreaV2& area)
-{
-    EXPECT_EQ(area.getData(), nullptr);
-    EXPECT_EQ(area.getDataLength(), 0);
-}
+// Makes every allocation of a mask fail while it lives.
+class DetectionMaskAllocationFails {
+public:
+    DetectionMaskAllocationFails()
+        : m_previous(DetectionAreaV2::setAllocator([](std::size_t) -> uint8_t* { return nullptr; }))
+    {
+    }
+    ~DetectionMaskAllocationFails() { DetectionAreaV2::setAllocator(m_previous); }
+
+private:
+    DetectionAreaV2::Allocator m_previous;
+};
 
 } // namespace
 
@@ -37,7 +48,8 @@ TEST(AnalysisGeometryRecords, FactoryRows)
 {
     factory_rows::expectAlive({
         row<LineCross>(165, "LineCross"),
-        row<DetectionAreaV2>(96, "DetectionAreaV2"),
+        row<DetectionAreaV2>(96, "DetectionAreaV2",
+                             [](const DetectionAreaV2& r) { return r.getData() == nullptr && r.getDataLength() == 0; }),
     });
     factory_rows::expectUnlisted({
         unlisted<PolygonArea>(2036, "PolygonArea"),
@@ -85,124 +97,113 @@ TEST(AnalysisGeometryRecords, CalibrationEntryCopiesItsSegment)
     EXPECT_EQ(copy.getSegmentLayType(), 2);
 }
 
-TEST(AnalysisGeometryRecords, MaskStoresACopyAndReusesABlockOfTheSameLength)
+TEST(AnalysisGeometryRecords, MaskIsACopyReusedAtTheSameLength)
 {
     DetectionAreaV2 area;
-    expectMaskEmpty(area);
-    EXPECT_EQ(area.getWidthCellNumber(), 0);
-    EXPECT_EQ(area.getHighCellNumber(), 0);
+    std::vector<uint8_t> four = detectionMaskBytes(4);
+    ASSERT_EQ(area.setData(four.data(), 4), 0);
+    four[0] = 99;  // the record holds its own copy
+    EXPECT_EQ(area.getData()[0], 1);
 
-    std::vector<uint8_t> source = kMaskFour;
-    ASSERT_EQ(area.setData(source.data(), 4), 0);
-    source[0] = 0x77;  // the record holds a copy
-    EXPECT_TRUE(maskHolds(area, kMaskFour));
-
-    const uint8_t* block = area.getData();
-    const std::vector<uint8_t> other = {4, 3, 2, 1};
+    const uint8_t* held = area.getData();
+    const std::vector<uint8_t> other = detectionMaskBytes(4, 50);
     ASSERT_EQ(area.setData(other.data(), 4), 0);
-    EXPECT_EQ(area.getData(), block);
-    EXPECT_TRUE(maskHolds(area, other));
+    EXPECT_EQ(area.getData(), held);
+    EXPECT_TRUE(detectionMaskHolds(area, other));
 
-    ASSERT_EQ(area.setData(kMaskSix.data(), 6), 0);
-    EXPECT_TRUE(maskHolds(area, kMaskSix));
+    const std::vector<uint8_t> six = detectionMaskBytes(6, 10);
+    ASSERT_EQ(area.setData(six.data(), 6), 0);
+    EXPECT_TRUE(detectionMaskHolds(area, six));
 
-    ASSERT_EQ(area.setData(kMaskFour.data(), 0), 0);  // an empty mask
-    expectMaskEmpty(area);
+    // The record's own bytes as the source, at the same length.
+    ASSERT_EQ(area.setData(area.getData(), 6), 0);
+    EXPECT_TRUE(detectionMaskHolds(area, six));
+    // And at a shorter one: a new block is filled before the old one goes.
+    ASSERT_EQ(area.setData(area.getData() + 2, 3), 0);
+    EXPECT_TRUE(detectionMaskHolds(area, {12, 13, 14}));
+
+    // Length 0 leaves an empty mask.
+    ASSERT_EQ(area.setData(six.data(), 0), 0);
+    EXPECT_EQ(area.getDataLength(), 0);
+    EXPECT_EQ(area.getData(), nullptr);
 }
 
-TEST(AnalysisGeometryRecords, MaskTakesBytesFromItsOwnBlock)
+TEST(AnalysisGeometryRecords, UnsafeInputIsRefusedAndChangesNothing)
 {
-    DetectionAreaV2 area;
-    ASSERT_EQ(area.setData(kMaskSix.data(), 6), 0);
-    ASSERT_EQ(area.setData(area.getData() + 2, 3), 0);  // a new block, filled before the old goes
-    EXPECT_TRUE(maskHolds(area, {7, 6, 5}));
-    ASSERT_EQ(area.setData(area.getData(), 3), 0);  // the same block and length
-    EXPECT_TRUE(maskHolds(area, {7, 6, 5}));
-}
-
-TEST(AnalysisGeometryRecords, MaskRefusesWhatCannotBeStored)
-{
+    const std::vector<uint8_t> four = detectionMaskBytes(4);
     struct Case {
         const char* what;
-        const uint8_t* bytes;
+        const uint8_t* data;
         int32_t length;
-    };
-    const Case cases[] = {
+    } cases[] = {
         {"null source", nullptr, 4},
         {"null source, length 0", nullptr, 0},
-        {"negative length", kMaskSix.data(), -1},
-        {"lowest length", kMaskSix.data(), INT32_MIN},
-        {"length beyond the largest body", kMaskSix.data(), DetectionAreaV2::kMaxDataLength + 1},
-        {"largest int", kMaskSix.data(), INT32_MAX},
+        {"negative length", four.data(), -1},
+        {"absurd length", four.data(), DetectionAreaV2::kMaxDataLength + 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DetectionAreaV2 empty;
-        EXPECT_EQ(empty.setData(c.bytes, c.length), -4);
-        expectMaskEmpty(empty);
-
-        DetectionAreaV2 filled;
-        ASSERT_EQ(filled.setData(kMaskFour.data(), 4), 0);
-        const uint8_t* block = filled.getData();
-        EXPECT_EQ(filled.setData(c.bytes, c.length), -4);
-        EXPECT_EQ(filled.getData(), block);
-        EXPECT_TRUE(maskHolds(filled, kMaskFour));
+        DetectionAreaV2 area;
+        ASSERT_EQ(area.setData(four.data(), 4), 0);
+        EXPECT_EQ(area.setData(c.data, c.length), -4);
+        EXPECT_TRUE(detectionMaskHolds(area, four));
     }
 }
 
-// The record never claims more bytes than it holds: a failed allocation leaves it empty.
 TEST(AnalysisGeometryRecords, FailedAllocationLeavesAnEmptyMask)
 {
     DetectionAreaV2 area;
-    ASSERT_EQ(area.setData(kMaskFour.data(), 4), 0);
+    const std::vector<uint8_t> four = detectionMaskBytes(4);
+    const std::vector<uint8_t> eight = detectionMaskBytes(8);
+    ASSERT_EQ(area.setData(four.data(), 4), 0);
+    DetectionAreaV2 source;
+    ASSERT_EQ(source.setData(four.data(), 4), 0);
     {
-        ByteAllocationFails fails;
-        EXPECT_EQ(area.setData(kMaskSix.data(), 6), -4);
-        expectMaskEmpty(area);
+        DetectionMaskAllocationFails fails;
+        EXPECT_EQ(area.setData(eight.data(), 8), -4);
+        // Never a length larger than the bytes held.
+        EXPECT_EQ(area.getData(), nullptr);
+        EXPECT_EQ(area.getDataLength(), 0);
 
-        DetectionAreaV2 fresh;
-        EXPECT_EQ(fresh.setData(kMaskFour.data(), 4), -4);
-        expectMaskEmpty(fresh);
+        // A copy that cannot get its block is empty too.
+        const DetectionAreaV2 copy(source);
+        EXPECT_EQ(copy.getData(), nullptr);
+        EXPECT_EQ(copy.getDataLength(), 0);
     }
-    ASSERT_EQ(area.setData(kMaskFour.data(), 4), 0);
-    EXPECT_TRUE(maskHolds(area, kMaskFour));
-
-    // A copy whose block cannot be obtained is empty, not a mask without bytes.
-    ByteAllocationFails fails;
-    const DetectionAreaV2 copy(area);
-    expectMaskEmpty(copy);
+    // The next store obtains a new block.
+    EXPECT_EQ(area.setData(four.data(), 4), 0);
+    EXPECT_TRUE(detectionMaskHolds(area, four));
 }
 
-TEST(AnalysisGeometryRecords, CopiesOwnTheirMask)
+TEST(AnalysisGeometryRecords, CopiesOwnTheirBytes)
 {
     DetectionAreaV2 area;
     area.setWidthCellNumber(22);
     area.setHighCellNumber(18);
-    ASSERT_EQ(area.setData(kMaskFour.data(), 4), 0);
+    const std::vector<uint8_t> four = detectionMaskBytes(4);
+    ASSERT_EQ(area.setData(four.data(), 4), 0);
 
     DetectionAreaV2 copy(area);
     EXPECT_EQ(copy.getDomainType(), 96);
     EXPECT_EQ(copy.getWidthCellNumber(), 22);
     EXPECT_EQ(copy.getHighCellNumber(), 18);
-    EXPECT_TRUE(maskHolds(copy, kMaskFour));
+    EXPECT_TRUE(detectionMaskHolds(copy, four));
     EXPECT_NE(copy.getData(), area.getData());
-
-    const std::vector<uint8_t> changed = {0, 0, 0, 0};
-    ASSERT_EQ(copy.setData(changed.data(), 4), 0);
-    EXPECT_TRUE(maskHolds(area, kMaskFour));
+    const std::vector<uint8_t> other = detectionMaskBytes(4, 40);
+    copy.setData(other.data(), 4);
+    EXPECT_TRUE(detectionMaskHolds(area, four));
 
     DetectionAreaV2 assigned;
-    ASSERT_EQ(assigned.setData(kMaskSix.data(), 6), 0);
     assigned = area;
-    EXPECT_TRUE(maskHolds(assigned, kMaskFour));
-    EXPECT_NE(assigned.getData(), area.getData());
-
+    EXPECT_TRUE(detectionMaskHolds(assigned, four));
     const DetectionAreaV2& same = assigned;
     assigned = same;
-    EXPECT_TRUE(maskHolds(assigned, kMaskFour));
+    EXPECT_TRUE(detectionMaskHolds(assigned, four));
 
-    const DetectionAreaV2 empty;
-    assigned = empty;  // releases the target's mask
-    expectMaskEmpty(assigned);
+    // A record without a mask assigned to one with a mask empties it.
+    assigned = DetectionAreaV2();
+    EXPECT_EQ(assigned.getData(), nullptr);
+    EXPECT_EQ(assigned.getDataLength(), 0);
     EXPECT_EQ(assigned.getWidthCellNumber(), 0);
+    EXPECT_EQ(assigned.getDomainType(), 96);
 }

@@ -1,7 +1,6 @@
 // Byte buffer records: the stored copy, reuse of the held block, refused input, a failed
 // allocation, copies that own their bytes, and no factory entry.
 
-#include "Domain/Records/ByteAllocationFails.h"
 #include "Domain/Records/ByteBufferRecords.h"
 #include "Domain/Records/FactoryRowCheck.h"
 
@@ -25,6 +24,16 @@ bool byteBufferHolds(const ByteBlockRecord& record, const std::vector<uint8_t>& 
     return record.getLength() == static_cast<int32_t>(bytes.size()) && record.getData() != nullptr &&
            std::memcmp(record.getData(), bytes.data(), bytes.size()) == 0;
 }
+
+// Makes every allocation fail while it lives.
+class ByteBufferAllocationFails {
+public:
+    ByteBufferAllocationFails() : m_previous(ByteBlockRecord::setAllocator([](std::size_t) -> uint8_t* { return nullptr; })) {}
+    ~ByteBufferAllocationFails() { ByteBlockRecord::setAllocator(m_previous); }
+
+private:
+    ByteBlockRecord::Allocator m_previous;
+};
 
 } // namespace
 
@@ -110,7 +119,7 @@ TYPED_TEST(ByteBufferRecords, FailedAllocationLeavesAnEmptyRecord)
     TypeParam filled;
     ASSERT_TRUE(filled.setData(four.data(), 4));
     {
-        ByteAllocationFails failing;
+        ByteBufferAllocationFails failing;
         EXPECT_TRUE(filled.setData(nine.data(), 3)) << "bytes that fit the held block need no allocation";
         EXPECT_FALSE(empty.setData(nine.data(), 9));
         EXPECT_FALSE(filled.setData(nine.data(), 9));
