@@ -1,8 +1,10 @@
 #pragma once
 // Media ability records: the encoder parameters of one coding standard of a base stream
-// with their ranges per resolution, and the quantisation of a region-of-interest level.
+// with their ranges per resolution, the quantisation of a region-of-interest level, and
+// the audio input, output and intercom abilities of a device.
 
 #include "Domain/DomainRecord.h"
+#include "Domain/Records/AudioRecords.h"
 
 #include <cstdint>
 #include <string>
@@ -51,4 +53,37 @@ public:
 class ROILevelQP : public DomainRecord<1858> {
 public:
     QF_RECORD_FIELDS(ROILevelQP, QF_ROILEVELQP_FIELDS)
+};
+
+// The audio abilities of a device, held whole inside its hardware description; they
+// stand in neither factory (no factory entry, no list record).
+#define QF_AUDIOINTYPEABILITY_FIELDS(F) \
+    F(bool, SupportFlag, false)         \
+    F(std::vector<AudioInType>, AudioInTypeList, )
+
+class AudioInTypeAbility : public DomainRecord<1811> {
+public:
+    QF_RECORD_FIELDS(AudioInTypeAbility, QF_AUDIOINTYPEABILITY_FIELDS)
+};
+
+#define QF_AUDIOOUTTYPEABILITY_FIELDS(F) \
+    F(bool, SupportFlag, false)          \
+    F(std::vector<AudioOutType>, AudioOutTypeList, )
+
+class AudioOutTypeAbility : public DomainRecord<1812> {
+public:
+    QF_RECORD_FIELDS(AudioOutTypeAbility, QF_AUDIOOUTTYPEABILITY_FIELDS)
+};
+
+// The intercom (two-way audio) ability. SpareValue has no XML key; it is copied with
+// the record.
+#define QF_AUDIOINTERPHONECONFIGURE_FIELDS(F) \
+    F(bool, SupportFlag, false)               \
+    F(int32_t, ChannelId, 0)                  \
+    F(bool, DoubleAudioFlag, false)           \
+    F(int32_t, SpareValue, 0)
+
+class AudioInterphoneConfigure : public DomainRecord<1813> {
+public:
+    QF_RECORD_FIELDS(AudioInterphoneConfigure, QF_AUDIOINTERPHONECONFIGURE_FIELDS)
 };

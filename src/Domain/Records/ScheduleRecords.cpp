@@ -6,4 +6,5 @@
 void registerScheduleRecords(DomainRegistrar& registrar)
 {
     QF_REGISTER_RECORD(registrar, ScheduleTimeParam);
+    QF_REGISTER_RECORD(registrar, ScheduleTimeSegment);
 }
