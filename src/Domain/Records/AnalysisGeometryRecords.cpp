@@ -72,7 +72,9 @@ int32_t DetectionAreaV2::setData(const uint8_t* data, int32_t length)
     return 0;
 }
 
+// PolygonArea and PixelToRealSize exist only inside the records that hold them.
 void registerAnalysisGeometryRecords(DomainRegistrar& registrar)
 {
     QF_REGISTER_RECORD(registrar, DetectionAreaV2);
+    QF_REGISTER_RECORD(registrar, LineCross);
 }

@@ -1,5 +1,7 @@
-// Analysis geometry records: the detection grid's mask bytes, stored as copies, reused at
-// the same length, refused when unsafe, emptied by a failed allocation, owned by copies.
+// Analysis geometry records: the factory rows, the corners of a polygon in the order
+// added, a calibration entry's segment, and the detection grid's mask bytes, stored as
+// copies, reused at the same length, refused when unsafe, emptied by a failed allocation,
+// owned by copies.
 
 #include "Domain/Records/AnalysisGeometryRecords.h"
 #include "Domain/Records/FactoryRowCheck.h"
@@ -9,6 +11,7 @@
 #include <vector>
 
 using factory_rows::row;
+using factory_rows::unlisted;
 
 namespace {
 
@@ -44,9 +47,54 @@ private:
 TEST(AnalysisGeometryRecords, FactoryRows)
 {
     factory_rows::expectAlive({
+        row<LineCross>(165, "LineCross"),
         row<DetectionAreaV2>(96, "DetectionAreaV2",
                              [](const DetectionAreaV2& r) { return r.getData() == nullptr && r.getDataLength() == 0; }),
     });
+    factory_rows::expectUnlisted({
+        unlisted<PolygonArea>(2036, "PolygonArea"),
+        unlisted<PixelToRealSize>(2035, "PixelToRealSize"),
+    });
+}
+
+TEST(AnalysisGeometryRecords, PolygonKeepsTheCornersInTheOrderAdded)
+{
+    PolygonArea polygon;
+    EXPECT_TRUE(polygon.getPoints().empty());
+    polygon.addPoint(1.5f, 2.5f);
+    ASSERT_EQ(polygon.getPoints().size(), 1u);
+    EXPECT_EQ(polygon.getPoints()[0].getXval(), 1.5f);
+    EXPECT_EQ(polygon.getPoints()[0].getYval(), 2.5f);
+
+    polygon.addPoint(-3.0f, 0.25f);
+    polygon.addPoint(1.5f, 2.5f);  // a repeated corner is a corner of its own
+    const PolygonArea copy(polygon);
+    polygon.addPoint(7.0f, 7.0f);
+    ASSERT_EQ(copy.getPoints().size(), 3u);
+    EXPECT_EQ(copy.getPoints()[1].getXval(), -3.0f);
+    EXPECT_EQ(copy.getPoints()[1].getYval(), 0.25f);
+    EXPECT_EQ(copy.getPoints()[2].getXval(), 1.5f);
+    EXPECT_EQ(copy.getDomainType(), 2036);
+}
+
+TEST(AnalysisGeometryRecords, CalibrationEntryCopiesItsSegment)
+{
+    PixelToRealSize entry;
+    EXPECT_EQ(entry.getDomainType(), 2035);
+    LineCross segment;
+    segment.setLineCrossStartX(0.5f);
+    segment.setLineCrossEndY(480.0f);
+    entry.setSegment(segment);
+    entry.setRealSize(170);
+    entry.setSegmentLayType(2);
+
+    const PixelToRealSize copy(entry);
+    EXPECT_EQ(copy.getDomainType(), 2035);
+    EXPECT_EQ(copy.getSegment().getDomainType(), 165);
+    EXPECT_EQ(copy.getSegment().getLineCrossStartX(), 0.5f);
+    EXPECT_EQ(copy.getSegment().getLineCrossEndY(), 480.0f);
+    EXPECT_EQ(copy.getRealSize(), 170);
+    EXPECT_EQ(copy.getSegmentLayType(), 2);
 }
 
 TEST(AnalysisGeometryRecords, MaskIsACopyReusedAtTheSameLength)
