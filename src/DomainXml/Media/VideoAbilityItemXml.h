@@ -1,0 +1,7 @@
+#pragma once
+// Mapper of one kind of on-screen display overlay, listed by the display font ability.
+
+#include "Domain/Records/OsdRecords.h"
+#include "DomainXml/DomainXmlKit.h"
+
+QF_DECLARE_DOMAIN_XML(OSDTypeXml, OSDType);
