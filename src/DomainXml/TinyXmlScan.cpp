@@ -462,6 +462,7 @@ private:
         element.nameLength = static_cast<std::size_t>(end - element.name);
         p = end;
         m_attributes.clear();
+        std::unordered_set<std::string_view> many; // the names, once there are many of them
         while (p != nullptr && *p != '\0') {
             p = skipWhiteSpace(p);
             if (p == nullptr || *p == '\0') {
@@ -486,13 +487,31 @@ private:
             std::string_view name;
             p = parseAttribute(p, true, &name, nullptr);
             // A failed attribute, or a second attribute of the same name, ends the parse.
-            if (p == nullptr || *p == '\0' || !m_attributes.insert(name).second) {
+            if (p == nullptr || *p == '\0' || !newAttribute(name, many)) {
                 setError();
                 p = nullptr;
                 return StartTag::Failed;
             }
         }
         return StartTag::Empty; // not reached: the loop leaves only by returning
+    }
+
+    // Whether an element's attribute name is new in its start tag. A few names are compared
+    // one by one; past that they go into a set of their own, made for that start tag only.
+    bool newAttribute(std::string_view name, std::unordered_set<std::string_view>& many)
+    {
+        constexpr std::size_t kFew = 16;
+        if (m_attributes.size() < kFew) {
+            for (const std::string_view& seen : m_attributes) {
+                if (seen == name)
+                    return false;
+            }
+            m_attributes.push_back(name);
+            return true;
+        }
+        if (many.empty())
+            many.insert(m_attributes.begin(), m_attributes.end());
+        return many.insert(name).second;
     }
 
     // TiXmlElement::Parse after ReadValue: the end tag "</name", blanks and '>'.
@@ -636,7 +655,7 @@ private:
     const bool m_condense;
     XmlScanResult m_result;
     std::vector<OpenElement> m_open;
-    std::unordered_set<std::string_view> m_attributes;
+    std::vector<std::string_view> m_attributes; // the first names of the start tag being read
     std::string m_value;
     std::string m_declared;
 };

@@ -97,6 +97,22 @@ TEST(TinyXmlScan, MovesAsTheLibraryOnGeneratedTexts)
     }
 }
 
+// A second attribute of the same name ends the parse, among few attributes or many.
+TEST(TinyXmlScan, SecondAttributeOfANameFailsAsInTheLibrary)
+{
+    std::string many;
+    for (int i = 0; i < 40; ++i)
+        many += " a" + std::to_string(i) + "='1'";
+    const std::string texts[] = {
+        "<r a='1' b='1'><c/></r>", "<r a='1' a='2'><c/></r>", "<r" + many + "><c/></r>",
+        "<r" + many + " a3='2'><c/></r>", "<r" + many + " a39='2'><c/></r>", "<r" + many + " a40='2'><c/></r>",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        expectSameAsLibrary(text, XmlScanEncoding::Utf8);
+    }
+}
+
 std::string repeat(const std::string& piece, int times)
 {
     std::string out;
