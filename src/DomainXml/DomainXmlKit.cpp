@@ -1,6 +1,7 @@
 #include "DomainXml/DomainXmlKit.h"
 
-#include <cstdio>
+#include "Technic/DebugPrint.h"
+
 #include <cstring>
 
 namespace domain_xml {
@@ -13,9 +14,13 @@ T& member(const FieldRow& field, const BaseDomain& record)
     return *static_cast<T*>(field.at(const_cast<BaseDomain&>(record)));
 }
 
+// The mappers' lines go through the levelled debug print, whose fixed threshold holds
+// them back: a peer whose elements lack attributes cannot flood the output.
+constexpr int kMapperLineLevel = 3;
+
 void reportMissing(const MapperTable& table, const FieldRow& field)
 {
-    std::printf("%s::parseDomainXmlNode get %s failed \n", table.mapperName, field.key);
+    debugPrint(kMapperLineLevel, "%s::parseDomainXmlNode get %s failed \n", table.mapperName, field.key);
 }
 
 bool has(const FieldRow& field, uint32_t rule)
@@ -238,7 +243,7 @@ bool writeRecord(const MapperTable& table, const BaseDomain& record, NodePtr& no
             const NestedOps* ops = static_cast<const NestedOps*>(field.ops);
             if (!ops->write(field.at(const_cast<BaseDomain&>(record)), child)) {
                 if (has(field, ReportWrite))
-                    std::printf("createDomainXmlNode %s failed \n", field.key);
+                    debugPrint(kMapperLineLevel, "createDomainXmlNode %s failed \n", field.key);
                 if (has(field, StrictWrite))
                     return false;
             }
@@ -315,7 +320,7 @@ bool readRecord(const MapperTable& table, const NodePtr& node, BaseDomain& recor
                 if (has(field, ReportMissing))
                     reportMissing(table, field);
                 if (has(field, ReportProperty))
-                    std::printf("getProperty get %s failed \n", field.key);
+                    debugPrint(kMapperLineLevel, "getProperty get %s failed \n", field.key);
             } else if (onlyWhenPresent) {
                 readScalar(field, node, record, true);
             }
@@ -349,12 +354,12 @@ bool readRecord(const MapperTable& table, const NodePtr& node, BaseDomain& recor
                     return false;
                 }
                 if (has(field, ReportList))
-                    std::printf("getConfigNode NODE_%s failed\n", upperSnakeCase(field.key).c_str());
+                    debugPrint(kMapperLineLevel, "getConfigNode NODE_%s failed\n", upperSnakeCase(field.key).c_str());
             }
             // A missing child leaves the handle empty: the list reader then answers false.
             if (!ops->read(child, field.at(record), field.rules)) {
                 if (has(field, ReportList))
-                    std::printf("parseDomainXmlNode obj%s failed\n", field.key);
+                    debugPrint(kMapperLineLevel, "parseDomainXmlNode obj%s failed\n", field.key);
                 if (has(field, Required))
                     return false;
             }

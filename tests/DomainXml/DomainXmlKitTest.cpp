@@ -237,18 +237,18 @@ TEST(RecordKitTest, StrictReaderStopsAtFirstMissing)
     s.setSecond(2);
     s.setThird(3);
     NodePtr n = parse("<S First=\"10\" Third=\"30\"/>");
-    testing::internal::CaptureStdout();
+    MapperLines lines;
     EXPECT_FALSE(KitStrictXml().parseDomainXmlNode(n, s));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "KitStrictXml::parseDomainXmlNode get Second failed \n");
+    EXPECT_EQ(lines.take(), "KitStrictXml::parseDomainXmlNode get Second failed \n");
     EXPECT_EQ(s.getFirst(), 10);
     EXPECT_EQ(s.getSecond(), 2);
     EXPECT_EQ(s.getThird(), 3);
 
     // Quiet rows fail without a line.
     n = parse("<S First=\"10\" Second=\"20\"/>");
-    testing::internal::CaptureStdout();
+    MapperLines moreLines;
     EXPECT_FALSE(KitStrictXml().parseDomainXmlNode(n, s));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(moreLines.take(), "");
     EXPECT_EQ(s.getSecond(), 20);
 
     // A required child that is missing fails quietly too.
@@ -262,9 +262,9 @@ TEST(RecordKitTest, ListKeptOnFailureWriteOnlyAndWhenPresent)
     s.setPeers({address("127.0.0.1", 1)});
     s.setLabel("label");
     NodePtr n = parse("<S First=\"1\" Second=\"2\" Third=\"3\" Label=\"other\"><Address IP=\"127.0.0.9\"/></S>");
-    testing::internal::CaptureStdout();
+    MapperLines lines;
     EXPECT_TRUE(KitStrictXml().parseDomainXmlNode(n, s));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(lines.take(),
               "getConfigNode NODE_PEER_LIST failed\nparseDomainXmlNode objPeerList failed\n");
     EXPECT_EQ(s.getPeers().size(), 1u);        // kept: the list reader failed
     EXPECT_EQ(s.getLabel(), "label");          // written only, never read
@@ -352,17 +352,17 @@ TEST(RecordKitTest, FailingListItemLeavesListRecordUntouched)
     DomainVectorContainer<KitStrict> list(std::vector<KitStrict>(2));
     NodePtr n = parse("<L><A First=\"1\" Second=\"2\" Third=\"3\"><Address/></A>"
                       "<B First=\"1\"/><C First=\"1\" Second=\"2\" Third=\"3\"><Address/></C></L>");
-    testing::internal::CaptureStdout();
+    MapperLines lines;
     EXPECT_FALSE(KitStrictXml().parseDomainXmlNode(n, static_cast<BaseDomain&>(list)));
-    testing::internal::GetCapturedStdout();
+    lines.take();
     EXPECT_EQ(list.elements.size(), 2u);
     EXPECT_EQ(list.elements[0].getFirst(), 0);
 
     // The list reader itself keeps the items read before the failure.
     std::vector<KitStrict> items;
-    testing::internal::CaptureStdout();
+    MapperLines moreLines;
     EXPECT_FALSE(KitStrictXml().parseDomainXmlNode(n, items));
-    testing::internal::GetCapturedStdout();
+    moreLines.take();
     EXPECT_EQ(items.size(), 1u);
 }
 
