@@ -14,6 +14,7 @@
 
 #include "Domain/DomainRecord.h"
 #include "DomainXml/IDomainXml.h"
+#include "DomainXml/MapperTableOf.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -85,6 +86,11 @@ using CustomReader = bool (*)(const NodePtr& node, BaseDomain& record);
 struct NestedOps {
     RecordWriter write;
     RecordReader read;
+    // For tools that walk a record through the tables: the nested mapper's table (null
+    // when it is written by hand), and the record that it fills: the member itself, or
+    // for a list a new default item appended to it.
+    TableGetter table;
+    BaseDomain* (*element)(void* member);
 };
 
 struct FixedTextOps {
@@ -114,6 +120,7 @@ struct BasePart {
     const char* childName;  // null: written on the same element; else a child of this name
     CustomWriter write;
     CustomReader read;
+    TableGetter table;      // the base mapper's table, null when it is written by hand
 };
 
 struct MapperTable {
@@ -271,7 +278,9 @@ const NestedOps* recordOps()
             if (ok || (fieldRules & AlwaysAssign) != 0)
                 *static_cast<R*>(member) = std::move(value);
             return ok;
-        }};
+        },
+        TableOf<M>::get,
+        [](void* member) -> BaseDomain* { return static_cast<R*>(member); }};
     return &ops;
 }
 
@@ -290,6 +299,12 @@ const NestedOps* recordListOps()
             if (ok || (fieldRules & (KeepOnFailure | Required)) == 0)
                 static_cast<std::vector<R>*>(member)->swap(items);
             return ok;
+        },
+        TableOf<M>::get,
+        [](void* member) -> BaseDomain* {
+            std::vector<R>& items = *static_cast<std::vector<R>*>(member);
+            items.emplace_back();
+            return &items.back();
         }};
     return &ops;
 }
@@ -346,7 +361,8 @@ BasePart basePart(const char* childName)
         [](const NodePtr& node, BaseDomain& record) {
             M mapper;
             return mapper.parseDomainXmlNode(node, static_cast<B&>(record));
-        }};
+        },
+        TableOf<M>::get};
 }
 
 } // namespace domain_xml
