@@ -57,6 +57,12 @@ public:
             return;
         const MapperTable& table = getTable();
         fill(table.base.table, record, depth);
+        fillRows(table, record, depth);
+    }
+
+private:
+    void fillRows(const MapperTable& table, BaseDomain& record, int depth)
+    {
         for (std::size_t i = 0; i < table.fieldCount; ++i) {
             const FieldRow& field = table.fields[i];
             if (field.kind == FieldKind::None || field.kind == FieldKind::Custom)
@@ -67,7 +73,6 @@ public:
         }
     }
 
-private:
     template <class T>
     void setInt(void* at)
     {
@@ -77,8 +82,31 @@ private:
 
     std::string text() { return "t" + std::to_string(m_values.next()); }
 
+    void fillCapability(const domain_xml::CapabilityOps& cap, BaseDomain& record)
+    {
+        bool& enable = *static_cast<bool*>(cap.enable(record));
+        enable = !enable;
+        if (cap.shape == domain_xml::CapabilityShape::FloatRange) {
+            *static_cast<float*>(cap.min(record)) = static_cast<float>(m_values.next()) + 0.5f;
+            *static_cast<float*>(cap.max(record)) = static_cast<float>(m_values.next()) + 0.5f;
+        } else if (cap.min != nullptr) {
+            setInt<int32_t>(cap.min(record));
+            setInt<int32_t>(cap.max(record));
+        }
+        if (cap.unit != nullptr)
+            cap.unitText->set(cap.unit(record), text().c_str());
+    }
+
     void fillField(const FieldRow& field, BaseDomain& record, int depth)
     {
+        if (field.kind == FieldKind::Capability) {
+            fillCapability(*static_cast<const domain_xml::CapabilityOps*>(field.ops), record);
+            return;
+        }
+        if (field.kind == FieldKind::Group) {
+            fillRows(*static_cast<const MapperTable*>(field.ops), record, depth);
+            return;
+        }
         void* at = field.at(record);
         switch (field.kind) {
         case FieldKind::Bool: {
@@ -143,6 +171,7 @@ private:
             break;
         }
         case FieldKind::IntList:
+        case FieldKind::JoinedInts:
             *static_cast<std::vector<int32_t>*>(at) = {m_values.next(), m_values.next()};
             break;
         case FieldKind::TextList:

@@ -77,6 +77,9 @@ TEST(MapperRoundTripTest, KitSampleMappersSurvive)
     expectNoDifferences(roundTripMapper<KitStrictXml>("S"));  // "Label" is WriteOnly in its table
     expectNoDifferences(roundTripMapper<KitDerivedXml>("D"));
     expectNoDifferences(roundTripMapper<KitRuleXml>("R"));
+    expectNoDifferences(roundTripMapper<KitEventXml>("IntelligentEvent"));
+    expectNoDifferences(roundTripMapper<KitAbilityXml>("A"));
+    expectNoDifferences(roundTripMapper<KitRegionXml>("R"));
 }
 
 TEST(MapperRoundTripTest, CoreMappersSurvive)
