@@ -8,3 +8,7 @@
 QF_DECLARE_DOMAIN_XML(LayoutAbilityXml, LayoutAbility);
 QF_DECLARE_DOMAIN_XML(DecodingAbilityXml, DecodingAbility);
 QF_DECLARE_DOMAIN_XML(LayoutDecodingAbilityXml, LayoutDecodingAbility);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerDecodingAbilityDisplayXml(DomainRegistrar& registrar);

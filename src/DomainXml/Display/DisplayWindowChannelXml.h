@@ -10,3 +10,7 @@ QF_DECLARE_DOMAIN_XML(VirtualChannelInfoXml, VirtualChannelInfo);
 QF_DECLARE_DOMAIN_XML(VideoDisplayDeviceInfoXml, VideoDisplayDeviceInfo);
 QF_DECLARE_DOMAIN_XML(VideoDisplayConfigureXml, VideoDisplayConfigure);
 QF_DECLARE_DOMAIN_XML(VideoDeviceAccessParamXml, VideoDeviceAccessParam);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerDisplayWindowChannelXml(DomainRegistrar& registrar);

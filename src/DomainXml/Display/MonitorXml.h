@@ -10,3 +10,7 @@ QF_DECLARE_DOMAIN_XML(MonitorTypeXml, MonitorType);
 QF_DECLARE_DOMAIN_XML(MonitorResolutionXml, MonitorResolution);
 QF_DECLARE_DOMAIN_XML(MonitorParamXml, MonitorParam);
 QF_DECLARE_DOMAIN_XML(MonitorAbilityXml, MonitorAbility);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerMonitorXml(DomainRegistrar& registrar);

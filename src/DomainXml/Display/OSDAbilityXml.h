@@ -8,3 +8,7 @@
 QF_DECLARE_DOMAIN_XML(OSDAbilityXml, OSDAbility);
 QF_DECLARE_DOMAIN_XML(OSDFontAbilityXml, OSDFontAbility);
 QF_DECLARE_DOMAIN_XML(OSDFormatAbilityXml, OSDFormatAbility);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerOSDAbilityXml(DomainRegistrar& registrar);

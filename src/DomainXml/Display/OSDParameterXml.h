@@ -12,3 +12,7 @@ QF_DECLARE_DOMAIN_XML(OSDGlobalParamXml, OSDGlobalParam);
 QF_DECLARE_DOMAIN_XML(OSDPrintTimeXml, OSDPrintTime);
 QF_DECLARE_DOMAIN_XML(OSDTimeFormatTypeXml, OSDTimeFormatType);
 QF_DECLARE_DOMAIN_XML(MosaicParamXml, MosaicParam);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerOSDParameterXml(DomainRegistrar& registrar);

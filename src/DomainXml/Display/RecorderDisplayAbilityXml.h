@@ -10,3 +10,7 @@
 QF_DECLARE_DOMAIN_XML(NVRDeviceAbilityXml, NVRDeviceAbility);
 QF_DECLARE_DOMAIN_XML(VideoOutAbilityXml, VideoOutAbility);
 QF_DECLARE_DOMAIN_XML(SubWinDecodingAbilityXml, SubWinDecodingAbility);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerRecorderDisplayAbilityXml(DomainRegistrar& registrar);

@@ -9,3 +9,7 @@
 QF_DECLARE_DOMAIN_XML(VideoOSDInfoXml, VideoOSDInfo);
 QF_DECLARE_DOMAIN_XML(VideoOSDFontTypeXml, VideoOSDFontType);
 QF_DECLARE_DOMAIN_XML(VideoOSDFontXml, VideoOSDFont);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerVideoOSDXml(DomainRegistrar& registrar);

@@ -7,3 +7,7 @@
 
 QF_DECLARE_DOMAIN_XML(NetworkCardAbilityXml, NetworkCardAbility);
 QF_DECLARE_DOMAIN_XML(NetworkAbilityXml, NetworkAbility);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerNetworkCardXml(DomainRegistrar& registrar);

@@ -16,3 +16,7 @@ QF_DECLARE_DOMAIN_XML(FileSystemAbilityXml, FileSystemAbility);
 // Built only by the backup device mapper, for its list "PartionalDeviceList".
 QF_DECLARE_DOMAIN_XML(PartionalDeviceXml, PartionalDevice);
 QF_DECLARE_DOMAIN_XML(NasStorageParamXml, NasStorageParam);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerDiskFileSystemXml(DomainRegistrar& registrar);

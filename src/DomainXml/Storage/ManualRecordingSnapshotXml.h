@@ -12,3 +12,7 @@ QF_DECLARE_DOMAIN_XML(ManualRecordPolicyXml, ManualRecordPolicy);
 QF_DECLARE_DOMAIN_XML(ManualRecordStatusXml, ManualRecordStatus);
 QF_DECLARE_DOMAIN_XML(ManualSnapshotParameterXml, ManualSnapshotParameter);
 QF_DECLARE_DOMAIN_XML(RemoteSnapshotParamXml, RemoteSnapshotParam);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerManualRecordingSnapshotXml(DomainRegistrar& registrar);

@@ -10,3 +10,7 @@ QF_DECLARE_DOMAIN_XML(QueryInfoXml, QueryInfo);
 QF_DECLARE_DOMAIN_XML(QueryResultXml, QueryResult);
 QF_DECLARE_DOMAIN_XML(QueryHandleXml, QueryHandle);
 QF_DECLARE_DOMAIN_XML(TaskIdXml, TaskId);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerQueryTaskXml(DomainRegistrar& registrar);

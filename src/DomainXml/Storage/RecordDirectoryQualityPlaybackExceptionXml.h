@@ -9,3 +9,7 @@ QF_DECLARE_DOMAIN_XML(RecordDirInfoXml, RecordDirInfo);
 QF_DECLARE_DOMAIN_XML(RecordDirSpaceInfoXml, RecordDirSpaceInfo);
 QF_DECLARE_DOMAIN_XML(RecordQualityParamXml, RecordQualityParam);
 QF_DECLARE_DOMAIN_XML(PlayExceptionXml, PlayException);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerRecordDirectoryQualityPlaybackExceptionXml(DomainRegistrar& registrar);

@@ -10,3 +10,7 @@
 QF_DECLARE_DOMAIN_XML(RecordFileXml, RecordFile);
 QF_DECLARE_DOMAIN_XML(RecordFileExXml, RecordFileEx);
 QF_DECLARE_DOMAIN_XML(RecordFileSearchParamXml, RecordFileSearchParam);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerRecordFileXml(DomainRegistrar& registrar);

@@ -10,3 +10,7 @@
 
 QF_DECLARE_DOMAIN_XML(ScheduleRecordPolicyXml, ScheduleRecordPolicy);
 QF_DECLARE_DOMAIN_XML(ScheduleRecordParamXml, ScheduleRecordParam);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerRecordPolicyXml(DomainRegistrar& registrar);

@@ -9,3 +9,7 @@ QF_DECLARE_DOMAIN_XML(RecordQueryConditionXml, RecordQueryCondition);
 QF_DECLARE_DOMAIN_XML(RecordQueryInfoXml, RecordQueryInfo);
 QF_DECLARE_DOMAIN_XML(RecordQueryResultXml, RecordQueryResult);
 QF_DECLARE_DOMAIN_XML(RecordSummaryInfoXml, RecordSummaryInfo);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerRecordQueryXml(DomainRegistrar& registrar);

@@ -10,3 +10,7 @@ QF_DECLARE_DOMAIN_XML(DeviceRecordStatReportXml, DeviceRecordStatReport);
 QF_DECLARE_DOMAIN_XML(BackupTaskXml, BackupTask);
 QF_DECLARE_DOMAIN_XML(RecordBackupParamXml, RecordBackupParam);
 QF_DECLARE_DOMAIN_XML(RecordBackupConditionXml, RecordBackupCondition);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerRecordStatisticsBackupXml(DomainRegistrar& registrar);

@@ -9,3 +9,7 @@
 
 QF_DECLARE_DOMAIN_XML(RecordStreamCtrlInfoXml, RecordStreamCtrlInfo);
 QF_DECLARE_DOMAIN_XML(RecordStreamResponseInfoXml, RecordStreamResponseInfo);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerRecordTimeStateStreamControlXml(DomainRegistrar& registrar);

@@ -12,3 +12,7 @@
 QF_DECLARE_DOMAIN_XML(ScheduleTimeSegmentXml, ScheduleTimeSegment);
 QF_DECLARE_DOMAIN_XML(ScheduleWeekXml, ScheduleWeek);
 QF_DECLARE_DOMAIN_XML(ScheduleTimeParamXml, ScheduleTimeParam);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerScheduleXml(DomainRegistrar& registrar);

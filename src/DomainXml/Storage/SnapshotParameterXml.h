@@ -13,3 +13,7 @@ QF_DECLARE_DOMAIN_XML(SnapshotTriggerParameterXml, SnapshotTriggerParameter);
 QF_DECLARE_DOMAIN_XML(SnapshotParamEXXml, SnapshotParamEX);
 QF_DECLARE_DOMAIN_XML(SnapshotStorageParamXml, SnapshotStorageParam);
 QF_DECLARE_DOMAIN_XML(SnapShotConfigXml, SnapShotConfig);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerSnapshotParameterXml(DomainRegistrar& registrar);

@@ -11,3 +11,7 @@ QF_DECLARE_DOMAIN_XML(SnapshotQueryResultXml, SnapshotQueryResult);
 QF_DECLARE_DOMAIN_XML(SnapshotFileXml, SnapshotFile);
 QF_DECLARE_DOMAIN_XML(SnapshotStatusXml, SnapshotStatus);
 QF_DECLARE_DOMAIN_XML(SnapshotSpaceInfoXml, SnapshotSpaceInfo);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerSnapshotQueryStatusXml(DomainRegistrar& registrar);

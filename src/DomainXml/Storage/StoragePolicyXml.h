@@ -9,3 +9,7 @@ QF_DECLARE_DOMAIN_XML(SavePolicyXml, SavePolicy);
 QF_DECLARE_DOMAIN_XML(SpacePolicyXml, SpacePolicy);
 QF_DECLARE_DOMAIN_XML(UploadPolicyXml, UploadPolicy);
 QF_DECLARE_DOMAIN_XML(WritePolicyXml, WritePolicy);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerStoragePolicyXml(DomainRegistrar& registrar);

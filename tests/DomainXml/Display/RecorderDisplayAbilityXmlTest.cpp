@@ -59,21 +59,23 @@ NVRDeviceAbility filledAbility()
     return a;
 }
 
-// What the reader of NVRDeviceAbilityXml prints for `text`, and the record it reads.
+// The lines the reader of NVRDeviceAbilityXml prints for `text`, and the record it reads.
 std::string linesOf(const std::string& text, NVRDeviceAbility& record)
 {
-    testing::internal::CaptureStdout();
+    xml_test::MapperLines lines;
     EXPECT_TRUE(NVRDeviceAbilityXml().parseDomainXmlNode(xml_test::parse(text), record)) << text;
-    return testing::internal::GetCapturedStdout();
+    return lines.take();
 }
 
 } // namespace
 
 TEST(RecorderDisplayAbilityXmlTest, DefaultElements)
 {
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(factoryDefault("NVRDeviceAbility"), kDefaultAbility);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "an empty list writes no line";
+    {
+        xml_test::MapperLines lines;
+        EXPECT_EQ(factoryDefault("NVRDeviceAbility"), kDefaultAbility);
+        EXPECT_EQ(lines.take(), "") << "an empty list writes no line";
+    }
     expectDefaults({
         {"VideoOutAbility", "<VideoOutAbility VideoOutConfigurable=\"false\" SupportVideoOut=\"false\" />\n"},
         {"SubWinDecodingAbility",
@@ -111,9 +113,12 @@ TEST(RecorderDisplayAbilityXmlTest, PresentValuesPrintNothing)
     EXPECT_TRUE(a.getMonitorAbilityList().empty());
     EXPECT_TRUE(a.getFileSystemAbilityList().empty());
 
-    testing::internal::CaptureStdout();
-    const std::string full = written<NVRDeviceAbilityXml>(filledAbility(), "A");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    std::string full;
+    {
+        xml_test::MapperLines lines;
+        full = written<NVRDeviceAbilityXml>(filledAbility(), "A");
+        EXPECT_EQ(lines.take(), "");
+    }
     NVRDeviceAbility back;
     EXPECT_EQ(linesOf(full, back), "");
     EXPECT_EQ(written<NVRDeviceAbilityXml>(back, "A"), full);
