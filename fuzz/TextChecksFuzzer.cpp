@@ -36,8 +36,9 @@ void checkAddressTexts(const char* text)
                   device == kIPv4Loopback);
     const int mask = checkSubnetMask(text);
     QF_FUZZ_CHECK(mask == kIPv4Ok || mask == kSubnetMaskEmpty || mask == kSubnetMaskFormError);
-    // The stricter checks pass only texts of the dotted form.
-    if (gateway == kIPv4Ok || device == kIPv4Ok || mask == kIPv4Ok)
+    // The gateway and device checks are stricter than the plain one (the mask check is not: it
+    // takes a first group of 0).
+    if (gateway == kIPv4Ok || device == kIPv4Ok)
         QF_FUZZ_CHECK(plain == kIPv4Ok);
 }
 

@@ -1,6 +1,12 @@
-// An XML text read into every registered record class: the text is parsed once, and its first
-// element is read by the mapper of each class of the record registry, into a record and into the
-// class's list record; what was read is then written again, as a later command would carry it.
+// An XML text read into the registered record classes: the tag of the text's first element
+// chooses the class from the record registry (its element name, its list name, or its class
+// name, so that classes sharing an element name are reached too), the class's mapper reads the
+// element into a new record or list record, and what was read is written again, as a later
+// command would carry it. Every registered class with a mapper is reachable; the runs start
+// from one text per class (written by the class's own mapper: see writeSeeds), so every class
+// is fuzzed.
+//
+// QF_FUZZ_WRITE_SEEDS=<folder> makes the target write those texts into the folder and stop.
 
 #include "FuzzCheck.h"
 
@@ -9,35 +15,45 @@
 #include "DomainXml/Codec/DomainTypeTable.h"
 #include "DomainXml/DomainXmlNode.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <map>
 #include <memory>
-#include <vector>
+#include <string>
 
 namespace {
 
-// The registered classes that have a mapper.
-const std::vector<const DomainRegistry::Entry*>& mappedClasses()
+struct Choice {
+    const DomainRegistry::Entry* entry;
+    bool list;
+};
+
+// Tag -> class, for every registered class that has a mapper.
+const std::map<std::string, Choice>& choices()
 {
-    static const std::vector<const DomainRegistry::Entry*> classes = [] {
-        std::vector<const DomainRegistry::Entry*> found;
+    static const std::map<std::string, Choice> byTag = [] {
+        std::map<std::string, Choice> found;
         std::size_t count = 0;
         const DomainTypeRow* rows = domainTypeRows(count);
-        const DomainRegistry& registry = DomainRegistry::instance();
         for (std::size_t i = 0; i < count; ++i) {
-            const DomainRegistry::Entry* entry = registry.byNumber(rows[i].number);
-            if (entry != nullptr && entry->makeMapper != nullptr && entry->makeRecord != nullptr)
-                found.push_back(entry);
+            const DomainRegistry::Entry* entry = DomainRegistry::instance().byNumber(rows[i].number);
+            if (entry == nullptr || entry->makeMapper == nullptr || entry->makeRecord == nullptr)
+                continue;
+            found.emplace(rows[i].className, Choice{entry, false});
+            found.emplace(rows[i].elementName, Choice{entry, false});
+            found.emplace(std::string(rows[i].className) + "List", Choice{entry, true});
+            if (rows[i].listName[0] != '\0')
+                found.emplace(rows[i].listName, Choice{entry, true});
         }
         QF_FUZZ_CHECK(!found.empty());
         return found;
     }();
-    return classes;
+    return byTag;
 }
 
-void readAndWrite(const SafePointer<DomainXmlNode>& element, DomainRegistrar::RecordMaker make)
+void readAndWrite(const SafePointer<DomainXmlNode>& element, const Choice& choice)
 {
-    if (make == nullptr)
-        return;
-    std::unique_ptr<BaseDomain> record(make());
+    std::unique_ptr<BaseDomain> record(choice.list ? choice.entry->makeList() : choice.entry->makeRecord());
     QF_FUZZ_CHECK(record != nullptr);
     std::string name;
     if (!domainFromXmlNode(element, name, record.get()))
@@ -49,11 +65,33 @@ void readAndWrite(const SafePointer<DomainXmlNode>& element, DomainRegistrar::Re
     QF_FUZZ_CHECK(DomainXmlNode::toXmlString(written, text));
 }
 
+// One text per registered class with a mapper, under its class name: a default record as its
+// mapper writes it, and the same element inside the class's list.
+void writeSeeds(const std::string& folder)
+{
+    for (const auto& [tag, choice] : choices()) {
+        if (choice.list || tag != choice.entry->row->className)
+            continue;
+        std::unique_ptr<BaseDomain> record(choice.entry->makeRecord());
+        SafePointer<DomainXmlNode> element;
+        std::string text;
+        if (!domainToXmlNode(tag, record.get(), element) || !DomainXmlNode::toXmlString(element, text))
+            continue;
+        std::ofstream(folder + "/" + tag, std::ios::binary) << text;
+        std::ofstream(folder + "/" + tag + "List", std::ios::binary) << "<" << tag << "List>\n" << text << "</" << tag
+                                                                      << "List>\n";
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    mappedClasses();
+    choices();
+    if (const char* folder = std::getenv("QF_FUZZ_WRITE_SEEDS")) {
+        writeSeeds(folder);
+        std::exit(0);
+    }
     return 0;
 }
 
@@ -62,9 +100,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     SafePointer<DomainXmlNode> element;
     if (!DomainXmlNode::fromXmlString(fuzz::text(data, size), element))
         return 0;
-    for (const DomainRegistry::Entry* entry : mappedClasses()) {
-        readAndWrite(element, entry->makeRecord);
-        readAndWrite(element, entry->makeList);
-    }
+    std::string tag;
+    QF_FUZZ_CHECK(element->getName(tag));
+    const auto chosen = choices().find(tag);
+    if (chosen != choices().end())
+        readAndWrite(element, chosen->second);
     return 0;
 }
