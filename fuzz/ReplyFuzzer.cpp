@@ -4,19 +4,25 @@
 // number is the reply's, with the reply's session and sequence numbers), so that the reply's
 // records reach the session's result; later replies in the bytes are read as the session reads
 // replies that answer something else.
+//
+// QF_FUZZ_WRITE_SEEDS=<folder> makes the target write, for every registered record class with a
+// mapper, a result reply (command 10000) whose body carries a default record of the class and
+// the result, as the protocol parser encodes it, and stop.
 
-#include "FuzzCheck.h"
+#include "RegisteredClasses.h"
 
 #include "communication/ByteBuffer.h"
 #include "communication/CommandHead.h"
 #include "communication/CommandHeadParser.h"
 #include "communication/CommandParser.h"
 #include "communication/Transfer.h"
+#include "Domain/Commands/ResultBodies.h"
 #include "emulator/PieceByteSource.h"
 #include "NewSDK/CommandResponseTable.h"
 #include "NewSDK/SDKSession.h"
 
 #include <cstring>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -85,7 +91,30 @@ void readAsSession(const uint8_t* data, size_t size)
         QF_FUZZ_CHECK(!record.isNull());
 }
 
+void writeSeeds(const std::string& folder)
+{
+    for (const DomainRegistry::Entry* entry : fuzz::registeredClasses()) {
+        auto* command = new SDKCommandParam();
+        SafePointer<CommandParam> held(command);
+        command->head.commandId = 10000;
+        command->head.sequence = 1;
+        command->bodies.push_back(SafePointer<BaseDomain>(entry->makeRecord()));
+        command->bodies.push_back(SafePointer<BaseDomain>(new EtResult()));
+        SDKCommandParser parser;
+        ByteBuffer message;
+        if (parser.createCommand(held, message))
+            std::ofstream(folder + "/" + entry->row->className, std::ios::binary)
+                .write(reinterpret_cast<const char*>(message.getReadPointer()), message.getLength());
+    }
+}
+
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::writeSeedsIfAsked(writeSeeds);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -8,14 +8,11 @@
 //
 // QF_FUZZ_WRITE_SEEDS=<folder> makes the target write those texts into the folder and stop.
 
-#include "FuzzCheck.h"
+#include "RegisteredClasses.h"
 
 #include "DomainXml/Codec/DomainCodec.h"
-#include "DomainXml/Codec/DomainRegistry.h"
-#include "DomainXml/Codec/DomainTypeTable.h"
 #include "DomainXml/DomainXmlNode.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -33,19 +30,13 @@ const std::map<std::string, Choice>& choices()
 {
     static const std::map<std::string, Choice> byTag = [] {
         std::map<std::string, Choice> found;
-        std::size_t count = 0;
-        const DomainTypeRow* rows = domainTypeRows(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            const DomainRegistry::Entry* entry = DomainRegistry::instance().byNumber(rows[i].number);
-            if (entry == nullptr || entry->makeMapper == nullptr || entry->makeRecord == nullptr)
-                continue;
-            found.emplace(rows[i].className, Choice{entry, false});
-            found.emplace(rows[i].elementName, Choice{entry, false});
-            found.emplace(std::string(rows[i].className) + "List", Choice{entry, true});
-            if (rows[i].listName[0] != '\0')
-                found.emplace(rows[i].listName, Choice{entry, true});
+        for (const DomainRegistry::Entry* entry : fuzz::registeredClasses()) {
+            found.emplace(entry->row->className, Choice{entry, false});
+            found.emplace(entry->row->elementName, Choice{entry, false});
+            found.emplace(std::string(entry->row->className) + "List", Choice{entry, true});
+            if (entry->row->listName[0] != '\0')
+                found.emplace(entry->row->listName, Choice{entry, true});
         }
-        QF_FUZZ_CHECK(!found.empty());
         return found;
     }();
     return byTag;
@@ -88,10 +79,7 @@ void writeSeeds(const std::string& folder)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     choices();
-    if (const char* folder = std::getenv("QF_FUZZ_WRITE_SEEDS")) {
-        writeSeeds(folder);
-        std::exit(0);
-    }
+    fuzz::writeSeedsIfAsked(writeSeeds);
     return 0;
 }
 

@@ -35,9 +35,9 @@ targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 cmake --build "$build" -j "${QF_JOBS:-$(nproc)}" --target "${targets[@]}"
 
-# Targets that write seeds of their own from the build (the XML target: one text per registered
-# record class, so that classes added later are seeded too).
-seed_writers=(XmlRecordsFuzzer)
+# Targets that write seeds of their own from the build: one text or reply per registered record
+# class, so that classes added later are seeded too.
+seed_writers=(XmlRecordsFuzzer ReplyFuzzer)
 
 run_target() {
   local target="$1" corpus="$build/corpus/$1" findings="$build/findings/$1" log="$build/logs/$1.log"
