@@ -399,7 +399,7 @@ public:                                                                         
 #define QF_DOMAIN_XML_MAP(Mapper, ItemName, Base, ...)                                                 \
     const ::domain_xml::MapperTable& Mapper::xmlTable()                                                  \
     {                                                                                                  \
-        using Rec = Mapper::RecordType;                                                                \
+        using Rec [[maybe_unused]] = Mapper::RecordType; /* rows without members leave it unused */  \
         static const ::domain_xml::FieldRow fields[] = {__VA_ARGS__};                                 \
         static const ::domain_xml::MapperTable table = {#Mapper, Base, fields,                           \
                                                       sizeof(fields) / sizeof(fields[0])};             \

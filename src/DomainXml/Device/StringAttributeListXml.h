@@ -1,0 +1,7 @@
+#pragma once
+// XML mappers of the small general records: a named set of attributes.
+
+#include "Domain/Records/ValueRecords.h"
+#include "DomainXml/DomainXmlKit.h"
+
+QF_DECLARE_DOMAIN_XML(VLAttributeListXml, VLAttributeList);

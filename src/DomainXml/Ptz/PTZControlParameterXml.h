@@ -1,0 +1,7 @@
+#pragma once
+// XML mappers of the PTZ control settings: the PTZ link of one channel.
+
+#include "Domain/Records/PtzRecords.h"
+#include "DomainXml/DomainXmlKit.h"
+
+QF_DECLARE_DOMAIN_XML(PTZParamXml, PTZParam);
