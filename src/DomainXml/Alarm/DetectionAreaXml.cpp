@@ -1,7 +1,7 @@
 #include "DomainXml/Alarm/DetectionAreaXml.h"
 
 #include "DomainXml/DomainRegistrar.h"
-#include "communication/Base64.h"
+#include "Technic/Base64.h"
 
 #include <climits>
 #include <cstddef>
