@@ -7,3 +7,7 @@
 
 QF_DECLARE_DOMAIN_XML(AlarmEventXml, AlarmEvent);
 QF_DECLARE_DOMAIN_XML(AlarmExTypeXml, AlarmExType);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerAlarmEventTypeXml(DomainRegistrar& registrar);

@@ -6,3 +6,7 @@
 #include "DomainXml/DomainXmlKit.h"
 
 QF_DECLARE_DOMAIN_XML(AlarmIOEventXml, AlarmIOEvent);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerAlarmInputEventXml(DomainRegistrar& registrar);

@@ -12,3 +12,7 @@ QF_DECLARE_DOMAIN_XML(AlarmInDeviceInfoXml, AlarmInDeviceInfo);
 QF_DECLARE_DOMAIN_XML(AlarmOutDeviceXml, AlarmOutDevice);
 QF_DECLARE_DOMAIN_XML(AlarmOutDeviceInfoXml, AlarmOutDeviceInfo);
 QF_DECLARE_DOMAIN_XML(AlarmInIdXml, AlarmInId);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerAlarmInputOutputDeviceXml(DomainRegistrar& registrar);

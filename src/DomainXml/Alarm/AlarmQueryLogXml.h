@@ -15,3 +15,7 @@ QF_DECLARE_DOMAIN_XML(AlarmInfoXml, AlarmInfo);
 QF_DECLARE_DOMAIN_XML(AlarmLogQueryParamXml, AlarmLogQueryParam);
 QF_DECLARE_DOMAIN_XML(AlarmLogRecordSetXml, AlarmLogRecordSet);
 QF_DECLARE_DOMAIN_XML(AlarmDataXml, AlarmData);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerAlarmQueryLogXml(DomainRegistrar& registrar);

@@ -11,3 +11,7 @@ QF_DECLARE_DOMAIN_XML(AlarmParamXml, AlarmParam);
 QF_DECLARE_DOMAIN_XML(AlarmServiceParamXml, AlarmServiceParam);
 QF_DECLARE_DOMAIN_XML(AlarmRecordPolicyXml, AlarmRecordPolicy);
 QF_DECLARE_DOMAIN_XML(SendMailActionXml, SendMailAction);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerAlarmServiceRecordPolicyMailXml(DomainRegistrar& registrar);

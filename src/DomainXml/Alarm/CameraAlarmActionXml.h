@@ -13,3 +13,7 @@ QF_DECLARE_DOMAIN_XML(AlarmPTZActionXml, AlarmPTZAction);
 QF_DECLARE_DOMAIN_XML(AlarmPTZActionExXml, AlarmPTZActionEx);
 QF_DECLARE_DOMAIN_XML(AlarmOverlayActionXml, AlarmOverlayAction);
 QF_DECLARE_DOMAIN_XML(AlarmActionXml, AlarmAction);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerCameraAlarmActionXml(DomainRegistrar& registrar);

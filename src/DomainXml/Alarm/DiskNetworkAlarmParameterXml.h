@@ -8,3 +8,7 @@
 QF_DECLARE_DOMAIN_XML(DiskAlarmParamXml, DiskAlarmParam);
 QF_DECLARE_DOMAIN_XML(DiskAlarmParamV2Xml, DiskAlarmParamV2);
 QF_DECLARE_DOMAIN_XML(NetworkAlarmParamXml, NetworkAlarmParam);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerDiskNetworkAlarmParameterXml(DomainRegistrar& registrar);

@@ -7,3 +7,7 @@
 
 QF_DECLARE_DOMAIN_XML(ManualAlarmParamXml, ManualAlarmParam);
 QF_DECLARE_DOMAIN_XML(AlarmTypeXml, AlarmType);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerManualAlarmAlarmTypeXml(DomainRegistrar& registrar);

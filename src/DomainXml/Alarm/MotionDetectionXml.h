@@ -13,3 +13,7 @@ QF_DECLARE_DOMAIN_XML(MotionDetectionEventXml, MotionDetectionEvent);
 QF_DECLARE_DOMAIN_XML(MotionDetectionEventV2Xml, MotionDetectionEventV2);
 QF_DECLARE_DOMAIN_XML(MotionDetectionAbilityXml, MotionDetectionAbility);
 QF_DECLARE_DOMAIN_XML(MotionDetectionAbilityConfigureXml, MotionDetectionAbilityConfigure);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerMotionDetectionXml(DomainRegistrar& registrar);

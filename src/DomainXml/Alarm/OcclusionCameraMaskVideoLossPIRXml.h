@@ -12,3 +12,7 @@ QF_DECLARE_DOMAIN_XML(CameraMaskEventXml, CameraMaskEvent);
 QF_DECLARE_DOMAIN_XML(VideoLoseDetectionEventXml, VideoLoseDetectionEvent);
 QF_DECLARE_DOMAIN_XML(PIRAlarmEventXml, PIRAlarmEvent);
 QF_DECLARE_DOMAIN_XML(PIRAlarmAbilityXml, PIRAlarmAbility);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerOcclusionCameraMaskVideoLossPIRXml(DomainRegistrar& registrar);

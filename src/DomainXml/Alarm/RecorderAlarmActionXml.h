@@ -11,3 +11,7 @@ QF_DECLARE_DOMAIN_XML(RecordActionParamXml, RecordActionParam);
 QF_DECLARE_DOMAIN_XML(PTZActionParamXml, PTZActionParam);
 QF_DECLARE_DOMAIN_XML(IOAlarmOutActionParamXml, IOAlarmOutActionParam);
 QF_DECLARE_DOMAIN_XML(AlarmActionIDXml, AlarmActionID);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerRecorderAlarmActionXml(DomainRegistrar& registrar);

@@ -15,3 +15,7 @@ QF_DECLARE_DOMAIN_XML(IOAlarmEventXml, IOAlarmEvent);
 QF_DECLARE_DOMAIN_XML(DiskAlarmEventXml, DiskAlarmEvent);
 QF_DECLARE_DOMAIN_XML(NetworkAlarmEventXml, NetworkAlarmEvent);
 QF_DECLARE_DOMAIN_XML(MotionDetectEventXml, MotionDetectEvent);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerRecorderAlarmEventLinkageXml(DomainRegistrar& registrar);

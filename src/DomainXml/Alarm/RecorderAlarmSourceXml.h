@@ -12,3 +12,7 @@ QF_DECLARE_DOMAIN_XML(MotionDetectSourceParamXml, MotionDetectSourceParam);
 QF_DECLARE_DOMAIN_XML(DiskAlarmSourceParamXml, DiskAlarmSourceParam);
 QF_DECLARE_DOMAIN_XML(NetworkAlarmSourceParamXml, NetworkAlarmSourceParam);
 QF_DECLARE_DOMAIN_XML(AlarmSourceIDXml, AlarmSourceID);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerRecorderAlarmSourceXml(DomainRegistrar& registrar);

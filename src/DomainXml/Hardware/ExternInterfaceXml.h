@@ -6,3 +6,7 @@
 #include "DomainXml/DomainXmlKit.h"
 
 QF_DECLARE_DOMAIN_XML(ExternInterfaceXml, ExternInterface);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerExternInterfaceXml(DomainRegistrar& registrar);

@@ -18,3 +18,7 @@ QF_DECLARE_DOMAIN_XML(InfraredLampAbilityParamXml, InfraredLampAbilityParam);
 QF_DECLARE_DOMAIN_XML(DueNorthAbilityParamXml, DueNorthAbilityParam);
 QF_DECLARE_DOMAIN_XML(TimerAbilityParamXml, TimerAbilityParam);
 QF_DECLARE_DOMAIN_XML(ThreeDimensionalPositionAbilityParamXml, ThreeDimensionalPositionAbilityParam);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerPTZAbilityParameterSpeedTableXml(DomainRegistrar& registrar);

@@ -14,3 +14,7 @@ QF_DECLARE_DOMAIN_XML(PTZControlDeviceParamXml, PTZControlDeviceParam);
 QF_DECLARE_DOMAIN_XML(PTZControlDeviceParamItemXml, PTZControlDeviceParamItem);
 QF_DECLARE_DOMAIN_XML(FisheyePTZParamItemXml, FisheyePTZParamItem);
 QF_DECLARE_DOMAIN_XML(FisheyePTZParamXml, FisheyePTZParam);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerPTZDeviceHardwareTreeXml(DomainRegistrar& registrar);

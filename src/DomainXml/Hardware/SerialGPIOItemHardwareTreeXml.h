@@ -9,3 +9,7 @@ QF_DECLARE_DOMAIN_XML(GPIOSignalConfigItemXml, GPIOSignalConfigItem);
 QF_DECLARE_DOMAIN_XML(COMConfigItemXml, COMConfigItem);
 QF_DECLARE_DOMAIN_XML(VirtualUARTItemXml, VirtualUARTItem);
 QF_DECLARE_DOMAIN_XML(VirtualGPIOSignalItemXml, VirtualGPIOSignalItem);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerSerialGPIOItemHardwareTreeXml(DomainRegistrar& registrar);

@@ -5,3 +5,7 @@
 #include "DomainXml/DomainXmlKit.h"
 
 QF_DECLARE_DOMAIN_XML(PTZStageToSpeedParamXml, PTZStageToSpeedParam);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerPTZTimerSpeedXml(DomainRegistrar& registrar);

@@ -1,30 +1,27 @@
 // The generic round trip over every alarm and event mapper: those the family registers,
 // by type number, and the recorder's alarm action that only its policy nests.
 
+#include "DomainXml/Alarm/AlarmEventTypeXml.h"
+#include "DomainXml/Alarm/AlarmInputEventXml.h"
+#include "DomainXml/Alarm/AlarmInputOutputDeviceXml.h"
+#include "DomainXml/Alarm/AlarmQueryLogXml.h"
+#include "DomainXml/Alarm/AlarmServiceRecordPolicyMailXml.h"
+#include "DomainXml/Alarm/CameraAlarmActionXml.h"
+#include "DomainXml/Alarm/DetectionAreaXml.h"
+#include "DomainXml/Alarm/DiskNetworkAlarmParameterXml.h"
+#include "DomainXml/Alarm/ManualAlarmAlarmTypeXml.h"
+#include "DomainXml/Alarm/MotionDetectionXml.h"
+#include "DomainXml/Alarm/OcclusionCameraMaskVideoLossPIRXml.h"
+#include "DomainXml/Alarm/RecorderAlarmActionPolicyXml.h"
+#include "DomainXml/Alarm/RecorderAlarmActionXml.h"
 #include "DomainXml/Alarm/RecorderAlarmEventLinkageXml.h"
+#include "DomainXml/Alarm/RecorderAlarmSourceXml.h"
+#include "DomainXml/Display/OSDParameterXml.h"
 #include "DomainXml/MapperRoundTrip.h"
+#include "DomainXml/Storage/QueryTaskXml.h"
+#include "DomainXml/Storage/ScheduleXml.h"
 
 #include <gtest/gtest.h>
-
-void registerAlarmEventTypeXml(DomainRegistrar& registrar);
-void registerAlarmInputEventXml(DomainRegistrar& registrar);
-void registerAlarmInputOutputDeviceXml(DomainRegistrar& registrar);
-void registerAlarmQueryLogXml(DomainRegistrar& registrar);
-void registerAlarmServiceRecordPolicyMailXml(DomainRegistrar& registrar);
-void registerCameraAlarmActionXml(DomainRegistrar& registrar);
-void registerDetectionAreaXml(DomainRegistrar& registrar);
-void registerDiskNetworkAlarmParameterXml(DomainRegistrar& registrar);
-void registerManualAlarmAlarmTypeXml(DomainRegistrar& registrar);
-void registerMotionDetectionXml(DomainRegistrar& registrar);
-void registerOcclusionCameraMaskVideoLossPIRXml(DomainRegistrar& registrar);
-void registerRecorderAlarmActionPolicyXml(DomainRegistrar& registrar);
-void registerRecorderAlarmActionXml(DomainRegistrar& registrar);
-void registerRecorderAlarmEventLinkageXml(DomainRegistrar& registrar);
-void registerRecorderAlarmSourceXml(DomainRegistrar& registrar);
-// The schedule, query info and overlay text mappers the alarm mappers nest.
-void registerScheduleXml(DomainRegistrar& registrar);
-void registerQueryTaskXml(DomainRegistrar& registrar);
-void registerOSDParameterXml(DomainRegistrar& registrar);
 
 using namespace mapper_round_trip;
 

@@ -7,13 +7,10 @@
 #include "DomainXml/Hardware/PTZDeviceHardwareTreeXml.h"
 #include "DomainXml/Hardware/SerialGPIOItemHardwareTreeXml.h"
 #include "DomainXml/MapperRoundTrip.h"
+#include "DomainXml/Ptz/PTZControlParameterXml.h"
+#include "DomainXml/Ptz/PTZTimerSpeedXml.h"
 
 #include <gtest/gtest.h>
-
-void registerExternInterfaceXml(DomainRegistrar& registrar);
-// The PTZ link and speed stage mappers that the hardware mappers nest.
-void registerPTZControlParameterXml(DomainRegistrar& registrar);
-void registerPTZTimerSpeedXml(DomainRegistrar& registrar);
 
 using namespace mapper_round_trip;
 
