@@ -179,6 +179,29 @@ TEXTS = {name: text for name, text in {
     "utf16": "a\u00e9\U0001f600".encode("utf-16-le"),
 }.items()}
 
+
+
+def record(kind, item, payload=b"", flags=None):
+    """One backup-file record: flags, kind, item number, Base64 length and text."""
+    text = base64.b64encode(payload)
+    if flags is None:
+        flags = 0x40 if payload else 0x50
+    return struct.pack(">BcHI", flags, kind, item, len(text)) + text
+
+
+OUTLINE = b'<FileOutlineParam FileOutline="FileOutlineParam" DeviceID="A1" ProductModel="IPC-1" />'
+BACKUPS = {
+    "end": record(b"3", 1),
+    "outline-abc": record(b"1", 0, b"abc"),
+    "backup": record(b"1", 0, OUTLINE) + record(b"2", 3, b'<DeviceTime Year="2024" />') + record(b"3", 1),
+    "item-512": record(b"2", 512, b"x"),
+    "item-513": record(b"2", 513, b"x"),
+    "no-payload-with-length": record(b"2", 7, b"abc", flags=0x50),
+    "cut-short": record(b"2", 7, b"abcdef")[:12],
+    "zero-byte": record(b"2", 7, b"ab\0cd"),
+    "line-breaks": struct.pack(">BcHI", 0x40, b"2", 7, 11) + b"YW\r\nJj\nZA==",
+}
+
 CORPORA = {
     "CommandHeadFuzzer": HEADS,
     "ReplyFuzzer": REPLIES,
@@ -187,6 +210,7 @@ CORPORA = {
     "StreamTransportFuzzer": STREAM,
     "CredentialsFuzzer": CREDENTIALS,
     "TextChecksFuzzer": TEXTS,
+    "BackupRecordFuzzer": BACKUPS,
 }
 
 for target, seeds in CORPORA.items():

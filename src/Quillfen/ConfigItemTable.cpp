@@ -1,0 +1,134 @@
+#include "Quillfen/ConfigItemTable.h"
+
+#include "Quillfen/QuickConfig/QuickConfigFileHandlers.h"
+#include "Quillfen/QuickConfig/QuickConfigItemNames.h"
+
+namespace {
+
+template <class Handler>
+QuickConfigHandler* makeHandler()
+{
+    return new Handler();
+}
+
+struct ConfigItemRow {
+    const char* name;
+    QuickConfigHandler* (*make)(); // null while the item's handler class is not built
+};
+
+using namespace ConfigItemName;
+
+// By item number. The handler class of each row, in the order of the numbers:
+// QuickConfigFileOutlineHandler, QuickConfigFileEndFlagHandler, QuickConfigPPPOEHandler,
+// QuickConfigDeviceTimeHandler, QuickConfigMTUHandler, QuickConfigPTZKeyboardHandler,
+// QuickConfigPTZHandler, QuickConfigNTPHandler, QuickConfigDDNSHandler,
+// QuickConfigAVStreamHandler, QuickConfigTimeZoneHandler, QuickConfigDeviceNameHandler,
+// QuickConfigSystemLanguageHandler, QuickConfigDeviceSecurityHandler,
+// QuickConfigRS485DeviceHandler, QuickConfigCMSRegisterInfoHandler, QuickConfigDiskHandler,
+// QuickConfigRecordPolicyHandler, QuickConfigIOAlarmEventHandler,
+// QuickConfigDiskAlarmEventHandler, QuickConfigNetworkAlarmEventHandler,
+// QuickConfigSMTPActionHandler, QuickConfigIOAlarmOutActionHandler,
+// QuickConfigCameraDeviceHandler, QuickConfigLoudhailerHandler, QuickConfigSVCStreamHandler,
+// QuickConfigROIHandler, QuickConfigBlindAreaHandler, QuickConfigVideoOutSwitchHandler,
+// QuickConfigMotionDetectEventHandler, QuickConfigOSDHandler, QuickConfigSensorHandler,
+// QuickConfigNVRTimeRebootHandler, QuickConfigToneArmHandler, QuickConfigChannelHandler,
+// QuickConfigShareLiveVideoLayoutHandler, QuickConfigRS232Handler,
+// QuickConfigAudioProcessHandler, QuickConfigUPNPHandler, QuickConfigIPFilterHandler.
+const ConfigItemRow kItems[ConfigItem::kCount] = {
+    {kFileOutline, &makeHandler<QuickConfigFileOutlineHandler>},
+    {kFileEndFlag, &makeHandler<QuickConfigFileEndFlagHandler>},
+    {kPPPOE, nullptr},
+    {kDeviceTime, nullptr},
+    {kMTU, nullptr},
+    {kPTZKeyboard, nullptr},
+    {kPTZ, nullptr},
+    {kNTP, nullptr},
+    {kDDNS, nullptr},
+    {kAVStream, nullptr},
+    {kTimeZone, nullptr},
+    {kDeviceName, nullptr},
+    {kSystemLanguage, nullptr},
+    {kDeviceSecurity, nullptr},
+    {kRS485Device, nullptr},
+    {kCMSRegisterInfo, nullptr},
+    {kDisk, nullptr},
+    {kRecordPolicy, nullptr},
+    {kIOAlarmEvent, nullptr},
+    {kDiskAlarmEvent, nullptr},
+    {kNetworkAlarmEvent, nullptr},
+    {kSMTPAction, nullptr},
+    {kIOAlarmOutAction, nullptr},
+    {kCameraDevice, nullptr},
+    {kLoudhailer, nullptr},
+    {kSVCStream, nullptr},
+    {kROI, nullptr},
+    {kBlindArea, nullptr},
+    {kVideoOutSwitch, nullptr},
+    {kMotionDetectEvent, nullptr},
+    {kOSD, nullptr},
+    {kSensor, nullptr},
+    {kNVRTimeReboot, nullptr},
+    {kToneArm, nullptr},
+    {kChannelAccess, nullptr},
+    {kShareLiveVideoLayout, nullptr},
+    {kRS232, nullptr},
+    {kVoiceDenoise, nullptr},
+    {kUPNP, nullptr},
+    {kIPFilter, nullptr},
+};
+
+} // namespace
+
+std::string getConfigItemName(uint16_t itemId)
+{
+    return itemId < ConfigItem::kCount ? kItems[itemId].name : "";
+}
+
+QuickConfigHandler* createQuickConfigHandler(int itemId)
+{
+    if (itemId < 0 || itemId >= ConfigItem::kCount || kItems[itemId].make == nullptr)
+        return nullptr;
+    return kItems[itemId].make();
+}
+
+bool restartsDeviceAfterImport(uint16_t itemId)
+{
+    return itemId == ConfigItem::kDeviceSecurity || itemId == ConfigItem::kCMSRegisterInfo;
+}
+
+void appendItemNumbers(std::vector<uint16_t>& items, const std::vector<uint16_t>& numbers)
+{
+    for (uint16_t number : numbers) {
+        if (items.size() < ConfigItem::kMaxRunItems)
+            items.push_back(number);
+    }
+}
+
+bool containsItemNumber(const std::vector<uint16_t>& items, uint16_t itemId)
+{
+    for (uint16_t number : items) {
+        if (number == itemId)
+            return true;
+    }
+    return false;
+}
+
+void splitText(const std::string& text, const std::string& separator, std::vector<std::string>& pieces)
+{
+    if (text.empty())
+        return;
+    if (separator.empty()) {
+        pieces.push_back(text);
+        return;
+    }
+    size_t start = 0;
+    for (;;) {
+        const size_t found = text.find(separator, start);
+        if (found == std::string::npos) {
+            pieces.push_back(text.substr(start));
+            return;
+        }
+        pieces.push_back(text.substr(start, found - start));
+        start = found + separator.size();
+    }
+}

@@ -1,0 +1,129 @@
+#include "Quillfen/ConfigThreadPool.h"
+
+#include "Quillfen/ConfigThread.h"
+
+ConfigThreadPool::ConfigThreadPool()
+{
+    m_workers.push_back(SafePointer<ConfigThread>(new ConfigThread()));
+    m_workers.push_back(SafePointer<ConfigThread>(new ConfigThread()));
+}
+
+ConfigThreadPool::~ConfigThreadPool()
+{
+    for (const SafePointer<ConfigThread>& worker : m_workers) {
+        worker->stopImport();
+        worker->stopExport();
+    }
+}
+
+void ConfigThreadPool::setDevices(const std::vector<DeviceBaseInfo>& devices)
+{
+    const size_t share = devices.size() / 2 + 1;
+    size_t next = 0;
+    for (const SafePointer<ConfigThread>& worker : m_workers) {
+        const size_t end = next + share < devices.size() ? next + share : devices.size();
+        std::vector<DeviceBaseInfo> part(devices.begin() + static_cast<std::ptrdiff_t>(next),
+                                         devices.begin() + static_cast<std::ptrdiff_t>(end));
+        if (part.size() > kMaxDevicesPerWorker)
+            part.clear();
+        worker->setDevices(part);
+        next = end;
+    }
+}
+
+void ConfigThreadPool::setItems(const std::vector<uint16_t>& items)
+{
+    for (const SafePointer<ConfigThread>& worker : m_workers)
+        worker->setItems(items);
+}
+
+void ConfigThreadPool::setExportDirectory(const std::string& folder)
+{
+    for (const SafePointer<ConfigThread>& worker : m_workers)
+        worker->setExportDirectory(folder);
+}
+
+void ConfigThreadPool::setImportFile(const std::string& path)
+{
+    for (const SafePointer<ConfigThread>& worker : m_workers)
+        worker->setImportFile(path);
+}
+
+void ConfigThreadPool::setBaseDirectory(const std::string& folder)
+{
+    for (const SafePointer<ConfigThread>& worker : m_workers)
+        worker->setBaseDirectory(folder);
+}
+
+void ConfigThreadPool::setForceImport(int force)
+{
+    for (const SafePointer<ConfigThread>& worker : m_workers)
+        worker->setForceImport(force);
+}
+
+bool ConfigThreadPool::startExport()
+{
+    for (const SafePointer<ConfigThread>& worker : m_workers)
+        worker->startExport();
+    return true;
+}
+
+bool ConfigThreadPool::startImport()
+{
+    for (const SafePointer<ConfigThread>& worker : m_workers)
+        worker->startImport();
+    return true;
+}
+
+bool ConfigThreadPool::stopExport()
+{
+    for (const SafePointer<ConfigThread>& worker : m_workers)
+        worker->stopExport();
+    return true;
+}
+
+bool ConfigThreadPool::stopImport()
+{
+    for (const SafePointer<ConfigThread>& worker : m_workers)
+        worker->stopImport();
+    return true;
+}
+
+void ConfigThreadPool::getState(int& state, std::map<std::string, int>& progress)
+{
+    std::vector<int> states;
+    for (const SafePointer<ConfigThread>& worker : m_workers) {
+        std::map<std::string, int> part;
+        int workerState = 0;
+        worker->getProgress(part, workerState);
+        // A worker that met an import error goes on with its other devices: while its thread
+        // runs, the run is not over.
+        if (workerState == ConfigThread::kImportError && worker->isRunning())
+            workerState = ConfigThread::kImportRunning;
+        states.push_back(workerState);
+        progress.insert(part.begin(), part.end());
+    }
+    state = combineStates(states);
+}
+
+int ConfigThreadPool::combineStates(const std::vector<int>& states)
+{
+    bool importError = false;
+    for (int s : states) {
+        if (s == ConfigThread::kExportRunning || s == ConfigThread::kImportRunning)
+            return kRunning;
+        if (s == ConfigThread::kImportError)
+            importError = true;
+    }
+    return importError ? kFinishedWithImportError : kFinished;
+}
+
+void ConfigThreadPool::reset()
+{
+    for (const SafePointer<ConfigThread>& worker : m_workers) {
+        // A pass still in progress finishes before the worker is emptied.
+        worker->stopImport();
+        worker->stopExport();
+        worker->reset();
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+// ConfigThreadPool: the one object through which the application drives one-click export and
+// import. It owns two workers, splits the chosen devices between them (the first takes the
+// first n / 2 + 1, the second the rest; a share above 511 devices leaves that worker without
+// devices), hands both the same items, folders and force flag, starts and stops their threads,
+// and gives one combined state and the merged per-device progress.
+//
+// The setters and the starts are called while no worker thread runs; getState is called by the
+// application's refresh thread while they run.
+
+#include "Domain/DeviceBaseInfo.h"
+#include "Technic/SafePointer.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class ConfigThread;
+
+class ConfigThreadPool {
+public:
+    enum State {
+        kRunning = 1,
+        kFinished = 2,
+        kFinishedWithImportError = 3,
+    };
+    static constexpr size_t kMaxDevicesPerWorker = 511;
+
+    ConfigThreadPool();
+    // Stops each worker's import thread, then its export thread.
+    ~ConfigThreadPool();
+    ConfigThreadPool(const ConfigThreadPool&) = delete;
+    ConfigThreadPool& operator=(const ConfigThreadPool&) = delete;
+
+    void setDevices(const std::vector<DeviceBaseInfo>& devices);
+    void setItems(const std::vector<uint16_t>& items);
+    void setExportDirectory(const std::string& folder);
+    void setImportFile(const std::string& path);
+    void setBaseDirectory(const std::string& folder);
+    void setForceImport(int force);
+
+    // Start both workers; true whatever they answer (a worker that did not start counts as
+    // finished).
+    bool startExport();
+    bool startImport();
+    bool stopExport();
+    bool stopImport();
+
+    // 1 while a worker runs (a worker whose thread still works on its devices counts as
+    // running, whatever its state); otherwise 3 when a worker's state is 5, else 2. The
+    // progress of both workers merged (an identifier already present keeps its value).
+    void getState(int& state, std::map<std::string, int>& progress);
+
+    // The combined state of the workers' states: 1 when any is 1 or 3, else 3 when any is 5,
+    // else 2.
+    static int combineStates(const std::vector<int>& states);
+
+    // Stops both workers' threads, then empties their devices, progress and force flag and
+    // sets their states to 0. The items and paths of the last run stay.
+    void reset();
+
+    const SafePointer<ConfigThread>& getWorker(size_t index) const { return m_workers[index]; }
+
+private:
+    std::vector<SafePointer<ConfigThread>> m_workers;
+};

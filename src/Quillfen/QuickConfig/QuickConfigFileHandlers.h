@@ -1,0 +1,38 @@
+#pragma once
+// The two items that frame every backup: the outline (item 0, FILE_OUTLINE), which names the
+// exported device and on import compares its product model with the target's, and the end
+// flag (item 1, FILE_END_FLAG), which carries nothing.
+
+#include "Quillfen/QuickConfig/QuickConfigHandler.h"
+
+class DeviceSummaryInfo;
+class FileOutlineParam;
+
+class QuickConfigFileOutlineHandler : public QuickConfigHandler {
+public:
+    static constexpr uint16_t kItemId = 0;
+
+    // Kind '1', item 0; the identifier (30521) and the summary's product model (30541) through
+    // the recorder, else the camera controller; -503, the read's code, or -234.
+    int exportItem(ConfigItemRecord& record) override;
+    // -8 for another item, -231 for a payload that is no outline; then the device's summary
+    // (30541): 0 when its product model equals the outline's byte for byte, else -506. Nothing
+    // is written to the device.
+    int importItem(const ConfigItemRecord& record) override;
+
+private:
+    // The device's summary (30541) through the recorder, else the camera controller.
+    int readSummary(DeviceSummaryInfo& summary) const;
+    static bool itemToXmlText(const FileOutlineParam& outline, std::string& text);
+    static bool itemFromXmlText(const std::string& text, FileOutlineParam& outline);
+};
+
+class QuickConfigFileEndFlagHandler : public QuickConfigHandler {
+public:
+    static constexpr uint16_t kItemId = 1;
+
+    // Kind '3', item 1, the payload untouched; 0. No controller is looked at.
+    int exportItem(ConfigItemRecord& record) override;
+    // 0, whatever the record holds.
+    int importItem(const ConfigItemRecord& record) override;
+};

@@ -1,0 +1,119 @@
+#pragma once
+// The frame every configuration item handler follows: the base handler that holds the device's
+// controllers, the rules by which an item picks its controller, the item's XML text functions,
+// and the export and import patterns that most items run as they stand.
+//
+// Handlers keep no state between calls, take no locks and print nothing. An empty controller
+// holder is a misuse: it raises the SafePointer misuse error instead of answering a code.
+
+#include "DomainXml/DomainXmlNode.h"
+#include "Quillfen/QuickConfig/IQuickConfigHandler.h"
+#include "Quillfen/RemoteDeviceController.h"
+#include "Technic/SafePointer.h"
+
+#include <cstdint>
+#include <string>
+
+namespace QuickConfigResult {
+constexpr int kOk = 0;
+constexpr int kWrongItem = -8;           // the record's item number is not the handler's item
+constexpr int kPayloadUnreadable = -231; // the payload did not turn into the item's data
+constexpr int kTextNotMade = -234;       // the item's data did not turn into XML text
+constexpr int kNoController = -503;      // no usable controller
+constexpr int kNotSupported = -506;      // the device or its product model does not take the item
+} // namespace QuickConfigResult
+
+// The item's data as XML text: an element named `root`, filled by the mapper's element writer
+// (one record) or list writer (a std::vector of records, one child per record), printed with
+// tab indentation and without declaration. False when the writer or the printing fails.
+template <class Mapper, class Data>
+bool itemToXmlText(const char* root, const Data& data, std::string& text)
+{
+    SafePointer<DomainXmlNode> element(new DomainXmlNode(root));
+    if (!Mapper().createDomainXmlNode(data, element))
+        return false;
+    return DomainXmlNode::toXmlString(element, text);
+}
+
+// The XML text back into the data: the text's first element, whatever its name, read by the
+// mapper's element reader or list reader. False when the text holds no element or the reader
+// fails.
+template <class Mapper, class Data>
+bool itemFromXmlText(const char* root, const std::string& text, Data& data)
+{
+    SafePointer<DomainXmlNode> element(new DomainXmlNode(root));
+    if (!DomainXmlNode::fromXmlString(text, element))
+        return false;
+    return Mapper().parseDomainXmlNode(element, data);
+}
+
+class QuickConfigHandler : public IQuickConfigHandler {
+public:
+    ~QuickConfigHandler() override;
+
+    void setController(const SafePointer<RemoteDeviceController>& controller) { m_controller = controller; }
+    const SafePointer<RemoteDeviceController>& getController() const { return m_controller; }
+
+    // The controller rules. Each answers 0 with the controller, or the rule's code.
+    // Recorder, else camera: -503 without either.
+    int chooseRecorderElseCamera(SafePointer<SDK_DeviceController>& out) const;
+    // Camera, else recorder: -503 without either.
+    int chooseCameraElseRecorder(SafePointer<SDK_DeviceController>& out) const;
+    // Camera only: -506 when the device is a recorder, else -503.
+    int chooseCameraOnly(SafePointer<SDK_IPCDeviceController>& out) const;
+    // Recorder only: -506 when the device is a camera, else -503.
+    int chooseRecorderOnly(SafePointer<SDK_NVRDeviceController>& out) const;
+    // Image sensor: -503 when the camera controller is there without it, else -506.
+    int chooseSensor(SafePointer<RemoteSensorController>& out) const;
+
+protected:
+    template <class Controller>
+    using Rule = int (QuickConfigHandler::*)(SafePointer<Controller>&) const;
+
+    // The export pattern: kind '2'; the item's data default-built; the controller by the rule
+    // (its code when none is usable); `read(controller, data)` (a non-zero result unchanged);
+    // the item number; the data as text under `root` (-234 when that fails).
+    template <class Mapper, class Data, class Controller, class Read>
+    int exportByPattern(ConfigItemRecord& record, uint16_t itemId, const char* root, Rule<Controller> rule,
+                        Read read) const
+    {
+        record.kind = ConfigItemRecord::kItem;
+        Data data{};
+        SafePointer<Controller> controller;
+        int result = (this->*rule)(controller);
+        if (result != QuickConfigResult::kOk)
+            return result;
+        result = read(*controller, data);
+        if (result != QuickConfigResult::kOk)
+            return result;
+        record.itemId = itemId;
+        std::string text;
+        if (!itemToXmlText<Mapper>(root, data, text))
+            return QuickConfigResult::kTextNotMade;
+        record.payload = text;
+        return QuickConfigResult::kOk;
+    }
+
+    // The import pattern: -8 for another item number (nothing else is looked at); the payload
+    // into the item's data (-231 when it does not read, before any controller is looked at);
+    // the controller by the rule; `write(controller, data)`, whose result is the answer.
+    template <class Mapper, class Data, class Controller, class Write>
+    int importByPattern(const ConfigItemRecord& record, uint16_t itemId, const char* root, Rule<Controller> rule,
+                        Write write) const
+    {
+        if (record.itemId != itemId)
+            return QuickConfigResult::kWrongItem;
+        const std::string text = record.payload;
+        Data data{};
+        if (!itemFromXmlText<Mapper>(root, text, data))
+            return QuickConfigResult::kPayloadUnreadable;
+        SafePointer<Controller> controller;
+        const int result = (this->*rule)(controller);
+        if (result != QuickConfigResult::kOk)
+            return result;
+        return write(*controller, data);
+    }
+
+private:
+    SafePointer<RemoteDeviceController> m_controller;
+};

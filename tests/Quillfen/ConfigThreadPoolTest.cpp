@@ -1,0 +1,172 @@
+// The worker pool: how it splits the devices, how it combines the workers' states, whole runs
+// through both workers, and a reset that waits for the pass in progress.
+
+#include "Quillfen/ConfigThreadPool.h"
+#include "Quillfen/EngineFixture.h"
+
+namespace {
+
+using namespace engine_test;
+
+std::vector<DeviceBaseInfo> numberedDevices(size_t n)
+{
+    std::vector<DeviceBaseInfo> devices(n);
+    for (size_t i = 0; i < n; ++i)
+        devices[i].setDeviceId("D" + std::to_string(i));
+    return devices;
+}
+
+TEST(ConfigThreadPool, SplitsTheDevicesHalfPlusOneAndRefusesOversizedShares)
+{
+    const struct {
+        size_t devices, first, second;
+    } cases[] = {
+        {0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 2, 1}, {5, 3, 2}, {1021, 511, 510}, {1022, 0, 510}, {1025, 0, 0},
+    };
+    ConfigThreadPool pool;
+    for (const auto& c : cases) {
+        pool.setDevices(numberedDevices(c.devices));
+        EXPECT_EQ(pool.getWorker(0)->getDevices().size(), c.first) << c.devices;
+        EXPECT_EQ(pool.getWorker(1)->getDevices().size(), c.second) << c.devices;
+    }
+    pool.setDevices(numberedDevices(5));
+    EXPECT_EQ(pool.getWorker(0)->getDevices()[2].getDeviceId(), "D2");
+    EXPECT_EQ(pool.getWorker(1)->getDevices()[0].getDeviceId(), "D3");
+}
+
+TEST(ConfigThreadPool, CombinesTheWorkersStates)
+{
+    const struct {
+        int a, b, combined;
+    } cases[] = {
+        {2, 4, 2}, {4, 5, 3}, {3, 5, 1}, {0, 0, 2}, {1, 2, 1}, {5, 5, 3}, {0, 4, 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ConfigThreadPool::combineStates({c.a, c.b}), c.combined) << c.a << " " << c.b;
+    ConfigThreadPool pool;
+    int state = 0;
+    std::map<std::string, int> progress;
+    pool.getState(state, progress);
+    EXPECT_EQ(state, ConfigThreadPool::kFinished);
+    EXPECT_TRUE(progress.empty());
+}
+
+TEST(ConfigThreadPool, ResetClearsDevicesProgressAndForceButKeepsItems)
+{
+    ConfigThreadPool pool;
+    pool.setDevices(numberedDevices(3));
+    pool.setItems({3, 7});
+    pool.setForceImport(1);
+    pool.getWorker(0)->setProgress("D0", 2);
+    pool.reset();
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(pool.getWorker(i)->getDevices().empty());
+        EXPECT_EQ(pool.getWorker(i)->getForceImport(), 0);
+        EXPECT_EQ(pool.getWorker(i)->getItems(), (std::vector<uint16_t>{0, 3, 7, 1}));
+    }
+    int state = -1;
+    std::map<std::string, int> progress;
+    pool.getState(state, progress);
+    EXPECT_EQ(state, ConfigThreadPool::kFinished);
+    EXPECT_TRUE(progress.empty());
+}
+
+class PoolRun : public EngineFixture {
+protected:
+    void preparePool(ConfigThreadPool& pool, const std::vector<uint16_t>& items)
+    {
+        for (size_t i = 0; i < 2; ++i)
+            prepare(*pool.getWorker(i), items);
+        pool.setDevices(deviceInfos());
+        pool.setItems(items);
+        pool.setExportDirectory(exportDir);
+        pool.setBaseDirectory(baseDir);
+    }
+
+    // Polls the state as the refresh thread does until the run is over; the last state. A state
+    // other than running is only ever seen once no worker thread runs.
+    int followRun(ConfigThreadPool& pool, std::map<std::string, int>& progress)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        int state = ConfigThreadPool::kRunning;
+        while (std::chrono::steady_clock::now() < end) {
+            progress.clear();
+            pool.getState(state, progress);
+            if (state != ConfigThreadPool::kRunning) {
+                EXPECT_FALSE(pool.getWorker(0)->isRunning());
+                EXPECT_FALSE(pool.getWorker(1)->isRunning());
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return state;
+    }
+};
+
+TEST_F(PoolRun, ThreeDevicesThroughBothWorkers)
+{
+    addDevice("A1", "127.0.0.5");
+    addDevice("B2", "127.0.0.6", 5, "EMU-NVR-1");
+    addDevice("C3", "127.0.0.7");
+    ConfigThreadPool pool;
+    preparePool(pool, {3});
+    EXPECT_EQ(pool.getWorker(0)->getDevices().size(), 2u);
+    EXPECT_EQ(pool.getWorker(1)->getDevices().size(), 1u);
+    ASSERT_TRUE(pool.startExport());
+    std::map<std::string, int> progress;
+    EXPECT_EQ(followRun(pool, progress), ConfigThreadPool::kFinished);
+    EXPECT_EQ(progress, (std::map<std::string, int>{{"A1", 1}, {"B2", 1}, {"C3", 1}}));
+    for (const char* id : {"A1", "B2", "C3"})
+        EXPECT_EQ(recordsOf(TempDir::read(backupPath(id))).size(), 3u) << id;
+
+    // Import of A1's backup into all three: the recorder refuses the camera's model.
+    pool.reset();
+    pool.setDevices(deviceInfos());
+    pool.setImportFile(backupPath("A1"));
+    ASSERT_TRUE(pool.startImport());
+    EXPECT_EQ(followRun(pool, progress), ConfigThreadPool::kFinished);
+    EXPECT_EQ(progress, (std::map<std::string, int>{{"A1", 1}, {"B2", 0}, {"C3", 1}}));
+    EXPECT_EQ(logOf("B2", "Import"), "B2(127.0.0.6) Import Result:\r\n  FILE_OUTLINE : Device Not Support!\r\n");
+}
+
+// A worker that met an import error goes on with its other devices; the pool does not report
+// the run as over (which would make the application reset it) while that worker still runs.
+TEST_F(PoolRun, ImportErrorOfOneWorkerDoesNotEndTheRunWhileItWorks)
+{
+    const std::string file = tmp.file("no-end");
+    TempDir::write(file, recordBytes('1', 0, outlinePayload("A1", "EMU-IPC-1")));
+    addDevice("A1", "127.0.0.5");
+    Device& slow = addDevice("B2", "127.0.0.6");
+    slow.emulator->setReplyDelay(300);
+    addDevice("C3", "127.0.0.7");
+    ConfigThreadPool pool;
+    preparePool(pool, {3});
+    pool.setImportFile(file);
+    ASSERT_TRUE(pool.startImport());
+    std::map<std::string, int> progress;
+    followRun(pool, progress);
+    for (const char* id : {"A1", "B2", "C3"})
+        EXPECT_NE(logOf(id, "Import").find("Read Import File Failed!"), std::string::npos) << id;
+}
+
+TEST_F(PoolRun, ResetDuringARunWaitsForThePassInProgress)
+{
+    Device& slow = addDevice("A1", "127.0.0.5");
+    slow.emulator->setReplyDelay(200);
+    addDevice("B2", "127.0.0.6");
+    ConfigThreadPool pool;
+    preparePool(pool, {3, 7});
+    ASSERT_TRUE(pool.startExport());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    pool.reset();
+    EXPECT_FALSE(pool.getWorker(0)->isRunning());
+    EXPECT_FALSE(pool.getWorker(1)->isRunning());
+    int state = -1;
+    std::map<std::string, int> progress;
+    pool.getState(state, progress);
+    EXPECT_EQ(state, ConfigThreadPool::kFinished);
+    EXPECT_TRUE(progress.empty());
+    EXPECT_FALSE(TempDir::exists(exportDir + "/.Config ID A1.part"));
+}
+
+} // namespace
