@@ -222,18 +222,18 @@ int parseConfigItemRecord(const uint8_t* buffer, int size, ConfigItemRecord& rec
     const uint32_t length = lengthField(buffer);
     if (static_cast<uint64_t>(length) + kRecordHeaderSize > static_cast<uint64_t>(size))
         return BackupResult::kBadArgument;
+    if (length == 0) {
+        record.payload.clear();
+        return kRecordHeaderSize;
+    }
     // The decoded text can be no longer than what its own Base64 length decodes to; the
     // characters are all in the buffer, so the allocation is bounded by what was read.
     std::vector<uint8_t> decoded((static_cast<size_t>(length) * 6 + 7) / 8);
     int capacity = static_cast<int>(decoded.size());
-    if (length > 0) {
-        const int result = base64DecodeChecked(reinterpret_cast<const char*>(buffer + kRecordHeaderSize),
-                                               static_cast<int>(length), decoded.data(), capacity);
-        if (result != 0)
-            return result;
-    } else {
-        capacity = 0;
-    }
+    const int result = base64DecodeChecked(reinterpret_cast<const char*>(buffer + kRecordHeaderSize),
+                                           static_cast<int>(length), decoded.data(), capacity);
+    if (result != 0)
+        return result;
     const uint8_t* end = static_cast<const uint8_t*>(std::memchr(decoded.data(), 0, static_cast<size_t>(capacity)));
     const size_t kept = end ? static_cast<size_t>(end - decoded.data()) : static_cast<size_t>(capacity);
     record.payload.assign(reinterpret_cast<const char*>(decoded.data()), kept);
