@@ -207,7 +207,9 @@ TEST_F(ImportRun, RefusedRestartIsLoggedAndNotWaitedFor)
 {
     writeBackup("EMU-IPC-1", {15, 7});
     Device& d = addDevice("A1", "127.0.0.5");
-    d.emulator->injectFault(emu::Fault{emu::FaultKind::MissingResult, emu::kRestart});
+    emu::ScriptedReply refusal;
+    refusal.resultCode = -30;
+    d.emulator->setReply(emu::kRestart, refusal);
     const auto start = std::chrono::steady_clock::now();
     runImport({15, 7});
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
@@ -218,6 +220,7 @@ TEST_F(ImportRun, RefusedRestartIsLoggedAndNotWaitedFor)
                                      "  NTP : Import Success\r\n"
                                      "  FILE_END_FLAG : Import Success\r\n");
     EXPECT_EQ(d.emulator->countOf(emu::kLogin), 1u);
+    EXPECT_EQ(d.emulator->restarts(), 0);
 }
 
 TEST_F(ImportRun, DeviceThatDoesNotComeBackEndsItsImportAndTheWorkerGoesOn)

@@ -3,6 +3,7 @@
 // items whose handlers are not under test, and readers of the files a run leaves.
 
 #include "communication/CredentialKey.h"
+#include "Domain/DeviceSummaryInfo.h"
 #include "emulator/DeviceEmulator.h"
 #include "emulator/DeviceProfiles.h"
 #include "NewSDK/DeviceSessionManager.h"
