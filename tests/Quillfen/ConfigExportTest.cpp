@@ -100,8 +100,8 @@ TEST_F(ExportRun, FailedExportsLeaveTheEarlierBackupWhole)
          "A1(127.0.0.5) Export Result:\r\n  Create Session Failed!\r\n", 0},
         {"every item unsupported",
          [this](Device&) {
-             setExportResult(3, -506);
-             setExportResult(7, -506);
+             setExportResult(3, -506, "A1");
+             setExportResult(7, -506, "A1");
          },
          "A1(127.0.0.5) Export Result:\r\n"
          "  FILE_OUTLINE : Export Success\r\n"
@@ -124,8 +124,8 @@ TEST_F(ExportRun, FailedExportsLeaveTheEarlierBackupWhole)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         devices.clear();
-        setExportResult(3, 0);
-        setExportResult(7, 0);
+        setExportResult(3, 0, "A1");
+        setExportResult(7, 0, "A1");
         Device& d = addDevice("A1", "127.0.0.5");
         Device& next = addDevice("B2", "127.0.0.7");
         (void)next;

@@ -31,8 +31,9 @@ constexpr const char* kTestKey = "test-credential-key-0123456789ABCDEF";
 // What the stand-in handler of an item answers, and what its imports received.
 struct StandInItems {
     std::mutex lock;
-    std::map<int, int> exportResults; // item -> result (0 unless set)
-    std::map<int, int> importResults;
+    // (device identifier or "*" for every device, item) -> result (0 unless set)
+    std::map<std::pair<std::string, int>, int> exportResults;
+    std::map<std::pair<std::string, int>, int> importResults;
     std::vector<std::pair<int, std::string>> imported; // item, payload
     std::vector<int> items;                            // the items that have a stand-in
 
@@ -41,11 +42,21 @@ struct StandInItems {
         static StandInItems* items = new StandInItems;
         return *items;
     }
+
+    static int resultFor(const std::map<std::pair<std::string, int>, int>& results, const std::string& id, int item)
+    {
+        auto own = results.find({id, item});
+        if (own != results.end())
+            return own->second;
+        auto every = results.find({"*", item});
+        return every != results.end() ? every->second : 0;
+    }
 };
 
-// A stand-in for an item handler: export reads the device's name through the recorder, else
-// the camera controller (30502) and answers a payload that names the item; import checks the
-// item number, reads the device's summary and keeps the payload.
+// A stand-in for an item handler: export reads the device's summary (30541) and name (30502)
+// through the recorder, else the camera controller and answers a payload that names the item;
+// import checks the item number, reads the device's summary and keeps the payload. Each
+// answers the result set for the device and item.
 class StandInHandler : public QuickConfigHandler {
 public:
     explicit StandInHandler(int item) : m_item(item) {}
@@ -62,6 +73,10 @@ public:
         int result = chooseRecorderElseCamera(device);
         if (result != 0)
             return result;
+        DeviceSummaryInfo summary;
+        result = device->getDeviceSummaryInfo(summary);
+        if (result != 0)
+            return result;
         std::string name;
         result = device->getDeviceName(name);
         if (result != 0)
@@ -69,8 +84,9 @@ public:
         {
             StandInItems& items = StandInItems::instance();
             std::lock_guard<std::mutex> guard(items.lock);
-            if (items.exportResults[m_item] != 0)
-                return items.exportResults[m_item];
+            result = StandInItems::resultFor(items.exportResults, summary.getDeviceId(), m_item);
+            if (result != 0)
+                return result;
         }
         record.itemId = static_cast<uint16_t>(m_item);
         record.payload = payloadOf(m_item, name);
@@ -92,7 +108,7 @@ public:
         StandInItems& items = StandInItems::instance();
         std::lock_guard<std::mutex> guard(items.lock);
         items.imported.emplace_back(m_item, record.payload);
-        return items.importResults[m_item];
+        return StandInItems::resultFor(items.importResults, summary.getDeviceId(), m_item);
     }
 
 private:
@@ -142,17 +158,17 @@ protected:
         std::lock_guard<std::mutex> guard(s.lock);
         s.items = items;
     }
-    void setExportResult(int item, int result)
+    void setExportResult(int item, int result, const std::string& id = "*")
     {
         StandInItems& s = StandInItems::instance();
         std::lock_guard<std::mutex> guard(s.lock);
-        s.exportResults[item] = result;
+        s.exportResults[{id, item}] = result;
     }
-    void setImportResult(int item, int result)
+    void setImportResult(int item, int result, const std::string& id = "*")
     {
         StandInItems& s = StandInItems::instance();
         std::lock_guard<std::mutex> guard(s.lock);
-        s.importResults[item] = result;
+        s.importResults[{id, item}] = result;
     }
     std::vector<std::pair<int, std::string>> imported()
     {
