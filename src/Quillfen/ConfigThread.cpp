@@ -254,7 +254,7 @@ bool ConfigThread::openDeviceLog(const char* suffix, const char* title)
         return false;
     if (m_log.open(joinPath(folder, backupFileName(deviceId()) + suffix)) != 0)
         return false;
-    m_log.writeLine(deviceId() + "(" + m_currentDevice.getDeviceIP() + ")" + title + ":");
+    m_log.writeLine(deviceId() + "(" + m_currentDevice.getDeviceIP() + title + ":");
     m_logOpened = true;
     return true;
 }

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -296,7 +297,7 @@ protected:
     TempDir tmp;
     std::string baseDir;
     std::string exportDir;
-    std::vector<Device> devices;
+    std::deque<Device> devices; // a deque: a device once added stays where it is
 };
 
 } // namespace engine_test

@@ -89,7 +89,7 @@ TEST_F(FileItems, OutlineExportNamesTheDeviceAndItsModel)
     for (int type : {1, 5}) {
         SCOPED_TRACE(type);
         QuickConfigFileOutlineHandler handler;
-        handler.setController(connect(type, type == 5 ? "NVR \"8\" & co" : "X", "ID-7"));
+        handler.setController(connect(type, type == 5 ? "NVR <8> & co" : "X", "ID-7"));
         ConfigItemRecord record;
         record.kind = '2';
         record.itemId = 9;
@@ -97,7 +97,7 @@ TEST_F(FileItems, OutlineExportNamesTheDeviceAndItsModel)
         EXPECT_EQ(record.kind, '1');
         EXPECT_EQ(record.itemId, 0);
         EXPECT_EQ(record.payload, type == 5 ? "<FileOutlineParam FileOutline=\"FileOutlineParam\" DeviceID=\"ID-7\" "
-                                              "ProductModel=\"NVR &quot;8&quot; &amp; co\" />\n"
+                                              "ProductModel=\"NVR &lt;8&gt; &amp; co\" />\n"
                                             : outlineText("ID-7", "X"));
         EXPECT_EQ(device->countOf(30521), 1u);
         EXPECT_EQ(device->countOf(30541), 1u);
