@@ -18,6 +18,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -76,6 +79,18 @@ double peakMemoryMiB()
     return usage.ru_maxrss / 1024.0;
 }
 
+// Every device's log tells of its outline and end flag exported.
+bool everyDeviceExported(const Devices& d)
+{
+    for (const DeviceBaseInfo& info : d.infos) {
+        std::ifstream in(d.folder + "/log/Config ID " + info.getDeviceId() + "_Export.log", std::ios::binary);
+        const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (log.find("  FILE_OUTLINE : Export Success\r\n  FILE_END_FLAG : Export Success\r\n") == std::string::npos)
+            return false;
+    }
+    return true;
+}
+
 void BM_ExportOutlineAndEnd64Devices(benchmark::State& state)
 {
     Devices& d = devices();
@@ -105,10 +120,11 @@ void BM_ExportOutlineAndEnd64Devices(benchmark::State& state)
         const double run = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(run);
         seconds += run;
-        if (progress.size() != static_cast<size_t>(kDevices))
+        if (progress.size() != static_cast<size_t>(kDevices) || !everyDeviceExported(d))
             state.SkipWithError("not every device was exported");
         pool.reset();
     }
+    std::filesystem::remove_all(d.folder);
     state.counters["floor_s"] = floorSeconds;
     state.counters["ratio"] = seconds / state.iterations() / floorSeconds;
     state.counters["peak_rss_MiB"] = peakMemoryMiB();
