@@ -11,6 +11,7 @@
 #include "Technic/TimeValue.h"
 #include "VLThread/GThread.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include <sys/stat.h>
@@ -56,7 +57,10 @@ bool ensureFolder(const std::string& path)
     struct stat st;
     if (::stat(utf8.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
         return true;
-    return ::mkdir(utf8.c_str(), 0755) == 0;
+    if (::mkdir(utf8.c_str(), 0755) == 0)
+        return true;
+    // The other worker may have made it in the meantime.
+    return errno == EEXIST && ::stat(utf8.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // The new backup file of a device, beside its earlier one until it is complete.
