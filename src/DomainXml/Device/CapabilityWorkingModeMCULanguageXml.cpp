@@ -1,5 +1,6 @@
 #include "DomainXml/Device/CapabilityWorkingModeMCULanguageXml.h"
 
+#include "DomainXml/Display/DecodingAbilityDisplayXml.h"
 #include "DomainXml/DomainRegistrar.h"
 
 // One "SupportFunction" element per number; a list without any keeps the record's numbers.
@@ -32,6 +33,12 @@ QF_DOMAIN_XML_MAP(LanguageAbilityXml, "LanguageAbility", QF_BASE_DOMAIN,
 
 QF_DOMAIN_XML_MAP(LanguageIdXml, "LanguageId", QF_BASE_DOMAIN,
                   QF_FIELD(Id, "Id"))
+
+// A missing "LayoutAbility" keeps the record's layout ability.
+QF_DOMAIN_XML_MAP(WebAbilityXml, "WebAbility", QF_BASE_DOMAIN,
+                  QF_CHILD(LayoutAbility, "LayoutAbility", LayoutAbilityXml),
+                  QF_FIELD(MaxPlaybackChannelNum, "MaxPlaybackChannelNum"),
+                  QF_FIELD(MaxLoginNum, "MaxLoginNum"))
 
 void registerCapabilityWorkingModeMCULanguageXml(DomainRegistrar& registrar)
 {

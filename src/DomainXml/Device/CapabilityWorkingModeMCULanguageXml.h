@@ -18,5 +18,7 @@ QF_DECLARE_DOMAIN_XML(DeviceMcuInfoXml, DeviceMcuInfo);
 QF_DECLARE_DOMAIN_XML(LanguageTypeXml, LanguageType);
 QF_DECLARE_DOMAIN_XML(LanguageAbilityXml, LanguageAbility);
 QF_DECLARE_DOMAIN_XML(LanguageIdXml, LanguageId);
+// No factory entry: only the recorder's device ability mapper nests it.
+QF_DECLARE_DOMAIN_XML(WebAbilityXml, WebAbility);
 
 void registerCapabilityWorkingModeMCULanguageXml(DomainRegistrar& registrar);

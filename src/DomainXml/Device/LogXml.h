@@ -9,6 +9,7 @@
 
 class DomainRegistrar;
 
+QF_DECLARE_DOMAIN_XML(LogQueryInfoXml, LogQueryInfo);
 QF_DECLARE_DOMAIN_XML(LogInfoXml, LogInfo);
 QF_DECLARE_DOMAIN_XML(LogQueryResultXml, LogQueryResult);
 

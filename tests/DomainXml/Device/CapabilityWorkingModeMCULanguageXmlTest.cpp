@@ -90,6 +90,31 @@ TEST(CapabilityWorkingModeMCULanguageXmlTest, ListChildrenAreReplacedByWhatIsRea
     EXPECT_EQ(language.getId(), 0);
 }
 
+TEST(CapabilityWorkingModeMCULanguageXmlTest, WebAbilityNestsTheLayoutAbility)
+{
+    WebAbility web;
+    web.setMaxLoginNum(8);
+    EXPECT_EQ(written<WebAbilityXml>(web, "WebAbility"),
+              "<WebAbility MaxPlaybackChannelNum=\"0\" MaxLoginNum=\"8\">\n"
+              "\t<LayoutAbility>\n"
+              "\t\t<LayoutModelList />\n"
+              "\t</LayoutAbility>\n"
+              "</WebAbility>\n");
+    LayoutAbility layout;
+    layout.setLayoutModelList(std::vector<LayoutModel>(4));
+    web.setLayoutAbility(layout);
+    ASSERT_TRUE(read<WebAbilityXml>("<WebAbility MaxPlaybackChannelNum=\"16\" />", web));
+    EXPECT_EQ(web.getLayoutAbility().getLayoutModelList().size(), 4u);  // missing child: kept
+    EXPECT_EQ(web.getMaxPlaybackChannelNum(), 16);
+    EXPECT_EQ(web.getMaxLoginNum(), 0);
+    ASSERT_TRUE(read<WebAbilityXml>("<W><LayoutAbility><LayoutModelList><M ModelId=\"1\" PicNumber=\"4\" />"
+                                    "</LayoutModelList></LayoutAbility></W>",
+                                    web));
+    ASSERT_EQ(web.getLayoutAbility().getLayoutModelList().size(), 1u);
+    EXPECT_EQ(web.getLayoutAbility().getLayoutModelList()[0].getPicNumber(), 4);
+    EXPECT_EQ(DomainXmlFactory::createDomainXml(WebAbility::kDomainType), nullptr);
+}
+
 TEST(CapabilityWorkingModeMCULanguageXmlTest, LanguageTypeListForm)
 {
     std::vector<LanguageType> types(3);

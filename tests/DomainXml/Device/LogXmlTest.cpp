@@ -26,6 +26,38 @@ TEST(LogXmlTest, DefaultRecordsPrintExactly)
               "</LogRequestParam>\n");
 }
 
+TEST(LogXmlTest, QueryInfoStandsAsAChild)
+{
+    EXPECT_EQ(written<LogQueryInfoXml>(LogQueryInfo(), "LogQueryInfo"),
+              "<LogQueryInfo ChannelId=\"0\" UserName=\"\" SelectMode=\"0\" MajorType=\"0\" MinorType=\"0\">\n"
+              "\t<QueryInfo RecordMode=\"0\" DeviceId=\"\" ChannelId=\"0\" SelectMode=\"0\" MajorType=\"0\" MinorType=\"0\" "
+              "Precision=\"0\" RecordSegmentInterval=\"0\">\n"
+              "\t\t<BeginTime TimeZone=\"0\" DaylightSavingTime=\"0\" Year=\"0\" Month=\"0\" Day=\"0\" DayOfWeek=\"0\" "
+              "Hour=\"0\" Minute=\"0\" Second=\"0\" Milliseconds=\"0\" />\n"
+              "\t\t<EndTime TimeZone=\"0\" DaylightSavingTime=\"0\" Year=\"0\" Month=\"0\" Day=\"0\" DayOfWeek=\"0\" "
+              "Hour=\"0\" Minute=\"0\" Second=\"0\" Milliseconds=\"0\" />\n"
+              "\t</QueryInfo>\n"
+              "</LogQueryInfo>\n");
+    LogQueryInfo info;
+    QueryInfo query;
+    query.setDeviceId("dev");
+    info.setQueryInfo(query);
+    info.setMajorType(2);
+    ASSERT_TRUE(read<LogQueryInfoXml>("<LogQueryInfo ChannelId=\"3\" UserName=\"u\" SelectMode=\"1\" MinorType=\"5\" />",
+                                      info));
+    EXPECT_EQ(info.getQueryInfo().getDeviceId(), "dev");  // missing child: kept
+    EXPECT_EQ(info.getChannelId(), 3);
+    EXPECT_EQ(info.getUserName(), "u");
+    EXPECT_EQ(info.getSelectMode(), 1);
+    EXPECT_EQ(info.getMajorType(), 0);
+    EXPECT_EQ(info.getMinorType(), 5);
+    ASSERT_TRUE(read<LogQueryInfoXml>("<L><QueryInfo ChannelId=\"9\"><BeginTime Year=\"2022\" /></QueryInfo></L>", info));
+    EXPECT_EQ(info.getQueryInfo().getDeviceId(), "");
+    EXPECT_EQ(info.getQueryInfo().getChannelId(), 9);
+    EXPECT_EQ(info.getQueryInfo().getBeginTime().getYear(), 2022);
+    EXPECT_EQ(info.getChannelId(), 0);
+}
+
 TEST(LogXmlTest, ReadersKeepMissingTimesAndEmptyMissingLists)
 {
     LogRequestParam request;
@@ -60,5 +92,5 @@ TEST(LogXmlTest, LogInfoListForm)
 
 TEST(LogXmlTest, Registered)
 {
-    expectFamilyRegistered(registerLogXml, 2);
+    expectFamilyRegistered(registerLogXml, 3);
 }
