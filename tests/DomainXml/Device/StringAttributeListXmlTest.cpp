@@ -36,7 +36,7 @@ TEST(StringAttributeListXmlTest, AttributesAreWrittenInNameOrder)
               "</P>\n");
 }
 
-TEST(StringAttributeListXmlTest, DISABLED_ReaderTakesEveryChildAndKeepsTheFirstOfAName)
+TEST(StringAttributeListXmlTest, ReaderTakesEveryChildAndKeepsTheFirstOfAName)
 {
     VLAttributeList list;
     ASSERT_TRUE(read<VLAttributeListXml>("<P AttributeSequenceName=\"N\"><AttributeSequence>"

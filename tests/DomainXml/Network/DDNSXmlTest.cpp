@@ -90,17 +90,15 @@ TEST(DDNSXmlTest, AFailingProviderFailsTheListAndKeepsTheListRecord)
                              "</DDNSProviderList>";
     std::vector<DDNSProvider> items;
     NodePtr n = xml_test::parse(text);
-    testing::internal::CaptureStdout();
+    xml_test::MapperLines seen;
     EXPECT_FALSE(DDNSProviderXml().parseDomainXmlNode(n, items));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "DDNSProviderXml::parseDomainXmlNode get ProviderName failed \n");
+    EXPECT_EQ(seen.take(), "DDNSProviderXml::parseDomainXmlNode get ProviderName failed \n");
     ASSERT_EQ(items.size(), 2u);  // the two read before the failure stay
     EXPECT_EQ(items[1].getProviderName(), "b");
 
     DomainVectorContainer<DDNSProvider> list;
     list.elements.resize(5);
-    testing::internal::CaptureStdout();
     EXPECT_FALSE(readList<DDNSProviderXml>(text, list));
-    testing::internal::GetCapturedStdout();
     EXPECT_EQ(list.elements.size(), 5u);
 }
 

@@ -9,6 +9,7 @@
 #include "DomainXml/Codec/DomainRegistry.h"
 #include "DomainXml/Codec/DomainXmlFactory.h"
 #include "DomainXml/DomainRegistrar.h"
+#include "DomainXml/MapperRoundTrip.h"
 #include "XmlTestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -39,14 +40,15 @@ std::string writtenList(const std::vector<R>& items, const char* tag = "List")
     return xml_test::print(n);
 }
 
-// Reads the text through the mapper's element reader; `lines` receives what it printed.
+// Reads the text through the mapper's element reader; `lines` receives the lines it
+// handed to the debug print (none expected when null).
 template <class M, class R>
 bool read(const std::string& text, R& record, std::string* lines = nullptr)
 {
     NodePtr n = xml_test::parse(text);
-    testing::internal::CaptureStdout();
+    xml_test::MapperLines seen;
     const bool ok = M().parseDomainXmlNode(n, record);
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = seen.take();
     if (lines != nullptr)
         *lines = printed;
     else
@@ -62,24 +64,12 @@ bool readList(const std::string& text, DomainVectorContainer<R>& list)
     return M().parseDomainXmlNode(n, static_cast<BaseDomain&>(list));
 }
 
-// The type numbers whose mappers a registration function registers.
-inline std::vector<int> mapperTypesOf(void (*registerFamily)(DomainRegistrar&))
-{
-    struct Recorder : DomainRegistrar {
-        std::vector<int> types;
-        void addRecord(int, const char*, RecordMaker, RecordMaker) override {}
-        void addMapper(int number, const char*, MapperMaker) override { types.push_back(number); }
-    } recorder;
-    registerFamily(recorder);
-    return recorder.types;
-}
-
 // Every mapper of the family is the factory's mapper of its number, its element name
 // makes its record, and a default record goes through the codec and back.
 inline void expectFamilyRegistered(void (*registerFamily)(DomainRegistrar&), std::size_t count)
 {
     EXPECT_TRUE(DomainRegistry::instance().problems().empty());
-    const std::vector<int> types = mapperTypesOf(registerFamily);
+    const std::vector<int> types = mapper_round_trip::mapperTypesOf(registerFamily);
     EXPECT_EQ(types.size(), count);
     for (int type : types) {
         std::string name;
