@@ -1,13 +1,12 @@
 #pragma once
-// XML mappers of the live-view layouts: the layout models of a recorder's layout ability.
-// The layouts, windows and channels have their mappers in
-// DomainXml/Records/LiveVideoLayoutXml.h.
+// Mapper of one layout model, an identifier and a picture count; the layout ability
+// lists them.
 
 #include "Domain/Records/LayoutMonitorRecords.h"
 #include "DomainXml/DomainXmlKit.h"
 
-class DomainRegistrar;
-
 QF_DECLARE_DOMAIN_XML(LayoutModelXml, LayoutModel);
 
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
 void registerLiveViewLayoutXml(DomainRegistrar& registrar);

@@ -2,6 +2,17 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// The 16-bit fields are written unsigned and read keeping their low 16 bits.
+QF_DOMAIN_XML_MAP(AudioEncodeQualityXml, "AudioEncodeQuality", QF_BASE_DOMAIN,
+                  QF_FIELD(FormatTag, "FormatTag"),
+                  QF_FIELD(Channels, "Channels"),
+                  QF_FIELD(SamplesPerSec, "SamplesPerSec"),
+                  QF_FIELD(AvgBytesPerSec, "AvgBytesPerSec"),
+                  QF_FIELD(BlockAlign, "BlockAlign"),
+                  QF_FIELD(BitsPerSample, "BitsPerSample"),
+                  QF_FIELD(CBSize, "CBSize"),
+                  QF_FIELD(EncodeType, "EncodeType"))
+
 QF_DOMAIN_XML_MAP(AudioInTypeXml, "AudioInType", QF_BASE_DOMAIN,
                   QF_FIELD(AudioInTypeId, "AudioInTypeId"),
                   QF_FIELD(AudioInTypeName, "AudioInTypeName"))
@@ -12,6 +23,7 @@ QF_DOMAIN_XML_MAP(AudioOutTypeXml, "AudioOutType", QF_BASE_DOMAIN,
 
 void registerAudioParameterXml(DomainRegistrar& registrar)
 {
+    QF_REGISTER_MAPPER(registrar, AudioEncodeQuality);
     QF_REGISTER_MAPPER(registrar, AudioInType);
     QF_REGISTER_MAPPER(registrar, AudioOutType);
 }
