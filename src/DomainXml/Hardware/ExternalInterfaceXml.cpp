@@ -1,0 +1,16 @@
+#include "DomainXml/Hardware/ExternalInterfaceXml.h"
+
+#include "DomainXml/DomainRegistrar.h"
+#include "DomainXml/Records/RS485DeviceXml.h"
+
+using namespace domain_xml;
+
+// The RS485 device is replaced only by a child that is there and reads.
+QF_DOMAIN_XML_MAP(ExternInterfaceXml, "ExternInterface", QF_BASE_DOMAIN,
+                  QF_FIELD(InterfaceType, "InterfaceType"),
+                  QF_CHILD(RS485Device, "RS485Device", RS485DeviceXml))
+
+void registerExternalInterfaceXml(DomainRegistrar& registrar)
+{
+    QF_REGISTER_MAPPER(registrar, ExternInterface);
+}
