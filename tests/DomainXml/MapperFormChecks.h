@@ -38,7 +38,7 @@ bool readText(const std::string& text, R& record)
 }
 
 // Every attribute of a printed element given a distinct value of its kind: "0" a
-// number, "false" true, "0.000000" a number with a fraction, the empty text a word.
+// number, "false" true, "0.000000" a number with a fraction, the empty text a number too.
 // Numbers stay below 128, so that 8-bit fields hold them too.
 inline std::string fillAttributes(const std::string& text)
 {
@@ -58,7 +58,7 @@ inline std::string fillAttributes(const std::string& text)
         else if (value == "false")
             std::snprintf(replaced, sizeof replaced, "true");
         else if (value.empty())
-            std::snprintf(replaced, sizeof replaced, "text%d", next);
+            std::snprintf(replaced, sizeof replaced, "%d", next);  // digits: joined number lists read it too
         else
             std::snprintf(replaced, sizeof replaced, "%s", value.c_str());
         ++next;
