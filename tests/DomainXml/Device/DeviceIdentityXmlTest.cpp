@@ -1,0 +1,18 @@
+#include "DomainXml/Device/DeviceIdentityXml.h"
+
+#include "DomainXml/MapperFormChecks.h"
+#include "DomainXml/MapperRegistrationChecks.h"
+
+#include <gtest/gtest.h>
+
+using namespace form_checks;
+
+TEST(DeviceIdentityXmlTest, CameraInfo)
+{
+    checkForms<CameraInfoXml>("CameraInfo", "<CameraInfo DeviceId=\"\" CameraId=\"0\" />\n");
+    CameraInfo camera;
+    camera.setCameraId(-3);
+    EXPECT_EQ((written<CameraInfoXml>(camera, "CameraInfo")), "<CameraInfo DeviceId=\"\" CameraId=\"-3\" />\n");
+    registration_checks::expectNoProblems();
+    registration_checks::expectRegistered<CameraInfoXml>("CameraInfo");
+}

@@ -1,0 +1,17 @@
+#include "DomainXml/Display/PrivacyMaskXml.h"
+
+#include "DomainXml/MapperFormChecks.h"
+#include "DomainXml/MapperRegistrationChecks.h"
+
+#include <gtest/gtest.h>
+
+using namespace form_checks;
+
+TEST(PrivacyMaskXmlTest, BlindAbilityConfigure)
+{
+    checkForms<BlindAbilityConfigureXml>("BlindAbilityConfigure",
+                                         "<BlindAbilityConfigure MaxBlindAreaNum=\"0\" BlindWidth=\"0\" BlindHeight=\"0\" "
+                                         "BlindType=\"0\" />\n");
+    registration_checks::expectNoProblems();
+    registration_checks::expectRegistered<BlindAbilityConfigureXml>("BlindAbilityConfigure");
+}

@@ -1,0 +1,15 @@
+#include "DomainXml/Storage/SnapshotParameterXml.h"
+
+#include "DomainXml/MapperFormChecks.h"
+#include "DomainXml/MapperRegistrationChecks.h"
+
+#include <gtest/gtest.h>
+
+using namespace form_checks;
+
+TEST(SnapshotParameterXmlTest, SnapShotConfig)
+{
+    checkForms<SnapShotConfigXml>("SnapShotConfig", "<SnapShotConfig SnapShotStreamId=\"0\" />\n");
+    registration_checks::expectNoProblems();
+    registration_checks::expectRegistered<SnapShotConfigXml>("SnapShotConfig");
+}
