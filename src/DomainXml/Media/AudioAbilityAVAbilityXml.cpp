@@ -17,11 +17,11 @@ QF_DOMAIN_XML_MAP(AudioOutTypeAbilityXml, "AudioOutTypeAbility", QF_BASE_DOMAIN,
                   QF_FIELD(SupportFlag, "SupportFlag"),
                   QF_LIST(AudioOutTypeList, "AudioOutTypeList", AudioOutTypeXml))
 
-// A missing "DoubleAudioFlag" is reported under the name the device firmware gives it.
+// A missing "DoubleAudioFlag" is reported under the name the device's firmware gives it.
 QF_DOMAIN_XML_MAP(AudioInterphoneConfigureXml, "AudioInterphoneConfigure", QF_BASE_DOMAIN,
                   QF_FIELD(SupportFlag, "SupportFlag"),
                   QF_FIELD(ChannelId, "ChannelId"),
-                  QF_FIELD(DoubleAudioFlag, "DoubleAudioFlag", ReportProperty))
+                  QF_FIELD_AS(DoubleAudioFlag, "DoubleAudioFlag", "bDoubleAudioFlag", ReportProperty))
 
 // The encode and decode kinds share one element form.
 QF_DOMAIN_XML_MAP(AudioEncodeTypeParamXml, "AudioEncodeTypeParam", QF_BASE_DOMAIN,

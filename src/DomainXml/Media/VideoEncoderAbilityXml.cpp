@@ -12,17 +12,20 @@ QF_DOMAIN_XML_MAP(VideoAbilityParamXml, "VideoAbilityParam", QF_BASE_DOMAIN,
                   QF_LIST(BaseStreamList, "BaseStreamList", BaseStreamXml),
                   QF_LIST(SVCStreamAbilityList, "SVCStreamAbilityList", SVCStreamAbilityXml))
 
-// The total ability comes before the name in the element, after it in the record.
+// The total ability comes before the name in the element, after it in the record; the
+// encoding levels are one attribute, "1,2,3".
 QF_DOMAIN_XML_MAP(VideoEncoderAbilityParamXml, "VideoEncoderAbilityParam", QF_BASE_DOMAIN,
                   QF_FIELD(EncoderType, "EncoderType"),
                   QF_FIELD(VideoEncodeTotleAbility, "VideoEncodeTotleAbility"),
                   QF_FIELD(EncoderName, "EncoderName"),
+                  QF_JOINED_INTS(EncodeLevelList, "EncodeLevelList"),
                   QF_LIST(VideoEncoderParamItemList, "VideoEncoderParamItemList", VideoEncoderParamItemXml))
 
 // The item list's element bears the item's own name, without "List".
 QF_DOMAIN_XML_MAP(VideoEncoderParamXml, "VideoEncoderParam", QF_BASE_DOMAIN,
                   QF_FIELD(VideoEncoderType, "VideoEncoderType"),
                   QF_FIELD(EncodeTypeName, "EncodeTypeName"),
+                  QF_JOINED_INTS(EncodeLevelList, "EncodeLevelList"),
                   QF_LIST(VideoEncoderParamItem, "VideoEncoderParamItem", VideoEncoderParamItemXml))
 
 // "BitRateTypeList" is one text, carried as it stands.
