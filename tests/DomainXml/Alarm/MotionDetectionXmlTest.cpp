@@ -1,6 +1,7 @@
 #include "DomainXml/Alarm/MotionDetectionXml.h"
 
 #include "DomainXml/MapperFormChecks.h"
+#include "DomainXml/MapperRoundTrip.h"
 #include "DomainXml/MapperRegistrationChecks.h"
 
 #include <gtest/gtest.h>
@@ -18,4 +19,9 @@ TEST(MotionDetectionXmlTest, AbilityConfigure)
     EXPECT_EQ(ability.getMaxHeightCellNumber(), 0);  // "Height" is this record's spelling
     registration_checks::expectNoProblems();
     registration_checks::expectRegistered<MotionDetectionAbilityConfigureXml>("MotionDetectionAbilityConfigure");
+}
+
+TEST(MotionDetectionXmlTest, RoundTrip)
+{
+    mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripFamily(registerMotionDetectionXml));
 }

@@ -1,6 +1,7 @@
 #include "DomainXml/Device/DeviceIdentityXml.h"
 
 #include "DomainXml/MapperFormChecks.h"
+#include "DomainXml/MapperRoundTrip.h"
 #include "DomainXml/MapperRegistrationChecks.h"
 
 #include <gtest/gtest.h>
@@ -15,4 +16,9 @@ TEST(DeviceIdentityXmlTest, CameraInfo)
     EXPECT_EQ((written<CameraInfoXml>(camera, "CameraInfo")), "<CameraInfo DeviceId=\"\" CameraId=\"-3\" />\n");
     registration_checks::expectNoProblems();
     registration_checks::expectRegistered<CameraInfoXml>("CameraInfo");
+}
+
+TEST(DeviceIdentityXmlTest, RoundTrip)
+{
+    mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripFamily(registerDeviceIdentityXml));
 }

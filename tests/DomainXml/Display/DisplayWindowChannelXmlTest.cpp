@@ -1,6 +1,7 @@
 #include "DomainXml/Display/DisplayWindowChannelXml.h"
 
 #include "DomainXml/MapperFormChecks.h"
+#include "DomainXml/MapperRoundTrip.h"
 #include "DomainXml/MapperRegistrationChecks.h"
 
 #include <gtest/gtest.h>
@@ -26,4 +27,9 @@ TEST(DisplayWindowChannelXmlTest, VideoDisplayConfigure)
     registration_checks::expectNoProblems();
     registration_checks::expectRegistered<VideoDisplayConfigureXml>("VideoDisplayConfigure");
     registration_checks::expectRegistered<VideoDisplayDeviceInfoXml>("VideoDisplayDeviceInfo");
+}
+
+TEST(DisplayWindowChannelXmlTest, RoundTrip)
+{
+    mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripFamily(registerDisplayWindowChannelXml));
 }

@@ -1,6 +1,7 @@
 #include "DomainXml/Display/OSDCanvasXml.h"
 
 #include "DomainXml/MapperFormChecks.h"
+#include "DomainXml/MapperRoundTrip.h"
 #include "DomainXml/MapperRegistrationChecks.h"
 
 #include <gtest/gtest.h>
@@ -51,4 +52,9 @@ TEST(OSDCanvasXmlTest, CanvasReportsWhatItMisses)
     registration_checks::expectNoProblems();
     registration_checks::expectRegistered<AreaParamXml>("AreaParam");
     registration_checks::expectRegistered<CanvasProperXml>("CanvasProper");
+}
+
+TEST(OSDCanvasXmlTest, RoundTrip)
+{
+    mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripFamily(registerOSDCanvasXml));
 }

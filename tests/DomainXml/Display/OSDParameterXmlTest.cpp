@@ -1,6 +1,7 @@
 #include "DomainXml/Display/OSDParameterXml.h"
 
 #include "DomainXml/MapperFormChecks.h"
+#include "DomainXml/MapperRoundTrip.h"
 #include "DomainXml/MapperRegistrationChecks.h"
 
 #include <gtest/gtest.h>
@@ -32,4 +33,9 @@ TEST(OSDParameterXmlTest, ColoursAreChildren)
     registration_checks::expectNoProblems();
     registration_checks::expectRegistered<OSDInfoXml>("OSDInfo");
     registration_checks::expectRegistered<OSDGlobalParamXml>("OSDGlobalParam");
+}
+
+TEST(OSDParameterXmlTest, RoundTrip)
+{
+    mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripFamily(registerOSDParameterXml));
 }

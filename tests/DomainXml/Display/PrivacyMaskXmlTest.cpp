@@ -1,6 +1,7 @@
 #include "DomainXml/Display/PrivacyMaskXml.h"
 
 #include "DomainXml/MapperFormChecks.h"
+#include "DomainXml/MapperRoundTrip.h"
 #include "DomainXml/MapperRegistrationChecks.h"
 
 #include <gtest/gtest.h>
@@ -14,4 +15,9 @@ TEST(PrivacyMaskXmlTest, BlindAbilityConfigure)
                                          "BlindType=\"0\" />\n");
     registration_checks::expectNoProblems();
     registration_checks::expectRegistered<BlindAbilityConfigureXml>("BlindAbilityConfigure");
+}
+
+TEST(PrivacyMaskXmlTest, RoundTrip)
+{
+    mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripFamily(registerPrivacyMaskXml));
 }

@@ -1,6 +1,7 @@
 #include "DomainXml/Display/RecorderDisplayAbilityXml.h"
 
 #include "DomainXml/MapperFormChecks.h"
+#include "DomainXml/MapperRoundTrip.h"
 #include "DomainXml/MapperRegistrationChecks.h"
 
 #include <gtest/gtest.h>
@@ -13,4 +14,9 @@ TEST(RecorderDisplayAbilityXmlTest, VideoOutAbility)
                                    "<VideoOutAbility VideoOutConfigurable=\"false\" SupportVideoOut=\"false\" />\n");
     registration_checks::expectNoProblems();
     registration_checks::expectRegistered<VideoOutAbilityXml>("VideoOutAbility");
+}
+
+TEST(RecorderDisplayAbilityXmlTest, RoundTrip)
+{
+    mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripFamily(registerRecorderDisplayAbilityXml));
 }

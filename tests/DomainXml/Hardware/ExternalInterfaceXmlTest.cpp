@@ -1,6 +1,7 @@
 #include "DomainXml/Hardware/ExternalInterfaceXml.h"
 
 #include "DomainXml/MapperFormChecks.h"
+#include "DomainXml/MapperRoundTrip.h"
 #include "DomainXml/MapperRegistrationChecks.h"
 
 #include <gtest/gtest.h>
@@ -32,4 +33,9 @@ TEST(ExternalInterfaceXmlTest, ElementForm)
     EXPECT_TRUE(items[2]->getChildNode("RS485Device", device));
     registration_checks::expectNoProblems();
     registration_checks::expectRegistered<ExternInterfaceXml>("ExternInterface");
+}
+
+TEST(ExternalInterfaceXmlTest, RoundTrip)
+{
+    mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripFamily(registerExternalInterfaceXml));
 }

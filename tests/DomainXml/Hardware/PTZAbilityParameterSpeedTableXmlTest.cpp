@@ -1,6 +1,7 @@
 #include "DomainXml/Hardware/PTZAbilityParameterSpeedTableXml.h"
 
 #include "DomainXml/MapperFormChecks.h"
+#include "DomainXml/MapperRoundTrip.h"
 #include "DomainXml/MapperRegistrationChecks.h"
 
 #include <gtest/gtest.h>
@@ -69,4 +70,20 @@ TEST(PTZAbilityParameterSpeedTableXmlTest, NestedOnly)
     registration_checks::expectNestedOnly<PTSpeedTableXml>();
     registration_checks::expectNestedOnly<MagnifyPTSpeedParamXml>();
     registration_checks::expectNestedOnly<ThreeDimensionalPositionAbilityParamXml>();
+}
+
+TEST(PTZAbilityParameterSpeedTableXmlTest, RoundTrip)
+{
+    using namespace mapper_round_trip;
+    expectNoDifferences(roundTripMapper<PTZOSDParamXml>("PTZOSDParam"));
+    expectNoDifferences(roundTripMapper<PTSpeedTableXml>("PTSpeedTable"));
+    expectNoDifferences(roundTripMapper<MagnifyPTSpeedParamXml>("MagnifyPTSpeedParam"));
+    expectNoDifferences(roundTripMapper<TiltAngleDisplayParamXml>("TiltAngleDisplayParam"));
+    expectNoDifferences(roundTripMapper<VerticalMaxPositionParamXml>("VerticalMaxPositionParam"));
+    expectNoDifferences(roundTripMapper<PresetPosAbilityParamXml>("PresetPosAbilityParam"));
+    expectNoDifferences(roundTripMapper<GuardPosAbilityParamXml>("GuardPosAbilityParam"));
+    expectNoDifferences(roundTripMapper<InfraredLampAbilityParamXml>("InfraredLampAbilityParam"));
+    expectNoDifferences(roundTripMapper<DueNorthAbilityParamXml>("DueNorthAbilityParam"));
+    expectNoDifferences(roundTripMapper<TimerAbilityParamXml>("TimerAbilityParam"));
+    expectNoDifferences(roundTripMapper<ThreeDimensionalPositionAbilityParamXml>("ThreeDimensionalPositionAbilityParam"));
 }

@@ -1,6 +1,7 @@
 #include "DomainXml/Recorder/ChannelAccessViewXml.h"
 
 #include "DomainXml/MapperFormChecks.h"
+#include "DomainXml/MapperRoundTrip.h"
 #include "DomainXml/MapperRegistrationChecks.h"
 
 #include <gtest/gtest.h>
@@ -28,4 +29,9 @@ TEST(ChannelAccessViewXmlTest, OSDUserParam)
     EXPECT_TRUE(user.getCanvasProperList().empty());
     registration_checks::expectNoProblems();
     registration_checks::expectRegistered<OSDUserParamXml>("OSDUserParam");
+}
+
+TEST(ChannelAccessViewXmlTest, RoundTrip)
+{
+    mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripFamily(registerChannelAccessViewXml));
 }

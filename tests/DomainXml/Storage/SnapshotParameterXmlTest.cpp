@@ -1,6 +1,7 @@
 #include "DomainXml/Storage/SnapshotParameterXml.h"
 
 #include "DomainXml/MapperFormChecks.h"
+#include "DomainXml/MapperRoundTrip.h"
 #include "DomainXml/MapperRegistrationChecks.h"
 
 #include <gtest/gtest.h>
@@ -12,4 +13,9 @@ TEST(SnapshotParameterXmlTest, SnapShotConfig)
     checkForms<SnapShotConfigXml>("SnapShotConfig", "<SnapShotConfig SnapShotStreamId=\"0\" />\n");
     registration_checks::expectNoProblems();
     registration_checks::expectRegistered<SnapShotConfigXml>("SnapShotConfig");
+}
+
+TEST(SnapshotParameterXmlTest, RoundTrip)
+{
+    mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripFamily(registerSnapshotParameterXml));
 }
