@@ -1,0 +1,14 @@
+#include "DomainXml/Device/DeviceIdentityXml.h"
+
+#include "DomainXml/DomainRegistrar.h"
+
+using namespace domain_xml;
+
+QF_DOMAIN_XML_MAP(CameraInfoXml, "CameraInfo", QF_BASE_DOMAIN,
+                  QF_FIELD(DeviceId, "DeviceId"),
+                  QF_FIELD(CameraId, "CameraId"))
+
+void registerDeviceIdentityXml(DomainRegistrar& registrar)
+{
+    QF_REGISTER_MAPPER(registrar, CameraInfo);
+}

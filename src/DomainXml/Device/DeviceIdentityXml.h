@@ -1,0 +1,11 @@
+#pragma once
+// Mappers of the records that name a device and its parts.
+
+#include "Domain/Records/StreamCameraRecords.h"
+#include "DomainXml/DomainXmlKit.h"
+
+class DomainRegistrar;
+
+QF_DECLARE_DOMAIN_XML(CameraInfoXml, CameraInfo);
+
+void registerDeviceIdentityXml(DomainRegistrar& registrar);
