@@ -1,0 +1,31 @@
+#pragma once
+// The event part that the analysis rules share with the alarm sources, written as the
+// child "IntelligentEvent" of a rule's element: the source, the on/off flag, the alarm
+// interval (required), the arming schedule and the four lists of actions (each required,
+// failing without a line when missing).
+//
+// The mappers of the analysis rules read strictly: a missing required attribute prints
+// "<Mapper>::parseDomainXmlNode get <Key> failed \n" and fails at once, a missing
+// required child fails without a line; what was read before stays stored. A rule's
+// reader does not look at what the event part's reader answered.
+
+#include "Domain/Records/AnalysisEventRecords.h"
+#include "DomainXml/DomainXmlKit.h"
+
+class DomainRegistrar;
+
+// Rules of the rows that recur in the analysis mappers.
+namespace analysis_xml {
+// A child or list that the reader requires (false without a line when it is missing or
+// its reader fails) and whose writer's failure fails the element.
+constexpr uint32_t kRequiredChild = domain_xml::Required | domain_xml::Quiet | domain_xml::StrictWrite;
+// A child read only when present and taken only when its reader succeeds.
+constexpr uint32_t kOptionalChild = domain_xml::StrictWrite;
+} // namespace analysis_xml
+
+// Element forms only: its virtual pair refuses every record, and the factory has no
+// entry for it.
+QF_DECLARE_DOMAIN_XML_ELEMENT(IntelligentEventXml, IntelligentEvent);
+
+// Registers nothing: the event part travels only inside the rules.
+void registerAnalysisFrameIntelligentEventXml(DomainRegistrar& registrar);
