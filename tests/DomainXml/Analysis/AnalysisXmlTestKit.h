@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace analysis_test {
 
@@ -51,6 +54,48 @@ Read readAny(const std::string& text, BaseDomain& record)
     IDomainXml& any = mapper;
     const bool ok = any.parseDomainXmlNode(n, record);
     return Read{ok, testing::internal::GetCapturedStdout()};
+}
+
+// One attribute of a strict element: its name, a value, and the word its missing line
+// names (empty: the name itself).
+struct Attribute {
+    const char* key;
+    const char* value;
+    const char* word;
+};
+
+inline std::string elementText(const char* tag, const std::vector<Attribute>& attributes, std::size_t skip,
+                               const std::string& children)
+{
+    std::string text = std::string("<") + tag;
+    for (std::size_t i = 0; i < attributes.size(); ++i)
+        if (i != skip)
+            text += std::string(" ") + attributes[i].key + "=\"" + attributes[i].value + "\"";
+    return text + ">" + children + "</" + tag + ">";
+}
+
+// Reads the element with all attributes (true, silent but for what `linesWhenWhole`
+// expects), then once without each of them in turn: false, with the mapper's one line
+// for it, unless `quiet` holds that attribute's name.
+template <class M, class R>
+void expectRequiredInOrder(const char* mapperName, const std::vector<Attribute>& attributes,
+                           const std::string& children = "", const std::string& linesWhenWhole = "",
+                           const std::vector<std::string>& quiet = {})
+{
+    R whole;
+    const Read r = readInto<M>(elementText("E", attributes, attributes.size(), children), whole);
+    EXPECT_TRUE(r.ok) << mapperName;
+    EXPECT_EQ(r.printed, linesWhenWhole) << mapperName;
+    for (std::size_t i = 0; i < attributes.size(); ++i) {
+        R record;
+        const Read missing = readInto<M>(elementText("E", attributes, i, children), record);
+        EXPECT_FALSE(missing.ok) << mapperName << " without " << attributes[i].key;
+        const bool silent = std::find(quiet.begin(), quiet.end(), attributes[i].key) != quiet.end();
+        const std::string word = attributes[i].word != nullptr ? attributes[i].word : attributes[i].key;
+        EXPECT_EQ(missing.printed,
+                  silent ? std::string() : std::string(mapperName) + "::parseDomainXmlNode get " + word + " failed \n")
+            << mapperName << " without " << attributes[i].key;
+    }
 }
 
 } // namespace analysis_test
