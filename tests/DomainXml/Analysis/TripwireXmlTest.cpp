@@ -27,7 +27,7 @@ TripWireRegionParam tripRegion(int type, float endX)
     return region;
 }
 
-const char* const kRegionAttributes =
+const char* const kTripRegionAttributes =
     "TargetTypeConstrain=\"true\" TargetType=\"1\" TargetSizeConstrain=\"false\" MinTargetSize=\"10\" "
     "MaxTargetSize=\"90\" IsBidirection=\"true\" TriggerDirection=\"2\"";
 
@@ -53,13 +53,13 @@ TEST(TripwireXmlTest, RuleWithTwoRegionsPrintsExactly)
               "\t</IntelligentEvent>\n"
               "\t<TripWireRegionParamList>\n"
               "\t\t<TripWireRegionParam " +
-                  std::string(kRegionAttributes) +
+                  std::string(kTripRegionAttributes) +
                   ">\n"
                   "\t\t\t<TripWireLine LineCrossStartX=\"0\" LineCrossStartY=\"0\" LineCrossEndX=\"5\" "
                   "LineCrossEndY=\"0\" />\n"
                   "\t\t</TripWireRegionParam>\n"
                   "\t\t<TripWireRegionParam " +
-                  kRegionAttributes +
+                  kTripRegionAttributes +
                   ">\n"
                   "\t\t\t<TripWireLine LineCrossStartX=\"0\" LineCrossStartY=\"0\" LineCrossEndX=\"6\" "
                   "LineCrossEndY=\"0\" />\n"
@@ -85,7 +85,7 @@ TEST(TripwireXmlTest, RegionAttributesAreRequiredInOrderAndTheLineIsOptional)
     const char* const keys[] = {"TargetTypeConstrain", "TargetType",   "TargetSizeConstrain", "MinTargetSize",
                                 "MaxTargetSize",       "IsBidirection", "TriggerDirection"};
     for (const char* missing : keys) {
-        NodePtr n = parse(std::string("<R ") + kRegionAttributes + " />");
+        NodePtr n = parse(std::string("<R ") + kTripRegionAttributes + " />");
         NodePtr without = node("R");
         bool before = true;
         int storedMin = 0;
@@ -109,7 +109,7 @@ TEST(TripwireXmlTest, RegionAttributesAreRequiredInOrderAndTheLineIsOptional)
     }
 
     TripWireRegionParam region = tripRegion(7, 3.0f);
-    const Read r = readInto<TripWireRegionParamXml>(std::string("<R ") + kRegionAttributes + " />", region);
+    const Read r = readInto<TripWireRegionParamXml>(std::string("<R ") + kTripRegionAttributes + " />", region);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(region.getTargetType(), 1);
     EXPECT_EQ(region.getTripWireLine().getLineCrossEndX(), 3.0f);  // no line: kept
@@ -123,7 +123,7 @@ TEST(TripwireXmlTest, AFailingRegionLeavesTheRuleListAndIsGetDetailIsRequired)
     TripWireParam rule;
     rule.setTripWireRegionParamList({tripRegion(3, 0.0f)});
     Read r = readInto<TripWireParamXml>("<R IsGetDetail=\"true\">" + event +
-                                            "<TripWireRegionParamList><A " + kRegionAttributes +
+                                            "<TripWireRegionParamList><A " + kTripRegionAttributes +
                                             " /><B TargetTypeConstrain=\"true\" TargetType=\"1\" "
                                             "TargetSizeConstrain=\"true\" MinTargetSize=\"1\" MaxTargetSize=\"2\" "
                                             "TriggerDirection=\"1\" /></TripWireRegionParamList></R>",
