@@ -1,5 +1,7 @@
 #include "DomainXml/DomainXmlKit.h"
 
+#include "Technic/DebugPrint.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,9 +18,13 @@ T& member(const FieldRow& field, const BaseDomain& record)
     return *static_cast<T*>(field.at(const_cast<BaseDomain&>(record)));
 }
 
+// The mappers' lines go through the levelled debug print, whose fixed threshold holds
+// them back: a peer whose elements lack attributes cannot flood the output.
+constexpr int kMapperLineLevel = 3;
+
 void reportMissing(const MapperTable& table, const FieldRow& field)
 {
-    std::printf("%s::parseDomainXmlNode get %s failed \n", table.mapperName, field.key);
+    debugPrint(kMapperLineLevel, "%s::parseDomainXmlNode get %s failed \n", table.mapperName, field.key);
 }
 
 bool has(const FieldRow& field, uint32_t rule)
@@ -345,16 +351,16 @@ bool readRegion(const CapabilityOps& cap, const NodePtr& node, const std::string
     const bool found = node->getChildNodeView("Region", child);
     if (!found) {
         if (!quiet)
-            std::printf("IntelligenceAnalyseAbilityXml::getRegionParam get Region Node In %s Node Failed! \n",
+            debugPrint(kMapperLineLevel, "IntelligenceAnalyseAbilityXml::getRegionParam get Region Node In %s Node Failed! \n",
                         elementName.c_str());
     } else {
         if (!child->getProperty("enable", &enable) && !quiet)
-            std::printf(
+            debugPrint(kMapperLineLevel,
                 "IntelligenceAnalyseAbilityXml::getRegionParam get Enable of Region Node In %s Node Failed! Default "
                 "false! \n",
                 elementName.c_str());
         if (!child->getProperty("edgeNum", &edgeNum) && !quiet)
-            std::printf(
+            debugPrint(kMapperLineLevel,
                 "IntelligenceAnalyseAbilityXml::getRegionParam get EdgeNum of Region Node In %s Node Failed! Default "
                 "0! \n",
                 elementName.c_str());
@@ -387,22 +393,22 @@ bool readCapability(const FieldRow& field, const NodePtr& node, BaseDomain& reco
     const bool found = node->getChildNodeView(field.key, child);
     if (!found) {
         if (!quiet)
-            std::printf(
+            debugPrint(kMapperLineLevel,
                 "IntelligenceAnalyseAbilityXml Failed! get %s Node In %s Node failed! can not find this node! \n",
                 field.key, elementName.c_str());
     } else {
         if (!child->getProperty("enable", &enable) && !quiet)
-            std::printf("IntelligenceAnalyseAbilityXml Failed! get Enable of %s Node In %s Node failed! Default "
+            debugPrint(kMapperLineLevel, "IntelligenceAnalyseAbilityXml Failed! get Enable of %s Node In %s Node failed! Default "
                         "false! \n",
                         field.key, elementName.c_str());
         if (isRange(cap.shape)) {
             const bool real = cap.shape == CapabilityShape::FloatRange;
             if (!(real ? child->getProperty("min", &realMin) : child->getProperty("min", &intMin)) && !quiet)
-                std::printf("IntelligenceAnalyseAbilityXml Failed! get Min of %s Node In %s Node failed! Default 0! "
+                debugPrint(kMapperLineLevel, "IntelligenceAnalyseAbilityXml Failed! get Min of %s Node In %s Node failed! Default 0! "
                             "\n",
                             field.key, elementName.c_str());
             if (!(real ? child->getProperty("max", &realMax) : child->getProperty("max", &intMax)) && !quiet)
-                std::printf("IntelligenceAnalyseAbilityXml Failed! get Max of %s Node In %s Node failed! Default 0! "
+                debugPrint(kMapperLineLevel, "IntelligenceAnalyseAbilityXml Failed! get Max of %s Node In %s Node failed! Default 0! "
                             "\n",
                             field.key, elementName.c_str());
         }
@@ -485,7 +491,7 @@ bool writeRecord(const MapperTable& table, const BaseDomain& record, NodePtr& no
             const NestedOps* ops = static_cast<const NestedOps*>(field.ops);
             if (!ops->write(field.at(const_cast<BaseDomain&>(record)), child)) {
                 if (has(field, ReportWrite))
-                    std::printf("createDomainXmlNode %s failed \n", field.key);
+                    debugPrint(kMapperLineLevel, "createDomainXmlNode %s failed \n", field.key);
                 if (has(field, StrictWrite))
                     return false;
             }
@@ -590,7 +596,7 @@ bool readFields(const MapperTable& table, const NodePtr& node, BaseDomain& recor
                 if (has(field, ReportMissing))
                     reportMissing(table, asReported(field));
                 if (has(field, ReportProperty))
-                    std::printf("getProperty get %s failed \n", field.key);
+                    debugPrint(kMapperLineLevel, "getProperty get %s failed \n", field.key);
             } else if (onlyWhenPresent) {
                 readScalar(field, node, record, true);
             }
@@ -635,12 +641,12 @@ bool readFields(const MapperTable& table, const NodePtr& node, BaseDomain& recor
                     return false;
                 }
                 if (has(field, ReportList))
-                    std::printf("getConfigNode NODE_%s failed\n", upperSnakeCase(field.key).c_str());
+                    debugPrint(kMapperLineLevel, "getConfigNode NODE_%s failed\n", upperSnakeCase(field.key).c_str());
             }
             // A missing child leaves the handle empty: the list reader then answers false.
             if (!ops->read(child, field.at(record), field.rules)) {
                 if (has(field, ReportList))
-                    std::printf("parseDomainXmlNode obj%s failed\n", field.key);
+                    debugPrint(kMapperLineLevel, "parseDomainXmlNode obj%s failed\n", field.key);
                 if (has(field, Required | StrictIfPresent))
                     return false;
             }

@@ -1,8 +1,10 @@
 #include "DomainXml/DomainXmlNode.h"
 
+#include "DomainXml/TinyXmlScan.h"
+#include "platform/CodePage.h"
+
 #include <tinyxml.h>
 
-#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cstdint>
@@ -72,131 +74,98 @@ void formatFixed(double value, char (&buffer)[400])
 // The XML library parses nested elements recursively, so a text nested deeply
 // enough (a few hundred kilobytes of "<a>") overflows the stack. Real bodies and
 // files nest a handful of levels; a text that nests deeper than this is refused
-// like any other unreadable text.
+// like any other unreadable text. The walk of TinyXmlScan.h finds the depth the
+// library would reach, reading the text exactly as the library does.
 constexpr int kMaxNesting = 256;
 
-bool startsWith(const char* text, const char* prefix)
-{
-    return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
-}
+// A text is handed to the library followed by four zero bytes: its terminator and
+// three more. In UTF-8 mode the library steps over a whole UTF-8 sequence at its
+// lead byte, even where the terminator cuts the sequence short, and then reads on;
+// with three more zero bytes such a step lands on a zero byte inside the text's own
+// buffer, and the library stops there.
+constexpr std::size_t kZeroPadding = 4;
 
-bool startsWithIgnoringCase(const char* text, const char* prefix)
+const char kReplacementCharacter[] = "\xEF\xBF\xBD";
+
+// The text of bytes as the library is given it: UTF-8, followed by the zero padding.
+// Texts travel as UTF-8 everywhere in the tool, and a body is written back under a
+// UTF-8 declaration, so each way a body may be written is read as UTF-8:
+//  - UTF-8 (a byte-order mark, a declaration naming UTF-8 or UTF8 or no encoding, or
+//    no declaration before the first element, as XML reads a text by default): its
+//    well-formed sequences as they stand, each ill-formed one as U+FFFD;
+//  - another charset named by the declaration, when iconv knows it and it keeps the
+//    ASCII characters of markup as they are: converted from it, each byte not valid
+//    in it as U+FFFD;
+//  - any other charset it names: ASCII as it stands, every other byte as U+FFFD.
+// The library then reads the result in UTF-8 mode, whatever the declaration says.
+void utf8Text(const char* bytes, std::size_t length, std::string& text)
 {
-    for (; *prefix != '\0'; ++text, ++prefix) {
-        char c = *text;
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != *prefix)
-            return false;
+    std::string raw;
+    raw.reserve(length + kZeroPadding);
+    raw.assign(bytes, length);
+    raw.append(kZeroPadding - 1, '\0'); // the string's own terminator is the fourth
+    // The encoding the library would read the first element in, from the text as given.
+    const domain_xml::XmlScanResult prolog =
+        domain_xml::scanTinyXml(raw.c_str(), domain_xml::XmlScanEncoding::Unknown, kMaxNesting, true);
+    if (prolog.elementEncoding != domain_xml::XmlScanEncoding::Legacy) {
+        if (qf::platform::isUtf8(raw.data(), length)) {
+            text.swap(raw);
+            return;
+        }
+        text.reserve(length + length / 2 + kZeroPadding);
+        qf::platform::appendAsUtf8(raw.data(), length, text);
+    } else if (!qf::platform::appendCharsetAsUtf8(prolog.declaredEncoding, raw.data(), length, text)) {
+        text.reserve(length + kZeroPadding);
+        for (std::size_t i = 0; i < length; ++i) {
+            if (static_cast<unsigned char>(raw[i]) < 0x80)
+                text.push_back(raw[i]);
+            else
+                text.append(kReplacementCharacter, 3);
+        }
+    } else {
+        text.resize(std::strlen(text.c_str())); // a charset that made a zero byte ends the text there
     }
-    return true;
+    text.append(kZeroPadding - 1, '\0');
 }
 
-// Where the library sees an element: '<' and a letter, '_' or any byte from 127 up.
-bool startsElement(unsigned char c)
+void makeUtf8(std::string& value)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 127;
+    if (qf::platform::isUtf8(value.data(), value.size()))
+        return;
+    std::string fixed;
+    qf::platform::appendAsUtf8(value.data(), value.size(), fixed);
+    value.swap(fixed);
 }
 
-bool isNameChar(char c)
+// A character reference may stand for what UTF-8 cannot hold (a surrogate, or a
+// number above U+10FFFF), which the library writes out as bytes all the same. Such
+// bytes in the attributes and texts of the element's subtree become U+FFFD.
+void makeTextsUtf8(TiXmlElement* root)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-           c == '.' || c == ':';
-}
-
-// An XML declaration up to its first '>' ends there for the library too when it
-// holds no quote, or only attributes of the plain form name="value" whose values
-// hold no blank, quote, '=' or '>'. Anything else is refused rather than guessed at.
-bool plainDeclaration(const char* begin, const char* end)
-{
-    const char* p = begin + 5;  // past "<?xml"
-    if (std::find(p, end, '"') == end && std::find(p, end, '\'') == end)
-        return true;
-    for (;;) {
-        const char* q = p;
-        while (q < end && isBlank(*q))
-            ++q;
-        if (q == end || (q + 1 == end && *q == '?'))
-            return true;
-        if (q == p || !isNameChar(*q) || (*q >= '0' && *q <= '9') || *q == '-' || *q == '.' ||
-            *q == ':')
-            return false;
-        while (q < end && isNameChar(*q))
-            ++q;
-        while (q < end && isBlank(*q))
-            ++q;
-        if (q == end || *q != '=')
-            return false;
-        ++q;
-        while (q < end && isBlank(*q))
-            ++q;
-        if (q == end || (*q != '"' && *q != '\''))
-            return false;
-        const char quote = *q++;
-        while (q < end && *q != quote && *q != '"' && *q != '\'' && *q != '=' && !isBlank(*q))
-            ++q;
-        if (q == end || *q != quote)
-            return false;
-        p = q + 1;
-    }
-}
-
-// Walks the text as the library tokenises it (elements, end tags, comments,
-// character data, declarations and other markup) and answers whether elements
-// nest no deeper than kMaxNesting. Where the text is broken the library stops
-// parsing; counting on past that point only errs towards refusing.
-bool nestingWithinLimit(const std::string& text)
-{
-    const char* p = text.c_str();
-    const char* const end = p + std::strlen(p);  // the library stops at a NUL too
-    int depth = 0;
-    while (p < end) {
-        if (*p != '<') {
-            ++p;
+    TiXmlNode* node = root;
+    while (node != nullptr) {
+        if (TiXmlElement* element = node->ToElement()) {
+            for (TiXmlAttribute* a = element->FirstAttribute(); a != nullptr; a = a->Next()) {
+                std::string value = a->ValueStr();
+                makeUtf8(value);
+                if (value != a->ValueStr())
+                    a->SetValue(value);
+            }
+        } else if (TiXmlText* text = node->ToText()) {
+            std::string value = text->ValueStr();
+            makeUtf8(value);
+            if (value != text->ValueStr())
+                text->SetValue(value);
+        }
+        // Depth first, in document order, without leaving the subtree.
+        if (node->FirstChild() != nullptr) {
+            node = node->FirstChild();
             continue;
         }
-        if (startsWith(p, "<!--")) {
-            const char* close = std::strstr(p + 4, "-->");
-            p = close != nullptr ? close + 3 : end;
-        } else if (startsWith(p, "<![CDATA[")) {
-            const char* close = std::strstr(p + 9, "]]>");
-            p = close != nullptr ? close + 3 : end;
-        } else if (startsWithIgnoringCase(p, "<?xml")) {
-            const char* close = std::find(p, end, '>');
-            if (close == end || !plainDeclaration(p, close))
-                return false;
-            p = close + 1;
-        } else if (p[1] == '/') {
-            if (depth > 0)
-                --depth;
-            const char* close = std::find(p, end, '>');
-            p = close != end ? close + 1 : end;
-        } else if (startsElement(static_cast<unsigned char>(p[1]))) {
-            // A start tag: quoted values may hold '>'; "/>" closes it at once.
-            const char* q = p + 1;
-            char quote = '\0';
-            for (; q < end; ++q) {
-                if (quote != '\0') {
-                    if (*q == quote)
-                        quote = '\0';
-                } else if (*q == '"' || *q == '\'') {
-                    quote = *q;
-                } else if (*q == '>') {
-                    break;
-                }
-            }
-            if (q == end)
-                return depth < kMaxNesting;
-            if (q[-1] != '/' && ++depth > kMaxNesting)
-                return false;
-            p = q + 1;
-        } else {
-            // Other markup ("<!DOCTYPE ...>", "<?target ...>", a stray '<') ends at the first '>'.
-            const char* close = std::find(p, end, '>');
-            p = close != end ? close + 1 : end;
-        }
+        while (node != root && node->NextSibling() == nullptr)
+            node = node->Parent();
+        node = node != root ? node->NextSibling() : nullptr;
     }
-    return true;
 }
 
 } // namespace
@@ -430,26 +399,35 @@ bool DomainXmlNode::toXmlString(const SafePointer<DomainXmlNode>& node, std::str
     // that holds only a copy of it, without the copy.
     TiXmlPrinter printer;
     printer.SetIndent("\t");
-    if (!handle.m_element->Accept(&printer))
+    if (!handle.m_element->Accept(&printer) || !qf::platform::isUtf8(printer.CStr(), printer.Size()))
         return false;
     text.assign(printer.CStr(), printer.Size());
     return true;
 }
 
-bool DomainXmlNode::fromXmlString(const std::string& text, SafePointer<DomainXmlNode>& node)
+bool DomainXmlNode::fromXmlBytes(const char* bytes, std::size_t length, SafePointer<DomainXmlNode>& node)
 {
-    // The handle keeps the parsed document and holds its first element, which is
-    // the same as holding a copy of that element, without the copy.
-    if (!nestingWithinLimit(text))
+    if (bytes == nullptr)
         return false;
+    const void* zero = std::memchr(bytes, 0, length);
+    if (zero != nullptr)
+        length = static_cast<std::size_t>(static_cast<const char*>(zero) - bytes);
+    std::string text;
+    utf8Text(bytes, length, text);
+    if (domain_xml::scanTinyXml(text.c_str(), domain_xml::XmlScanEncoding::Utf8, kMaxNesting).tooDeep)
+        return false;
+    // The handle keeps the parsed document and holds its first element, which is the
+    // same as holding a copy of that element, without the copy.
     TiXmlDocument* document = new TiXmlDocument();
-    document->Parse(text.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
+    document->Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
     TiXmlElement* root = document->Error() ? nullptr : document->FirstChildElement();
     if (root == nullptr) {
         delete document;
         return false;
     }
     try {
+        if (text.find("&#") != std::string::npos)
+            makeTextsUtf8(root);
         node = SafePointer<DomainXmlNode>(new DomainXmlNode(root, document, ViewTag()));
     } catch (...) {
         delete document;

@@ -5,6 +5,7 @@
 
 #include "Technic/SafePointer.h"
 
+#include <cstddef>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -89,12 +90,20 @@ public:
     bool getChildNodeViews(std::vector<SafePointer<DomainXmlNode>>& children) const;
 
     // Prints the element and its subtree: no declaration, one tab per level, "\n" line ends.
+    // False (text untouched) when a name, attribute or text in it is not well-formed UTF-8:
+    // such bytes could not be read back as they stand, so no text is made of them.
     static bool toXmlString(const SafePointer<DomainXmlNode>& node, std::string& text);
-    // Parses a text and gives a handle on its first top-level element; false on a
-    // parse error or when the text holds no element (out untouched). A text whose
-    // elements nest more than 256 deep is refused unparsed (the XML library parses
-    // nesting recursively and would overflow the stack).
-    static bool fromXmlString(const std::string& text, SafePointer<DomainXmlNode>& node);
+    // Parses a text and gives a handle on its first top-level element; false on a parse
+    // error or when the text holds no element (out untouched). The text ends at its first
+    // zero byte, or after length bytes; nothing past that is read. Its texts come out as
+    // UTF-8 whatever the text was written in (see the source for how each encoding is read).
+    // A text whose elements nest more than 256 deep is refused unparsed (the XML library
+    // parses nesting recursively and would overflow the stack).
+    static bool fromXmlBytes(const char* bytes, std::size_t length, SafePointer<DomainXmlNode>& node);
+    static bool fromXmlString(const std::string& text, SafePointer<DomainXmlNode>& node)
+    {
+        return fromXmlBytes(text.data(), text.size(), node);
+    }
 
 private:
     struct ViewTag {};

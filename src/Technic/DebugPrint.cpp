@@ -1,5 +1,6 @@
 #include "Technic/DebugPrint.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 
@@ -15,8 +16,19 @@ const DebugSettings& settings() {
     return s;
 }
 
+std::atomic<DebugPrintObserver> g_observer{nullptr};
+
 int printLevelled(int level, const char* format, va_list args) {
     const DebugSettings& s = settings();
+    const DebugPrintObserver observer = g_observer.load();
+    if (observer != nullptr && format != nullptr) {
+        char seen[2048];
+        va_list copy;
+        va_copy(copy, args);
+        std::vsnprintf(seen, sizeof seen, format, copy);
+        va_end(copy);
+        observer(level, seen);
+    }
     if (!s.enabled || level > s.threshold || format == nullptr) return 0;
     char text[2048];
     int n = std::vsnprintf(text, sizeof text, format, args);
@@ -43,6 +55,8 @@ int debugPrint(const char* /*tag*/, int level, const char* format, ...) {
     va_end(args);
     return n;
 }
+
+DebugPrintObserver setDebugPrintObserver(DebugPrintObserver observer) { return g_observer.exchange(observer); }
 
 bool debugPrintEnabled() { return settings().enabled; }
 int debugPrintThreshold() { return settings().threshold; }

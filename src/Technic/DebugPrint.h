@@ -15,6 +15,13 @@ int debugPrint(int level, const char* format, ...) QF_PRINTF_LIKE(2, 3);
 // The same with a tag naming the calling module; the tag is not printed.
 int debugPrint(const char* tag, int level, const char* format, ...) QF_PRINTF_LIKE(3, 4);
 
+// A function handed every levelled message, formatted as for printing (at most 2,047
+// characters), with its level and whether or not the threshold holds it back; it does not
+// change what is printed. For tests, which check the messages that are never printed. Null
+// (the default) hands nothing on. Answers the function it replaces.
+using DebugPrintObserver = void (*)(int level, const char* text);
+DebugPrintObserver setDebugPrintObserver(DebugPrintObserver observer);
+
 // The fixed settings, as the first call set them.
 bool debugPrintEnabled();
 int debugPrintThreshold();

@@ -63,11 +63,8 @@ bool SDKNormalXmlBodyParser::parseCommandBody(const ByteBuffer& body, DomainList
     if (start == nullptr || body.getLength() <= 0)
         return false;
     // The text ends at the first zero byte, and never past the body's bytes.
-    const void* zero = std::memchr(start, 0, static_cast<size_t>(body.getLength()));
-    const size_t length = zero != nullptr ? static_cast<size_t>(static_cast<const char*>(zero) - start)
-                                          : static_cast<size_t>(body.getLength());
     SafePointer<DomainXmlNode> root;
-    if (!DomainXmlNode::fromXmlString(std::string(start, length), root))
+    if (!DomainXmlNode::fromXmlBytes(start, static_cast<size_t>(body.getLength()), root))
         return false;
     std::vector<SafePointer<DomainXmlNode>> children;
     root->getChildNodes(children);

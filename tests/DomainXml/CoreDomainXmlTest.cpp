@@ -211,9 +211,9 @@ TEST(CoreDomainXmlTest, HardwareCapabilityPrintsMissingAttributes)
 {
     HardwareCapability h;
     h.setSDNum(3);
-    testing::internal::CaptureStdout();
+    MapperLines lines;
     ASSERT_TRUE(HardwareCapabilityXml().parseDomainXmlNode(node("HardwareCapability"), h));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(lines.take(),
               "HardwareCapabilityXml::parseDomainXmlNode get ChannelNum failed \n"
               "HardwareCapabilityXml::parseDomainXmlNode get AudioInNum failed \n"
               "HardwareCapabilityXml::parseDomainXmlNode get SoundChannelType failed \n"
@@ -252,9 +252,9 @@ TEST(CoreDomainXmlTest, HardwareCapabilityPrintsMissingAttributes)
     HardwareCapability r;
     r.setSDNum(9);
     r.setWiFiEnable(true);
-    testing::internal::CaptureStdout();
+    MapperLines moreLines;
     ASSERT_TRUE(HardwareCapabilityXml().parseDomainXmlNode(reduced, r));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "HardwareCapabilityXml::parseDomainXmlNode get SDNum failed \n");
+    EXPECT_EQ(moreLines.take(), "HardwareCapabilityXml::parseDomainXmlNode get SDNum failed \n");
     EXPECT_EQ(r.getSDNum(), 0);
     EXPECT_EQ(r.getChannelNum(), 4);
     EXPECT_FALSE(r.getWiFiEnable());

@@ -239,18 +239,18 @@ TEST(RecordKitTest, StrictReaderStopsAtFirstMissing)
     s.setSecond(2);
     s.setThird(3);
     NodePtr n = parse("<S First=\"10\" Third=\"30\"/>");
-    testing::internal::CaptureStdout();
+    MapperLines lines;
     EXPECT_FALSE(KitStrictXml().parseDomainXmlNode(n, s));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "KitStrictXml::parseDomainXmlNode get Second failed \n");
+    EXPECT_EQ(lines.take(), "KitStrictXml::parseDomainXmlNode get Second failed \n");
     EXPECT_EQ(s.getFirst(), 10);
     EXPECT_EQ(s.getSecond(), 2);
     EXPECT_EQ(s.getThird(), 3);
 
     // Quiet rows fail without a line.
     n = parse("<S First=\"10\" Second=\"20\"/>");
-    testing::internal::CaptureStdout();
+    MapperLines moreLines;
     EXPECT_FALSE(KitStrictXml().parseDomainXmlNode(n, s));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(moreLines.take(), "");
     EXPECT_EQ(s.getSecond(), 20);
 
     // A required child that is missing fails quietly too.
@@ -264,9 +264,9 @@ TEST(RecordKitTest, ListKeptOnFailureWriteOnlyAndWhenPresent)
     s.setPeers({address("127.0.0.1", 1)});
     s.setLabel("label");
     NodePtr n = parse("<S First=\"1\" Second=\"2\" Third=\"3\" Label=\"other\"><Address IP=\"127.0.0.9\"/></S>");
-    testing::internal::CaptureStdout();
+    MapperLines lines;
     EXPECT_TRUE(KitStrictXml().parseDomainXmlNode(n, s));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(lines.take(),
               "getConfigNode NODE_PEER_LIST failed\nparseDomainXmlNode objPeerList failed\n");
     EXPECT_EQ(s.getPeers().size(), 1u);        // kept: the list reader failed
     EXPECT_EQ(s.getLabel(), "label");          // written only, never read
@@ -309,18 +309,18 @@ TEST(RecordKitTest, BasePartAsChildElement)
     EXPECT_TRUE(back.getIsGetDetail());
 
     // Without its base child the reader fails, without a line.
-    testing::internal::CaptureStdout();
+    MapperLines lines1;
     EXPECT_FALSE(KitRuleXml().parseDomainXmlNode(parse("<R IsGetDetail=\"true\"/>"), back));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(lines1.take(), "");
 
     // A base part that its reader rejects half way prints its line, and the rule is
     // still read to its end: the base reader's answer is not looked at.
     KitRule rule;
     rule.setSourceID(5);
-    testing::internal::CaptureStdout();
+    MapperLines lines2;
     EXPECT_TRUE(KitRuleXml().parseDomainXmlNode(
         parse("<R IsGetDetail=\"true\"><IntelligentEvent EnableFlag=\"true\"/></R>"), rule));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "KitEventXml::parseDomainXmlNode get SourceID failed \n");
+    EXPECT_EQ(lines2.take(), "KitEventXml::parseDomainXmlNode get SourceID failed \n");
     EXPECT_EQ(rule.getSourceID(), 5);
     EXPECT_FALSE(rule.getEnableFlag());  // after the failing attribute: not read
     EXPECT_TRUE(rule.getIsGetDetail());
@@ -393,17 +393,17 @@ TEST(RecordKitTest, FailingListItemLeavesListRecordUntouched)
     DomainVectorContainer<KitStrict> list(std::vector<KitStrict>(2));
     NodePtr n = parse("<L><A First=\"1\" Second=\"2\" Third=\"3\"><Address/></A>"
                       "<B First=\"1\"/><C First=\"1\" Second=\"2\" Third=\"3\"><Address/></C></L>");
-    testing::internal::CaptureStdout();
+    MapperLines lines;
     EXPECT_FALSE(KitStrictXml().parseDomainXmlNode(n, static_cast<BaseDomain&>(list)));
-    testing::internal::GetCapturedStdout();
+    lines.take();
     EXPECT_EQ(list.elements.size(), 2u);
     EXPECT_EQ(list.elements[0].getFirst(), 0);
 
     // The list reader itself keeps the items read before the failure.
     std::vector<KitStrict> items;
-    testing::internal::CaptureStdout();
+    MapperLines moreLines;
     EXPECT_FALSE(KitStrictXml().parseDomainXmlNode(n, items));
-    testing::internal::GetCapturedStdout();
+    moreLines.take();
     EXPECT_EQ(items.size(), 1u);
 }
 
@@ -562,10 +562,10 @@ TEST(RecordKitTest, ListOptionalButStrictWhenPresent)
     EXPECT_TRUE(KitRegionXml().parseDomainXmlNode(parse("<R/>"), r));
     EXPECT_EQ(r.getItems().size(), 2u);
     // Present with an item that fails: false, kept.
-    testing::internal::CaptureStdout();
+    MapperLines lines3;
     EXPECT_FALSE(KitRegionXml().parseDomainXmlNode(
         parse("<R><ItemList><I First=\"1\" Second=\"2\" Third=\"3\"><Address/></I><I/></ItemList></R>"), r));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(lines3.take(),
               "getConfigNode NODE_PEER_LIST failed\nparseDomainXmlNode objPeerList failed\n"  // the first item's
               "KitStrictXml::parseDomainXmlNode get First failed \n");                      // the second item's
     EXPECT_EQ(r.getItems().size(), 2u);
@@ -637,9 +637,9 @@ TEST(RecordKitTest, CapabilitiesReadWithDefaultsAndLines)
     a.setTargetTypeUnit("old");
     a.setRealSizeEnable(true);
     a.setPixelToRealSizeEnable(true);
-    testing::internal::CaptureStdout();
+    MapperLines lines4;
     ASSERT_TRUE(KitAbilityXml().parseDomainXmlNode(parse("<AbilityEl LibId=\"3\" enable=\"true\"/>"), a));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(lines4.take(),
               "IntelligenceAnalyseAbilityXml::getRegionParam get Region Node In AbilityEl Node Failed! \n"
               "IntelligenceAnalyseAbilityXml Failed! get DetailGet Node In AbilityEl Node failed! can not find this "
               "node! \n"
@@ -661,7 +661,7 @@ TEST(RecordKitTest, CapabilitiesReadWithDefaultsAndLines)
     // a unit that does not fit is refused; only the first child of a name counts.
     a = KitAbility();
     a.setTargetTypeUnit("old");
-    testing::internal::CaptureStdout();
+    MapperLines lines5;
     ASSERT_TRUE(KitAbilityXml().parseDomainXmlNode(
         parse("<A LibId=\"1\" enable=\"1\"><Region maxRegionNum=\"3\"/><DetailGet enable=\"TRUE\" unit=\"x\"/>"
               "<DetailGet enable=\"false\"/><Hight enable=\"1\" unit=\"mm\"/>"
@@ -669,7 +669,7 @@ TEST(RecordKitTest, CapabilitiesReadWithDefaultsAndLines)
               "<CameraShake unit=\"u\"/><Angle enable=\"true\" min=\"x\" max=\"2.5\"/>"
               "<PixelToRealSize><RealSize enable=\"true\"/></PixelToRealSize></A>"),
         a));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(lines5.take(),
               "IntelligenceAnalyseAbilityXml::getRegionParam get Enable of Region Node In A Node Failed! Default "
               "false! \n"
               "IntelligenceAnalyseAbilityXml::getRegionParam get EdgeNum of Region Node In A Node Failed! Default 0! \n"
@@ -692,14 +692,14 @@ TEST(RecordKitTest, CapabilitiesReadWithDefaultsAndLines)
     EXPECT_TRUE(a.getRealSizeEnable());
 
     // The group's children name the group in their lines.
-    testing::internal::CaptureStdout();
+    MapperLines lines6;
     ASSERT_TRUE(KitAbilityXml().parseDomainXmlNode(
         parse("<A LibId=\"1\" enable=\"true\"><Region enable=\"true\" edgeNum=\"1\"/><DetailGet enable=\"true\"/>"
               "<Hight enable=\"true\"/><TargetType enable=\"true\" min=\"1\" max=\"2\"/>"
               "<CameraShake enable=\"true\" min=\"1\" max=\"2\"/><Angle enable=\"true\" min=\"1\" max=\"2\"/>"
               "<PixelToRealSize enable=\"true\"/></A>"),
         a));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(lines6.take(),
               "IntelligenceAnalyseAbilityXml Failed! get RealSize Node In PixelToRealSize Node failed! can not find "
               "this node! \n");
     EXPECT_TRUE(a.getPixelToRealSizeEnable());
@@ -709,11 +709,11 @@ TEST(RecordKitTest, CapabilitiesReadWithDefaultsAndLines)
 TEST(RecordKitTest, RequiredAttributeWhoseLineNamesAnotherWord)
 {
     KitAbility a;
-    testing::internal::CaptureStdout();
+    MapperLines lines7;
     EXPECT_FALSE(KitAbilityXml().parseDomainXmlNode(parse("<A LibId=\"4\"/>"), a));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "KitAbilityXml::parseDomainXmlNode get Enable failed \n");
+    EXPECT_EQ(lines7.take(), "KitAbilityXml::parseDomainXmlNode get Enable failed \n");
     EXPECT_EQ(a.getLibId(), 4);
-    testing::internal::CaptureStdout();
+    MapperLines lines8;
     EXPECT_FALSE(KitAbilityXml().parseDomainXmlNode(parse("<A enable=\"true\"/>"), a));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "KitAbilityXml::parseDomainXmlNode get LibId failed \n");
+    EXPECT_EQ(lines8.take(), "KitAbilityXml::parseDomainXmlNode get LibId failed \n");
 }

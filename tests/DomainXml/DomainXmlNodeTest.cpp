@@ -268,6 +268,192 @@ TEST(DomainXmlNodeTest, DeepNestingIsRefusedNotParsed)
     EXPECT_EQ(name, "a");
 }
 
+namespace {
+
+std::string repeated(const std::string& piece, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+std::string attributeOf(const std::string& text, const char* key)
+{
+    NodePtr out;
+    EXPECT_TRUE(DomainXmlNode::fromXmlString(text, out)) << testing::PrintToString(text);
+    std::string value = "(none)";
+    if (!out.isNull())
+        out->getProperty(key, value);
+    return value;
+}
+
+} // namespace
+
+// In UTF-8 mode the XML library steps over a whole UTF-8 sequence at its lead byte, also
+// where the text's end cuts the sequence short, and reads on. The bytes after each text
+// here would complete it if they were read.
+TEST(DomainXmlNodeTest, TextEndingInALeadByteIsReadNoFurther)
+{
+    struct Start {
+        std::string text;
+        std::string closing; // what completes the text when read past its end
+    };
+    const Start starts[] = {
+        {"\xEF\xBB\xBF<a>", "</a>"},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>", "</a>"},
+        {"<?xml version=\"1.0\"?><a b=\"", "\"/>"},
+        {"\xEF\xBB\xBF<a b='x", "'/>"},
+        {"\xEF\xBB\xBF<a><![CDATA[", "]]></a>"},
+    };
+    for (const Start& start : starts) {
+        for (const char* lead : {"\xC2", "\xDF", "\xE0", "\xE3\x81", "\xEF", "\xEF\xBB", "\xF0", "\xF4\x8F\xBF"}) {
+            const std::string text = start.text + lead;
+            SCOPED_TRACE(testing::PrintToString(text));
+            NodePtr out;
+            // The text ends at its first zero byte...
+            EXPECT_FALSE(DomainXmlNode::fromXmlString(text + '\0' + start.closing, out));
+            // ...or after the length given.
+            const std::string buffer = text + start.closing;
+            EXPECT_FALSE(DomainXmlNode::fromXmlBytes(buffer.data(), text.size(), out));
+            EXPECT_TRUE(out.isNull());
+        }
+    }
+    // Complete sequences at the ends of texts and values read as before.
+    EXPECT_EQ(attributeOf("\xEF\xBB\xBF<a b=\"\xC3\xA9\">\xE4\xB8\xAD</a>", "b"), "\xC3\xA9");
+    EXPECT_EQ(attributeOf("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a b='\xF0\x9F\x98\x80'/>", "b"), "\xF0\x9F\x98\x80");
+}
+
+// The nesting limit holds however the text is quoted, and refuses nothing the library reads
+// within it.
+TEST(DomainXmlNodeTest, NestingLimitCannotBeTalkedAround)
+{
+    const std::string deep = repeated("<a>", 100000);
+    const std::string refused[] = {
+        // "\xC2\"" is one character in UTF-8 mode, so the value of b runs on to c's quote.
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Parameters Version=\"1\" b=\"\xC2\" c=\">" + deep,
+        "\xEF\xBB\xBF<Parameters b=\"\xE3\x81\" c=\">" + deep,
+        // A character reference runs to the next ';', over a quote.
+        "<Parameters b=\"&#x\"x41;\" c='1'>" + deep,
+        "<?xml version=\"1.0\"?><Parameters b=\"&#\"#65;\" c='1'>" + deep,
+        "<Parameters>&#x<b>x41;" + deep,
+        // End tags in comments, CDATA, processing instructions and values close nothing.
+        repeated("<a>", 200) + "<!-- </a></a> --><![CDATA[</a>]]><?pi </a>?><b x=\"</a>\"/>" + repeated("<a>", 57),
+    };
+    for (const std::string& text : refused) {
+        NodePtr out;
+        EXPECT_FALSE(DomainXmlNode::fromXmlString(text, out)) << testing::PrintToString(text.substr(0, 80));
+    }
+    struct Readable {
+        std::string text;
+        const char* root;
+    };
+    const Readable readable[] = {
+        // The library takes "<?xml-stylesheet" for a declaration and reads over its quotes.
+        {"<?xml-stylesheet type=\"text/xsl\" href=\"view.xsl\"?><Root/>", "Root"},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<?xml-stylesheet href='a b.xsl'?><Root/>", "Root"},
+        // Declaration values with blanks.
+        {"<?xml version=\"1.0 \" encoding=\"UTF-8\"?><Root/>", "Root"},
+        {"<?xml version = '1.0' encoding = 'UTF-8' standalone='yes please' ?><Root/>", "Root"},
+        // Processing instructions and doctypes holding quotes and brackets.
+        {"<?target say \"hi\" ?><!DOCTYPE Root \"x\"><Root><?pi 'a' \"b?><a/></Root>", "Root"},
+        // 256 open elements, the last holding an empty one.
+        {repeated("<a>", 256) + "<b c=\">\"/>" + repeated("</a>", 256), "a"},
+    };
+    for (const Readable& r : readable) {
+        NodePtr out;
+        ASSERT_TRUE(DomainXmlNode::fromXmlString(r.text, out)) << r.text.substr(0, 80);
+        std::string name;
+        out->getName(name);
+        EXPECT_EQ(name, r.root);
+    }
+}
+
+// Texts come out as UTF-8 whatever the text was written in.
+TEST(DomainXmlNodeTest, TextsAreReadAsUtf8)
+{
+    const std::string replacement = "\xEF\xBF\xBD";
+    const auto declared = [](const char* encoding, const std::string& value) {
+        return std::string("<?xml version=\"1.0\" encoding=\"") + encoding + "\"?><r a=\"" + value + "\" b=\"2\"/>";
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string a;
+    };
+    const Case cases[] = {
+        {"UTF-8", declared("UTF-8", "\xE4\xB8\xAD"), "\xE4\xB8\xAD"},
+        {"GB2312", declared("GB2312", "\xD6\xD0\xCE\xC4"), "\xE4\xB8\xAD\xE6\x96\x87"},
+        // A GBK character whose second byte is a UTF-8 lead byte, right before the quote.
+        {"GBK before a quote", declared("gbk", "\xB0\xE1"), "\xE6\x90\xAC"},
+        {"ISO-8859-1", declared("ISO-8859-1", "caf\xE9"), "caf\xC3\xA9"},
+        {"windows-1252", declared("windows-1252", "\x80"), "\xE2\x82\xAC"},
+        {"a byte not in GB2312", declared("GB2312", "x\xFF"), "x" + replacement},
+        // Ill-formed UTF-8: each bad sequence is one replacement character.
+        {"ill-formed UTF-8", declared("UTF-8", "\xC0\xAF|\xE4\xB8|\xED\xA0\x80"),
+         replacement + replacement + "|" + replacement + "|" + replacement + replacement + replacement},
+        {"no declaration", "<r a=\"caf\xE9\" b=\"2\"/>", "caf" + replacement},
+        {"byte-order mark", "\xEF\xBB\xBF<r a=\"\xC2\" b=\"2\"/>", replacement},
+        // Charsets iconv does not know, that do not keep markup as it is, or that are no names.
+        {"unknown charset", declared("x-unheard-of", "caf\xE9"), "caf" + replacement},
+        {"UTF-16", declared("UTF-16", "caf\xE9"), "caf" + replacement},
+        {"odd charset name", declared("../GBK", "\xD6\xD0"), replacement + replacement},
+        // References to what UTF-8 cannot hold (a surrogate, a number above U+10FFFF): the
+        // library writes their bytes all the same, and each of them is replaced.
+        {"references", declared("UTF-8", "&#xD800;&#x1F600;&#1114112;&#233;"),
+         repeated(replacement, 3) + "\xF0\x9F\x98\x80" + repeated(replacement, 4) + "\xC3\xA9"},
+        {"reference without declaration", "<r a=\"&#233;\" b=\"2\"/>", "\xC3\xA9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(attributeOf(c.text, "a"), c.a);
+        EXPECT_EQ(attributeOf(c.text, "b"), "2");
+    }
+}
+
+// Whatever the tool writes reads back as it was written.
+TEST(DomainXmlNodeTest, WrittenTextsReadBackUnchanged)
+{
+    const std::string texts[] = {
+        "",
+        "plain",
+        "  blanks around  ",
+        "tab\tline\ncarriage\rend",
+        "quotes \" and ' both",
+        "<&>;",
+        "&amp; &#x41; &#65; written as they stand",
+        "]]> --> ?>",
+        "\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80",
+        "\xEF\xBB\xBF" "byte-order mark first, \xEF\xBF\xBF last \xEF\xBF\xBE",
+        "\x7F\xC2\x80\x01\x1F",
+    };
+    for (const std::string& value : texts) {
+        SCOPED_TRACE(testing::PrintToString(value));
+        NodePtr root = node("Root");
+        NodePtr child = node("Child");
+        child->setProperty("Value", value);
+        root->appendChildNode(child);
+        const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n" + print(root);
+        NodePtr back;
+        ASSERT_TRUE(DomainXmlNode::fromXmlString(text, back));
+        NodePtr backChild;
+        ASSERT_TRUE(back->getChildNode("Child", backChild));
+        std::string read;
+        EXPECT_TRUE(backChild->getProperty("Value", read));
+        EXPECT_EQ(read, value);
+    }
+    // Bytes that are not UTF-8 cannot be read back as they stand: nothing is printed.
+    for (const char* bad : {"\xC2", "caf\xE9", "\xED\xA0\x80", "\xF5\x80\x80\x80"}) {
+        NodePtr root = node("Root");
+        root->setProperty("Value", bad);
+        std::string text = "untouched";
+        EXPECT_FALSE(DomainXmlNode::toXmlString(root, text)) << testing::PrintToString(std::string(bad));
+        EXPECT_EQ(text, "untouched");
+        NodePtr named = node(bad);
+        EXPECT_FALSE(DomainXmlNode::toXmlString(named, text));
+    }
+}
+
 TEST(DomainXmlNodeTest, CopyIsDeep)
 {
     NodePtr a = parse("<A x=\"1\"><B/></A>");

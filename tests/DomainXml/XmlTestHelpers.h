@@ -2,6 +2,7 @@
 // Small helpers shared by the element handle, kit and mapper tests.
 
 #include "DomainXml/DomainXmlNode.h"
+#include "Technic/DebugPrint.h"
 
 #include <gtest/gtest.h>
 
@@ -29,5 +30,50 @@ inline NodePtr parse(const std::string& text)
     EXPECT_TRUE(DomainXmlNode::fromXmlString(text, n)) << text;
     return n;
 }
+
+// The mappers' lines while it lives: it collects what they hand to the levelled debug
+// print, and takes standard output, which must stay empty (the lines are held back there).
+class MapperLines {
+public:
+    MapperLines()
+    {
+        collected().clear();
+        m_previous = setDebugPrintObserver(&collect);
+        testing::internal::CaptureStdout();
+    }
+    ~MapperLines()
+    {
+        if (m_capturing)
+            testing::internal::GetCapturedStdout();
+        setDebugPrintObserver(m_previous);
+    }
+    MapperLines(const MapperLines&) = delete;
+    MapperLines& operator=(const MapperLines&) = delete;
+
+    // The lines so far, all at level 3; checks that none of them reached standard output.
+    std::string take()
+    {
+        if (m_capturing) {
+            m_capturing = false;
+            EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        }
+        return collected();
+    }
+
+private:
+    static std::string& collected()
+    {
+        static std::string lines;
+        return lines;
+    }
+    static void collect(int level, const char* text)
+    {
+        EXPECT_EQ(level, 3) << text;
+        collected() += text;
+    }
+
+    DebugPrintObserver m_previous = nullptr;
+    bool m_capturing = true;
+};
 
 } // namespace xml_test

@@ -295,6 +295,31 @@ TEST(SessionReading, RepliesFedInPieces)
     EXPECT_EQ(bare.receiveReply(kQuery, 7, replies), SDKResult::kNoSession);
 }
 
+// A reply whose body ends in a UTF-8 lead byte, in UTF-8 mode (here a byte-order mark): the
+// XML library must not read past the body. The reply is refused as unreadable.
+TEST(SessionReading, ReplyEndingInALeadByteIsRefused)
+{
+    // The reply as a device sent it (command 11002, body EF BB BF "<a>" C2), and the same with
+    // other lead bytes.
+    std::vector<std::string> replies = {std::string(
+        "\xAF\xAF\x00\x01\x00\x00\x00\x00\x00\x00\x2A\xFA\x00\x00\x00\x00\x00\x00\x00\x07\x00\x00\xD6\x23"
+        "\xEF\xBB\xBF<a>\xC2",
+        31)};
+    for (const char* lead : {"\xDF", "\xE3", "\xEF\xBB", "\xF4"})
+        replies.push_back(emu::buildMessage(11002, 0, 0, std::string("\xEF\xBB\xBF<a>") + lead));
+    for (const std::string& reply : replies) {
+        auto* stream = new StreamTransfer(1);
+        SafePointer<ITransfer> transfer(stream);
+        ASSERT_TRUE(stream->setHeadParser(SafePointer<ICommandHeadParser>(createCommandHeadParser(1))));
+        stream->setByteSource(std::make_shared<emu::PieceByteSource>(reply));
+        SDKSession session;
+        session.setTransfer(transfer);
+        DomainList bodies;
+        EXPECT_EQ(session.receiveReply(kQuery, 0, bodies), SDKResult::kReplyParseFailed) << testing::PrintToString(reply);
+        EXPECT_TRUE(bodies.empty());
+    }
+}
+
 TEST(FindBody, ListsMatchOnTheirElementType)
 {
     DomainVectorContainer<EtResult> results;

@@ -21,3 +21,20 @@ TEST(DebugPrint, LevelZeroPrintsUnchangedAndCutsAt2047) {
     EXPECT_EQ(debugPrint(0, "%s", ""), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "100%d" + std::string(2047, 'x'));
 }
+
+namespace {
+std::string g_seen;
+void seeLine(int level, const char* text) { g_seen += std::to_string(level) + ":" + text; }
+}  // namespace
+
+TEST(DebugPrint, ObserverSeesEveryMessageAndChangesNothingPrinted) {
+    g_seen.clear();
+    EXPECT_EQ(setDebugPrintObserver(&seeLine), nullptr);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(debugPrint(3, "held %s %d\n", "back", 3), 0);
+    EXPECT_EQ(debugPrint("Tag", 0, "%s", "shown"), 5);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "shown");
+    EXPECT_EQ(setDebugPrintObserver(nullptr), &seeLine);
+    debugPrint(3, "not seen\n");
+    EXPECT_EQ(g_seen, "3:held back 3\n0:shown");
+}

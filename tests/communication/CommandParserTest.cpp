@@ -3,6 +3,7 @@
 #include "communication/CommandParser.h"
 #include "Domain/Commands/ResultBodies.h"
 #include "Domain/Commands/SessionBodies.h"
+#include "Domain/DeviceSummaryInfo.h"
 #include "Domain/UserParam.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,117 @@ TEST(XmlBody, UserParamRoundTrip)
     const auto& back = dynamic_cast<UserParam&>(*out[0]);
     EXPECT_EQ(std::string(back.getUserName()), "bWFu");
     EXPECT_EQ(std::string(back.getPassword()), "cHc=");
+}
+
+// A body whose text ends in a UTF-8 lead byte, handed over in place: the bytes after it in
+// memory would complete it, and are never read.
+TEST(XmlBody, BodyEndingInALeadByteIsReadNoFurther)
+{
+    const std::string bodies[] = {
+        std::string("\xEF\xBB\xBF<a>\xC2"),
+        kDeclaration + "<Parameters Version=\"1\"><Result Code=\"0\"/>\xE3\x81",
+        kDeclaration + "<Parameters Version=\"1\"><Result Code=\"\xF0",
+    };
+    for (const std::string& body : bodies) {
+        const std::string memory = body + "</a>\"/></Parameters>";
+        ByteBuffer in;
+        in.refer(reinterpret_cast<const uint8_t*>(memory.data()), static_cast<int>(body.size()));
+        DomainList out;
+        SDKNormalXmlBodyParser parser;
+        EXPECT_FALSE(parser.parseCommandBody(in, out)) << testing::PrintToString(body);
+        EXPECT_TRUE(out.empty());
+    }
+}
+
+DeviceSummaryInfo summaryWithTexts(const std::string& text)
+{
+    DeviceSummaryInfo s;
+    s.setDeviceId(text);
+    s.setDeviceType(7);
+    s.setDeviceName(text + text);
+    s.setDeviceIP("192.0.2.1");
+    s.setDevicePort(65535);
+    s.setMACAddr(text);
+    s.setManufacturerName("M");
+    s.setManufacturerId(text);
+    s.setProductModel(text);
+    s.setSN("");
+    s.setSoftWareInfo(text);
+    s.setHardWareInfo(text);
+    return s;
+}
+
+DeviceSummaryInfo readSummary(const std::string& body)
+{
+    ByteBuffer in;
+    in.refer(reinterpret_cast<const uint8_t*>(body.data()), static_cast<int>(body.size()));
+    DomainList out;
+    SDKNormalXmlBodyParser parser;
+    EXPECT_TRUE(parser.parseCommandBody(in, out)) << testing::PrintToString(body);
+    for (const SafePointer<BaseDomain>& r : out) {
+        if (const auto* s = dynamic_cast<const DeviceSummaryInfo*>(r.get()))
+            return *s;
+    }
+    ADD_FAILURE() << "no DeviceSummaryInfo in " << testing::PrintToString(body);
+    return DeviceSummaryInfo();
+}
+
+// Every body the tool writes reads back, with its own parser, to the records it was written
+// from; also when those records came from a body in another encoding.
+TEST(XmlBody, WrittenBodiesReadBackToTheirRecords)
+{
+    const std::string texts[] = {
+        "plain",
+        " blanks \t\r\n around ",
+        "\"quoted\" 'both' <tags> & &amp; &#x41; ]]>",
+        "\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80 \xEF\xBB\xBF\xEF\xBF\xBF",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        const DeviceSummaryInfo written = summaryWithTexts(text);
+        EXPECT_EQ(readSummary(xmlBodyOf({record(written), result(0)})), written);
+    }
+
+    // Bodies from devices that write other encodings: their texts are read as UTF-8 and go
+    // back out as UTF-8, and the body written from them reads back to the same record.
+    struct Device {
+        const char* what;
+        std::string body;
+        std::string name; // as read
+    };
+    const std::string replacement = "\xEF\xBF\xBD";
+    const Device devices[] = {
+        // The second byte of the GBK character before the quote is a UTF-8 lead byte: written
+        // back as it came, it would swallow the quote and run the attributes together.
+        {"GBK", "<?xml version=\"1.0\" encoding=\"GBK\"?><Parameters Version=\"1\">"
+                "<DeviceSummaryInfo DeviceName=\"\xD6\xD0\xB0\xE1\" DeviceIP=\"192.0.2.9\"/></Parameters>",
+         "\xE4\xB8\xAD\xE6\x90\xAC"},
+        {"Latin-1", "<?xml version='1.0' encoding='ISO-8859-1'?><Parameters><DeviceSummaryInfo DeviceName=\"caf\xE9\" "
+                    "DeviceIP=\"192.0.2.9\"/></Parameters>",
+         "caf\xC3\xA9"},
+        {"no declaration", "<Parameters><DeviceSummaryInfo DeviceName=\"caf\xE9\" DeviceIP=\"192.0.2.9\"/></Parameters>",
+         "caf" + replacement},
+        {"ill-formed UTF-8", kDeclaration + "<Parameters><DeviceSummaryInfo DeviceName=\"\xC2\" DeviceIP=\"192.0.2.9\"/>"
+                                            "</Parameters>",
+         replacement},
+    };
+    for (const Device& d : devices) {
+        SCOPED_TRACE(d.what);
+        const DeviceSummaryInfo read = readSummary(d.body);
+        EXPECT_EQ(read.getDeviceName(), d.name);
+        EXPECT_EQ(read.getDeviceIP(), "192.0.2.9");
+        EXPECT_EQ(readSummary(xmlBodyOf({record(read)})), read);
+    }
+}
+
+// A record holding bytes that are not UTF-8 (from a source other than an XML body) cannot be
+// written so that it reads back: no body is made.
+TEST(XmlBody, RecordsThatAreNotUtf8AreNotWritten)
+{
+    SDKNormalXmlBodyParser parser;
+    ByteBuffer out;
+    EXPECT_FALSE(parser.createCommandBody({record(summaryWithTexts("caf\xE9"))}, out));
+    EXPECT_EQ(out.getLength(), 0);
 }
 
 TEST(BodyParserChoice, ByCommandNumber)
