@@ -1,8 +1,8 @@
 #include "DomainXml/Analysis/AnalysisLibraryInformationXml.h"
 
 #include "DomainXml/DomainRegistrar.h"
+#include "Technic/DebugPrint.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -10,13 +10,16 @@ namespace {
 
 using domain_xml::NodePtr;
 
+// The level of the mappers' lines: held back by the debug print's fixed threshold.
+constexpr int kLibLineLevel = 3;
+
 // An int attribute, or the default with its line when it is missing.
 int32_t libValueOr(const NodePtr& element, const char* key, int32_t fallback, const char* line)
 {
     int value = 0;
     if (!element.isNull() && element->getProperty(key, &value))
         return value;
-    std::printf("%s", line);
+    debugPrint(kLibLineLevel, "%s", line);
     return fallback;
 }
 
@@ -26,7 +29,7 @@ LibCommonAbility readLibItem(const NodePtr& lib)
     item.setID(libValueOr(lib, "ID", -1, "LibCommon get LibId Failed! Set Default Value -1 \n"));
     bool enable = false;
     if (!lib->getProperty("enable", &enable))
-        std::printf("LibCommon get Enable Failed! Set Default Value false \n");
+        debugPrint(kLibLineLevel, "LibCommon get Enable Failed! Set Default Value false \n");
     item.setenable(enable);
     NodePtr resolution;
     lib->getChildNodeView("Resolution", resolution);  // missing: both values take their defaults
@@ -83,8 +86,8 @@ void IntelligenceAnalyseAbilityXml::parseLibCommonNode(const SafePointer<DomainX
             items.push_back(readLibItem(child));
     }
     if (items.empty())
-        std::printf("IntelligenceAnalyseAbilityXml::parseLibCommonNode get LibCommonAbilityList Failed! Node List "
-                    "isn't exist! \n");
+        debugPrint(kLibLineLevel, "IntelligenceAnalyseAbilityXml::parseLibCommonNode get LibCommonAbilityList Failed! "
+                                  "Node List isn't exist! \n");
     info.setLibCommonAbilityList(items);
 }
 

@@ -268,7 +268,7 @@ TEST(AnalysisFrameTest, TypeTestListFormsAndEmptyHandles)
     NodePtr empty;
     TripWireRegionParam region;
     std::vector<TripWireRegionParam> items;
-    testing::internal::CaptureStdout();
+    xml_test::MapperLines lines;
     EXPECT_FALSE(any.createDomainXmlNode(region, empty));
     EXPECT_FALSE(any.parseDomainXmlNode(empty, region));
     EXPECT_FALSE(mapper.createDomainXmlNode(region, empty));
@@ -279,5 +279,5 @@ TEST(AnalysisFrameTest, TypeTestListFormsAndEmptyHandles)
     EXPECT_FALSE(IntelligentEventXml().parseDomainXmlNode(empty, rule));
     EXPECT_FALSE(TripWireParamXml().createDomainXmlNode(rule, empty));
     EXPECT_FALSE(TripWireParamXml().parseDomainXmlNode(empty, rule));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(lines.take(), "");
 }

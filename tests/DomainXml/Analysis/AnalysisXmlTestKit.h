@@ -1,7 +1,7 @@
 #pragma once
 // Helpers of the analysis and fisheye mapper tests: write a record with a mapper's
-// element writer and print it, read a text with its element reader and keep what it
-// printed.
+// element writer and print it, read a text with its element reader and keep the lines
+// it gave the debug print (held back there, never printed).
 
 #include "DomainXml/XmlTestHelpers.h"
 #include "DomainXml/IDomainXml.h"
@@ -29,7 +29,7 @@ std::string written(const R& record, const char* tag)
     return print(n);
 }
 
-// What one element reader answered and printed.
+// What one element reader answered and the lines it gave.
 struct Read {
     bool ok;
     std::string printed;
@@ -39,9 +39,9 @@ template <class M, class R>
 Read readInto(const std::string& text, R& record)
 {
     NodePtr n = parse(text);
-    testing::internal::CaptureStdout();
+    xml_test::MapperLines lines;
     const bool ok = M().parseDomainXmlNode(n, record);
-    return Read{ok, testing::internal::GetCapturedStdout()};
+    return Read{ok, lines.take()};
 }
 
 // The same through the mapper's virtual reader, as the codec calls it.
@@ -49,11 +49,11 @@ template <class M>
 Read readAny(const std::string& text, BaseDomain& record)
 {
     NodePtr n = parse(text);
-    testing::internal::CaptureStdout();
+    xml_test::MapperLines lines;
     M mapper;
     IDomainXml& any = mapper;
     const bool ok = any.parseDomainXmlNode(n, record);
-    return Read{ok, testing::internal::GetCapturedStdout()};
+    return Read{ok, lines.take()};
 }
 
 // One attribute of a strict element: its name, a value, and the word its missing line

@@ -101,9 +101,9 @@ TEST(TripwireXmlTest, RegionAttributesAreRequiredInOrderAndTheLineIsOptional)
                 storedMin = 10;
         }
         TripWireRegionParam region;
-        testing::internal::CaptureStdout();
+        xml_test::MapperLines lines;
         EXPECT_FALSE(TripWireRegionParamXml().parseDomainXmlNode(without, region)) << missing;
-        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+        EXPECT_EQ(lines.take(),
                   std::string("TripWireRegionParamXml::parseDomainXmlNode get ") + missing + " failed \n");
         EXPECT_EQ(region.getMinTargetSize(), storedMin) << missing;  // stored only before the missing one
     }
