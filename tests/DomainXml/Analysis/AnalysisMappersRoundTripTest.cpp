@@ -15,6 +15,7 @@
 #include "DomainXml/Analysis/ObjectMovedObjectLeftNoParkingXml.h"
 #include "DomainXml/Analysis/PeopleCountingQueriesXml.h"
 #include "DomainXml/Analysis/PeopleCountingXml.h"
+#include "DomainXml/Analysis/PerimeterXml.h"
 #include "DomainXml/Analysis/PolygonAreaPixelToRealSizeElementsXml.h"
 #include "DomainXml/Analysis/TripwireXml.h"
 #include "DomainXml/Analysis/WrongWayMovementXml.h"
@@ -24,6 +25,18 @@
 
 using namespace mapper_round_trip;
 
+namespace {
+
+// A grid's "DataLength" only sizes the reader's work buffer: the record's length is that
+// of the mask "Data" decodes to, and a grid without a mask sends none.
+const char* const kGridLengthReason = "sizes the decoding of \"Data\" only; the length read is the decoded mask's";
+const std::vector<OneWay> kAnalysisOneWay = {
+    {"PerimeterParam", "DetectionAreaV2@DataLength", kGridLengthReason},
+    {"PerimeterRegionParam", "DetectionAreaV2@DataLength", kGridLengthReason},
+};
+
+} // namespace
+
 TEST(AnalysisMappersRoundTripTest, RegisteredMappers)
 {
     for (auto family : {registerFisheyeAbilitiesXml, registerFisheyeMountingDewarpingLayoutPresetsXml,
@@ -31,8 +44,8 @@ TEST(AnalysisMappersRoundTripTest, RegisteredMappers)
                         registerObjectMovedObjectLeftNoParkingXml, registerMultiLineTripwireXml,
                         registerMultiAreaLoiteringXml, registerLoiteringXml, registerWrongWayMovementXml,
                         registerAbnormalSpeedXml, registerAdvancedSceneParametersXml, registerPeopleCountingXml,
-                        registerPeopleCountingQueriesXml, registerCameraTamperBadSignalXml})
-        expectNoDifferences(roundTripFamily(family));
+                        registerPeopleCountingQueriesXml, registerCameraTamperBadSignalXml, registerPerimeterXml})
+        expectNoDifferences(roundTripFamily(family, kAnalysisOneWay));
 }
 
 TEST(AnalysisMappersRoundTripTest, NestedMappers)
@@ -50,4 +63,5 @@ TEST(AnalysisMappersRoundTripTest, NestedMappers)
     expectNoDifferences(roundTripMapper<AbnormalSpeedRegionParamXml>("AbnormalSpeedRegionParam"));
     expectNoDifferences(roundTripMapper<HCNTRegionParamXml>("HCNTRegionParam"));
     expectNoDifferences(roundTripMapper<HCNTItemXml>("HCNTItem"));
+    expectNoDifferences(roundTripMapper<PerimeterRegionParamXml>("PerimeterRegionParam", kAnalysisOneWay));
 }
