@@ -7,32 +7,20 @@
 using domain_xml::Required;
 
 QF_DOMAIN_XML_MAP(LoiterRegionParamXml, "LoiterRegionParam", QF_BASE_DOMAIN,
-                  QF_FIELD(TargetTypeConstrain, "TargetTypeConstrain", Required),
-                  QF_FIELD(TargetType, "TargetType", Required),
-                  QF_FIELD(TargetSizeConstrain, "TargetSizeConstrain", Required),
-                  QF_FIELD(MinTargetSize, "MinTargetSize", Required),
-                  QF_FIELD(MaxTargetSize, "MaxTargetSize", Required),
+                  QF_ANALYSIS_TARGET_FILTER_ROWS,
                   QF_FIELD(MinTime, "MinTime", Required),
                   QF_FIELD(IsAnalysisPath, "IsAnalysisPath", Required),
                   QF_CHILD(Region, "Region", PolygonAreaXml, analysis_xml::kOptionalChild))
 
 QF_DOMAIN_XML_MAP(LoiterParamXml, "LoiterParam", QF_BASE_CHILD("IntelligentEvent", IntelligentEventXml),
-                  QF_FIELD(IsGetDetail, "IsGetDetail", Required),
-                  QF_LIST(LoiterRegionParamList, "LoiterRegionParamList", LoiterRegionParamXml,
-                          analysis_xml::kRequiredChild))
+                  QF_ANALYSIS_RULE_ROWS(LoiterRegionParamList, LoiterRegionParamXml))
 
 // The region's flag "IsAnalysisPath" has the capability "AnalysisPath".
 QF_DOMAIN_XML_MAP(LoiterAbilityXml, "LoiterAbility", QF_BASE_DOMAIN,
-                  QF_FIELD(LibId, "LibId", Required),
-                  QF_FIELD_AS(enable, "enable", "Enable", Required),
-                  QF_REGION_CAPABILITY(),
-                  QF_SWITCH(DetailGet, "DetailGet"),
+                  QF_ANALYSIS_ABILITY_HEAD_ROWS,
+                  QF_ANALYSIS_REGION_DETAIL_ROWS,
                   QF_INT_RANGE(AnalysisPath, "AnalysisPath"),
-                  QF_INT_RANGE(TargetTypeConstrain, "TargetTypeConstrain"),
-                  QF_INT_RANGE(TargetType, "TargetType"),
-                  QF_INT_RANGE(TargetSizeConstrain, "TargetSizeConstrain"),
-                  QF_INT_RANGE(MinTargetSize, "MinTargetSize"),
-                  QF_INT_RANGE(MaxTargetSize, "MaxTargetSize"),
+                  QF_ANALYSIS_TARGET_RANGE_ROWS,
                   QF_INT_RANGE(MinTime, "MinTime"))
 
 void registerLoiteringXml(DomainRegistrar& registrar)

@@ -18,16 +18,12 @@ QF_DOMAIN_XML_MAP(MultiLoiterRegionParamXml, "MultiLoiterRegionParam", QF_BASE_D
                   QF_CHILD(Region, "Region", PolygonAreaXml, analysis_xml::kOptionalChild))
 
 QF_DOMAIN_XML_MAP(MultiLoiterParamXml, "MultiLoiterParam", QF_BASE_CHILD("IntelligentEvent", IntelligentEventXml),
-                  QF_FIELD(IsGetDetail, "IsGetDetail", Required),
-                  QF_LIST(MultiLoiterRegionParamList, "MultiLoiterRegionParamList", MultiLoiterRegionParamXml,
-                          analysis_xml::kRequiredChild))
+                  QF_ANALYSIS_RULE_ROWS(MultiLoiterRegionParamList, MultiLoiterRegionParamXml))
 
 // In the ability, "ForbiddenType" is a switch between the ranges.
 QF_DOMAIN_XML_MAP(MultiLoiterAbilityXml, "MultiLoiterAbility", QF_BASE_DOMAIN,
-                  QF_FIELD(LibId, "LibId", Required),
-                  QF_FIELD_AS(enable, "enable", "Enable", Required),
-                  QF_REGION_CAPABILITY(),
-                  QF_SWITCH(DetailGet, "DetailGet"),
+                  QF_ANALYSIS_ABILITY_HEAD_ROWS,
+                  QF_ANALYSIS_REGION_DETAIL_ROWS,
                   QF_INT_RANGE(AnalysisPath, "AnalysisPath"),
                   QF_INT_RANGE(TargetSizeConstrain, "TargetSizeConstrain"),
                   QF_INT_RANGE(MinTargetSize, "MinTargetSize"),

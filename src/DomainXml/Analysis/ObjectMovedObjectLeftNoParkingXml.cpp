@@ -12,31 +12,24 @@
         QF_CHILD(Region, "Region", PolygonAreaXml, analysis_xml::kOptionalChild)
 
 #define QF_HELD_OBJECT_ABILITY_ROWS                                      \
-    QF_FIELD(LibId, "LibId", domain_xml::Required),                      \
-        QF_FIELD_AS(enable, "enable", "Enable", domain_xml::Required),   \
-        QF_REGION_CAPABILITY(),                                          \
-        QF_SWITCH(DetailGet, "DetailGet"),                               \
+    QF_ANALYSIS_ABILITY_HEAD_ROWS, QF_ANALYSIS_REGION_DETAIL_ROWS,       \
         QF_INT_RANGE(MinTargetSize, "MinTargetSize"),                    \
         QF_INT_RANGE(MaxTargetSize, "MaxTargetSize"),                    \
         QF_INT_RANGE(MinTime, "MinTime")
 
-#define QF_HELD_OBJECT_RULE_ROWS(ListName, RegionMapper)                                 \
-    QF_FIELD(IsGetDetail, "IsGetDetail", domain_xml::Required),                          \
-        QF_LIST(ListName, #ListName, RegionMapper, analysis_xml::kRequiredChild)
-
 QF_DOMAIN_XML_MAP(ObjMovedRegionParamXml, "ObjMovedRegionParam", QF_BASE_DOMAIN, QF_HELD_OBJECT_REGION_ROWS)
 QF_DOMAIN_XML_MAP(ObjMovedParamXml, "ObjMovedParam", QF_BASE_CHILD("IntelligentEvent", IntelligentEventXml),
-                  QF_HELD_OBJECT_RULE_ROWS(ObjMovedRegionParamList, ObjMovedRegionParamXml))
+                  QF_ANALYSIS_RULE_ROWS(ObjMovedRegionParamList, ObjMovedRegionParamXml))
 QF_DOMAIN_XML_MAP(ObjMovedAbilityXml, "ObjMovedAbility", QF_BASE_DOMAIN, QF_HELD_OBJECT_ABILITY_ROWS)
 
 QF_DOMAIN_XML_MAP(ObjLeftRegionParamXml, "ObjLeftRegionParam", QF_BASE_DOMAIN, QF_HELD_OBJECT_REGION_ROWS)
 QF_DOMAIN_XML_MAP(ObjLeftParamXml, "ObjLeftParam", QF_BASE_CHILD("IntelligentEvent", IntelligentEventXml),
-                  QF_HELD_OBJECT_RULE_ROWS(ObjLeftRegionParamList, ObjLeftRegionParamXml))
+                  QF_ANALYSIS_RULE_ROWS(ObjLeftRegionParamList, ObjLeftRegionParamXml))
 QF_DOMAIN_XML_MAP(ObjLeftAbilityXml, "ObjLeftAbility", QF_BASE_DOMAIN, QF_HELD_OBJECT_ABILITY_ROWS)
 
 QF_DOMAIN_XML_MAP(NoParkingRegionParamXml, "NoParkingRegionParam", QF_BASE_DOMAIN, QF_HELD_OBJECT_REGION_ROWS)
 QF_DOMAIN_XML_MAP(NoParkingParamXml, "NoParkingParam", QF_BASE_CHILD("IntelligentEvent", IntelligentEventXml),
-                  QF_HELD_OBJECT_RULE_ROWS(NoParkingRegionParamList, NoParkingRegionParamXml))
+                  QF_ANALYSIS_RULE_ROWS(NoParkingRegionParamList, NoParkingRegionParamXml))
 QF_DOMAIN_XML_MAP(NoParkingAbilityXml, "NoParkingAbility", QF_BASE_DOMAIN, QF_HELD_OBJECT_ABILITY_ROWS)
 
 void registerObjectMovedObjectLeftNoParkingXml(DomainRegistrar& registrar)

@@ -7,11 +7,7 @@
 using domain_xml::Required;
 
 QF_DOMAIN_XML_MAP(ConverseRegionParamXml, "ConverseRegionParam", QF_BASE_DOMAIN,
-                  QF_FIELD(TargetTypeConstrain, "TargetTypeConstrain", Required),
-                  QF_FIELD(TargetType, "TargetType", Required),
-                  QF_FIELD(TargetSizeConstrain, "TargetSizeConstrain", Required),
-                  QF_FIELD(MinTargetSize, "MinTargetSize", Required),
-                  QF_FIELD(MaxTargetSize, "MaxTargetSize", Required),
+                  QF_ANALYSIS_TARGET_FILTER_ROWS,
                   QF_FIELD(ConverseAngle, "ConverseAngle", Required),
                   QF_CHILD(Region, "Region", PolygonAreaXml, analysis_xml::kOptionalChild))
 
@@ -23,15 +19,9 @@ QF_DOMAIN_XML_MAP(ConverseParamXml, "ConverseParam", QF_BASE_CHILD("IntelligentE
                           domain_xml::StrictIfPresent | domain_xml::StrictWrite))
 
 QF_DOMAIN_XML_MAP(ConverseAbilityXml, "ConverseAbility", QF_BASE_DOMAIN,
-                  QF_FIELD(LibId, "LibId", Required),
-                  QF_FIELD_AS(enable, "enable", "Enable", Required),
-                  QF_REGION_CAPABILITY(),
-                  QF_SWITCH(DetailGet, "DetailGet"),
-                  QF_INT_RANGE(TargetTypeConstrain, "TargetTypeConstrain"),
-                  QF_INT_RANGE(TargetType, "TargetType"),
-                  QF_INT_RANGE(TargetSizeConstrain, "TargetSizeConstrain"),
-                  QF_INT_RANGE(MinTargetSize, "MinTargetSize"),
-                  QF_INT_RANGE(MaxTargetSize, "MaxTargetSize"),
+                  QF_ANALYSIS_ABILITY_HEAD_ROWS,
+                  QF_ANALYSIS_REGION_DETAIL_ROWS,
+                  QF_ANALYSIS_TARGET_RANGE_ROWS,
                   QF_FLOAT_RANGE(ConverseAngle, "ConverseAngle"))
 
 void registerWrongWayMovementXml(DomainRegistrar& registrar)
