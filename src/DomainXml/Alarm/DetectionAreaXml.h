@@ -8,3 +8,7 @@
 
 QF_DECLARE_DOMAIN_XML(DetectionAreaXml, DetectionArea);
 QF_DECLARE_DOMAIN_XML(DetectionAreaV2Xml, DetectionAreaV2);
+
+class DomainRegistrar;
+// Registers the mappers of this file that the factories make.
+void registerDetectionAreaXml(DomainRegistrar& registrar);
