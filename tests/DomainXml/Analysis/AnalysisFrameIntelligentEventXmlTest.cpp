@@ -2,6 +2,8 @@
 
 #include "DomainXml/Analysis/AnalysisXmlTestKit.h"
 #include "DomainXml/Analysis/TripwireXml.h"
+#include "DomainXml/Codec/DomainFactory.h"
+#include "DomainXml/Codec/DomainRegistry.h"
 #include "DomainXml/Codec/DomainXmlFactory.h"
 
 #include <gtest/gtest.h>
@@ -280,4 +282,25 @@ TEST(AnalysisFrameTest, TypeTestListFormsAndEmptyHandles)
     EXPECT_FALSE(TripWireParamXml().createDomainXmlNode(rule, empty));
     EXPECT_FALSE(TripWireParamXml().parseDomainXmlNode(empty, rule));
     EXPECT_EQ(lines.take(), "");
+}
+
+// The factory makes a mapper for exactly the analysis and fisheye records that travel by
+// themselves; the nested ones have no entry.
+TEST(AnalysisFrameTest, FactoryEntries)
+{
+    EXPECT_TRUE(DomainRegistry::instance().problems().empty());
+    const int made[] = {145,  165,  2001, 2002, 2004, 2005, 2006, 2007, 2009, 2010, 2012, 2013, 2015, 2016,
+                        2018, 2019, 2021, 2022, 2024, 2026, 2027, 2028, 2030, 2031, 2033, 2034, 2038, 2039,
+                        2040, 2043, 2044, 2046, 4500, 4501, 4502, 4503, 4504, 4505, 4506, 4507, 4508, 4509, 4510};
+    for (int number : made) {
+        std::unique_ptr<IDomainXml> mapper(DomainXmlFactory::createDomainXml(number));
+        EXPECT_NE(mapper, nullptr) << number;
+        std::string name;
+        EXPECT_TRUE(DomainFactory::getDomainName(number, name)) << number;
+        std::unique_ptr<BaseDomain> record(DomainFactory::createSingleDomain(name));
+        ASSERT_NE(record, nullptr) << name;
+        EXPECT_EQ(record->getDomainType(), number) << name;
+    }
+    for (int number : {2000, 2003, 2008, 2011, 2014, 2017, 2020, 2023, 2025, 2029, 2032, 2035, 2036, 2037, 2042, 2045})
+        EXPECT_EQ(std::unique_ptr<IDomainXml>(DomainXmlFactory::createDomainXml(number)), nullptr) << number;
 }
