@@ -1,0 +1,13 @@
+#pragma once
+// Mappers of the on-screen display parameters: one overlay text and the printed time.
+
+#include "Domain/Records/DisplayOverlayRecords.h"
+#include "Domain/Records/OsdRecords.h"
+#include "DomainXml/DomainXmlKit.h"
+
+class DomainRegistrar;
+
+QF_DECLARE_DOMAIN_XML(OSDInfoXml, OSDInfo);
+QF_DECLARE_DOMAIN_XML(OSDPrintTimeXml, OSDPrintTime);
+
+void registerOSDParameterXml(DomainRegistrar& registrar);
