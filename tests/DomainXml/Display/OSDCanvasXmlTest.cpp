@@ -1,0 +1,163 @@
+// Areas, colours, on-screen display canvases, the on-screen display of a device and the
+// cash-register overlay.
+
+#include "DomainXml/Display/OSDCanvasXml.h"
+#include "DomainXml/RecorderDisplayChecks.h"
+
+#include <gtest/gtest.h>
+
+using namespace rd_checks;
+
+namespace {
+
+AreaParam area(int topX, int topY, int width, int height)
+{
+    AreaParam a;
+    a.setTopX(topX);
+    a.setTopY(topY);
+    a.setWidth(width);
+    a.setHeight(height);
+    return a;
+}
+
+CanvasProper filledCanvas()
+{
+    OSDInfo text;
+    text.setAreaID(1);
+    text.setEnableFlag(true);
+    text.setInfo("Gate 1");
+    CanvasProper canvas;
+    canvas.setAreaParam(area(10, 20, 300, 40));
+    canvas.setFrontWidth(16);
+    canvas.setFrontHeight(32);
+    canvas.setAlignMode(2);
+    canvas.setAreaID(1);
+    canvas.setOSDInfoList({text});
+    return canvas;
+}
+
+} // namespace
+
+TEST(OSDCanvasXmlTest, DefaultRecordsPrintExactly)
+{
+    EXPECT_EQ(written<AreaParamXml>(AreaParam(), "AreaParam"),
+              "<AreaParam TopX=\"0\" TopY=\"0\" Width=\"0\" Height=\"0\" />\n");
+    EXPECT_EQ(written<ColorParamXml>(ColorParam(), "ColorParam"),
+              "<ColorParam Red=\"0\" Green=\"0\" Blue=\"0\" Alpha=\"0\" />\n");
+    EXPECT_EQ(written<DeviceOSDInfoXml>(DeviceOSDInfo(), "DeviceOSDInfo"),
+              "<DeviceOSDInfo PositionOSDType=\"0\">\n"
+              "\t<OSDPrintTime OSDType=\"0\" Time=\"0\" />\n"
+              "\t<VideoOSDInfoList />\n"
+              "</DeviceOSDInfo>\n");
+
+    xml_test::MapperLines lines;  // an empty text list is written without a line
+    EXPECT_EQ(written<CanvasProperXml>(CanvasProper(), "CanvasProper"),
+              "<CanvasProper FrontWidth=\"0\" FrontHeight=\"0\" AlignMode=\"0\" AreaID=\"0\">\n"
+              "\t<AreaParam TopX=\"0\" TopY=\"0\" Width=\"0\" Height=\"0\" />\n"
+              "\t<OSDInfoList />\n"
+              "</CanvasProper>\n");
+    EXPECT_EQ(lines.take(), "");
+}
+
+TEST(OSDCanvasXmlTest, CanvasTravelsBothWays)
+{
+    const char* const text =
+        "<CanvasProper FrontWidth=\"16\" FrontHeight=\"32\" AlignMode=\"2\" AreaID=\"1\">\n"
+        "\t<AreaParam TopX=\"10\" TopY=\"20\" Width=\"300\" Height=\"40\" />\n"
+        "\t<OSDInfoList>\n"
+        "\t\t<OSDInfo AreaID=\"1\" ArrowID=\"0\" Type=\"0\" EnableFlag=\"true\" ShowMode=\"0\" Info=\"Gate 1\" />\n"
+        "\t</OSDInfoList>\n"
+        "</CanvasProper>\n";
+    EXPECT_EQ(written<CanvasProperXml>(filledCanvas(), "CanvasProper"), text);
+    xml_test::MapperLines lines;
+    CanvasProper read;
+    ASSERT_TRUE(readText<CanvasProperXml>(text, read));
+    EXPECT_EQ(lines.take(), "");
+    EXPECT_EQ(written<CanvasProperXml>(read, "CanvasProper"), text);
+}
+
+TEST(OSDCanvasXmlTest, CanvasReportsWhatItMissesAndGoesOn)
+{
+    CanvasProper canvas = filledCanvas();
+    xml_test::MapperLines lines;
+    ASSERT_TRUE(readText<CanvasProperXml>("<CanvasProper />", canvas));
+    EXPECT_EQ(lines.take(),
+              "getProperty get FrontWidth failed \n"
+              "getProperty get FrontHeight failed \n"
+              "getProperty get AlignMode failed \n"
+              "getProperty get AreaID failed \n"
+              "getConfigNode NODE_OSD_INFO_LIST failed\n"
+              "parseDomainXmlNode objOSDInfoList failed\n");
+    EXPECT_EQ(canvas.getFrontWidth(), 0);
+    EXPECT_EQ(canvas.getFrontHeight(), 0);
+    EXPECT_EQ(canvas.getAlignMode(), 0);
+    EXPECT_EQ(canvas.getAreaID(), 0);
+    EXPECT_TRUE(canvas.getOSDInfoList().empty());
+    EXPECT_EQ(canvas.getAreaParam().getWidth(), 300);  // no "AreaParam" child: kept
+
+    canvas = filledCanvas();
+    xml_test::MapperLines quiet;
+    ASSERT_TRUE(readText<CanvasProperXml>(
+        "<CanvasProper FrontWidth=\"8\" FrontHeight=\"9\" AlignMode=\"1\" AreaID=\"3\"><OSDInfoList /></CanvasProper>",
+        canvas));
+    EXPECT_EQ(quiet.take(), "");
+    EXPECT_TRUE(canvas.getOSDInfoList().empty());
+    EXPECT_EQ(canvas.getAreaID(), 3);
+}
+
+TEST(OSDCanvasXmlTest, DeviceOSDInfoKeepsThePrintTimeAndEmptiesTheCameras)
+{
+    const char* const text =
+        "<DeviceOSDInfo PositionOSDType=\"2\">\n"
+        "\t<OSDPrintTime OSDType=\"1\" Time=\"5\" />\n"
+        "\t<VideoOSDInfoList>\n"
+        "\t\t<VideoOSDInfo CameraId=\"3\">\n"
+        "\t\t\t<OSDInfoList />\n"
+        "\t\t</VideoOSDInfo>\n"
+        "\t</VideoOSDInfoList>\n"
+        "</DeviceOSDInfo>\n";
+    DeviceOSDInfo info;
+    ASSERT_TRUE(readText<DeviceOSDInfoXml>(text, info));
+    EXPECT_EQ(written<DeviceOSDInfoXml>(info, "DeviceOSDInfo"), text);
+
+    ASSERT_TRUE(readText<DeviceOSDInfoXml>("<DeviceOSDInfo PositionOSDType=\"1\" />", info));
+    EXPECT_EQ(info.getPositionOSDType(), 1);
+    EXPECT_EQ(info.getOSDPrintTime().getTime(), 5);
+    EXPECT_TRUE(info.getVideoOSDInfoList().empty());
+}
+
+TEST(OSDCanvasXmlTest, AreaNumbersReadTheirLeadingDigits)
+{
+    struct Case {
+        const char* width;
+        int expected;
+    };
+    const Case cases[] = {{"640px", 640}, {"px640", 0}, {" -12", -12}, {"", 0}};
+    for (const Case& c : cases) {
+        AreaParam a = area(1, 2, 3, 4);
+        ASSERT_TRUE(readText<AreaParamXml>(std::string("<AreaParam TopX=\"5\" Width=\"") + c.width + "\" />", a));
+        EXPECT_EQ(a.getWidth(), c.expected) << c.width;
+        EXPECT_EQ(a.getTopX(), 5);
+        EXPECT_EQ(a.getTopY(), 0);
+        EXPECT_EQ(a.getHeight(), 0);
+    }
+}
+
+TEST(OSDCanvasXmlTest, AColourMapperRefusesACanvas)
+{
+    CanvasProper canvas = filledCanvas();
+    const std::string before = written<CanvasProperXml>(canvas, "CanvasProper");
+    EXPECT_FALSE(ColorParamXml().parseDomainXmlNode(xml_test::parse("<ColorParam Red=\"1\" />"),
+                                                    static_cast<BaseDomain&>(canvas)));
+    EXPECT_EQ(written<CanvasProperXml>(canvas, "CanvasProper"), before);
+}
+
+TEST(OSDCanvasXmlTest, RegisteredUnderTheirNumbers)
+{
+    expectRegistered({
+        {29, "AreaParam", "AreaParamList", "AreaParam"},
+        {79, "ColorParam", "ColorParamList", "ColorParam"},
+        {65, "CanvasProper", "CanvasProperList", "CanvasProper"},
+        {109, "DeviceOSDInfo", "DeviceOSDInfoList", "DeviceOSDInfo"},
+    });
+}
