@@ -1,0 +1,79 @@
+// Channel access parameters, a camera's on-screen display settings and the layout played last.
+
+#include "DomainXml/Recorder/ChannelAccessViewXml.h"
+#include "DomainXml/RecorderDisplayChecks.h"
+
+#include <gtest/gtest.h>
+
+using namespace rd_checks;
+
+namespace {
+
+const char* const kChannel =
+    "<ChannelAccessParam ChannelId=\"4\" LocalChannelName=\"Yard\" HostIp=\"127.0.0.9\" Port=\"65535\" "
+    "RemoteChannelId=\"1\" Protocol=\"2\" UserId=\"viewer\" Passwd=\"secret\" DeviceId=\"cam-4\" DeviceType=\"3\" "
+    "MACAddress=\"00:11:22:33:44:55\" />\n";
+
+} // namespace
+
+TEST(ChannelAccessViewXmlTest, DefaultRecordsPrintExactly)
+{
+    EXPECT_EQ(written<ChannelAccessParamXml>(ChannelAccessParam(), "ChannelAccessParam"),
+              "<ChannelAccessParam ChannelId=\"0\" LocalChannelName=\"\" HostIp=\"\" Port=\"0\" RemoteChannelId=\"0\" "
+              "Protocol=\"0\" UserId=\"\" Passwd=\"\" DeviceId=\"\" DeviceType=\"0\" MACAddress=\"\" />\n");
+    EXPECT_EQ(written<LastPlayLayoutXml>(LastPlayLayout(), "LastPlayLayout"),
+              "<LastPlayLayout LayoutName=\"\" AccessType=\"0\" />\n");
+}
+
+TEST(ChannelAccessViewXmlTest, ChannelTravelsBothWaysAndResetsWhenEmpty)
+{
+    ChannelAccessParam channel;
+    ASSERT_TRUE(readText<ChannelAccessParamXml>(kChannel, channel));
+    EXPECT_EQ(channel.getPort(), 65535);
+    EXPECT_EQ(written<ChannelAccessParamXml>(channel, "ChannelAccessParam"), kChannel);
+
+    ASSERT_TRUE(readText<ChannelAccessParamXml>("<ChannelAccessParam />", channel));
+    EXPECT_EQ(written<ChannelAccessParamXml>(channel, "ChannelAccessParam"),
+              written<ChannelAccessParamXml>(ChannelAccessParam(), "ChannelAccessParam"));
+}
+
+TEST(ChannelAccessViewXmlTest, PortKeepsItsLowSixteenBits)
+{
+    struct Case {
+        const char* text;
+        int expected;
+    };
+    const Case cases[] = {{"70000", 4464}, {"-1", 65535}, {"65536", 0}, {"8000", 8000}};
+    for (const Case& c : cases) {
+        ChannelAccessParam channel;
+        ASSERT_TRUE(readText<ChannelAccessParamXml>(std::string("<C Port=\"") + c.text + "\" />", channel));
+        EXPECT_EQ(channel.getPort(), c.expected) << c.text;
+    }
+}
+
+TEST(ChannelAccessViewXmlTest, ItemPayloadReadsChildrenOfAnyTagAndAppends)
+{
+    std::vector<ChannelAccessParam> channels(1);
+    ASSERT_TRUE(ChannelAccessParamXml().parseDomainXmlNode(
+        xml_test::parse(std::string("<ChannelAccessParam>") + kChannel + "<Other ChannelId=\"5\" /></ChannelAccessParam>"),
+        channels));
+    ASSERT_EQ(channels.size(), 3u);
+    EXPECT_EQ(channels[1].getChannelId(), 4);
+    EXPECT_EQ(channels[2].getChannelId(), 5);
+    EXPECT_EQ(writtenList<ChannelAccessParamXml>(std::vector<ChannelAccessParam>{}, "ChannelAccessParam"),
+              "<ChannelAccessParam />\n");
+
+    LastPlayLayout last;
+    last.setAccessType(2);
+    ASSERT_TRUE(readText<LastPlayLayoutXml>("<LastPlayLayout LayoutName=\"Four\" />", last));
+    EXPECT_EQ(last.getLayoutName(), "Four");
+    EXPECT_EQ(last.getAccessType(), 0);
+}
+
+TEST(ChannelAccessViewXmlTest, RegisteredUnderTheirNumbers)
+{
+    expectRegistered({
+        {5005, "ChannelAccessParam", "ChannelAccessParamList", "ChannelAccessParam"},
+        {5050, "LastPlayLayout", "LastPlayLayoutList", "LastPlayLayout"},
+    });
+}

@@ -1,0 +1,64 @@
+// The record mode, requests about recording channels, channel streams and channel names.
+
+#include "DomainXml/Recorder/RecordingChannelStreamXml.h"
+#include "DomainXml/RecorderDisplayChecks.h"
+
+#include <gtest/gtest.h>
+
+using namespace rd_checks;
+
+TEST(RecordingChannelStreamXmlTest, DefaultRecordsPrintExactly)
+{
+    EXPECT_EQ(written<RecordModeXml>(RecordMode(), "RecordMode"), "<RecordMode RecordMode=\"0\" />\n");
+    EXPECT_EQ(written<RecordChannelReqXml>(RecordChannelReq(), "RecordChannelReq"),
+              "<RecordChannelReq BeginDate=\"\" RecordChannelType=\"0\">\n\t<ChannelInfolist />\n</RecordChannelReq>\n");
+    EXPECT_EQ(written<ChannelNameXml>(ChannelName(), "ChannelName"), "<ChannelName ChannelName=\"\" />\n");
+}
+
+TEST(RecordingChannelStreamXmlTest, ChannelRequestReadsOnlyItsLowerCaseList)
+{
+    const char* const text =
+        "<RecordChannelReq BeginDate=\"2024-01-01\" RecordChannelType=\"2\">\n"
+        "\t<ChannelInfolist>\n"
+        "\t\t<ChannelInfo LocalChannelID=\"3\" State=\"1\" ChannelName=\"Yard\" DeviceID=\"cam-3\" DeviceType=\"1\" />\n"
+        "\t</ChannelInfolist>\n"
+        "</RecordChannelReq>\n";
+    RecordChannelReq request;
+    ASSERT_TRUE(readText<RecordChannelReqXml>(text, request));
+    ASSERT_EQ(request.getChannelInfolist().size(), 1u);
+    EXPECT_EQ(written<RecordChannelReqXml>(request, "RecordChannelReq"), text);
+
+    ASSERT_TRUE(readText<RecordChannelReqXml>(
+        "<RecordChannelReq><ChannelInfoList><ChannelInfo LocalChannelID=\"3\" /></ChannelInfoList></RecordChannelReq>",
+        request));
+    EXPECT_TRUE(request.getChannelInfolist().empty());
+    EXPECT_EQ(request.getBeginDate(), "");
+}
+
+TEST(RecordingChannelStreamXmlTest, EmptyElementsResetTheOneField)
+{
+    RecordMode mode;
+    mode.setRecordMode(3);
+    ASSERT_TRUE(readText<RecordModeXml>("<RecordMode />", mode));
+    EXPECT_EQ(mode.getRecordMode(), 0);
+    ChannelName name;
+    name.setChannelName("Yard");
+    ASSERT_TRUE(readText<ChannelNameXml>("<ChannelName />", name));
+    EXPECT_EQ(name.getChannelName(), "");
+
+    std::vector<ChannelName> names;
+    ASSERT_TRUE(ChannelNameXml().parseDomainXmlNode(
+        xml_test::parse("<ChannelNameList><ChannelName ChannelName=\"A\" /><Name ChannelName=\"B\" /></ChannelNameList>"),
+        names));
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[1].getChannelName(), "B");
+}
+
+TEST(RecordingChannelStreamXmlTest, RegisteredUnderTheirNumbers)
+{
+    expectRegistered({
+        {5099, "RecordMode", "RecordModeList", "RecordMode"},
+        {5043, "RecordChannelReq", "RecordChannelReqList", "RecordChannelReq"},
+        {5049, "ChannelName", "ChannelNameList", "ChannelName"},
+    });
+}
