@@ -10,6 +10,7 @@
 
 #include "Domain/BaseDomain.h"
 #include "DomainXml/IDomainXml.h"
+#include "DomainXml/MapperTableOf.h"
 
 class DomainRegistrar {
 public:
@@ -21,8 +22,10 @@ public:
     // A class of the type-number table: its number, its name as the table spells it,
     // and how to make a record and an empty list record.
     virtual void addRecord(int number, const char* className, RecordMaker makeRecord, RecordMaker makeList) = 0;
-    // The mapper of a class of the table.
-    virtual void addMapper(int number, const char* className, MapperMaker makeMapper) = 0;
+    // The mapper of a class of the table, with its field table (null for a mapper
+    // written by hand).
+    virtual void addMapper(int number, const char* className, MapperMaker makeMapper,
+                           domain_xml::TableGetter table) = 0;
 
     template <class Record>
     void addRecordOf(const char* className)
@@ -33,7 +36,8 @@ public:
     template <class Record, class Mapper>
     void addMapperOf(const char* className)
     {
-        addMapper(Record::kDomainType, className, [] { return static_cast<IDomainXml*>(new Mapper()); });
+        addMapper(Record::kDomainType, className, [] { return static_cast<IDomainXml*>(new Mapper()); },
+                  domain_xml::TableOf<Mapper>::get);
     }
     template <class Record, class Mapper>
     void add(const char* className)

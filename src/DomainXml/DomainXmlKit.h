@@ -14,6 +14,7 @@
 
 #include "Domain/DomainRecord.h"
 #include "DomainXml/IDomainXml.h"
+#include "DomainXml/MapperTableOf.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -49,7 +50,20 @@ enum class FieldKind : uint8_t {
     TextList,   // vector of texts, likewise
     TextSet,    // ordered set of texts, likewise
     TextMap,    // text-to-text map: one child, one item element per entry
-    Custom      // written and read by the mapper's own functions
+    Custom,     // written and read by the mapper's own functions
+    JoinedInts, // vector of int32 as one attribute, the values joined by ","
+    Capability, // several fields of the record in one named child (an ability's capability)
+    Group       // a child element holding rows of the record's own fields
+};
+
+// The shapes of a capability child: which of the row's fields it carries and how.
+enum class CapabilityShape : uint8_t {
+    Region,         // "Region": "enable", "edgeNum", "maxRegionNum"
+    Switch,         // "enable"; written without "unit", read without it
+    SwitchUnit,     // "enable", "unit" (written only when not empty)
+    IntRange,       // "enable", "min", "max" (int), "unit" (written only when not empty)
+    IntRangeNoUnit, // "enable", "min", "max" (int); written without "unit", read without it
+    FloatRange      // "enable", "min", "max" ("%f"), "unit" (written only when not empty)
 };
 
 // Field rules, combined with |. A field without rules follows the lenient default.
@@ -70,7 +84,16 @@ enum FieldRule : uint32_t {
     ReadOnly = 1u << 9,
     // Writing nested records and lists.
     StrictWrite = 1u << 10,    // nested writer false: answer false, the child is not appended
-    ReportWrite = 1u << 11     // nested list writer false: print "createDomainXmlNode <key> failed \n"
+    ReportWrite = 1u << 11,    // nested list writer false: print "createDomainXmlNode <key> failed \n"
+    // Optional children that are strict once there.
+    StrictIfPresent = 1u << 12, // nested record or list: a missing child keeps the field and is no
+                                // failure; a present one whose reader fails answers false (field kept)
+    // Numbers that change kind on the wire. Truncation is toward zero; NaN gives 0 and
+    // values beyond the 32-bit range are held at its ends.
+    AsInteger = 1u << 13,       // float or double: written as a whole number ("%d"), read as an int
+    ReadAsReal = 1u << 14,      // integer: written as usual, read as a real number and truncated
+    // Rows that depend on the row before.
+    AfterPrevious = 1u << 15    // read only when the row before it found its attribute or child
 };
 
 constexpr uint32_t rules() { return 0; }
@@ -85,6 +108,11 @@ using CustomReader = bool (*)(const NodePtr& node, BaseDomain& record);
 struct NestedOps {
     RecordWriter write;
     RecordReader read;
+    // For tools that walk a record through the tables: the nested mapper's table (null
+    // when it is written by hand), and the record that it fills: the member itself, or
+    // for a list a new default item appended to it.
+    TableGetter table;
+    BaseDomain* (*element)(void* member);
 };
 
 struct FixedTextOps {
@@ -97,13 +125,25 @@ struct CustomOps {
     CustomReader read;
 };
 
+// The fields of a capability row: X followed by Enable, Min, Max and Unit in the record
+// (for the region: RegionEnable, EdgeNum, MaxRegionNum); null where the shape has none.
+struct CapabilityOps {
+    CapabilityShape shape;
+    MemberAt enable;
+    MemberAt min;   // int32 or float by the shape; the region's edge count
+    MemberAt max;   // likewise; the region's region count
+    MemberAt unit;
+    const FixedTextOps* unitText;  // how the unit is read and stored (fixed text or text)
+};
+
 struct FieldRow {
     const char* key;       // attribute name, or the child element's name
     FieldKind kind;
     uint32_t rules;
     MemberAt at;           // the member inside the record
     const void* ops;       // NestedOps, FixedTextOps or CustomOps, by kind
-    const char* itemKey;   // plain-value lists and maps: item element (and its attribute)
+    const char* itemKey;   // plain-value lists and maps: item element (and its attribute);
+                           // scalars: the word that the reader's line names, when not the key
     const char* nameKey;   // maps: the attribute of the entry's name
     const char* valueKey;  // maps: the attribute of the entry's value
 };
@@ -114,6 +154,7 @@ struct BasePart {
     const char* childName;  // null: written on the same element; else a child of this name
     CustomWriter write;
     CustomReader read;
+    TableGetter table;      // the base mapper's table, null when it is written by hand
 };
 
 struct MapperTable {
@@ -235,6 +276,34 @@ const FixedTextOps* fixedTextOps(const FixedText<Limit>*)
     return &ops;
 }
 
+// Reading and storing a text field through its pointer: fixed texts through their
+// setter, which refuses what does not fit; plain texts take any text.
+template <class T>
+const FixedTextOps* textOps()
+{
+    if constexpr (std::is_base_of<FixedTextBase, T>::value) {
+        return fixedTextOps(static_cast<const T*>(nullptr));
+    } else {
+        static_assert(std::is_same<T, std::string>::value, "a unit is a text or a fixed text");
+        static const FixedTextOps ops = {
+            [](const void* m) { return static_cast<const std::string*>(m)->c_str(); },
+            [](void* m, const char* text) {
+                *static_cast<std::string*>(m) = text;
+                return true;
+            }};
+        return &ops;
+    }
+}
+
+template <class T>
+const FixedTextOps* unitOps()
+{
+    if constexpr (std::is_void<T>::value)
+        return nullptr;
+    else
+        return textOps<T>();
+}
+
 template <class T>
 FieldRow scalarField(const char* key, MemberAt at, uint32_t fieldRules)
 {
@@ -271,7 +340,9 @@ const NestedOps* recordOps()
             if (ok || (fieldRules & AlwaysAssign) != 0)
                 *static_cast<R*>(member) = std::move(value);
             return ok;
-        }};
+        },
+        TableOf<M>::get,
+        [](void* member) -> BaseDomain* { return static_cast<R*>(member); }};
     return &ops;
 }
 
@@ -287,9 +358,15 @@ const NestedOps* recordListOps()
             std::vector<R> items;
             M mapper;
             const bool ok = mapper.parseDomainXmlNode(node, items);
-            if (ok || (fieldRules & (KeepOnFailure | Required)) == 0)
+            if (ok || (fieldRules & (KeepOnFailure | Required | StrictIfPresent)) == 0)
                 static_cast<std::vector<R>*>(member)->swap(items);
             return ok;
+        },
+        TableOf<M>::get,
+        [](void* member) -> BaseDomain* {
+            std::vector<R>& items = *static_cast<std::vector<R>*>(member);
+            items.emplace_back();
+            return &items.back();
         }};
     return &ops;
 }
@@ -333,6 +410,47 @@ FieldRow mapField(const char* key, const char* itemKey, const char* nameKey, con
 }
 
 FieldRow customField(const char* key, const CustomOps* ops, uint32_t fieldRules);
+FieldRow groupField(const char* key, const MapperTable* rows, uint32_t fieldRules);
+
+template <class T>
+FieldRow joinedIntsField(const char* key, MemberAt at, uint32_t fieldRules)
+{
+    static_assert(std::is_same<T, std::vector<int32_t>>::value, "QF_JOINED_INTS takes a vector of int32");
+    return FieldRow{key, FieldKind::JoinedInts, fieldRules, at, nullptr, nullptr, nullptr, nullptr};
+}
+
+template <class T>
+FieldRow reportedAsField(const char* key, const char* word, MemberAt at, uint32_t fieldRules)
+{
+    FieldRow row = anyScalarField<T>(key, at, fieldRules);
+    row.itemKey = word;
+    return row;
+}
+
+// One capability row. Every row passes member lambdas of its own types, so each row
+// gets its own static ops.
+template <CapabilityShape Shape, class Bound, class Unit, class... At>
+FieldRow capabilityField(const char* key, uint32_t fieldRules, At... at)
+{
+    constexpr bool range = Shape == CapabilityShape::IntRange || Shape == CapabilityShape::IntRangeNoUnit ||
+                           Shape == CapabilityShape::FloatRange || Shape == CapabilityShape::Region;
+    constexpr bool hasUnit = Shape == CapabilityShape::SwitchUnit || Shape == CapabilityShape::IntRange ||
+                             Shape == CapabilityShape::FloatRange;
+    static_assert(sizeof...(At) == 1 + (range ? 2 : 0) + (hasUnit ? 1 : 0), "fields of the capability's shape");
+    static_assert(!range ||
+                      std::is_same<Bound, std::conditional_t<Shape == CapabilityShape::FloatRange, float, int32_t>>::value,
+                  "range bounds: int32, or float for a real range");
+    static_assert(hasUnit == !std::is_void<Unit>::value, "a unit field exactly where the shape has one");
+    const MemberAt members[] = {at..., nullptr, nullptr, nullptr};
+    const MemberAt none = nullptr;
+    static const CapabilityOps ops = {Shape,
+                                      members[0],
+                                      range ? members[1] : none,
+                                      range ? members[2] : none,
+                                      hasUnit ? members[range ? 3 : 1] : none,
+                                      unitOps<Unit>()};
+    return FieldRow{key, FieldKind::Capability, fieldRules, nullptr, &ops, nullptr, nullptr, nullptr};
+}
 
 template <class M, class B>
 BasePart basePart(const char* childName)
@@ -346,7 +464,15 @@ BasePart basePart(const char* childName)
         [](const NodePtr& node, BaseDomain& record) {
             M mapper;
             return mapper.parseDomainXmlNode(node, static_cast<B&>(record));
-        }};
+        },
+        TableOf<M>::get};
+}
+
+// (One template argument, so that the base macros hold no comma.)
+template <class M>
+BasePart basePartOf(const char* childName)
+{
+    return basePart<M, typename M::RecordType>(childName);
 }
 
 } // namespace domain_xml
@@ -372,6 +498,20 @@ public:                                                                         
         static const ::domain_xml::MapperTable& xmlTable();   \
     }
 
+// A mapper with the element forms only (QF_DOMAIN_XML_ELEMENT_MAP): no list forms, and
+// the virtual pair is IDomainXml's own, which refuses every record; it is reached only as
+// the nested mapper of others (IntelligentEventXml).
+#define QF_DECLARE_DOMAIN_XML_ELEMENT(Mapper, Record)                                       \
+    class Mapper : public IDomainXml {                                                      \
+    public:                                                                                 \
+        using RecordType = Record;                                                          \
+        using IDomainXml::createDomainXmlNode;                                              \
+        using IDomainXml::parseDomainXmlNode;                                               \
+        bool createDomainXmlNode(const Record& record, SafePointer<DomainXmlNode>& node);   \
+        bool parseDomainXmlNode(const SafePointer<DomainXmlNode>& node, Record& record);    \
+        static const ::domain_xml::MapperTable& xmlTable();                                   \
+    }
+
 // ---- defining it (in its source)
 
 // The virtual pair and the list forms of a mapper; ItemName names the list items.
@@ -393,15 +533,17 @@ public:                                                                         
         return ::domain_xml::readItems(*this, node, records);                                                  \
     }
 
-// The whole mapper from its field table: Base is QF_BASE_DOMAIN, QF_BASE_SAME_ELEMENT
-// or QF_BASE_CHILD; the rows are QF_FIELD, QF_CHILD, QF_LIST, QF_VALUES, QF_MAP or
-// QF_CUSTOM (QF_NO_FIELDS for a record without members), in the element's order.
-#define QF_DOMAIN_XML_MAP(Mapper, ItemName, Base, ...)                                                 \
+// The element forms of a mapper from its field table: Base is QF_BASE_DOMAIN,
+// QF_BASE_SAME_ELEMENT or QF_BASE_CHILD; the rows are QF_FIELD, QF_FIELD_AS, QF_CHILD,
+// QF_LIST, QF_VALUES, QF_JOINED_INTS, QF_MAP, the capability rows, QF_GROUP or QF_CUSTOM
+// (QF_NO_FIELDS for a record without members), in the element's order.
+#define QF_DOMAIN_XML_ELEMENT_MAP(Mapper, Base, ...)                                                   \
     const ::domain_xml::MapperTable& Mapper::xmlTable()                                                  \
     {                                                                                                  \
         using Rec = Mapper::RecordType;                                                                \
+        static const char* const qfMapperName = #Mapper;                                               \
         static const ::domain_xml::FieldRow fields[] = {__VA_ARGS__};                                 \
-        static const ::domain_xml::MapperTable table = {#Mapper, Base, fields,                           \
+        static const ::domain_xml::MapperTable table = {qfMapperName, Base, fields,                      \
                                                       sizeof(fields) / sizeof(fields[0])};             \
         return table;                                                                                   \
     }                                                                                                  \
@@ -412,13 +554,18 @@ public:                                                                         
     bool Mapper::parseDomainXmlNode(const SafePointer<DomainXmlNode>& node, RecordType& record)        \
     {                                                                                                  \
         return ::domain_xml::readRecord(xmlTable(), node, record);                                      \
-    }                                                                                                  \
+    }
+
+// The whole mapper from its field table: the element forms, the list forms (items named
+// ItemName) and the virtual pair.
+#define QF_DOMAIN_XML_MAP(Mapper, ItemName, Base, ...)   \
+    QF_DOMAIN_XML_ELEMENT_MAP(Mapper, Base, __VA_ARGS__) \
     QF_DOMAIN_XML_DISPATCH(Mapper, ItemName)
 
 // Base parts.
 #define QF_BASE_DOMAIN ::domain_xml::BasePart{}  // derives from BaseDomain only: nothing to write
-#define QF_BASE_SAME_ELEMENT(BaseMapper) ::domain_xml::basePart<BaseMapper, BaseMapper::RecordType>(nullptr)
-#define QF_BASE_CHILD(ChildName, BaseMapper) ::domain_xml::basePart<BaseMapper, BaseMapper::RecordType>(ChildName)
+#define QF_BASE_SAME_ELEMENT(BaseMapper) ::domain_xml::basePartOf<BaseMapper>(nullptr)
+#define QF_BASE_CHILD(ChildName, BaseMapper) ::domain_xml::basePartOf<BaseMapper>(ChildName)
 
 // Rows. Name is the record's field (member m_<Name>); Key the XML name; the
 // optional last argument the rules (domain_xml::Required | ...).
@@ -426,6 +573,13 @@ public:                                                                         
     [](BaseDomain& r) -> void* { return &static_cast<Rec&>(r).m_##Name; }
 #define QF_FIELD(Name, Key, ...) \
     ::domain_xml::anyScalarField<decltype(Rec::m_##Name)>(Key, QF_MEMBER_AT_(Name), ::domain_xml::rules(__VA_ARGS__))
+// A scalar whose reader's line names Word instead of the key ("enable" read, "Enable" said).
+#define QF_FIELD_AS(Name, Key, Word, ...)                                                              \
+    ::domain_xml::reportedAsField<decltype(Rec::m_##Name)>(Key, Word, QF_MEMBER_AT_(Name),               \
+                                                           ::domain_xml::rules(__VA_ARGS__))
+// A vector of int32 as one attribute: "1,2,3".
+#define QF_JOINED_INTS(Name, Key, ...) \
+    ::domain_xml::joinedIntsField<decltype(Rec::m_##Name)>(Key, QF_MEMBER_AT_(Name), ::domain_xml::rules(__VA_ARGS__))
 #define QF_CHILD(Name, Key, Mapper, ...) \
     ::domain_xml::recordField<Mapper, decltype(Rec::m_##Name)>(Key, QF_MEMBER_AT_(Name), ::domain_xml::rules(__VA_ARGS__))
 #define QF_LIST(Name, Key, Mapper, ...)                                                   \
@@ -438,4 +592,40 @@ public:                                                                         
     ::domain_xml::mapField<decltype(Rec::m_##Name)>(Key, ItemKey, NameKey, ValueKey, QF_MEMBER_AT_(Name), \
                                                     ::domain_xml::rules(__VA_ARGS__))
 #define QF_CUSTOM(Key, Ops, ...) ::domain_xml::customField(Key, Ops, ::domain_xml::rules(__VA_ARGS__))
+
+// Capabilities of an ability record: the child Key carries the fields Name##Enable,
+// Name##Min, Name##Max and Name##Unit as its shape has them.
+#define QF_CAPABILITY_(Shape, Bound, Unit, Key, Rules, ...)                                          \
+    ::domain_xml::capabilityField<::domain_xml::CapabilityShape::Shape, Bound, Unit>(Key, Rules, __VA_ARGS__)
+#define QF_REGION_CAPABILITY(...)                                                                      \
+    QF_CAPABILITY_(Region, int32_t, void, "Region", ::domain_xml::rules(__VA_ARGS__),                  \
+                   QF_MEMBER_AT_(RegionEnable), QF_MEMBER_AT_(EdgeNum), QF_MEMBER_AT_(MaxRegionNum))
+#define QF_SWITCH(Name, Key, ...) \
+    QF_CAPABILITY_(Switch, void, void, Key, ::domain_xml::rules(__VA_ARGS__), QF_MEMBER_AT_(Name##Enable))
+#define QF_SWITCH_UNIT(Name, Key, ...)                                                                 \
+    QF_CAPABILITY_(SwitchUnit, void, decltype(Rec::m_##Name##Unit), Key, ::domain_xml::rules(__VA_ARGS__), \
+                   QF_MEMBER_AT_(Name##Enable), QF_MEMBER_AT_(Name##Unit))
+#define QF_INT_RANGE(Name, Key, ...)                                                                   \
+    QF_CAPABILITY_(IntRange, decltype(Rec::m_##Name##Min), decltype(Rec::m_##Name##Unit), Key,         \
+                   ::domain_xml::rules(__VA_ARGS__), QF_MEMBER_AT_(Name##Enable), QF_MEMBER_AT_(Name##Min), \
+                   QF_MEMBER_AT_(Name##Max), QF_MEMBER_AT_(Name##Unit))
+#define QF_INT_RANGE_NO_UNIT(Name, Key, ...)                                                           \
+    QF_CAPABILITY_(IntRangeNoUnit, decltype(Rec::m_##Name##Min), void, Key, ::domain_xml::rules(__VA_ARGS__), \
+                   QF_MEMBER_AT_(Name##Enable), QF_MEMBER_AT_(Name##Min), QF_MEMBER_AT_(Name##Max))
+#define QF_FLOAT_RANGE(Name, Key, ...)                                                                 \
+    QF_CAPABILITY_(FloatRange, decltype(Rec::m_##Name##Min), decltype(Rec::m_##Name##Unit), Key,       \
+                   ::domain_xml::rules(__VA_ARGS__), QF_MEMBER_AT_(Name##Enable), QF_MEMBER_AT_(Name##Min), \
+                   QF_MEMBER_AT_(Name##Max), QF_MEMBER_AT_(Name##Unit))
+
+// A child element Key holding rows of the record's own fields (any rows but QF_GROUP).
+#define QF_GROUP(Key, ...)                                                                             \
+    ::domain_xml::groupField(Key,                                                                      \
+                             [] {                                                                      \
+                                 static const ::domain_xml::FieldRow rows[] = {__VA_ARGS__};           \
+                                 static const ::domain_xml::MapperTable group = {                      \
+                                     qfMapperName, ::domain_xml::BasePart{}, rows,                     \
+                                     sizeof(rows) / sizeof(rows[0])};                                  \
+                                 return &group;                                                        \
+                             }(),                                                                      \
+                             0)
 #define QF_NO_FIELDS ::domain_xml::FieldRow{}

@@ -1,6 +1,6 @@
 #include "communication/CredentialScrambler.h"
 
-#include "communication/Base64.h"
+#include "Technic/Base64.h"
 #include "communication/CredentialKey.h"
 
 #include <utility>

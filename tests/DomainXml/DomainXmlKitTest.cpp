@@ -4,6 +4,8 @@
 
 #include "XmlTestHelpers.h"
 
+#include <limits>
+
 namespace {
 
 using namespace xml_test;
@@ -202,12 +204,12 @@ TEST(RecordKitTest, LenientReaderGivesZeroValuesAndKeepsNested)
     EXPECT_STREQ(s.getCode(), "");
     EXPECT_EQ(s.getMode(), SampleMode::Off);
     // A missing nested record is kept; a missing record list empties the member;
-    // missing plain-value lists and maps are kept.
+    // missing plain-value lists and maps are kept; a missing set is emptied.
     EXPECT_EQ(s.getAddress().getIP(), "10.0.0.1");
     EXPECT_TRUE(s.getPeers().empty());
     EXPECT_EQ(s.getIds().size(), 3u);
     EXPECT_EQ(s.getTags().size(), 2u);
-    EXPECT_EQ(s.getKeys().size(), 2u);
+    EXPECT_TRUE(s.getKeys().empty());
     EXPECT_EQ(s.getAttributes().size(), 2u);
 }
 
@@ -305,8 +307,47 @@ TEST(RecordKitTest, BasePartAsChildElement)
     ASSERT_TRUE(KitRuleXml().parseDomainXmlNode(n, back));
     EXPECT_EQ(back.getSourceID(), 9);
     EXPECT_TRUE(back.getIsGetDetail());
-    // Without its base child the reader fails.
+
+    // Without its base child the reader fails, without a line.
+    MapperLines lines1;
     EXPECT_FALSE(KitRuleXml().parseDomainXmlNode(parse("<R IsGetDetail=\"true\"/>"), back));
+    EXPECT_EQ(lines1.take(), "");
+
+    // A base part that its reader rejects half way prints its line, and the rule is
+    // still read to its end: the base reader's answer is not looked at.
+    KitRule rule;
+    rule.setSourceID(5);
+    MapperLines lines2;
+    EXPECT_TRUE(KitRuleXml().parseDomainXmlNode(
+        parse("<R IsGetDetail=\"true\"><IntelligentEvent EnableFlag=\"true\"/></R>"), rule));
+    EXPECT_EQ(lines2.take(), "KitEventXml::parseDomainXmlNode get SourceID failed \n");
+    EXPECT_EQ(rule.getSourceID(), 5);
+    EXPECT_FALSE(rule.getEnableFlag());  // after the failing attribute: not read
+    EXPECT_TRUE(rule.getIsGetDetail());
+}
+
+TEST(RecordKitTest, MapperWithElementFormsOnly)
+{
+    KitEvent event;
+    event.setSourceID(3);
+    NodePtr n = node("IntelligentEvent");
+    KitEventXml mapper;
+    ASSERT_TRUE(mapper.createDomainXmlNode(event, n));
+    EXPECT_EQ(print(n), "<IntelligentEvent SourceID=\"3\" EnableFlag=\"false\" />\n");
+    KitEvent back;
+    EXPECT_TRUE(mapper.parseDomainXmlNode(n, back));
+    EXPECT_EQ(back.getSourceID(), 3);
+
+    // The virtual pair is IDomainXml's own: every record and list record is refused.
+    IDomainXml& base = mapper;
+    DomainVectorContainer<KitEvent> list(std::vector<KitEvent>(1));
+    NodePtr untouched = node("X");
+    EXPECT_FALSE(base.createDomainXmlNode(static_cast<const BaseDomain&>(event), untouched));
+    EXPECT_FALSE(base.createDomainXmlNode(static_cast<const BaseDomain&>(list), untouched));
+    EXPECT_FALSE(base.parseDomainXmlNode(n, static_cast<BaseDomain&>(back)));
+    EXPECT_FALSE(base.parseDomainXmlNode(n, static_cast<BaseDomain&>(list)));
+    EXPECT_EQ(print(untouched), "<X />\n");
+    EXPECT_EQ(list.elements.size(), 1u);
 }
 
 TEST(RecordKitTest, VirtualPairWithListsAndTypeCheck)
@@ -373,4 +414,306 @@ TEST(RecordKitTest, UpperSnakeCaseOfListKeys)
     EXPECT_EQ(domain_xml::upperSnakeCase("PTZActionParamList"), "PTZ_ACTION_PARAM_LIST");
     EXPECT_EQ(domain_xml::upperSnakeCase("SMTPActionParamList"), "SMTP_ACTION_PARAM_LIST");
     EXPECT_EQ(domain_xml::upperSnakeCase("FileSystemAbilityList"), "FILE_SYSTEM_ABILITY_LIST");
+}
+
+TEST(RecordKitTest, MapReadsEveryChildWithBothAttributesFirstNameWins)
+{
+    KitSample s = filledSample();
+    NodePtr n = parse("<Sample><AttributeSequence>"
+                      "<Attribute AttributeName=\"x\" AttributeValue=\"1\"/>"
+                      "<Other AttributeName=\"y\" AttributeValue=\"2\"/>"
+                      "<Attribute AttributeName=\"x\" AttributeValue=\"3\"/>"
+                      "<Attribute AttributeName=\"z\"/>"
+                      "<Attribute AttributeValue=\"4\"/>"
+                      "</AttributeSequence></Sample>");
+    ASSERT_TRUE(KitSampleXml().parseDomainXmlNode(n, s));
+    EXPECT_EQ(s.getAttributes(), (DomainTextMap{{"x", "1"}, {"y", "2"}}));
+
+    // An empty map element empties the map; a missing one keeps it.
+    ASSERT_TRUE(KitSampleXml().parseDomainXmlNode(parse("<Sample><AttributeSequence/></Sample>"), s));
+    EXPECT_TRUE(s.getAttributes().empty());
+    s.setAttributes({{"a", "1"}});
+    ASSERT_TRUE(KitSampleXml().parseDomainXmlNode(parse("<Sample/>"), s));
+    EXPECT_EQ(s.getAttributes().size(), 1u);
+}
+
+TEST(RecordKitTest, TextSetIsAlwaysReplaced)
+{
+    KitSample s = filledSample();
+    NodePtr n = parse("<Sample><KeyList><Key Key=\"x\"/><Key Key=\"y\"/><Key Key=\"x\"/><Key/>"
+                      "<Other Key=\"o\"/></KeyList></Sample>");
+    ASSERT_TRUE(KitSampleXml().parseDomainXmlNode(n, s));
+    EXPECT_EQ(s.getKeys(), (DomainTextSet{"", "x", "y"}));
+    for (const char* text : {"<Sample><KeyList/></Sample>", "<Sample/>", "<Sample><KeyList><Other Key=\"o\"/></KeyList></Sample>"}) {
+        s.setKeys({"kept?"});
+        ASSERT_TRUE(KitSampleXml().parseDomainXmlNode(parse(text), s));
+        EXPECT_TRUE(s.getKeys().empty()) << text;
+    }
+}
+
+TEST(RecordKitTest, JoinedInts)
+{
+    struct Case {
+        const char* xml;
+        std::vector<int32_t> levels;
+    };
+    const Case cases[] = {
+        {"<R Levels=\"1,2,3\"/>", {1, 2, 3}},
+        {"<R Levels=\"1,,3\"/>", {1, 0, 3}},
+        {"<R Levels=\"1,2,\"/>", {1, 2, 0}},
+        {"<R Levels=\"7\"/>", {7}},
+        {"<R Levels=\"12ab, -4,+5\"/>", {12, -4, 5}},
+        {"<R Levels=\"ab\"/>", {0}},
+        {"<R Levels=\"99999999999,-99999999999\"/>", {2147483647, -2147483647 - 1}},
+        {"<R Levels=\"\"/>", {}},
+        {"<R/>", {}},
+    };
+    for (const Case& c : cases) {
+        KitRegion r;
+        r.setLevels({9, 9});
+        ASSERT_TRUE(KitRegionXml().parseDomainXmlNode(parse(c.xml), r)) << c.xml;
+        EXPECT_EQ(r.getLevels(), c.levels) << c.xml;
+    }
+    struct WriteCase {
+        std::vector<int32_t> levels;
+        const char* text;
+    };
+    for (const WriteCase& c : {WriteCase{{}, ""}, WriteCase{{0}, "0"}, WriteCase{{1, -2, 3}, "1,-2,3"}}) {
+        KitRegion r;
+        r.setLevels(c.levels);
+        NodePtr n = node("R");
+        ASSERT_TRUE(KitRegionXml().createDomainXmlNode(r, n));
+        std::string text = "missing";
+        n->getProperty("Levels", text);
+        EXPECT_EQ(text, c.text);
+    }
+}
+
+TEST(RecordKitTest, RealsAsWholeNumbersAndWholeNumbersReadAsReals)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct WriteCase {
+        float startX;
+        const char* text;
+    };
+    const WriteCase writes[] = {{12.9f, "12"},         {-3.7f, "-3"},          {nan, "0"},
+                                {inf, "2147483647"},   {-inf, "-2147483648"}, {1e20f, "2147483647"}};
+    for (const WriteCase& c : writes) {
+        KitRegion r;
+        r.setStartX(c.startX);
+        r.setEndX(-1e300);
+        NodePtr n = node("R");
+        ASSERT_TRUE(KitRegionXml().createDomainXmlNode(r, n));
+        std::string text;
+        n->getProperty("StartX", text);
+        EXPECT_EQ(text, c.text) << c.startX;
+        n->getProperty("EndX", text);
+        EXPECT_EQ(text, "-2147483648");
+    }
+
+    struct ReadCase {
+        const char* xml;
+        float startX;
+        int32_t direction;
+        uint8_t small;
+    };
+    const ReadCase reads[] = {
+        {"<R StartX=\"7.9\" Direction=\"3.7\" Small=\"300.5\"/>", 7.0f, 3, 44},
+        {"<R StartX=\"-2\" Direction=\"-2.5\" Small=\"2\"/>", -2.0f, -2, 2},
+        {"<R Direction=\"abc\"/>", 0.0f, 0, 0},
+        {"<R Direction=\"1e30\"/>", 0.0f, 2147483647, 0},
+        {"<R Direction=\"-1e30\"/>", 0.0f, -2147483647 - 1, 0},
+        {"<R Direction=\"nan\"/>", 0.0f, 0, 0},
+        {"<R/>", 0.0f, 11, 0},  // a missing direction keeps its value (WhenPresent)
+    };
+    for (const ReadCase& c : reads) {
+        KitRegion r;
+        r.setStartX(5.5f);
+        r.setDirection(11);
+        r.setSmall(9);
+        ASSERT_TRUE(KitRegionXml().parseDomainXmlNode(parse(c.xml), r)) << c.xml;
+        EXPECT_EQ(r.getStartX(), c.startX) << c.xml;
+        EXPECT_EQ(r.getDirection(), c.direction) << c.xml;
+        EXPECT_EQ(r.getSmall(), c.small) << c.xml;
+    }
+}
+
+TEST(RecordKitTest, RowReadOnlyAfterThePreviousOne)
+{
+    KitRegion r;
+    r.setLine1(address("127.0.0.1", 1));
+    r.setLine2(address("127.0.0.2", 2));
+    // The second line without the first: neither is read.
+    ASSERT_TRUE(KitRegionXml().parseDomainXmlNode(parse("<R><Line2 IP=\"127.0.0.9\"/></R>"), r));
+    EXPECT_EQ(r.getLine1().getIP(), "127.0.0.1");
+    EXPECT_EQ(r.getLine2().getIP(), "127.0.0.2");
+    ASSERT_TRUE(KitRegionXml().parseDomainXmlNode(
+        parse("<R><Line2 IP=\"127.0.0.9\"/><Line1 IP=\"127.0.0.8\"/></R>"), r));
+    EXPECT_EQ(r.getLine1().getIP(), "127.0.0.8");
+    EXPECT_EQ(r.getLine2().getIP(), "127.0.0.9");
+}
+
+TEST(RecordKitTest, ListOptionalButStrictWhenPresent)
+{
+    KitRegion r;
+    r.setItems(std::vector<KitStrict>(2));
+    // Missing: kept, and no failure.
+    EXPECT_TRUE(KitRegionXml().parseDomainXmlNode(parse("<R/>"), r));
+    EXPECT_EQ(r.getItems().size(), 2u);
+    // Present with an item that fails: false, kept.
+    MapperLines lines3;
+    EXPECT_FALSE(KitRegionXml().parseDomainXmlNode(
+        parse("<R><ItemList><I First=\"1\" Second=\"2\" Third=\"3\"><Address/></I><I/></ItemList></R>"), r));
+    EXPECT_EQ(lines3.take(),
+              "getConfigNode NODE_PEER_LIST failed\nparseDomainXmlNode objPeerList failed\n"  // the first item's
+              "KitStrictXml::parseDomainXmlNode get First failed \n");                      // the second item's
+    EXPECT_EQ(r.getItems().size(), 2u);
+    // Present and whole: replaced; an empty list element empties it.
+    EXPECT_TRUE(KitRegionXml().parseDomainXmlNode(
+        parse("<R><ItemList><I First=\"1\" Second=\"2\" Third=\"3\"><Address/></I></ItemList></R>"), r));
+    ASSERT_EQ(r.getItems().size(), 1u);
+    EXPECT_EQ(r.getItems()[0].getFirst(), 1);
+    EXPECT_TRUE(KitRegionXml().parseDomainXmlNode(parse("<R><ItemList/></R>"), r));
+    EXPECT_TRUE(r.getItems().empty());
+}
+
+TEST(RecordKitTest, CapabilitiesWritten)
+{
+    KitAbility a;
+    NodePtr n = node("A");
+    ASSERT_TRUE(KitAbilityXml().createDomainXmlNode(a, n));
+    EXPECT_EQ(print(n), "<A LibId=\"0\" enable=\"false\">\n"
+                        "\t<Region enable=\"false\" edgeNum=\"0\" maxRegionNum=\"0\" />\n"
+                        "\t<DetailGet enable=\"false\" />\n"
+                        "\t<Hight enable=\"false\" />\n"
+                        "\t<TargetType enable=\"false\" min=\"0\" max=\"0\" />\n"
+                        "\t<CameraShake enable=\"false\" min=\"0\" max=\"0\" />\n"
+                        "\t<Angle enable=\"false\" min=\"0.000000\" max=\"0.000000\" />\n"
+                        "\t<PixelToRealSize enable=\"false\">\n"
+                        "\t\t<RealSize enable=\"false\" />\n"
+                        "\t</PixelToRealSize>\n"
+                        "</A>\n");
+
+    a.setRegionEnable(true);
+    a.setEdgeNum(4);
+    a.setMaxRegionNum(8);
+    a.setHightUnit(" ");
+    a.setTargetTypeEnable(true);
+    a.setTargetTypeMin(-1);
+    a.setTargetTypeMax(5);
+    a.setTargetTypeUnit("cm");
+    a.setAngleMin(1.5f);
+    a.setAngleMax(20.0f);
+    a.setAngleUnit("deg");
+    a.setRealSizeUnit("m");
+    n = node("A");
+    ASSERT_TRUE(KitAbilityXml().createDomainXmlNode(a, n));
+    EXPECT_EQ(print(n), "<A LibId=\"0\" enable=\"false\">\n"
+                        "\t<Region enable=\"true\" edgeNum=\"4\" maxRegionNum=\"8\" />\n"
+                        "\t<DetailGet enable=\"false\" />\n"
+                        "\t<Hight enable=\"false\" unit=\" \" />\n"
+                        "\t<TargetType enable=\"true\" min=\"-1\" max=\"5\" unit=\"cm\" />\n"
+                        "\t<CameraShake enable=\"false\" min=\"0\" max=\"0\" />\n"
+                        "\t<Angle enable=\"false\" min=\"1.500000\" max=\"20.000000\" unit=\"deg\" />\n"
+                        "\t<PixelToRealSize enable=\"false\">\n"
+                        "\t\t<RealSize enable=\"false\" unit=\"m\" />\n"
+                        "\t</PixelToRealSize>\n"
+                        "</A>\n");
+    KitAbility back;
+    ASSERT_TRUE(KitAbilityXml().parseDomainXmlNode(n, back));
+    EXPECT_EQ(back.getAngleMin(), 1.5f);
+    EXPECT_EQ(back.getAngleMax(), 20.0f);
+    EXPECT_STREQ(back.getTargetTypeUnit(), "cm");
+    EXPECT_STREQ(back.getHightUnit(), " ");
+    EXPECT_EQ(back.getTargetTypeMin(), -1);
+}
+
+TEST(RecordKitTest, CapabilitiesReadWithDefaultsAndLines)
+{
+    // Only the two required attributes: every capability takes its defaults with its
+    // line; the missing group sets its own flag false and reads nothing else.
+    KitAbility a;
+    a.setTargetTypeUnit("old");
+    a.setRealSizeEnable(true);
+    a.setPixelToRealSizeEnable(true);
+    MapperLines lines4;
+    ASSERT_TRUE(KitAbilityXml().parseDomainXmlNode(parse("<AbilityEl LibId=\"3\" enable=\"true\"/>"), a));
+    EXPECT_EQ(lines4.take(),
+              "IntelligenceAnalyseAbilityXml::getRegionParam get Region Node In AbilityEl Node Failed! \n"
+              "IntelligenceAnalyseAbilityXml Failed! get DetailGet Node In AbilityEl Node failed! can not find this "
+              "node! \n"
+              "IntelligenceAnalyseAbilityXml Failed! get Hight Node In AbilityEl Node failed! can not find this node! \n"
+              "IntelligenceAnalyseAbilityXml Failed! get TargetType Node In AbilityEl Node failed! can not find this "
+              "node! \n"
+              "IntelligenceAnalyseAbilityXml Failed! get CameraShake Node In AbilityEl Node failed! can not find this "
+              "node! \n"
+              "IntelligenceAnalyseAbilityXml Failed! get Angle Node In AbilityEl Node failed! can not find this node! "
+              "\n");
+    EXPECT_EQ(a.getLibId(), 3);
+    EXPECT_TRUE(a.getenable());
+    EXPECT_STREQ(a.getTargetTypeUnit(), "");
+    EXPECT_FALSE(a.getPixelToRealSizeEnable());
+    EXPECT_TRUE(a.getRealSizeEnable());
+
+    // Thin capabilities: each missing attribute its line; a present text that is no
+    // flag reads false without one; "12abc" reads 12; an empty "min" reads 0 silently;
+    // a unit that does not fit is refused; only the first child of a name counts.
+    a = KitAbility();
+    a.setTargetTypeUnit("old");
+    MapperLines lines5;
+    ASSERT_TRUE(KitAbilityXml().parseDomainXmlNode(
+        parse("<A LibId=\"1\" enable=\"1\"><Region maxRegionNum=\"3\"/><DetailGet enable=\"TRUE\" unit=\"x\"/>"
+              "<DetailGet enable=\"false\"/><Hight enable=\"1\" unit=\"mm\"/>"
+              "<TargetType enable=\"true\" min=\"\" max=\"12abc\" unit=\"0123456789\"/>"
+              "<CameraShake unit=\"u\"/><Angle enable=\"true\" min=\"x\" max=\"2.5\"/>"
+              "<PixelToRealSize><RealSize enable=\"true\"/></PixelToRealSize></A>"),
+        a));
+    EXPECT_EQ(lines5.take(),
+              "IntelligenceAnalyseAbilityXml::getRegionParam get Enable of Region Node In A Node Failed! Default "
+              "false! \n"
+              "IntelligenceAnalyseAbilityXml::getRegionParam get EdgeNum of Region Node In A Node Failed! Default 0! \n"
+              "IntelligenceAnalyseAbilityXml Failed! get Enable of CameraShake Node In A Node failed! Default false! \n"
+              "IntelligenceAnalyseAbilityXml Failed! get Min of CameraShake Node In A Node failed! Default 0! \n"
+              "IntelligenceAnalyseAbilityXml Failed! get Max of CameraShake Node In A Node failed! Default 0! \n");
+    EXPECT_FALSE(a.getenable());
+    EXPECT_EQ(a.getMaxRegionNum(), 3);
+    EXPECT_TRUE(a.getDetailGetEnable());
+    EXPECT_FALSE(a.getHightEnable());
+    EXPECT_STREQ(a.getHightUnit(), "mm");
+    EXPECT_TRUE(a.getTargetTypeEnable());
+    EXPECT_EQ(a.getTargetTypeMin(), 0);
+    EXPECT_EQ(a.getTargetTypeMax(), 12);
+    EXPECT_STREQ(a.getTargetTypeUnit(), "old");
+    EXPECT_EQ(a.getAngleMin(), 0.0f);
+    EXPECT_EQ(a.getAngleMax(), 2.5f);
+    EXPECT_EQ(a.getAngleUnit(), "");
+    EXPECT_FALSE(a.getPixelToRealSizeEnable());
+    EXPECT_TRUE(a.getRealSizeEnable());
+
+    // The group's children name the group in their lines.
+    MapperLines lines6;
+    ASSERT_TRUE(KitAbilityXml().parseDomainXmlNode(
+        parse("<A LibId=\"1\" enable=\"true\"><Region enable=\"true\" edgeNum=\"1\"/><DetailGet enable=\"true\"/>"
+              "<Hight enable=\"true\"/><TargetType enable=\"true\" min=\"1\" max=\"2\"/>"
+              "<CameraShake enable=\"true\" min=\"1\" max=\"2\"/><Angle enable=\"true\" min=\"1\" max=\"2\"/>"
+              "<PixelToRealSize enable=\"true\"/></A>"),
+        a));
+    EXPECT_EQ(lines6.take(),
+              "IntelligenceAnalyseAbilityXml Failed! get RealSize Node In PixelToRealSize Node failed! can not find "
+              "this node! \n");
+    EXPECT_TRUE(a.getPixelToRealSizeEnable());
+    EXPECT_FALSE(a.getRealSizeEnable());
+}
+
+TEST(RecordKitTest, RequiredAttributeWhoseLineNamesAnotherWord)
+{
+    KitAbility a;
+    MapperLines lines7;
+    EXPECT_FALSE(KitAbilityXml().parseDomainXmlNode(parse("<A LibId=\"4\"/>"), a));
+    EXPECT_EQ(lines7.take(), "KitAbilityXml::parseDomainXmlNode get Enable failed \n");
+    EXPECT_EQ(a.getLibId(), 4);
+    MapperLines lines8;
+    EXPECT_FALSE(KitAbilityXml().parseDomainXmlNode(parse("<A enable=\"true\"/>"), a));
+    EXPECT_EQ(lines8.take(), "KitAbilityXml::parseDomainXmlNode get LibId failed \n");
 }

@@ -37,5 +37,32 @@ QF_DOMAIN_XML_MAP(KitBaseXml, "KitBase", QF_BASE_DOMAIN,
 QF_DOMAIN_XML_MAP(KitDerivedXml, "KitDerived", QF_BASE_SAME_ELEMENT(KitBaseXml),
     QF_FIELD(Extra, "Extra"))
 
-QF_DOMAIN_XML_MAP(KitRuleXml, "KitRule", QF_BASE_CHILD("IntelligentEvent", KitBaseXml),
+QF_DOMAIN_XML_ELEMENT_MAP(KitEventXml, QF_BASE_DOMAIN,
+    QF_FIELD(SourceID, "SourceID", Required),
+    QF_FIELD(EnableFlag, "EnableFlag"))
+
+QF_DOMAIN_XML_MAP(KitRuleXml, "KitRule", QF_BASE_CHILD("IntelligentEvent", KitEventXml),
     QF_FIELD(IsGetDetail, "IsGetDetail"))
+
+QF_DOMAIN_XML_MAP(KitAbilityXml, "KitAbility", QF_BASE_DOMAIN,
+    QF_FIELD(LibId, "LibId", Required),
+    QF_FIELD_AS(enable, "enable", "Enable", Required),
+    QF_REGION_CAPABILITY(),
+    QF_SWITCH(DetailGet, "DetailGet"),
+    QF_SWITCH_UNIT(Hight, "Hight"),
+    QF_INT_RANGE(TargetType, "TargetType"),
+    QF_INT_RANGE_NO_UNIT(CameraShake, "CameraShake"),
+    QF_FLOAT_RANGE(Angle, "Angle"),
+    QF_GROUP("PixelToRealSize",
+        QF_FIELD(PixelToRealSizeEnable, "enable"),
+        QF_SWITCH_UNIT(RealSize, "RealSize")))
+
+QF_DOMAIN_XML_MAP(KitRegionXml, "KitRegion", QF_BASE_DOMAIN,
+    QF_FIELD(StartX, "StartX", AsInteger),
+    QF_FIELD(EndX, "EndX", AsInteger),
+    QF_FIELD(Direction, "Direction", ReadAsReal | WhenPresent),
+    QF_FIELD(Small, "Small", ReadAsReal),
+    QF_CHILD(Line1, "Line1", InetAddrXml),
+    QF_CHILD(Line2, "Line2", InetAddrXml, AfterPrevious),
+    QF_JOINED_INTS(Levels, "Levels"),
+    QF_LIST(Items, "ItemList", KitStrictXml, StrictIfPresent))

@@ -62,14 +62,72 @@ public:
     QF_RECORD_FIELDS(KitDerived, QF_KITDERIVED_FIELDS)
 };
 
+// The event part of a rule: its mapper has element forms only.
+class KitEvent : public DomainRecord<90013> {
+public:
+    QF_RECORD_FIELDS(KitEvent, QF_KITBASE_FIELDS)
+};
+
 #define QF_KITRULE_FIELDS(F) F(bool, IsGetDetail, false)
 
-class KitRule : public DomainRecord<90012, KitBase> {
+class KitRule : public DomainRecord<90012, KitEvent> {
 public:
     QF_RECORD_FIELDS(KitRule, QF_KITRULE_FIELDS)
 };
 
+// An ability record: capability children of every shape, one two levels deep, and a
+// required "enable" whose line says "Enable".
+#define QF_KITABILITY_FIELDS(F)             \
+    F(int32_t, LibId, 0)                    \
+    F(bool, enable, false)                  \
+    F(bool, RegionEnable, false)            \
+    F(int32_t, EdgeNum, 0)                  \
+    F(int32_t, MaxRegionNum, 0)             \
+    F(bool, DetailGetEnable, false)         \
+    F(bool, HightEnable, false)             \
+    F(FixedText<9>, HightUnit, "")          \
+    F(bool, TargetTypeEnable, false)        \
+    F(int32_t, TargetTypeMin, 0)            \
+    F(int32_t, TargetTypeMax, 0)            \
+    F(FixedText<9>, TargetTypeUnit, "")     \
+    F(bool, CameraShakeEnable, false)       \
+    F(int32_t, CameraShakeMin, 0)           \
+    F(int32_t, CameraShakeMax, 0)           \
+    F(bool, AngleEnable, false)             \
+    F(float, AngleMin, 0)                   \
+    F(float, AngleMax, 0)                   \
+    F(std::string, AngleUnit, "")           \
+    F(bool, PixelToRealSizeEnable, false)   \
+    F(bool, RealSizeEnable, false)          \
+    F(FixedText<9>, RealSizeUnit, "")
+
+class KitAbility : public DomainRecord<90030> {
+public:
+    QF_RECORD_FIELDS(KitAbility, QF_KITABILITY_FIELDS)
+};
+
+// Numbers that change kind on the wire, a line read only after the other, joined ints
+// and a list that is optional but strict once there.
+#define QF_KITREGION_FIELDS(F)             \
+    F(float, StartX, 0)                    \
+    F(double, EndX, 0)                     \
+    F(int32_t, Direction, 0)               \
+    F(uint8_t, Small, 0)                   \
+    F(InetAddr, Line1, )                   \
+    F(InetAddr, Line2, )                   \
+    F(std::vector<int32_t>, Levels, )      \
+    F(std::vector<KitStrict>, Items, )
+
+class KitRegion : public DomainRecord<90031> {
+public:
+    QF_RECORD_FIELDS(KitRegion, QF_KITREGION_FIELDS)
+};
+
 QF_DECLARE_DOMAIN_XML(KitSampleXml, KitSample);
+QF_DECLARE_DOMAIN_XML(KitAbilityXml, KitAbility);
+QF_DECLARE_DOMAIN_XML(KitRegionXml, KitRegion);
+// The base part of KitRule: element forms only, with a required attribute.
+QF_DECLARE_DOMAIN_XML_ELEMENT(KitEventXml, KitEvent);
 QF_DECLARE_DOMAIN_XML(KitStrictXml, KitStrict);
 QF_DECLARE_DOMAIN_XML(KitBaseXml, KitBase);
 QF_DECLARE_DOMAIN_XML(KitDerivedXml, KitDerived);

@@ -1,4 +1,4 @@
-#include "communication/Base64.h"
+#include "Technic/Base64.h"
 #include "communication/CredentialKey.h"
 #include "communication/CredentialScrambler.h"
 

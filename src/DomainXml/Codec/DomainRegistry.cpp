@@ -62,7 +62,8 @@ void DomainRegistry::addRecord(int number, const char* className, RecordMaker ma
     entry->makeList = makeList;
 }
 
-void DomainRegistry::addMapper(int number, const char* className, MapperMaker makeMapper)
+void DomainRegistry::addMapper(int number, const char* className, MapperMaker makeMapper,
+                               domain_xml::TableGetter table)
 {
     Entry* entry = rowFor(number, className);
     if (entry == nullptr)
@@ -72,6 +73,7 @@ void DomainRegistry::addMapper(int number, const char* className, MapperMaker ma
         return;
     }
     entry->makeMapper = makeMapper;
+    entry->mapperTable = table;
 }
 
 const DomainRegistry::Entry* DomainRegistry::byNumber(int number) const

@@ -15,6 +15,7 @@ public:
         RecordMaker makeRecord = nullptr;
         RecordMaker makeList = nullptr;
         MapperMaker makeMapper = nullptr;
+        domain_xml::TableGetter mapperTable = nullptr;  // null for a mapper written by hand
     };
 
     static const DomainRegistry& instance();
@@ -28,7 +29,8 @@ public:
     const std::vector<std::string>& problems() const { return m_problems; }
 
     void addRecord(int number, const char* className, RecordMaker makeRecord, RecordMaker makeList) override;
-    void addMapper(int number, const char* className, MapperMaker makeMapper) override;
+    void addMapper(int number, const char* className, MapperMaker makeMapper,
+                   domain_xml::TableGetter table) override;
 
 private:
     DomainRegistry();

@@ -1,4 +1,4 @@
-#include "communication/Base64.h"
+#include "Technic/Base64.h"
 
 namespace {
 const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
