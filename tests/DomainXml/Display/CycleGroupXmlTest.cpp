@@ -2,6 +2,7 @@
 
 #include "DomainXml/Display/CycleGroupXml.h"
 #include "DomainXml/RecorderDisplayChecks.h"
+#include "MapperRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -67,4 +68,9 @@ TEST(CycleGroupXmlTest, RegisteredUnderTheirNumbers)
         {88, "CyclePictureParam", "CyclePictureParamList", "CyclePictureParam"},
         {86, "CycleCameraGroupRelation", "CycleCameraGroupRelationList", "CycleCameraGroupRelation"},
     });
+}
+
+TEST(CycleGroupXmlTest, RoundTrip)
+{
+    mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripFamily(registerCycleGroupXml));
 }

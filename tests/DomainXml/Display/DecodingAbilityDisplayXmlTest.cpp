@@ -2,6 +2,7 @@
 
 #include "DomainXml/Display/DecodingAbilityDisplayXml.h"
 #include "DomainXml/RecorderDisplayChecks.h"
+#include "MapperRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -150,4 +151,9 @@ TEST(DecodingAbilityDisplayXmlTest, RegisteredUnderTheirNumbers)
         {93, "DecoderRequestInfo", "DecoderRequestInfoList", "DecoderRequestInfo"},
         {128, "DisplayParam", "DisplayParamList", "DisplayParam"},
     });
+}
+
+TEST(DecodingAbilityDisplayXmlTest, RoundTrip)
+{
+    mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripFamily(registerDecodingAbilityDisplayXml));
 }

@@ -4,6 +4,7 @@
 #include "DomainXml/Display/LiveViewLayoutXml.h"
 #include "DomainXml/Records/LiveVideoLayoutXml.h"
 #include "DomainXml/RecorderDisplayChecks.h"
+#include "MapperRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -149,4 +150,13 @@ TEST(LiveViewLayoutXmlTest, RegisteredUnderTheirNumbers)
         {162, "LiveVideoChannel", "LiveVideoChannelList", "LiveVideoChannel"},
         {161, "LayoutModel", "LayoutModelList", "LayoutModel"},
     });
+}
+
+TEST(LiveViewLayoutXmlTest, RoundTrip)
+{
+    mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripFamily(registerLiveViewLayoutXml));
+    // Registered with the parameter records; served by this topic's Part.
+    mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripType(166));
+    mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripType(163));
+    mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripType(162));
 }

@@ -3,6 +3,7 @@
 
 #include "DomainXml/Display/OSDCanvasXml.h"
 #include "DomainXml/RecorderDisplayChecks.h"
+#include "MapperRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -160,4 +161,9 @@ TEST(OSDCanvasXmlTest, RegisteredUnderTheirNumbers)
         {65, "CanvasProper", "CanvasProperList", "CanvasProper"},
         {109, "DeviceOSDInfo", "DeviceOSDInfoList", "DeviceOSDInfo"},
     });
+}
+
+TEST(OSDCanvasXmlTest, RoundTrip)
+{
+    mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripFamily(registerOSDCanvasXml));
 }

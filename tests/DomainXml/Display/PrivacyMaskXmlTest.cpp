@@ -2,6 +2,7 @@
 
 #include "DomainXml/Display/PrivacyMaskXml.h"
 #include "DomainXml/RecorderDisplayChecks.h"
+#include "MapperRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -97,4 +98,9 @@ TEST(PrivacyMaskXmlTest, RegisteredUnderTheirNumbers)
         {53, "BlindAreaParam", "BlindAreaParamList", "BlindAreaParam"},
         {50, "BlindAbilityConfigure", "BlindAbilityConfigureList", "BlindAbilityConfigure"},
     });
+}
+
+TEST(PrivacyMaskXmlTest, RoundTrip)
+{
+    mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripFamily(registerPrivacyMaskXml));
 }

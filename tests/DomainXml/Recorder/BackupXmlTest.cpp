@@ -2,6 +2,7 @@
 
 #include "DomainXml/Recorder/BackupXml.h"
 #include "DomainXml/RecorderDisplayChecks.h"
+#include "MapperRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -106,4 +107,9 @@ TEST(BackupXmlTest, RegisteredUnderTheirNumbers)
         {5045, "BackupTaskQueryReq", "BackupTaskQueryReqList", "BackupTaskQueryReq"},
         {5046, "BackupStateQueryReq", "BackupStateQueryReqList", "BackupStateQueryReq"},
     });
+}
+
+TEST(BackupXmlTest, RoundTrip)
+{
+    mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripFamily(registerBackupXml));
 }

@@ -2,6 +2,7 @@
 
 #include "DomainXml/Recorder/ChannelAccessViewXml.h"
 #include "DomainXml/RecorderDisplayChecks.h"
+#include "MapperRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -76,4 +77,9 @@ TEST(ChannelAccessViewXmlTest, RegisteredUnderTheirNumbers)
         {5005, "ChannelAccessParam", "ChannelAccessParamList", "ChannelAccessParam"},
         {5050, "LastPlayLayout", "LastPlayLayoutList", "LastPlayLayout"},
     });
+}
+
+TEST(ChannelAccessViewXmlTest, RoundTrip)
+{
+    mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripFamily(registerChannelAccessViewXml));
 }

@@ -3,6 +3,7 @@
 
 #include "DomainXml/Recorder/DeviceDetectionXml.h"
 #include "DomainXml/RecorderDisplayChecks.h"
+#include "MapperRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -183,4 +184,9 @@ TEST(DeviceDetectionXmlTest, RegisteredUnderTheirNumbers)
     });
     std::unique_ptr<IDomainXml> machine(DomainXmlFactory::createDomainXml(5089));
     EXPECT_TRUE(dynamic_cast<MachineInfoXml*>(machine.get()) != nullptr);
+}
+
+TEST(DeviceDetectionXmlTest, RoundTrip)
+{
+    mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripFamily(registerDeviceDetectionXml));
 }

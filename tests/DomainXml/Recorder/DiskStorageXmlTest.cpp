@@ -2,6 +2,7 @@
 
 #include "DomainXml/Recorder/DiskStorageXml.h"
 #include "DomainXml/RecorderDisplayChecks.h"
+#include "MapperRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -154,4 +155,9 @@ TEST(DiskStorageXmlTest, RegisteredUnderTheirNumbers)
         {5085, "DiskSummaryInfo", "DiskSummaryInfoList", "DiskSummaryInfo"},
         {5087, "StorageInitParam", "StorageInitParamList", "StorageInitParam"},
     });
+}
+
+TEST(DiskStorageXmlTest, RoundTrip)
+{
+    mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripFamily(registerDiskStorageXml));
 }

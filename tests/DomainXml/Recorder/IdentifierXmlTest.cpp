@@ -4,6 +4,7 @@
 #include "DomainXml/Recorder/IdentifierXml.h"
 #include "DomainXml/Records/AlarmParamsXml.h"
 #include "DomainXml/RecorderDisplayChecks.h"
+#include "MapperRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -112,4 +113,11 @@ TEST(IdentifierXmlTest, RegisteredUnderTheirNumbers)
         {5075, "EndIndex", "EndIndexList", "EndIndex"},
         {5074, "StartIndex", "StartIndexList", "StartIndex"},
     });
+}
+
+TEST(IdentifierXmlTest, RoundTrip)
+{
+    mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripFamily(registerIdentifierXml));
+    // Registered with the parameter records; served by this topic's Part.
+    mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripType(5079));
 }

@@ -2,6 +2,7 @@
 
 #include "DomainXml/Recorder/RecordingChannelStreamXml.h"
 #include "DomainXml/RecorderDisplayChecks.h"
+#include "MapperRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -61,4 +62,9 @@ TEST(RecordingChannelStreamXmlTest, RegisteredUnderTheirNumbers)
         {5043, "RecordChannelReq", "RecordChannelReqList", "RecordChannelReq"},
         {5049, "ChannelName", "ChannelNameList", "ChannelName"},
     });
+}
+
+TEST(RecordingChannelStreamXmlTest, RoundTrip)
+{
+    mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripFamily(registerRecordingChannelStreamXml));
 }

@@ -2,6 +2,7 @@
 
 #include "DomainXml/Recorder/ValueWrapperXml.h"
 #include "DomainXml/RecorderDisplayChecks.h"
+#include "MapperRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -73,4 +74,9 @@ TEST(ValueWrapperXmlTest, RegisteredUnderTheirNumbers)
         {5090, "QueryInfoType", "QueryInfoTypeList", "QueryInfoType"},
         {5033, "Percent", "PercentList", "Percent"},
     });
+}
+
+TEST(ValueWrapperXmlTest, RoundTrip)
+{
+    mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripFamily(registerValueWrapperXml));
 }
