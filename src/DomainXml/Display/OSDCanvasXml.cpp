@@ -3,6 +3,7 @@
 #include "DomainXml/Display/OSDParameterXml.h"
 #include "DomainXml/Display/VideoOSDXml.h"
 #include "DomainXml/DomainRegistrar.h"
+#include "DomainXml/Hardware/ExternalInterfaceXml.h"
 
 using namespace domain_xml;
 
@@ -32,10 +33,22 @@ QF_DOMAIN_XML_MAP(DeviceOSDInfoXml, "DeviceOSDInfo", QF_BASE_DOMAIN,
                   QF_CHILD(OSDPrintTime, "OSDPrintTime", OSDPrintTimeXml),
                   QF_LIST(VideoOSDInfoList, "VideoOSDInfoList", VideoOSDInfoXml))
 
+// The cameras are plain numbers under "OSDCameraList": only "OSDCamera" items count, and an
+// absent list, or one without them, keeps the record's cameras.
+QF_DOMAIN_XML_MAP(CashRegistersParamXml, "CashRegistersParam", QF_BASE_DOMAIN,
+                  QF_FIELD(EnableFlag, "EnableFlag"),
+                  QF_FIELD(OSDTopX, "OSDTopX"),
+                  QF_FIELD(OSDTopY, "OSDTopY"),
+                  QF_FIELD(OSDLanguage, "OSDLanguage"),
+                  QF_FIELD(Model, "Model"),
+                  QF_VALUES(OSDCameraList, "OSDCameraList", "OSDCamera"),
+                  QF_CHILD(ExternInterface, "ExternInterface", ExternInterfaceXml))
+
 void registerOSDCanvasXml(DomainRegistrar& registrar)
 {
     QF_REGISTER_MAPPER(registrar, AreaParam);
     QF_REGISTER_MAPPER(registrar, ColorParam);
     QF_REGISTER_MAPPER(registrar, CanvasProper);
     QF_REGISTER_MAPPER(registrar, DeviceOSDInfo);
+    QF_REGISTER_MAPPER(registrar, CashRegistersParam);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Mappers of the geometry and colour records, of an on-screen display canvas and of the
-// on-screen display of a whole device.
+// on-screen display of a whole device, and of the cash-register overlay.
 
 #include "Domain/Records/DisplayOverlayRecords.h"
 #include "Domain/Records/OsdRecords.h"
@@ -13,5 +13,6 @@ QF_DECLARE_DOMAIN_XML(AreaParamXml, AreaParam);
 QF_DECLARE_DOMAIN_XML(ColorParamXml, ColorParam);
 QF_DECLARE_DOMAIN_XML(CanvasProperXml, CanvasProper);
 QF_DECLARE_DOMAIN_XML(DeviceOSDInfoXml, DeviceOSDInfo);
+QF_DECLARE_DOMAIN_XML(CashRegistersParamXml, CashRegistersParam);
 
 void registerOSDCanvasXml(DomainRegistrar& registrar);

@@ -1,6 +1,7 @@
 #include "DomainXml/Display/OSDParameterXml.h"
 
 #include "DomainXml/DomainRegistrar.h"
+#include "DomainXml/Media/SensorAbilityRGBColourXml.h"
 
 QF_DOMAIN_XML_MAP(OSDInfoXml, "OSDInfo", QF_BASE_DOMAIN,
                   QF_FIELD(AreaID, "AreaID"),
@@ -10,6 +11,16 @@ QF_DOMAIN_XML_MAP(OSDInfoXml, "OSDInfo", QF_BASE_DOMAIN,
                   QF_FIELD(ShowMode, "ShowMode"),
                   QF_FIELD(Info, "Info"))
 
+// The two colours stand between the attributes, so the element carries the four attributes
+// and then the two children.
+QF_DOMAIN_XML_MAP(OSDGlobalParamXml, "OSDGlobalParam", QF_BASE_DOMAIN,
+                  QF_FIELD(TimeFormatID, "TimeFormatID"),
+                  QF_CHILD(OSDFontColor, "OSDFontColor", RGBColorXml),
+                  QF_CHILD(OSDFontInverseColor, "OSDFontInverseColor", RGBColorXml),
+                  QF_FIELD(OSDFontAlpha, "OSDFontAlpha"),
+                  QF_FIELD(InverseFlag, "InverseFlag"),
+                  QF_FIELD(ChannelId, "ChannelId"))
+
 QF_DOMAIN_XML_MAP(OSDPrintTimeXml, "OSDPrintTime", QF_BASE_DOMAIN,
                   QF_FIELD(OSDType, "OSDType"),
                   QF_FIELD(Time, "Time"))
@@ -17,5 +28,6 @@ QF_DOMAIN_XML_MAP(OSDPrintTimeXml, "OSDPrintTime", QF_BASE_DOMAIN,
 void registerOSDParameterXml(DomainRegistrar& registrar)
 {
     QF_REGISTER_MAPPER(registrar, OSDInfo);
+    QF_REGISTER_MAPPER(registrar, OSDGlobalParam);
     QF_REGISTER_MAPPER(registrar, OSDPrintTime);
 }

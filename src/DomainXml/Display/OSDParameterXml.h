@@ -1,5 +1,6 @@
 #pragma once
-// Mappers of the on-screen display parameters: one overlay text and the printed time.
+// Mappers of the on-screen display parameters: one overlay text, the global settings of a
+// channel and the printed time.
 
 #include "Domain/Records/DisplayOverlayRecords.h"
 #include "Domain/Records/OsdRecords.h"
@@ -8,6 +9,7 @@
 class DomainRegistrar;
 
 QF_DECLARE_DOMAIN_XML(OSDInfoXml, OSDInfo);
+QF_DECLARE_DOMAIN_XML(OSDGlobalParamXml, OSDGlobalParam);
 QF_DECLARE_DOMAIN_XML(OSDPrintTimeXml, OSDPrintTime);
 
 void registerOSDParameterXml(DomainRegistrar& registrar);

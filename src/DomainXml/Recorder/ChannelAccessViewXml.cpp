@@ -1,5 +1,7 @@
 #include "DomainXml/Recorder/ChannelAccessViewXml.h"
 
+#include "DomainXml/Display/OSDCanvasXml.h"
+#include "DomainXml/Display/OSDParameterXml.h"
 #include "DomainXml/DomainRegistrar.h"
 
 // The password is the remote device's login, which the recorder needs in the clear; the
@@ -17,6 +19,11 @@ QF_DOMAIN_XML_MAP(ChannelAccessParamXml, "ChannelAccessParam", QF_BASE_DOMAIN,
                   QF_FIELD(DeviceType, "DeviceType"),
                   QF_FIELD(MACAddress, "MACAddress"))
 
+QF_DOMAIN_XML_MAP(OSDUserParamXml, "OSDUserParam", QF_BASE_DOMAIN,
+                  QF_FIELD(CameraId, "CameraId"),
+                  QF_CHILD(OSDGlobalParam, "OSDGlobalParam", OSDGlobalParamXml),
+                  QF_LIST(CanvasProperList, "CanvasProperList", CanvasProperXml))
+
 QF_DOMAIN_XML_MAP(LastPlayLayoutXml, "LastPlayLayout", QF_BASE_DOMAIN,
                   QF_FIELD(LayoutName, "LayoutName"),
                   QF_FIELD(AccessType, "AccessType"))
@@ -24,5 +31,6 @@ QF_DOMAIN_XML_MAP(LastPlayLayoutXml, "LastPlayLayout", QF_BASE_DOMAIN,
 void registerChannelAccessViewXml(DomainRegistrar& registrar)
 {
     QF_REGISTER_MAPPER(registrar, ChannelAccessParam);
+    QF_REGISTER_MAPPER(registrar, OSDUserParam);
     QF_REGISTER_MAPPER(registrar, LastPlayLayout);
 }

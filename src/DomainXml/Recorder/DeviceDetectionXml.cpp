@@ -1,5 +1,7 @@
 #include "DomainXml/Recorder/DeviceDetectionXml.h"
 
+#include "DomainXml/Device/DeviceIdentityXml.h"
+#include "DomainXml/Device/RebootScheduleXml.h"
 #include "DomainXml/DomainRegistrar.h"
 
 using namespace domain_xml;
@@ -40,13 +42,27 @@ QF_DOMAIN_XML_MAP(DetectServiceCtrlParamXml, "DetectServiceCtrlParam", QF_BASE_D
                   QF_FIELD(DetectServiceMode, "DetectServiceMode"),
                   QF_FIELD(ActionType, "ActionType"))
 
+// The address ranges are appended between the two switches and the card name, so the
+// element prints its three attributes and then the list.
+QF_DOMAIN_XML_MAP(DeviceDetectSearchParamXml, "DeviceDetectSearchParam", QF_BASE_DOMAIN,
+                  QF_FIELD(UseBroadcastDetectMode, "UseBroadcastDetectMode"),
+                  QF_FIELD(UseIPRangesDetectMode, "UseIPRangesDetectMode"),
+                  QF_LIST(PeerscanParamList, "PeerscanParamList", PeerscanParamXml),
+                  QF_FIELD(NetworkCardName, "NetworkCardName"))
+
 QF_DOMAIN_XML_MAP(DeviceTimeSyncParamXml, "DeviceTimeSyncParam", QF_BASE_DOMAIN,
                   QF_FIELD(EnableFlag, "EnableFlag"))
+
+QF_DOMAIN_XML_MAP(NVRTimeRebootParamXml, "NVRTimeRebootParam", QF_BASE_DOMAIN,
+                  QF_FIELD(EnableTimeReboot, "EnableTimeReboot"),
+                  QF_LIST(WeekList, "WeekList", RebootWeekTimeXml))
 
 void registerDeviceDetectionXml(DomainRegistrar& registrar)
 {
     QF_REGISTER_MAPPER(registrar, MachineInfo);
     QF_REGISTER_MAPPER(registrar, SearchDeviceInfoEx);
     QF_REGISTER_MAPPER(registrar, DetectServiceCtrlParam);
+    QF_REGISTER_MAPPER(registrar, DeviceDetectSearchParam);
     QF_REGISTER_MAPPER(registrar, DeviceTimeSyncParam);
+    QF_REGISTER_MAPPER(registrar, NVRTimeRebootParam);
 }

@@ -13,6 +13,8 @@ class DomainRegistrar;
 QF_DECLARE_DOMAIN_XML(MachineInfoXml, MachineInfo);
 QF_DECLARE_DOMAIN_XML(SearchDeviceInfoExXml, SearchDeviceInfoEx);
 QF_DECLARE_DOMAIN_XML(DetectServiceCtrlParamXml, DetectServiceCtrlParam);
+QF_DECLARE_DOMAIN_XML(DeviceDetectSearchParamXml, DeviceDetectSearchParam);
 QF_DECLARE_DOMAIN_XML(DeviceTimeSyncParamXml, DeviceTimeSyncParam);
+QF_DECLARE_DOMAIN_XML(NVRTimeRebootParamXml, NVRTimeRebootParam);
 
 void registerDeviceDetectionXml(DomainRegistrar& registrar);

@@ -1,0 +1,13 @@
+#include "DomainXml/Device/DeviceIdentityXml.h"
+
+#include "DomainXml/DomainRegistrar.h"
+
+QF_DOMAIN_XML_MAP(PeerscanParamXml, "PeerscanParam", QF_BASE_DOMAIN,
+                  QF_FIELD(DeviceIPBegin, "DeviceIPBegin"),
+                  QF_FIELD(DeviceIPEnd, "DeviceIPEnd"),
+                  QF_FIELD(SearchDevicePort, "SearchDevicePort"))
+
+void registerDeviceIdentityXml(DomainRegistrar& registrar)
+{
+    QF_REGISTER_MAPPER(registrar, PeerscanParam);
+}
