@@ -127,6 +127,56 @@ TEST(OSDCanvasXmlTest, DeviceOSDInfoKeepsThePrintTimeAndEmptiesTheCameras)
     EXPECT_TRUE(info.getVideoOSDInfoList().empty());
 }
 
+TEST(OSDCanvasXmlTest, CashRegisterOverlay)
+{
+    EXPECT_EQ(written<CashRegistersParamXml>(CashRegistersParam(), "CashRegistersParam"),
+              "<CashRegistersParam EnableFlag=\"false\" OSDTopX=\"0\" OSDTopY=\"0\" OSDLanguage=\"0\" Model=\"0\">\n"
+              "\t<OSDCameraList />\n"
+              "\t<ExternInterface InterfaceType=\"0\">\n"
+              "\t\t<RS485Device ComId=\"0\" ComName=\"\" BaudRate=\"0\" DataBits=\"0\" StopBits=\"0\" Parity=\"0\" "
+              "FlowControl=\"0\" />\n"
+              "\t</ExternInterface>\n"
+              "</CashRegistersParam>\n");
+
+    CashRegistersParam cash;
+    cash.setOSDCameraList({1, 3});
+    EXPECT_NE(written<CashRegistersParamXml>(cash, "CashRegistersParam")
+                  .find("\t<OSDCameraList>\n\t\t<OSDCamera OSDCamera=\"1\" />\n\t\t<OSDCamera OSDCamera=\"3\" />\n"
+                        "\t</OSDCameraList>\n"),
+              std::string::npos);
+
+    // Only "OSDCamera" children count; without any, the cameras stay.
+    struct Case {
+        const char* list;
+        std::vector<int32_t> expected;
+    };
+    const Case cases[] = {
+        {"", {1, 3}},
+        {"<OSDCameraList />", {1, 3}},
+        {"<OSDCameraList><Camera OSDCamera=\"5\" /></OSDCameraList>", {1, 3}},
+        {"<OSDCameraList><OSDCamera OSDCamera=\"4\" /><OSDCamera /><OSDCamera OSDCamera=\"6\" /></OSDCameraList>", {4, 6}},
+    };
+    for (const Case& c : cases) {
+        CashRegistersParam read = cash;
+        ASSERT_TRUE(readText<CashRegistersParamXml>(std::string("<CashRegistersParam>") + c.list + "</CashRegistersParam>",
+                                                    read));
+        EXPECT_EQ(read.getOSDCameraList(), c.expected) << c.list;
+    }
+
+    // A missing interface keeps the record's; a present one is read.
+    ExternInterface port;
+    port.setInterfaceType(2);
+    cash.setExternInterface(port);
+    ASSERT_TRUE(readText<CashRegistersParamXml>("<CashRegistersParam EnableFlag=\"TRUE\" />", cash));
+    EXPECT_TRUE(cash.getEnableFlag());
+    EXPECT_EQ(cash.getExternInterface().getInterfaceType(), 2);
+    ASSERT_TRUE(readText<CashRegistersParamXml>(
+        "<CashRegistersParam><ExternInterface><RS485Device ComName=\"COM2\" /></ExternInterface></CashRegistersParam>",
+        cash));
+    EXPECT_EQ(cash.getExternInterface().getInterfaceType(), 0);
+    EXPECT_EQ(cash.getExternInterface().getRS485Device().getComName(), "COM2");
+}
+
 TEST(OSDCanvasXmlTest, AreaNumbersReadTheirLeadingDigits)
 {
     struct Case {
@@ -160,6 +210,7 @@ TEST(OSDCanvasXmlTest, RegisteredUnderTheirNumbers)
         {79, "ColorParam", "ColorParamList", "ColorParam"},
         {65, "CanvasProper", "CanvasProperList", "CanvasProper"},
         {109, "DeviceOSDInfo", "DeviceOSDInfoList", "DeviceOSDInfo"},
+        {66, "CashRegistersParam", "CashRegistersParamList", "CashRegistersParam"},
     });
 }
 

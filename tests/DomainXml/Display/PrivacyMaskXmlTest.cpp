@@ -33,6 +33,20 @@ TEST(PrivacyMaskXmlTest, DefaultRecordsPrintExactly)
               "\t<Color Red=\"0\" Green=\"0\" Blue=\"0\" Alpha=\"0\" />\n"
               "\t<AreaParam TopX=\"0\" TopY=\"0\" Width=\"0\" Height=\"0\" />\n"
               "</BlindAreaParam>\n");
+    EXPECT_EQ(written<BlindAreaInfoXml>(BlindAreaInfo(), "BlindAreaInfoV2"),
+              "<BlindAreaInfoV2>\n"
+              "\t<BlindAreaParam ChannelId=\"0\" AreaId=\"0\" EnableFlag=\"false\" AreaName=\"\" MirrorValue=\"0\" "
+              "Type=\"0\">\n"
+              "\t\t<Color Red=\"0\" Green=\"0\" Blue=\"0\" Alpha=\"0\" />\n"
+              "\t\t<AreaParam TopX=\"0\" TopY=\"0\" Width=\"0\" Height=\"0\" />\n"
+              "\t</BlindAreaParam>\n"
+              "\t<PTZPointParam PanPosion=\"0\" TiltPosion=\"0\" ZoomValue=\"0\" DZoomValue=\"0\" DayFocusValue=\"0\" "
+              "NightFocusValue=\"0\" />\n"
+              "</BlindAreaInfoV2>\n");
+    EXPECT_EQ(written<BlindAbilityXml>(BlindAbility(), "BlindAbility"),
+              "<BlindAbility MaxBlindAreaNum=\"0\" BlindAreaRate=\"0\" BlindDeviceType=\"0\">\n"
+              "\t<BlindTypeAbilityList />\n"
+              "</BlindAbility>\n");
     EXPECT_EQ(written<BlindAbilityConfigureXml>(BlindAbilityConfigure(), "BlindAbilityConfigure"),
               "<BlindAbilityConfigure MaxBlindAreaNum=\"0\" BlindWidth=\"0\" BlindHeight=\"0\" BlindType=\"0\" />\n");
 }
@@ -92,10 +106,57 @@ TEST(PrivacyMaskXmlTest, MaskListsReadItemsOfAnyTag)
     EXPECT_EQ(xml_test::print(node), "<BlindAreaParamList />\n");
 }
 
+TEST(PrivacyMaskXmlTest, MasksWithTheirPositions)
+{
+    BlindAreaInfo info;
+    info.setBlindAreaParam(filledMask());
+    PTZPointParam position;
+    position.setPanPosion(900);
+    position.setTiltPosion(45);
+    info.setPTZPointParam(position);
+
+    // Items "BlindAreaInfo", single records "BlindAreaInfoV2": both read back.
+    const std::string list = writtenList<BlindAreaInfoXml>(std::vector<BlindAreaInfo>{info}, "BlindAreaInfoV2List");
+    EXPECT_EQ(list.find("<BlindAreaInfoV2List>\n\t<BlindAreaInfo>\n\t\t<BlindAreaParam ChannelId=\"2\""), 0u);
+    EXPECT_NE(list.find("\t\t<PTZPointParam PanPosion=\"900\" TiltPosion=\"45\""), std::string::npos);
+    std::vector<BlindAreaInfo> read;
+    ASSERT_TRUE(BlindAreaInfoXml().parseDomainXmlNode(xml_test::parse(list), read));
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(writtenList<BlindAreaInfoXml>(read, "BlindAreaInfoV2List"), list);
+    std::unique_ptr<BaseDomain> single(DomainFactory::createSingleDomain("BlindAreaInfoV2"));
+    ASSERT_TRUE(single != nullptr);
+    EXPECT_EQ(single->getDomainType(), 52);
+
+    // Absent children keep their fields.
+    ASSERT_TRUE(readText<BlindAreaInfoXml>("<BlindAreaInfoV2 />", info));
+    EXPECT_EQ(info.getPTZPointParam().getPanPosion(), 900);
+    EXPECT_EQ(info.getBlindAreaParam().getAreaName(), "Window");
+}
+
+TEST(PrivacyMaskXmlTest, AbilityListIsReplacedEvenWhenMissing)
+{
+    BlindAbility ability;
+    ability.setBlindTypeAbilityList(std::vector<BlindTypeAbility>(2));
+    ASSERT_TRUE(readText<BlindAbilityXml>("<BlindAbility MaxBlindAreaNum=\"4\" />", ability));
+    EXPECT_TRUE(ability.getBlindTypeAbilityList().empty());
+    EXPECT_EQ(ability.getMaxBlindAreaNum(), 4);
+
+    ASSERT_TRUE(readText<BlindAbilityXml>(
+        "<BlindAbility><BlindTypeAbilityList><BlindTypeAbility BlindType=\"1\"><RGBColorList>"
+        "<RGBColor R=\"255\" G=\"0\" B=\"0\" /></RGBColorList></BlindTypeAbility><Kind /></BlindTypeAbilityList>"
+        "</BlindAbility>",
+        ability));
+    ASSERT_EQ(ability.getBlindTypeAbilityList().size(), 2u);
+    EXPECT_EQ(ability.getBlindTypeAbilityList()[0].getRGBColorList().size(), 1u);
+    EXPECT_EQ(ability.getBlindTypeAbilityList()[1].getBlindType(), 0);  // not the -1 of a new record
+}
+
 TEST(PrivacyMaskXmlTest, RegisteredUnderTheirNumbers)
 {
     expectRegistered({
         {53, "BlindAreaParam", "BlindAreaParamList", "BlindAreaParam"},
+        {52, "BlindAreaInfoV2", "BlindAreaInfoV2List", "BlindAreaInfo"},
+        {49, "BlindAbility", "BlindAbilityList", "BlindAbility"},
         {50, "BlindAbilityConfigure", "BlindAbilityConfigureList", "BlindAbilityConfigure"},
     });
 }

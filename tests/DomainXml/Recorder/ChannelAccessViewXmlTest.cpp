@@ -26,6 +26,41 @@ TEST(ChannelAccessViewXmlTest, DefaultRecordsPrintExactly)
               "<LastPlayLayout LayoutName=\"\" AccessType=\"0\" />\n");
 }
 
+TEST(ChannelAccessViewXmlTest, CameraOverlaySettings)
+{
+    const char* const empty =
+        "<OSDUserParam CameraId=\"0\">\n"
+        "\t<OSDGlobalParam TimeFormatID=\"0\" OSDFontAlpha=\"0\" InverseFlag=\"false\" ChannelId=\"0\">\n"
+        "\t\t<OSDFontColor R=\"0\" G=\"0\" B=\"0\" />\n"
+        "\t\t<OSDFontInverseColor R=\"0\" G=\"0\" B=\"0\" />\n"
+        "\t</OSDGlobalParam>\n"
+        "\t<CanvasProperList />\n"
+        "</OSDUserParam>\n";
+    EXPECT_EQ(written<OSDUserParamXml>(OSDUserParam(), "OSDUserParam"), empty);
+
+    OSDGlobalParam global;
+    global.setTimeFormatID(3);
+    OSDUserParam user;
+    user.setCameraId(2);
+    user.setOSDGlobalParam(global);
+    user.setCanvasProperList(std::vector<CanvasProper>(2));
+
+    // The OSD item's payload: the list operations on its root "OSD".
+    const std::string payload = writtenList<OSDUserParamXml>(std::vector<OSDUserParam>{user}, "OSD");
+    xml_test::MapperLines lines;
+    std::vector<OSDUserParam> read;
+    ASSERT_TRUE(OSDUserParamXml().parseDomainXmlNode(xml_test::parse(payload), read));
+    EXPECT_EQ(lines.take(), "");
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].getCanvasProperList().size(), 2u);
+    EXPECT_EQ(writtenList<OSDUserParamXml>(read, "OSD"), payload);
+
+    ASSERT_TRUE(readText<OSDUserParamXml>("<OSDUserParam CameraId=\"5\" />", user));
+    EXPECT_EQ(user.getCameraId(), 5);
+    EXPECT_EQ(user.getOSDGlobalParam().getTimeFormatID(), 3);
+    EXPECT_TRUE(user.getCanvasProperList().empty());
+}
+
 TEST(ChannelAccessViewXmlTest, ChannelTravelsBothWaysAndResetsWhenEmpty)
 {
     ChannelAccessParam channel;
@@ -75,6 +110,7 @@ TEST(ChannelAccessViewXmlTest, RegisteredUnderTheirNumbers)
 {
     expectRegistered({
         {5005, "ChannelAccessParam", "ChannelAccessParamList", "ChannelAccessParam"},
+        {5072, "OSDUserParam", "OSDUserParamList", "OSDUserParam"},
         {5050, "LastPlayLayout", "LastPlayLayoutList", "LastPlayLayout"},
     });
 }

@@ -164,6 +164,50 @@ TEST(DeviceDetectionXmlTest, SearchNumbersAndEmptyElement)
               written<SearchDeviceInfoExXml>(SearchDeviceInfoEx(), "SearchDeviceInfoEx"));
 }
 
+TEST(DeviceDetectionXmlTest, SearchSettingsAndTimedReboot)
+{
+    EXPECT_EQ(written<DeviceDetectSearchParamXml>(DeviceDetectSearchParam(), "DeviceDetectSearchParam"),
+              "<DeviceDetectSearchParam UseBroadcastDetectMode=\"false\" UseIPRangesDetectMode=\"false\" "
+              "NetworkCardName=\"\">\n"
+              "\t<PeerscanParamList />\n"
+              "</DeviceDetectSearchParam>\n");
+    EXPECT_EQ(written<NVRTimeRebootParamXml>(NVRTimeRebootParam(), "NVRTimeRebootParam"),
+              "<NVRTimeRebootParam EnableTimeReboot=\"false\">\n\t<WeekList />\n</NVRTimeRebootParam>\n");
+
+    for (const char* list : {"", "<PeerscanParamList />"}) {
+        DeviceDetectSearchParam search;
+        search.setPeerscanParamList(std::vector<PeerscanParam>(2));
+        ASSERT_TRUE(readText<DeviceDetectSearchParamXml>(
+            std::string("<DeviceDetectSearchParam UseBroadcastDetectMode=\"TRUE\" UseIPRangesDetectMode=\"yes\">") + list +
+                "</DeviceDetectSearchParam>",
+            search));
+        EXPECT_TRUE(search.getPeerscanParamList().empty()) << list;
+        EXPECT_TRUE(search.getUseBroadcastDetectMode());
+        EXPECT_FALSE(search.getUseIPRangesDetectMode());
+    }
+
+    // The NVRTimeReboot item's payload: the element forms on its root "NVRTimeRebootParam".
+    const char* const payload =
+        "<NVRTimeRebootParam EnableTimeReboot=\"true\">\n"
+        "\t<WeekList>\n"
+        "\t\t<RebootWeekTime Week=\"3\">\n"
+        "\t\t\t<TimeList>\n"
+        "\t\t\t\t<Time Time=\"3600\" />\n"
+        "\t\t\t\t<Time Time=\"7200\" />\n"
+        "\t\t\t</TimeList>\n"
+        "\t\t</RebootWeekTime>\n"
+        "\t</WeekList>\n"
+        "</NVRTimeRebootParam>\n";
+    NVRTimeRebootParam reboot;
+    ASSERT_TRUE(readText<NVRTimeRebootParamXml>(payload, reboot));
+    ASSERT_EQ(reboot.getWeekList().size(), 1u);
+    EXPECT_EQ(reboot.getWeekList()[0].getTimeList(), (std::vector<int32_t>{3600, 7200}));
+    EXPECT_EQ(written<NVRTimeRebootParamXml>(reboot, "NVRTimeRebootParam"), payload);
+    ASSERT_TRUE(readText<NVRTimeRebootParamXml>("<Other />", reboot));
+    EXPECT_FALSE(reboot.getEnableTimeReboot());
+    EXPECT_TRUE(reboot.getWeekList().empty());
+}
+
 TEST(DeviceDetectionXmlTest, SwitchesAreTrueOnlyForTheWordTrue)
 {
     for (const char* flag : {"TRUE", "yes", ""}) {
@@ -180,7 +224,9 @@ TEST(DeviceDetectionXmlTest, RegisteredUnderTheirNumbers)
     expectRegistered({
         {5018, "SearchDeviceInfoEx", "SearchDeviceInfoExList", "SearchDeviceInfoEx"},
         {5008, "DetectServiceCtrlParam", "DetectServiceCtrlParamList", "DetectServiceCtrlParam"},
+        {5009, "DeviceDetectSearchParam", "DeviceDetectSearchParamList", "DeviceDetectSearchParam"},
         {5051, "DeviceTimeSyncParam", "DeviceTimeSyncParamList", "DeviceTimeSyncParam"},
+        {5027, "NVRTimeRebootParam", "NVRTimeRebootParamList", "NVRTimeRebootParam"},
     });
     std::unique_ptr<IDomainXml> machine(DomainXmlFactory::createDomainXml(5089));
     EXPECT_TRUE(dynamic_cast<MachineInfoXml*>(machine.get()) != nullptr);

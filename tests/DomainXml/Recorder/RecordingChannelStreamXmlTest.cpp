@@ -14,6 +14,9 @@ TEST(RecordingChannelStreamXmlTest, DefaultRecordsPrintExactly)
     EXPECT_EQ(written<RecordChannelReqXml>(RecordChannelReq(), "RecordChannelReq"),
               "<RecordChannelReq BeginDate=\"\" RecordChannelType=\"0\">\n\t<ChannelInfolist />\n</RecordChannelReq>\n");
     EXPECT_EQ(written<ChannelNameXml>(ChannelName(), "ChannelName"), "<ChannelName ChannelName=\"\" />\n");
+    EXPECT_EQ(written<ChannelStreamParamXml>(ChannelStreamParam(), "ChannelStreamParam"),
+              "<ChannelStreamParam ChannelID=\"0\">\n\t<AVStreamParamVec />\n\t<SVCStreamParamVec />\n"
+              "</ChannelStreamParam>\n");
 }
 
 TEST(RecordingChannelStreamXmlTest, ChannelRequestReadsOnlyItsLowerCaseList)
@@ -34,6 +37,31 @@ TEST(RecordingChannelStreamXmlTest, ChannelRequestReadsOnlyItsLowerCaseList)
         request));
     EXPECT_TRUE(request.getChannelInfolist().empty());
     EXPECT_EQ(request.getBeginDate(), "");
+}
+
+TEST(RecordingChannelStreamXmlTest, ChannelStreamsKeepAListThatIsMissing)
+{
+    struct Case {
+        const char* text;
+        std::size_t streams;
+        std::size_t svcStreams;
+        int channel;
+    };
+    const Case cases[] = {
+        {"<ChannelStreamParam ChannelID=\"12ab\" />", 2, 1, 12},
+        {"<ChannelStreamParam ChannelID=\"ab\"><AVStreamParamVec /></ChannelStreamParam>", 0, 1, 0},
+        {"<ChannelStreamParam><SVCStreamParamVec><S /><T /><U /></SVCStreamParamVec></ChannelStreamParam>", 2, 3, 0},
+    };
+    for (const Case& c : cases) {
+        ChannelStreamParam streams;
+        streams.setChannelID(5);
+        streams.setAVStreamParamVec(std::vector<AVStreamParam>(2));
+        streams.setSVCStreamParamVec(std::vector<SVCStreamParam>(1));
+        ASSERT_TRUE(readText<ChannelStreamParamXml>(c.text, streams));
+        EXPECT_EQ(streams.getAVStreamParamVec().size(), c.streams) << c.text;
+        EXPECT_EQ(streams.getSVCStreamParamVec().size(), c.svcStreams) << c.text;
+        EXPECT_EQ(streams.getChannelID(), c.channel) << c.text;
+    }
 }
 
 TEST(RecordingChannelStreamXmlTest, EmptyElementsResetTheOneField)
@@ -60,6 +88,7 @@ TEST(RecordingChannelStreamXmlTest, RegisteredUnderTheirNumbers)
     expectRegistered({
         {5099, "RecordMode", "RecordModeList", "RecordMode"},
         {5043, "RecordChannelReq", "RecordChannelReqList", "RecordChannelReq"},
+        {5007, "ChannelStreamParam", "ChannelStreamParamList", "ChannelStreamParam"},
         {5049, "ChannelName", "ChannelNameList", "ChannelName"},
     });
 }
