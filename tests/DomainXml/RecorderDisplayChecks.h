@@ -21,7 +21,7 @@ using xml_test::NodePtr;
 
 // The element writer on an element named tag, printed.
 template <class M, class R>
-std::string written(const R& record, const char* tag)
+std::string writtenBy(const R& record, const char* tag)
 {
     NodePtr n = xml_test::node(tag);
     EXPECT_TRUE(M().createDomainXmlNode(record, n));
@@ -30,14 +30,14 @@ std::string written(const R& record, const char* tag)
 
 // The element reader on the element of a text.
 template <class M, class R>
-bool readText(const std::string& text, R& record)
+bool readBy(const std::string& text, R& record)
 {
     return M().parseDomainXmlNode(xml_test::parse(text), record);
 }
 
 // The list writer of M on a list element, printed.
 template <class M, class R>
-std::string writtenList(const std::vector<R>& records, const char* tag)
+std::string writtenListBy(const std::vector<R>& records, const char* tag)
 {
     NodePtr n = xml_test::node(tag);
     EXPECT_TRUE(M().createDomainXmlNode(records, n));
@@ -57,7 +57,7 @@ struct Registered {
 // virtual reader, gives two records that its virtual writer puts back as two items of
 // the class's item tag; a list record of another element type and a record of another
 // number are refused both ways, leaving the element without children.
-inline void expectRegistered(const std::vector<Registered>& classes)
+inline void expectRegisteredClasses(const std::vector<Registered>& classes)
 {
     EXPECT_TRUE(DomainRegistry::instance().problems().empty());
     for (std::size_t i = 0; i < classes.size(); ++i) {

@@ -2,13 +2,15 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// The common part: the first three attributes of every action built on it.
 QF_DOMAIN_XML_MAP(AlarmActionParamXml, "AlarmActionParam", QF_BASE_DOMAIN,
                   QF_FIELD(ActionType, "ActionType"),
                   QF_FIELD(ActionID, "ActionID"),
                   QF_FIELD(ActionName, "ActionName"))
 
-// The recipients stand between the sender and the picture quality; an absent list, or one
-// without "RecipientEmailAddress" items, keeps the record's recipients.
+// The recipients: one "RecipientEmailAddress" element each, the address in its attribute
+// of the same name; the list element is written also when there is none. A list element
+// without recipients, or none at all, leaves the held recipients as they are.
 QF_DOMAIN_XML_MAP(SMTPActionParamXml, "SMTPActionParam", QF_BASE_SAME_ELEMENT(AlarmActionParamXml),
                   QF_FIELD(SMTPServerAddr, "SMTPServerAddr"),
                   QF_FIELD(SMTPServerPort, "SMTPServerPort"),
@@ -28,10 +30,21 @@ QF_DOMAIN_XML_MAP(PTZActionParamXml, "PTZActionParam", QF_BASE_SAME_ELEMENT(Alar
                   QF_FIELD(PTZActionID, "PTZActionID"),
                   QF_FIELD(PTZChannelID, "PTZChannelID"))
 
+QF_DOMAIN_XML_MAP(IOAlarmOutActionParamXml, "IOAlarmOutActionParam", QF_BASE_SAME_ELEMENT(AlarmActionParamXml),
+                  QF_FIELD(AlarmOutSignal, "AlarmOutSignal"),
+                  QF_FIELD(AlarmOutMode, "AlarmOutMode"),
+                  QF_FIELD(AlarmOutFrequency, "AlarmOutFrequency"),
+                  QF_FIELD(AlarmTime, "AlarmTime"))
+
+QF_DOMAIN_XML_MAP(AlarmActionIDXml, "AlarmActionID", QF_BASE_DOMAIN,
+                  QF_FIELD(Id, "Id"))
+
 void registerRecorderAlarmActionXml(DomainRegistrar& registrar)
 {
     QF_REGISTER_MAPPER(registrar, AlarmActionParam);
     QF_REGISTER_MAPPER(registrar, SMTPActionParam);
     QF_REGISTER_MAPPER(registrar, RecordActionParam);
     QF_REGISTER_MAPPER(registrar, PTZActionParam);
+    QF_REGISTER_MAPPER(registrar, IOAlarmOutActionParam);
+    QF_REGISTER_MAPPER(registrar, AlarmActionID);
 }

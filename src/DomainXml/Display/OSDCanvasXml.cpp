@@ -3,7 +3,7 @@
 #include "DomainXml/Display/OSDParameterXml.h"
 #include "DomainXml/Display/VideoOSDXml.h"
 #include "DomainXml/DomainRegistrar.h"
-#include "DomainXml/Hardware/ExternalInterfaceXml.h"
+#include "DomainXml/Hardware/ExternInterfaceXml.h"
 
 using namespace domain_xml;
 

@@ -2,6 +2,7 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// Plain ints: no range check, no clamping to 0..255.
 QF_DOMAIN_XML_MAP(RGBColorXml, "RGBColor", QF_BASE_DOMAIN,
                   QF_FIELD(R, "R"),
                   QF_FIELD(G, "G"),

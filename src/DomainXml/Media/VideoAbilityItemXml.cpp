@@ -3,6 +3,10 @@
 #include "DomainXml/DomainRegistrar.h"
 #include "DomainXml/Media/SensorAbilityRGBColourXml.h"
 
+QF_DOMAIN_XML_MAP(OSDTypeXml, "OSDType", QF_BASE_DOMAIN,
+                  QF_FIELD(ID, "ID"),
+                  QF_FIELD(Name, "Name"))
+
 // A missing "BlindType" reads 0, not the -1 of a new record.
 QF_DOMAIN_XML_MAP(BlindTypeAbilityXml, "BlindTypeAbility", QF_BASE_DOMAIN,
                   QF_FIELD(BlindType, "BlindType"),
@@ -10,5 +14,6 @@ QF_DOMAIN_XML_MAP(BlindTypeAbilityXml, "BlindTypeAbility", QF_BASE_DOMAIN,
 
 void registerVideoAbilityItemXml(DomainRegistrar& registrar)
 {
+    QF_REGISTER_MAPPER(registrar, OSDType);
     QF_REGISTER_MAPPER(registrar, BlindTypeAbility);
 }

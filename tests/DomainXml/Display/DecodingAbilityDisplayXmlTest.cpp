@@ -21,15 +21,15 @@ LayoutDecodingAbility layoutMode(int id)
 
 TEST(DecodingAbilityDisplayXmlTest, DefaultRecordsPrintExactly)
 {
-    EXPECT_EQ(written<LayoutAbilityXml>(LayoutAbility(), "LayoutAbility"),
+    EXPECT_EQ(writtenBy<LayoutAbilityXml>(LayoutAbility(), "LayoutAbility"),
               "<LayoutAbility>\n\t<LayoutModelList />\n</LayoutAbility>\n");
-    EXPECT_EQ(written<DecodingAbilityXml>(DecodingAbility(), "DecodingAbility"),
+    EXPECT_EQ(writtenBy<DecodingAbilityXml>(DecodingAbility(), "DecodingAbility"),
               "<DecodingAbility>\n\t<LayoutDecodingAbilityList />\n</DecodingAbility>\n");
-    EXPECT_EQ(written<LayoutDecodingAbilityXml>(LayoutDecodingAbility(), "LayoutDecodingAbility"),
+    EXPECT_EQ(writtenBy<LayoutDecodingAbilityXml>(LayoutDecodingAbility(), "LayoutDecodingAbility"),
               "<LayoutDecodingAbility LayoutModeID=\"0\">\n\t<SubWinDecodingAbilityList />\n</LayoutDecodingAbility>\n");
-    EXPECT_EQ(written<DecoderRequestInfoXml>(DecoderRequestInfo(), "DecoderRequestInfo"),
+    EXPECT_EQ(writtenBy<DecoderRequestInfoXml>(DecoderRequestInfo(), "DecoderRequestInfo"),
               "<DecoderRequestInfo WindowId=\"0\" DataChannelId=\"0\" />\n");
-    EXPECT_EQ(written<DisplayParamXml>(DisplayParam(), "DisplayParam"),
+    EXPECT_EQ(writtenBy<DisplayParamXml>(DisplayParam(), "DisplayParam"),
               "<DisplayParam FrameMode=\"0\" DisplayType=\"0\" FrameRate=\"0\" />\n");
 }
 
@@ -45,7 +45,7 @@ TEST(DecodingAbilityDisplayXmlTest, DecodingTreeTravelsBothWays)
         "</DecodingAbility>\n";
     DecodingAbility ability;
     ability.setLayoutDecodingAbilityList({layoutMode(4)});
-    EXPECT_EQ(written<DecodingAbilityXml>(ability, "DecodingAbility"), layoutFour);
+    EXPECT_EQ(writtenBy<DecodingAbilityXml>(ability, "DecodingAbility"), layoutFour);
 
     // Down to the sub-windows, in the sub-window mapper's form.
     const char* const withSubWindow =
@@ -65,25 +65,25 @@ TEST(DecodingAbilityDisplayXmlTest, DecodingTreeTravelsBothWays)
         "\t</LayoutDecodingAbilityList>\n"
         "</DecodingAbility>\n";
     DecodingAbility read;
-    ASSERT_TRUE(readText<DecodingAbilityXml>(withSubWindow, read));
+    ASSERT_TRUE(readBy<DecodingAbilityXml>(withSubWindow, read));
     ASSERT_EQ(read.getLayoutDecodingAbilityList().size(), 1u);
     const LayoutDecodingAbility& mode = read.getLayoutDecodingAbilityList()[0];
     EXPECT_EQ(mode.getLayoutModeID(), 9);
     ASSERT_EQ(mode.getSubWinDecodingAbilityList().size(), 1u);
     EXPECT_EQ(mode.getSubWinDecodingAbilityList()[0].getSubWinList(), (std::vector<int32_t>{1, 4}));
-    EXPECT_EQ(written<DecodingAbilityXml>(read, "DecodingAbility"), withSubWindow);
+    EXPECT_EQ(writtenBy<DecodingAbilityXml>(read, "DecodingAbility"), withSubWindow);
 }
 
 TEST(DecodingAbilityDisplayXmlTest, MissingListsEmptyAndMissingAttributesReadZero)
 {
     DecodingAbility ability;
     ability.setLayoutDecodingAbilityList({layoutMode(1), layoutMode(2)});
-    ASSERT_TRUE(readText<DecodingAbilityXml>("<DecodingAbility />", ability));
+    ASSERT_TRUE(readBy<DecodingAbilityXml>("<DecodingAbility />", ability));
     EXPECT_TRUE(ability.getLayoutDecodingAbilityList().empty());
 
     LayoutAbility layouts;
     layouts.setLayoutModelList(std::vector<LayoutModel>(2));
-    ASSERT_TRUE(readText<LayoutAbilityXml>("<LayoutAbility><LayoutModelList><A /><B /><C /></LayoutModelList></LayoutAbility>",
+    ASSERT_TRUE(readBy<LayoutAbilityXml>("<LayoutAbility><LayoutModelList><A /><B /><C /></LayoutModelList></LayoutAbility>",
                                            layouts));
     EXPECT_EQ(layouts.getLayoutModelList().size(), 3u);
 
@@ -91,8 +91,8 @@ TEST(DecodingAbilityDisplayXmlTest, MissingListsEmptyAndMissingAttributesReadZer
     display.setFrameMode(1);
     display.setDisplayType(2);
     display.setFrameRate(25);
-    ASSERT_TRUE(readText<DisplayParamXml>("<DisplayParam />", display));
-    EXPECT_EQ(written<DisplayParamXml>(display, "DisplayParam"), written<DisplayParamXml>(DisplayParam(), "DisplayParam"));
+    ASSERT_TRUE(readBy<DisplayParamXml>("<DisplayParam />", display));
+    EXPECT_EQ(writtenBy<DisplayParamXml>(display, "DisplayParam"), writtenBy<DisplayParamXml>(DisplayParam(), "DisplayParam"));
 
     struct Case {
         const char* text;
@@ -105,13 +105,13 @@ TEST(DecodingAbilityDisplayXmlTest, MissingListsEmptyAndMissingAttributesReadZer
     };
     for (const Case& c : cases) {
         DecoderRequestInfo request;
-        ASSERT_TRUE(readText<DecoderRequestInfoXml>(c.text, request));
+        ASSERT_TRUE(readBy<DecoderRequestInfoXml>(c.text, request));
         EXPECT_EQ(request.getWindowId(), c.windowId) << c.text;
         EXPECT_EQ(request.getDataChannelId(), c.dataChannelId) << c.text;
     }
 
     LayoutDecodingAbility mode = layoutMode(6);
-    ASSERT_TRUE(readText<LayoutDecodingAbilityXml>("<LayoutDecodingAbility LayoutModeId=\"6\" />", mode));
+    ASSERT_TRUE(readBy<LayoutDecodingAbilityXml>("<LayoutDecodingAbility LayoutModeId=\"6\" />", mode));
     EXPECT_EQ(mode.getLayoutModeID(), 0);
 }
 
@@ -144,7 +144,7 @@ TEST(DecodingAbilityDisplayXmlTest, ListRecordsThroughTheVirtualPair)
 
 TEST(DecodingAbilityDisplayXmlTest, RegisteredUnderTheirNumbers)
 {
-    expectRegistered({
+    expectRegisteredClasses({
         {159, "LayoutAbility", "LayoutAbilityList", "LayoutAbility"},
         {94, "DecodingAbility", "DecodingAbilityList", "DecodingAbility"},
         {160, "LayoutDecodingAbility", "LayoutDecodingAbilityList", "LayoutDecodingAbility"},
