@@ -3,17 +3,11 @@
 #include "DomainXml/DomainRegistrar.h"
 #include "DomainXml/Ptz/PTZControlParameterXml.h"
 
-// Every PTZ parameter element begins with the same three flags.
-#define QF_PTZKIND_FLAG_ROWS_                                                        \
-    QF_FIELD(InternalFlag, "InternalFlag"),                                          \
+// The three flags every PTZ setting of the tree begins with.
+#define QF_PTZ_KIND_FLAG_ROWS_                                                         \
+    QF_FIELD(InternalFlag, "InternalFlag"),                                            \
         QF_FIELD(ThreeDimensionalPositioningFlag, "ThreeDimensionalPositioningFlag"), \
         QF_FIELD(OSDSupportFlag, "OSDSupportFlag")
-
-// Its items are "PTZParam" elements again, one level further down.
-QF_DOMAIN_XML_MAP(InternalPTZParamXml, "InternalPTZParam", QF_BASE_DOMAIN,
-                  QF_PTZKIND_FLAG_ROWS_,
-                  QF_FIELD(CtrlType, "CtrlType"),
-                  QF_LIST(PTZParamList, "PTZParamList", PTZParamXml))
 
 QF_DOMAIN_XML_MAP(VirtualPTZParamItemXml, "VirtualPTZParamItem", QF_BASE_DOMAIN,
                   QF_FIELD(PTZEnableFlag, "PTZEnableFlag"),
@@ -22,20 +16,6 @@ QF_DOMAIN_XML_MAP(VirtualPTZParamItemXml, "VirtualPTZParamItem", QF_BASE_DOMAIN,
                   QF_FIELD(PTZProtocol, "PTZProtocol"),
                   QF_FIELD(VirtualUARTId, "VirtualUARTId"))
 
-QF_DOMAIN_XML_MAP(VirtualPTZParamXml, "VirtualPTZParam", QF_BASE_DOMAIN,
-                  QF_PTZKIND_FLAG_ROWS_,
-                  QF_FIELD(VirtualPTZType, "VirtualPTZType"),
-                  QF_LIST(VirtualPTZParamList, "VirtualPTZParamList", VirtualPTZParamItemXml))
-
-QF_DOMAIN_XML_MAP(FisheyePTZParamItemXml, "FisheyePTZParamItem", QF_BASE_DOMAIN,
-                  QF_FIELD(PTZEnableFlag, "PTZEnableFlag"),
-                  QF_FIELD(CameraId, "CameraId"),
-                  QF_FIELD(PTZDeviceId, "PTZDeviceId"))
-
-QF_DOMAIN_XML_MAP(FisheyePTZParamXml, "FisheyePTZParam", QF_BASE_DOMAIN,
-                  QF_PTZKIND_FLAG_ROWS_,
-                  QF_LIST(FisheyePTZParamList, "FisheyePTZParamList", FisheyePTZParamItemXml))
-
 QF_DOMAIN_XML_MAP(PTZControlDeviceParamItemXml, "PTZControlDeviceParamItem", QF_BASE_DOMAIN,
                   QF_FIELD(PTZEnableFlag, "PTZEnableFlag"),
                   QF_FIELD(CameraId, "CameraId"),
@@ -43,11 +23,12 @@ QF_DOMAIN_XML_MAP(PTZControlDeviceParamItemXml, "PTZControlDeviceParamItem", QF_
                   QF_FIELD(PTZProtocol, "PTZProtocol"),
                   QF_FIELD(PTZControlId, "PTZControlId"))
 
-QF_DOMAIN_XML_MAP(PTZControlDeviceParamXml, "PTZControlDeviceParam", QF_BASE_DOMAIN,
-                  QF_PTZKIND_FLAG_ROWS_,
-                  QF_LIST(PTZControlDeviceParamList, "PTZControlDeviceParamList", PTZControlDeviceParamItemXml))
+QF_DOMAIN_XML_MAP(FisheyePTZParamItemXml, "FisheyePTZParamItem", QF_BASE_DOMAIN,
+                  QF_FIELD(PTZEnableFlag, "PTZEnableFlag"),
+                  QF_FIELD(CameraId, "CameraId"),
+                  QF_FIELD(PTZDeviceId, "PTZDeviceId"))
 
-// "ID" with a capital D, and the flag last.
+// "ID" with a capital D, and the flag after the numbers.
 QF_DOMAIN_XML_MAP(PTZControlDeviceItemXml, "PTZControlDeviceItem", QF_BASE_DOMAIN,
                   QF_FIELD(ID, "ID"),
                   QF_FIELD(DevicePath, "DevicePath"),
@@ -58,9 +39,29 @@ QF_DOMAIN_XML_MAP(PTZControlDeviceItemXml, "PTZControlDeviceItem", QF_BASE_DOMAI
                   QF_FIELD(VmotoRangeAngle, "VmotoRangeAngle"),
                   QF_FIELD(InternalFlag, "InternalFlag"))
 
-#undef QF_PTZKIND_FLAG_ROWS_
+// Its items are "PTZParam" elements, one level below the "PTZParam" element that the
+// hardware description gives this record.
+QF_DOMAIN_XML_MAP(InternalPTZParamXml, "InternalPTZParam", QF_BASE_DOMAIN,
+                  QF_PTZ_KIND_FLAG_ROWS_,
+                  QF_FIELD(CtrlType, "CtrlType"),
+                  QF_LIST(PTZParamList, "PTZParamList", PTZParamXml))
 
+QF_DOMAIN_XML_MAP(VirtualPTZParamXml, "VirtualPTZParam", QF_BASE_DOMAIN,
+                  QF_PTZ_KIND_FLAG_ROWS_,
+                  QF_FIELD(VirtualPTZType, "VirtualPTZType"),
+                  QF_LIST(VirtualPTZParamList, "VirtualPTZParamList", VirtualPTZParamItemXml))
+
+QF_DOMAIN_XML_MAP(FisheyePTZParamXml, "FisheyePTZParam", QF_BASE_DOMAIN,
+                  QF_PTZ_KIND_FLAG_ROWS_,
+                  QF_LIST(FisheyePTZParamList, "FisheyePTZParamList", FisheyePTZParamItemXml))
+
+QF_DOMAIN_XML_MAP(PTZControlDeviceParamXml, "PTZControlDeviceParam", QF_BASE_DOMAIN,
+                  QF_PTZ_KIND_FLAG_ROWS_,
+                  QF_LIST(PTZControlDeviceParamList, "PTZControlDeviceParamList", PTZControlDeviceParamItemXml))
+
+#undef QF_PTZ_KIND_FLAG_ROWS_
+
+// The PTZ devices of the hardware tree stand in neither factory: nothing to register.
 void registerPTZDeviceHardwareTreeXml(DomainRegistrar&)
 {
-    // No factory entry for any of these records.
 }

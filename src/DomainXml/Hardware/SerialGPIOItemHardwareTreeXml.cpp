@@ -34,7 +34,7 @@ QF_DOMAIN_XML_MAP(VirtualGPIOSignalItemXml, "VirtualGPIOSignalItem", QF_BASE_DOM
                   QF_FIELD(VirtualUARTId, "VirtualUARTId"),
                   QF_LIST(GPIOSignalConfigItemList, "GPIOSignalConfigItemList", GPIOSignalConfigItemXml))
 
+// The members of the hardware tree stand in neither factory: nothing to register.
 void registerSerialGPIOItemHardwareTreeXml(DomainRegistrar&)
 {
-    // No factory entry for any of these records.
 }
