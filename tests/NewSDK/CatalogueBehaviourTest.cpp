@@ -10,6 +10,7 @@
 #include "DomainXml/Codec/DomainRegistry.h"
 #include "NewSDK/BaseController.h"
 #include "NewSDK/SDK_DeviceSessionCreator.h"
+#include "NewSDK/SensorController.h"
 
 #include <tinyxml.h>
 
@@ -115,8 +116,8 @@ protected:
 
 TEST_F(Catalogue, WithoutSessionEveryMethodAnswersMinusFourAndSendsNothing)
 {
-    BaseController never;
-    BaseController unregistered;
+    RemoteSensorController never;
+    RemoteSensorController unregistered;
     EXPECT_FALSE(unregistered.setSession(987654));
     EXPECT_EQ(unregistered.getSessionHandle(), -1);
     for (const auto* rows : {&catalogue_test::catalogueRows(), &catalogue_test::sensorRows()}) {

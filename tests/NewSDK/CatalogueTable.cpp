@@ -5,6 +5,7 @@
 #include "communication/CredentialScrambler.h"
 #include "Domain/Commands/DeviceSystemBodies.h"
 #include "Domain/Commands/DisplayBodies.h"
+#include "Domain/Commands/ImageBodies.h"
 #include "Domain/DeviceSummaryInfo.h"
 #include "Domain/HardwareCapability.h"
 #include "Domain/HostNetwork.h"
@@ -28,7 +29,9 @@
 #include "DomainXml/Codec/DomainCodec.h"
 #include "DomainXml/Codec/DomainFactory.h"
 #include "DomainXml/Codec/DomainRegistry.h"
+#include "NewSDK/SensorController.h"
 
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 
@@ -448,9 +451,65 @@ const std::vector<Row>& catalogueRows()
     return rows;
 }
 
+namespace {
+
+SensorController& sensor(BaseController& c) { return dynamic_cast<SensorController&>(c); }
+
+std::function<Prepared()> sensorText(std::function<int(SensorController&, std::string&)> call)
+{
+    return readsValue<EtParameters, std::string>([call](BaseController& c, std::string& out) { return call(sensor(c), out); },
+                                                 [](const EtParameters& r) { return r.getParameters(); });
+}
+
+std::function<Prepared()> sensorNumber(std::function<int(SensorController&, int32_t&)> call)
+{
+    return readsValue<EtParameters, int32_t>([call](BaseController& c, int32_t& out) { return call(sensor(c), out); },
+                                             [](const EtParameters& r) { return std::atoi(r.getParameters().c_str()); },
+                                             [](EtParameters& r) { r.setParameters("42"); });
+}
+
+std::function<Prepared()> sensorSends(std::function<int(SensorController&)> call)
+{
+    return sendsOnly([call](BaseController& c) { return call(sensor(c)); });
+}
+
+} // namespace
+
 const std::vector<Row>& sensorRows()
 {
-    static const std::vector<Row> rows = {};
+    static const std::vector<Row> rows = {
+        {"readText19005", 19005, 19006, {"ChannelId Id=0"}, "Parameters",
+         sensorText([](SensorController& s, std::string& out) { return s.readText19005(out); })},
+        {"readText19013", 19013, 19014, {"ChannelId Id=0"}, "Parameters",
+         sensorText([](SensorController& s, std::string& out) { return s.readText19013(out); })},
+        {"readTextForNumber19017", 19017, 19018, {"Parameters Parameters=4 ChannelId=0"}, "Parameters",
+         sensorText([](SensorController& s, std::string& out) { return s.readTextForNumber19017(out, 4); })},
+        {"readTextForNumber19015", 19015, 19016, {"Parameters Parameters=4 ChannelId=0"}, "Parameters",
+         sensorText([](SensorController& s, std::string& out) { return s.readTextForNumber19015(out, 4); })},
+        {"setSchemeParameters", 19009, kPlain, {"Parameters Parameters=scheme-text ChannelId=0"}, nullptr,
+         sensorSends([](SensorController& s) { return s.setSchemeParameters("scheme-text"); })},
+        {"exchangeText19007", 19007, 19008, {"Parameters Parameters=ask ChannelId=0"}, "Parameters",
+         sensorText([](SensorController& s, std::string& out) { return s.exchangeText19007("ask", out); })},
+        {"getSchemeParameters", 19007, 19008, {"Parameters Parameters= ChannelId=0"}, "Parameters",
+         sensorText([](SensorController& s, std::string& out) { return s.getSchemeParameters(out); })},
+        {"trigger19011", 19011, kPlain, {"ChannelId Id=0"}, nullptr,
+         sensorSends([](SensorController& s) { return s.trigger19011(); })},
+        {"trigger19019", 19019, kPlain, {"ChannelId Id=0"}, nullptr,
+         sensorSends([](SensorController& s) { return s.trigger19019(); })},
+        {"trigger19012", 19012, kPlain, {"ChannelId Id=0"}, nullptr,
+         sensorSends([](SensorController& s) { return s.trigger19012(); })},
+        {"selectScheme", 19022, kPlain, {"Parameters Parameters=-1 ChannelId=0"}, nullptr,
+         sensorSends([](SensorController& s) { return s.selectScheme(-1); })},
+        {"readNumber19020", 19020, 19021, {"Parameters Parameters= ChannelId=0"}, "Parameters",
+         sensorNumber([](SensorController& s, int32_t& out) { return s.readNumber19020(out); })},
+        {"setCurrentScheme", 19025, kPlain, {"Parameters Parameters=3 ChannelId=0"}, nullptr,
+         sensorSends([](SensorController& s) { return s.setCurrentScheme(3); })},
+        {"getCurrentScheme", 19023, 19024, {"Parameters Parameters= ChannelId=0"}, "Parameters",
+         sensorNumber([](SensorController& s, int32_t& out) { return s.getCurrentScheme(out); })},
+        // The command-response table has no row for 19034: no reply can answer it.
+        {"readNumberForNumber19034", 19034, 0, {"Parameters Parameters=5 ChannelId=0"}, "Parameters",
+         sensorNumber([](SensorController& s, int32_t& out) { return s.readNumberForNumber19034(5, out); })},
+    };
     return rows;
 }
 

@@ -42,7 +42,8 @@ inline void PrintTo(const Row& row, std::ostream* out) { *out << row.method; }
 
 // The 81 methods of the command catalogue.
 const std::vector<Row>& catalogueRows();
-// The operations of the image-sensor controller that send a command.
+// The operations of the image-sensor controller that send a command; they need a
+// SensorController.
 const std::vector<Row>& sensorRows();
 
 // A record or list printed as the request body writes it ("" when it cannot be).

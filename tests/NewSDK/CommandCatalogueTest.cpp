@@ -8,7 +8,7 @@
 #include "SessionFixture.h"
 
 #include "NewSDK/SDK_DeviceSessionCreator.h"
-#include "NewSDK/BaseController.h"
+#include "NewSDK/SensorController.h"
 
 #include <tinyxml.h>
 
@@ -113,7 +113,7 @@ protected:
     }
 
     int handle = 0;
-    BaseController controller;
+    RemoteSensorController controller;
 };
 
 class CommandTable : public CatalogueFixture, public ::testing::WithParamInterface<Row> {};
