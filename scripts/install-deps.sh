@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
-packages=(build-essential cmake pkg-config libtinyxml-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev lld)
+packages=(build-essential cmake pkg-config libtinyxml-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev lld
+          clang libclang-rt-dev dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: first a normal build, then the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer (skip that pass with QF_SKIP_SANITIZE=1).
+# AddressSanitizer and UndefinedBehaviorSanitizer (skip that pass with QF_SKIP_SANITIZE=1), then
+# every fuzz target for a few seconds on its corpus (QF_FUZZ_SECONDS each, default 5; skip that
+# pass with QF_SKIP_FUZZ=1); a target that finds a crash fails the run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -20,4 +22,8 @@ if [ "${QF_SKIP_SANITIZE:-0}" != "1" ]; then
   echo "== build and test under AddressSanitizer + UndefinedBehaviorSanitizer =="
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     run_pass build/asan -DCMAKE_BUILD_TYPE=Debug -DQF_SANITIZE=ON
+fi
+if [ "${QF_SKIP_FUZZ:-0}" != "1" ]; then
+  echo "== fuzz targets, briefly on their corpora =="
+  QF_FUZZ_PARALLEL="${QF_FUZZ_PARALLEL:-2}" bash scripts/fuzz.sh "${QF_FUZZ_SECONDS:-5}"
 fi

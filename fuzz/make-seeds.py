@@ -1,0 +1,197 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the fuzz targets (corpus/<target>/seed-*) from the protocol's own
+byte layouts: command headers, replies with XML and binary bodies, XML records, search answers,
+Base64 and scrambled credential texts, and address texts. Run it again after changing it; the
+files it writes are kept in the repository beside the inputs that fuzzing found."""
+
+import base64
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DECLARATION = b'<?xml version="1.0" encoding="UTF-8"?>\r\n'
+
+
+def head(command, body_length, protocol=1, sequence=0, session=0, first=0, second=0):
+    raw = b"\xaf\xaf" + struct.pack(">HHBBiiI", protocol, sequence, first, second, command, session,
+                                    body_length) + b"\x00\x00"
+    check = 0
+    for b in raw:
+        check ^= b
+    return raw + bytes([check, 0x23])
+
+
+def message(command, body, **kw):
+    return head(command, len(body), **kw) + body
+
+
+def xml_body(children):
+    return DECLARATION + b'<Parameters Version="1">\n' + b"".join(b"\t" + c + b"\n" for c in children) + \
+        b"</Parameters>\n"
+
+
+def be(*words):
+    return b"".join(struct.pack(">i", w) for w in words)
+
+
+SUMMARY = (b'<DeviceSummaryInfo DeviceId="A1B2C3" DeviceType="1" DeviceName="IPC" DeviceIP="127.0.0.2"'
+           b' DevicePort="30001" MACAddr="00:11:22:33:44:55" ManufacturerName="M" ManufacturerId="1"'
+           b' ProductModel="IPC-1" SN="SN1" SoftWareInfo="1.0" HardWareInfo="2.0" />')
+
+HEADS = {
+    "login": head(11001, 0),
+    "flags": head(11001, 0, first=0x80, second=0xFF),
+    "flag-low-bits": head(11001, 0, first=0x7F, second=0x7F),
+    "protocol-3": head(11001, 4, protocol=3, sequence=65535, session=-1),
+    "long": head(30539, 0) + bytes(range(16)),
+    "short": head(11001, 0)[:23],
+    "bad-magic": b"\xae" + head(11001, 0)[1:],
+    "bad-end": head(11001, 0)[:23] + b"\x24",
+    "bad-check": head(11001, 0)[:22] + bytes([head(11001, 0)[22] ^ 1, 0x23]),
+}
+
+REPLIES = {
+    "result": message(10000, xml_body([b'<Result Code="0" />']), sequence=7, session=12345),
+    "result-list": message(10000, xml_body([b'<ResultList>\n\t\t<EtResult Code="0" />\n\t\t<EtResult Code="2" />\n\t</ResultList>']),
+                           sequence=1, session=5),
+    "login": message(11002, xml_body([b'<SessionId SessionId="12345" />', b'<Result Code="0" />']), sequence=3),
+    "other-root": message(10000, DECLARATION + b'<Other Version="1"><Nope A="1"/><Result Code="-17"/><Nada/></Other>'),
+    "summary": message(30542, xml_body([SUMMARY, b'<Result Code="0" />'])),
+    "empty-body": message(10000, b""),
+    "ptz": message(14006, be(0, 2, 2) + b"up" + be(0), sequence=2, session=9),
+    "file-data": message(15020, be(0) + b"\x01" + be(0)),
+    "file-data-code": message(15020, be(3) + b"\x00" + be(5) + b"abc"),
+    "snapshot": message(31026, be(4, 0) + b"\xff\xd8\xff\xd9"),
+    "snapshot-short": message(31026, be(1000, 0) + bytes(500)),
+    "snapshot-32743": message(32743, be(2, 0) + b"\x89P"),
+    "serial-write": message(33019, be(3) + b"xyz" + be(7, 8)),
+    "protocol-3": message(11001, be(-1) + b"data", protocol=3),
+    "protocol-3-word": message(11001, be(5), protocol=3),
+    "two-replies": message(10000, xml_body([b'<Result Code="1" />']), sequence=4) +
+                   message(10000, xml_body([b'<Result Code="0" />']), sequence=5),
+    "short-body": message(10000, xml_body([b'<Result Code="0" />']))[:-10],
+}
+
+XML = {
+    "summary": SUMMARY,
+    "summary-port-wraps": b'<DeviceSummaryInfo DeviceId="x" DevicePort="70000" />',
+    "summary-port-negative": b'<DeviceSummaryInfo DevicePort="-1" DeviceType="-5" />',
+    "version": b'<Version HardwareVer="H1" SoftwareVer="S1" />',
+    "channel-list": b'<ChannelInfoList><ChannelInfo LocalChannelID="1" State="2" ChannelName="c" DeviceID="d" '
+                    b'DeviceType="4" /><Channel LocalChannelID="2" /></ChannelInfoList>',
+    "result": b'<Result Code="0" />',
+    "result-list": b'<ResultList><EtResult Code="0" /><EtResult Code="2" /></ResultList>',
+    "session": b'<SessionId SessionId="12345" />',
+    "body": xml_body([b'<Result Code="0" />', SUMMARY]),
+    "declared": DECLARATION + b'<Parameters Version="1"><Result Code="3"/></Parameters>',
+    "bom": b"\xef\xbb\xbf<a b=\"\xc3\xa9\" />",
+    "entities": b'<a b="&lt;&amp;&#65;&#x42;&quot;" c=\'x\'>text<![CDATA[<z>]]><!-- c --></a>',
+    "pi-and-doctype": b'<?pi "x"?><!DOCTYPE a><a><b><c d="1.5" e="true" /></b></a>',
+}
+
+SEARCH = {
+    "answer": message(30540, xml_body([SUMMARY])),
+    "answer-list": message(30540, xml_body([b'<DeviceSummaryInfoList>' + SUMMARY + b'</DeviceSummaryInfoList>', SUMMARY])),
+    "other-host": message(30540, xml_body([SUMMARY.replace(b"127.0.0.2", b"127.0.0.9")])),
+    "search-request": message(30539, xml_body([])),
+    "head-only": head(30540, 0),
+}
+
+
+def pieces(counts, stream, untimed=False):
+    return bytes([(0x80 if untimed else 0) | len(counts)] + list(counts)) + stream
+
+
+TWO = REPLIES["result"] + REPLIES["ptz"]
+STREAM = {
+    "whole": pieces([], TWO),
+    "bytewise": pieces([1] * 15, TWO),
+    "pauses": pieces([5, 0, 20, 0, 0, 3], TWO),
+    "untimed": pieces([10, 0, 30], TWO, untimed=True),
+    "bad-head": pieces([], HEADS["bad-check"] + TWO),
+    "large-length": pieces([], head(10000, 32 * 1024 * 1024) + b"x" * 100),
+    "too-large": pieces([], head(10000, 32 * 1024 * 1024 + 1)),
+}
+
+
+def rc4(key, data):
+    s = list(range(256))
+    j = 0
+    for i in range(256):
+        j = (j + s[i] + key[i % len(key)]) % 256
+        s[i], s[j] = s[j], s[i]
+    i = j = 0
+    out = bytearray()
+    for b in data:
+        i = (i + 1) % 256
+        j = (j + s[i]) % 256
+        s[i], s[j] = s[j], s[i]
+        out.append(b ^ s[(s[i] + s[j]) % 256])
+    return bytes(out)
+
+
+# The key of the credentials target, with its terminating zero byte.
+FUZZ_KEY = b"fuzz-credential-key-0123456789abcdef\x00"
+
+
+def scrambled(text):
+    return base64.b64encode(rc4(FUZZ_KEY, text + b"\x00"))
+
+
+CREDENTIALS = {
+    "abc": b"\x05YWJj",
+    "one-byte": b"\x02QQ==",
+    "crlf": b"\x06QUJD\r\nREVG",
+    "lone-cr": b"\x06QUJD\rREVG",
+    "incomplete": b"\x03QUJ",
+    "alphabet-after-pad": b"\x04QQ=A",
+    "three-pads": b"\x04Q===",
+    "admin": b"\x10" + scrambled(b"admin"),
+    "password": b"\x00" + scrambled(b"p@ss w0rd"),
+    "empty": b"\x00",
+}
+
+TEXTS = {name: text for name, text in {
+    "leading-zeros": b"192.168.001.010",
+    "mask-octal": b"255.255.255.010",
+    "trailing": b"1.2.3.4 x",
+    "blank": b"1.2.3. 4",
+    "five-groups": b"1.2.3.4.5",
+    "empty-group": b"1..2.3",
+    "too-long": b"192.168.100.1000",
+    "loopback": b"127.0.0.1",
+    "loopback-wide": b"127.999.0.1",
+    "zero-first": b"0.1.2.3",
+    "multicast": b"224.0.0.1",
+    "class-c": b"223.255.255.255",
+    "broadcast": b"255.255.255.255",
+    "any": b"0.0.0.0",
+    "mask-gap": b"255.255.0.255",
+    "mask": b"255.255.254.0",
+    "with-port": b"192.168.1.10:8000",
+    "ipv6": b"fe80::1:22:333:4444",
+    "ipv6-groups": b"1:2:3:4:5:6:7:8:9",
+    "bool-true": b"TRUE",
+    "bool-false": b"False",
+    "int": b"12ab",
+    "gbk": "\u4e2d\u6587".encode("gbk"),
+    "utf8": "\u4e2d\u6587 \U0001f600".encode("utf-8"),
+    "utf16": "a\u00e9\U0001f600".encode("utf-16-le"),
+}.items()}
+
+CORPORA = {
+    "CommandHeadFuzzer": HEADS,
+    "ReplyFuzzer": REPLIES,
+    "XmlRecordsFuzzer": XML,
+    "SearchAnswerFuzzer": SEARCH,
+    "StreamTransportFuzzer": STREAM,
+    "CredentialsFuzzer": CREDENTIALS,
+    "TextChecksFuzzer": TEXTS,
+}
+
+for target, seeds in CORPORA.items():
+    folder = os.path.join(HERE, "corpus", target)
+    os.makedirs(folder, exist_ok=True)
+    for name, data in seeds.items():
+        with open(os.path.join(folder, "seed-" + name), "wb") as f:
+            f.write(data)

@@ -1,0 +1,13 @@
+#include "DomainXml/Alarm/AlarmEventTypeXml.h"
+
+#include "DomainXml/DomainRegistrar.h"
+
+QF_DOMAIN_XML_MAP(AlarmExTypeXml, "AlarmExType", QF_BASE_DOMAIN,
+                  QF_FIELD(MajorType, "MajorType"),
+                  QF_FIELD(MinorType, "MinorType"),
+                  QF_FIELD(AlarmExTypeName, "AlarmExTypeName"))
+
+void registerAlarmEventTypeXml(DomainRegistrar& registrar)
+{
+    QF_REGISTER_MAPPER(registrar, AlarmExType);
+}

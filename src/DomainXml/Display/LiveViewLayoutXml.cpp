@@ -1,0 +1,12 @@
+#include "DomainXml/Display/LiveViewLayoutXml.h"
+
+#include "DomainXml/DomainRegistrar.h"
+
+QF_DOMAIN_XML_MAP(LayoutModelXml, "LayoutModel", QF_BASE_DOMAIN,
+                  QF_FIELD(ModelId, "ModelId"),
+                  QF_FIELD(PicNumber, "PicNumber"))
+
+void registerLiveViewLayoutXml(DomainRegistrar& registrar)
+{
+    QF_REGISTER_MAPPER(registrar, LayoutModel);
+}
