@@ -16,7 +16,10 @@ std::string print(const TiXmlElement& element)
     printer.SetIndent("\t");
     printer.SetLineBreak("\n");
     element.Accept(&printer);
-    return printer.Str();
+    std::string text = printer.Str();
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text;
 }
 
 // A parsed text of one element or of a whole body.

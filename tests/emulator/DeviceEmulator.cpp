@@ -177,20 +177,24 @@ bool DeviceEmulator::start()
     if (!openListener())
         return false;
     m_running = true;
+    m_accepting = true;
     m_acceptThread = std::thread([this] { acceptLoop(); });
     return true;
 }
 
 void DeviceEmulator::closeAll()
 {
-    m_running = false;
-    m_changed.notify_all();
+    // The device stops listening before it drops its connections: a peer that sees its
+    // connection end finds nothing to connect to.
+    m_accepting = false;
     if (m_acceptThread.joinable())
         m_acceptThread.join();
     if (m_listenFd >= 0) {
         ::close(m_listenFd);
         m_listenFd = -1;
     }
+    m_running = false;
+    m_changed.notify_all();
     std::vector<std::shared_ptr<Connection>> conns;
     {
         std::lock_guard<std::mutex> g(m_lock);
@@ -259,7 +263,7 @@ bool DeviceEmulator::comeBack() { return start(); }
 
 void DeviceEmulator::acceptLoop()
 {
-    while (m_running) {
+    while (m_running && m_accepting) {
         pollfd pfd{m_listenFd, POLLIN, 0};
         const int r = ::poll(&pfd, 1, 50);
         if (r <= 0)

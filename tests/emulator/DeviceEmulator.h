@@ -158,6 +158,7 @@ private:
     uint16_t m_port = 0;
     int m_listenFd = -1;
     std::atomic<bool> m_running{false};
+    std::atomic<bool> m_accepting{false};
     std::thread m_acceptThread;
 
     mutable std::mutex m_lock;
