@@ -78,11 +78,37 @@ std::string print(const List<T>& list)
     return printed(DomainVectorContainer<T>(list));
 }
 
-// A method with a record or list output.
-template <class Out>
-std::function<Prepared()> reads(Reader<Out> call, std::function<void(Out&)> onTheWire = nullptr)
+// Reads an element text into a record or a list through the record's mapper.
+bool readElement(const std::string& text, BaseDomain& record)
 {
-    return [call, onTheWire] {
+    SafePointer<DomainXmlNode> node;
+    std::string name;
+    return DomainXmlNode::fromXmlString(text, node) && domainFromXmlNode(node, name, &record);
+}
+
+template <class T>
+bool readInto(const std::string& text, T& record)
+{
+    return readElement(text, record);
+}
+
+template <class T>
+bool readInto(const std::string& text, List<T>& list)
+{
+    DomainVectorContainer<T> container;
+    if (!readElement(text, container))
+        return false;
+    list = container.elements;
+    return true;
+}
+
+// A method with a record or list output; the credentials of PPPoE and DDNS travel scrambled
+// (onTheWire) and are handed over unscrambled (fromTheWire).
+template <class Out>
+std::function<Prepared()> reads(Reader<Out> call, std::function<void(Out&)> onTheWire = nullptr,
+                                std::function<void(Out&)> fromTheWire = nullptr)
+{
+    return [call, onTheWire, fromTheWire] {
         Out sample;
         fill(sample, kReplyOffset);
         Out reply = sample;
@@ -91,7 +117,15 @@ std::function<Prepared()> reads(Reader<Out> call, std::function<void(Out&)> onTh
         Prepared p;
         p.replyBody = print(reply);
         p.untouched = print(Out());
-        p.expectedTaken = print(sample);
+        p.takenFrom = [fromTheWire](const std::string& element) {
+            Out out;
+            if (!readInto(element, out))
+                return std::string("(unreadable)");
+            if (fromTheWire)
+                fromTheWire(out);
+            return print(out);
+        };
+        p.expectedTaken = p.takenFrom(p.replyBody);
         p.call = [call](BaseController& c, std::string& taken) {
             Out out;
             const int result = call(c, out);
@@ -131,9 +165,15 @@ std::function<Prepared()> readsValue(Reader<Value> call, std::function<Value(con
             shape(reply);
         Prepared p;
         p.replyBody = print(reply);
-        std::ostringstream expected;
-        expected << value(reply);
-        p.expectedTaken = expected.str();
+        p.takenFrom = [value](const std::string& element) {
+            Record record;
+            if (!readInto(element, record))
+                return std::string("(unreadable)");
+            std::ostringstream text;
+            text << value(record);
+            return text.str();
+        };
+        p.expectedTaken = p.takenFrom(p.replyBody);
         p.untouched = "unchanged";
         p.call = [call](BaseController& c, std::string& taken) {
             Value out{};
@@ -167,30 +207,30 @@ List<T> one(const T& record)
     return List<T>{record};
 }
 
-void scramble(std::string& text)
+using Convert = bool (*)(const std::string&, std::string&);
+
+std::string converted(Convert how, const std::string& text)
 {
     std::string out;
-    encryptString(text, out);
-    text = out;
+    return how(text, out) ? out : "(" + text + " not converted)";
 }
 
-void scramblePPPoE(PPPoEParam& p)
+void convertPPPoE(PPPoEParam& p, Convert how)
 {
-    std::string user = p.getPPPoEUserName(), password = p.getPPPoEPassword();
-    scramble(user);
-    scramble(password);
-    p.setPPPoEUserName(user);
-    p.setPPPoEPassword(password);
+    p.setPPPoEUserName(converted(how, p.getPPPoEUserName()));
+    p.setPPPoEPassword(converted(how, p.getPPPoEPassword()));
 }
 
-void scrambleDDNS(DDNSParam& p)
+void convertDDNS(DDNSParam& p, Convert how)
 {
-    std::string accounts = p.getDDNSAccounts(), password = p.getDDNSPassword();
-    scramble(accounts);
-    scramble(password);
-    p.setDDNSAccounts(accounts);
-    p.setDDNSPassword(password);
+    p.setDDNSAccounts(converted(how, p.getDDNSAccounts()));
+    p.setDDNSPassword(converted(how, p.getDDNSPassword()));
 }
+
+void scramblePPPoE(PPPoEParam& p) { convertPPPoE(p, encryptString); }
+void unscramblePPPoE(PPPoEParam& p) { convertPPPoE(p, decryptString); }
+void scrambleDDNS(DDNSParam& p) { convertDDNS(p, encryptString); }
+void unscrambleDDNS(DDNSParam& p) { convertDDNS(p, decryptString); }
 
 template <class T>
 T scrambled(const T& record, void (*how)(T&))
@@ -301,7 +341,13 @@ const std::vector<Row>& catalogueRows()
              Prepared p;
              p.replyBody = print(reply);
              p.untouched = print(HostNetwork());
-             p.expectedTaken = print(reply.front());
+             p.takenFrom = [](const std::string& element) {
+                 List<HostNetwork> networks;
+                 if (!readInto(element, networks) || networks.empty())
+                     return std::string("(no host network)");
+                 return print(networks.front());
+             };
+             p.expectedTaken = p.takenFrom(p.replyBody);
              p.call = [](BaseController& c, std::string& taken) {
                  HostNetwork out;
                  const int result = c.getHostNetwork(7, 2, 1, out);
@@ -314,12 +360,14 @@ const std::vector<Row>& catalogueRows()
          writes<HostNetwork, List<HostNetwork>>([](BaseController& c, const HostNetwork& in) { return c.setHostNetworks(7, in); },
                                                 one<HostNetwork>)},
         {"getPPPoEParam", 32716, 32717, {"ChannelId Id=7"}, "PPPoEParam",
-         reads<PPPoEParam>([](BaseController& c, PPPoEParam& out) { return c.getPPPoEParam(7, out); }, scramblePPPoE)},
+         reads<PPPoEParam>([](BaseController& c, PPPoEParam& out) { return c.getPPPoEParam(7, out); }, scramblePPPoE,
+                           unscramblePPPoE)},
         {"setPPPoEParam", 32718, kPlain, {"ChannelId Id=7", "PPPoEParam"}, nullptr,
          writes<PPPoEParam, PPPoEParam>([](BaseController& c, const PPPoEParam& in) { return c.setPPPoEParam(7, in); },
                             [](const PPPoEParam& in) { return scrambled(in, scramblePPPoE); })},
         {"getDDNSParam", 32701, 32702, {"ChannelId Id=7"}, "DDNSParam",
-         reads<DDNSParam>([](BaseController& c, DDNSParam& out) { return c.getDDNSParam(7, out); }, scrambleDDNS)},
+         reads<DDNSParam>([](BaseController& c, DDNSParam& out) { return c.getDDNSParam(7, out); }, scrambleDDNS,
+                          unscrambleDDNS)},
         {"setDDNSParam", 32703, kPlain, {"ChannelId Id=7", "DDNSParam"}, nullptr,
          writes<DDNSParam, DDNSParam>([](BaseController& c, const DDNSParam& in) { return c.setDDNSParam(7, in); },
                            [](const DDNSParam& in) { return scrambled(in, scrambleDDNS); })},

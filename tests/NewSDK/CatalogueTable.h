@@ -23,7 +23,9 @@ struct Prepared {
     std::string replyBody;     // the elements a successful reply carries after its Result
     std::string sentRecord;    // the record or list the request ends with, printed; "" none
     std::string untouched;     // the output as it stands before the call; "" no output
-    std::string expectedTaken; // the output after a successful call
+    std::string expectedTaken; // the output after a successful call (takenFrom(replyBody))
+    // The output a successful call gives when the reply carries this element.
+    std::function<std::string(const std::string& element)> takenFrom;
     // Calls the method; taken := the output afterwards, printed.
     std::function<int(BaseController&, std::string& taken)> call;
 };
