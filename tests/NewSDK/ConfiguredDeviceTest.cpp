@@ -58,22 +58,6 @@ protected:
         ASSERT_TRUE(controller.setSession(handle));
     }
 
-    static std::vector<const Row*> allRows()
-    {
-        std::vector<const Row*> rows;
-        for (const auto* table : {&catalogue_test::catalogueRows(), &catalogue_test::sensorRows()}) {
-            for (const Row& row : *table)
-                rows.push_back(&row);
-        }
-        return rows;
-    }
-
-    // The item a read answers from; the scheme texts go by the selected scheme (0 here).
-    static std::string heldItem(const emu::ConfigItem& item)
-    {
-        return std::string(item.name) == "SensorScheme" ? emu::sensorSchemeItem(0) : item.name;
-    }
-
     static void reportSkipped(const std::vector<std::string>& skipped)
     {
         if (skipped.empty())
@@ -82,6 +66,32 @@ protected:
         for (const std::string& s : skipped)
             names += " " + s;
         std::cout << "[ SKIPPED  ] no mapper yet for the records of:" << names << "\n";
+    }
+
+    // The rows of the catalogue and the sensor controller that `picks` chooses and whose records
+    // all have mappers; the others are named as skipped.
+    static std::vector<const Row*> runnable(const std::function<bool(const Row&)>& picks)
+    {
+        std::vector<const Row*> rows;
+        std::vector<std::string> skipped;
+        for (const auto* table : {&catalogue_test::catalogueRows(), &catalogue_test::sensorRows()}) {
+            for (const Row& row : *table) {
+                if (!picks(row))
+                    continue;
+                if (catalogue_test::missingMappers(row).empty())
+                    rows.push_back(&row);
+                else
+                    skipped.push_back(row.method);
+            }
+        }
+        reportSkipped(skipped);
+        return rows;
+    }
+
+    // The item a read answers from; the scheme texts go by the selected scheme (0 here).
+    static std::string heldItem(const emu::ConfigItem& item)
+    {
+        return std::string(item.name) == "SensorScheme" ? emu::sensorSchemeItem(0) : item.name;
     }
 
     emu::DeviceEmulatorConfig config;
@@ -93,15 +103,8 @@ protected:
 
 TEST_P(FullConfiguration, ReadsAnswerWhatTheDeviceHolds)
 {
-    std::vector<std::string> skipped;
-    for (const Row* row : allRows()) {
-        if (row->reply == nullptr)
-            continue;
+    for (const Row* row : runnable([](const Row& r) { return r.reply != nullptr; })) {
         SCOPED_TRACE(row->method);
-        if (!catalogue_test::missingMappers(*row).empty()) {
-            skipped.push_back(row->method);
-            continue;
-        }
         const Prepared p = row->prepare();
         std::string taken;
         const int result = p.call(controller, taken);
@@ -126,22 +129,19 @@ TEST_P(FullConfiguration, ReadsAnswerWhatTheDeviceHolds)
         EXPECT_EQ(taken, p.takenFrom(held));
         EXPECT_NE(taken, p.untouched);
     }
-    reportSkipped(skipped);
 }
 
 TEST_P(FullConfiguration, WritesLeaveWhatTheyCarried)
 {
-    std::vector<std::string> skipped;
-    for (const Row* row : allRows()) {
+    // The writes of configuration records (not the sensor's, the restart or the restore).
+    const auto writesARecord = [](const Row& r) {
+        const emu::ConfigItem* item = emu::itemOfCommand(r.command);
+        return r.reply == nullptr && item != nullptr && item->element != std::string("Parameters") &&
+               r.command != emu::kRestart && r.command != emu::kRestore;
+    };
+    for (const Row* row : runnable(writesARecord)) {
         const emu::ConfigItem* item = emu::itemOfCommand(row->command);
-        if (row->reply != nullptr || item == nullptr || item->element == std::string("Parameters") ||
-            row->command == emu::kRestart || row->command == emu::kRestore)
-            continue;
         SCOPED_TRACE(row->method);
-        if (!catalogue_test::missingMappers(*row).empty()) {
-            skipped.push_back(row->method);
-            continue;
-        }
         const Prepared p = row->prepare();
         const std::string before = device->record(item->name);
         std::string taken;
@@ -158,7 +158,6 @@ TEST_P(FullConfiguration, WritesLeaveWhatTheyCarried)
         else
             EXPECT_NE(held, before) << "folded into the held list";
     }
-    reportSkipped(skipped);
 }
 
 TEST_P(FullConfiguration, RestartKeepsAndRestoreReplacesTheConfiguration)
