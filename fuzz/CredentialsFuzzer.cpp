@@ -7,7 +7,7 @@
 
 #include "FuzzCheck.h"
 
-#include "communication/Base64.h"
+#include "Technic/Base64.h"
 #include "communication/CredentialKey.h"
 #include "communication/CredentialScrambler.h"
 

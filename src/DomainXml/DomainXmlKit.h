@@ -540,7 +540,7 @@ public:                                                                         
 #define QF_DOMAIN_XML_ELEMENT_MAP(Mapper, Base, ...)                                                   \
     const ::domain_xml::MapperTable& Mapper::xmlTable()                                                  \
     {                                                                                                  \
-        using Rec = Mapper::RecordType;                                                                \
+        using Rec [[maybe_unused]] = Mapper::RecordType; /* rows without members leave it unused */  \
         static const char* const qfMapperName = #Mapper;                                               \
         static const ::domain_xml::FieldRow fields[] = {__VA_ARGS__};                                 \
         static const ::domain_xml::MapperTable table = {qfMapperName, Base, fields,                      \

@@ -2,6 +2,10 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+QF_DOMAIN_XML_MAP(AlarmEventXml, "AlarmEvent", QF_BASE_DOMAIN,
+                  QF_FIELD(AlarmType, "AlarmType"),
+                  QF_FIELD(AlarmId, "AlarmId"))
+
 QF_DOMAIN_XML_MAP(AlarmExTypeXml, "AlarmExType", QF_BASE_DOMAIN,
                   QF_FIELD(MajorType, "MajorType"),
                   QF_FIELD(MinorType, "MinorType"),
@@ -9,5 +13,6 @@ QF_DOMAIN_XML_MAP(AlarmExTypeXml, "AlarmExType", QF_BASE_DOMAIN,
 
 void registerAlarmEventTypeXml(DomainRegistrar& registrar)
 {
+    QF_REGISTER_MAPPER(registrar, AlarmEvent);
     QF_REGISTER_MAPPER(registrar, AlarmExType);
 }

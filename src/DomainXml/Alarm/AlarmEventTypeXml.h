@@ -1,10 +1,11 @@
 #pragma once
-// Mapper of an alarm type given as a major and a minor type number with a name; the
-// record query condition nests a list of them.
+// XML mappers of two small alarm records: an alarm type with its number, and an alarm
+// type given by its major and minor numbers with a name.
 
 #include "Domain/Records/AlarmDetectionRecords.h"
 #include "DomainXml/DomainXmlKit.h"
 
+QF_DECLARE_DOMAIN_XML(AlarmEventXml, AlarmEvent);
 QF_DECLARE_DOMAIN_XML(AlarmExTypeXml, AlarmExType);
 
 class DomainRegistrar;
