@@ -305,7 +305,12 @@ const std::vector<Row>& catalogueRows()
          readsValue<DeviceName, std::string>([](BaseController& c, std::string& out) { return c.getDeviceName(7, out); },
                                              [](const DeviceName& r) { return r.getName(); })},
         {"setDeviceName", 30520, kPlain, {"ChannelId Id=7", "DeviceName Name=Gate"}, nullptr,
-         sendsOnly([](BaseController& c) { return c.setDeviceName(7, "Gate"); })},
+         sendsOnly([](BaseController& c) { return c.setDeviceName(7, "Gate"); },
+                   [] {
+                       DeviceName name;
+                       name.setName("Gate");
+                       return printed(name);
+                   })},
         {"getDeviceTime", 30507, 30508, {"ChannelId Id=7"}, "DeviceTime", READS(DeviceTime, c.getDeviceTime(7, out))},
         {"setDeviceTime", 30509, kPlain, {"ChannelId Id=7", "DeviceTime"}, nullptr,
          WRITES(DeviceTime, c.setDeviceTime(7, in))},
@@ -318,7 +323,12 @@ const std::vector<Row>& catalogueRows()
          readsValue<LanguageId, int32_t>([](BaseController& c, int32_t& out) { return c.getSystemLanguage(7, out); },
                                          [](const LanguageId& r) { return r.getId(); })},
         {"setSystemLanguage", 30533, kPlain, {"ChannelId Id=7", "LanguageId Id=2"}, nullptr,
-         sendsOnly([](BaseController& c) { return c.setSystemLanguage(7, 2); })},
+         sendsOnly([](BaseController& c) { return c.setSystemLanguage(7, 2); },
+                   [] {
+                       LanguageId language;
+                       language.setId(2);
+                       return printed(language);
+                   })},
         {"getDeviceSecurityParam", 33506, 33507, {"ChannelId Id=7"}, "DeviceSecurityParam",
          READS(DeviceSecurityParam, c.getDeviceSecurityParam(7, out))},
         {"setDeviceSecurityParam", 33508, kPlain, {"ChannelId Id=7", "DeviceSecurityParam"}, nullptr,
