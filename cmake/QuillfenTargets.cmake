@@ -70,6 +70,9 @@ function(qf_domain_family name)
   if(QF_UNITY_FAMILIES)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   endif()
+  # Families nest one another's mappers, so their libraries may depend on each other in a
+  # cycle; the linker is handed such a group several times over, so that it resolves.
+  set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
   set_property(GLOBAL APPEND PROPERTY QF_DOMAIN_FAMILY_TARGETS ${name})
   set_property(GLOBAL APPEND PROPERTY QF_DOMAIN_FAMILY_FUNCTIONS ${ARG_REGISTER})
 endfunction()

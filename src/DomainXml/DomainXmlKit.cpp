@@ -596,7 +596,7 @@ bool readFields(const MapperTable& table, const NodePtr& node, BaseDomain& recor
                 if (has(field, ReportMissing))
                     reportMissing(table, asReported(field));
                 if (has(field, ReportProperty))
-                    debugPrint(kMapperLineLevel, "getProperty get %s failed \n", field.key);
+                    debugPrint(kMapperLineLevel, "getProperty get %s failed \n", asReported(field).key);
             } else if (onlyWhenPresent) {
                 readScalar(field, node, record, true);
             }

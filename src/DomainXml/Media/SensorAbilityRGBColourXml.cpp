@@ -2,7 +2,12 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
-// Plain ints: no range check, no clamping to 0..255.
+using namespace domain_xml;
+
+QF_DOMAIN_XML_MAP(SensorAbilityXml, "SensorAbility", QF_BASE_DOMAIN,
+                  QF_FIELD(SensorControllerOpenType, "SensorControllerOpenType"))
+
+// Components are plain numbers: neither side holds them to 0..255.
 QF_DOMAIN_XML_MAP(RGBColorXml, "RGBColor", QF_BASE_DOMAIN,
                   QF_FIELD(R, "R"),
                   QF_FIELD(G, "G"),
@@ -10,5 +15,6 @@ QF_DOMAIN_XML_MAP(RGBColorXml, "RGBColor", QF_BASE_DOMAIN,
 
 void registerSensorAbilityRGBColourXml(DomainRegistrar& registrar)
 {
+    QF_REGISTER_MAPPER(registrar, SensorAbility);
     QF_REGISTER_MAPPER(registrar, RGBColor);
 }

@@ -1,12 +1,13 @@
 #pragma once
-// Mapper of a colour as three components, nested by the on-screen display settings and
-// abilities.
+// Mappers of the image sensor ability and of an RGB colour.
 
+#include "Domain/Records/DeviceIdentityRecords.h"
 #include "Domain/Records/OsdRecords.h"
 #include "DomainXml/DomainXmlKit.h"
 
+class DomainRegistrar;
+
+QF_DECLARE_DOMAIN_XML(SensorAbilityXml, SensorAbility);
 QF_DECLARE_DOMAIN_XML(RGBColorXml, RGBColor);
 
-class DomainRegistrar;
-// Registers the mappers of this file that the factories make.
 void registerSensorAbilityRGBColourXml(DomainRegistrar& registrar);

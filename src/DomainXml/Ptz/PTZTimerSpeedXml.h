@@ -1,11 +1,18 @@
 #pragma once
-// XML mappers of the PTZ speeds: one speed stage.
+// Mappers of the PTZ timer with its time segments, of a channel's PTZ speed, and of the
+// speed settings of a PTZ device with their stages.
 
 #include "Domain/Records/PtzAbilityRecords.h"
+#include "Domain/Records/PtzRecords.h"
+#include "Domain/Records/PtzSerialDeviceRecords.h"
 #include "DomainXml/DomainXmlKit.h"
 
+class DomainRegistrar;
+
+QF_DECLARE_DOMAIN_XML(PTZTimerXml, PTZTimer);
+QF_DECLARE_DOMAIN_XML(PTZTimerTimeSegmentXml, PTZTimerTimeSegment);
+QF_DECLARE_DOMAIN_XML(PTZSpeedXml, PTZSpeed);
+QF_DECLARE_DOMAIN_XML(PTZSpeedParamXml, PTZSpeedParam);
 QF_DECLARE_DOMAIN_XML(PTZStageToSpeedParamXml, PTZStageToSpeedParam);
 
-class DomainRegistrar;
-// Registers the mappers of this file that the factories make.
 void registerPTZTimerSpeedXml(DomainRegistrar& registrar);

@@ -1,0 +1,97 @@
+#include "DomainXml/Media/AudioAbilityAVAbilityXml.h"
+
+#include "DomainXml/MapperFormChecks.h"
+#include "DomainXml/MapperRegistrationChecks.h"
+
+#include <gtest/gtest.h>
+
+#include "XmlTestHelpers.h"
+
+using namespace form_checks;
+using xml_test::node;
+using xml_test::parse;
+
+TEST(AudioAbilityAVAbilityXmlTest, ElementForms)
+{
+    checkForms<AudioProcessParamXml>("AudioProcessParam", "<AudioProcessParam ProcessType=\"0\" Enable=\"false\" />\n");
+    checkForms<AudioInTypeAbilityXml>("AudioInTypeAbility", "<AudioInTypeAbility SupportFlag=\"false\">\n"
+                                                            "\t<AudioInTypeList />\n"
+                                                            "</AudioInTypeAbility>\n");
+    checkForms<AudioOutTypeAbilityXml>("AudioOutTypeAbility", "<AudioOutTypeAbility SupportFlag=\"false\">\n"
+                                                              "\t<AudioOutTypeList />\n"
+                                                              "</AudioOutTypeAbility>\n");
+    checkForms<AudioEncodeTypeParamXml>("AudioEncodeTypeParam",
+                                        "<AudioEncodeTypeParam Id=\"0\" Type=\"0\" Mode=\"0\" Description=\"\" />\n");
+    checkForms<AudioDecodeTypeParamXml>("AudioDecodeTypeParam",
+                                        "<AudioDecodeTypeParam Id=\"0\" Type=\"0\" Mode=\"0\" Description=\"\" />\n");
+    EXPECT_EQ((written<AudioInterphoneConfigureXml>(AudioInterphoneConfigure(), "AudioInterphoneConfigure")),
+              "<AudioInterphoneConfigure SupportFlag=\"false\" ChannelId=\"0\" DoubleAudioFlag=\"false\" />\n");
+}
+
+TEST(AudioAbilityAVAbilityXmlTest, MissingDoubleAudioFlagIsReported)
+{
+    AudioInterphoneConfigure config;
+    config.setChannelId(4);
+    config.setDoubleAudioFlag(true);
+    xml_test::MapperLines capturedLines1;
+    EXPECT_TRUE((readText<AudioInterphoneConfigureXml>("<A SupportFlag=\"true\"/>", config)));
+    EXPECT_EQ(capturedLines1.take(), "getProperty get bDoubleAudioFlag failed \n");
+    EXPECT_TRUE(config.getSupportFlag());
+    EXPECT_EQ(config.getChannelId(), 0);
+    EXPECT_FALSE(config.getDoubleAudioFlag());
+
+    xml_test::MapperLines capturedLines2;
+    EXPECT_TRUE((readText<AudioInterphoneConfigureXml>("<A DoubleAudioFlag=\"true\"/>", config)));
+    EXPECT_EQ(capturedLines2.take(), "");
+    EXPECT_TRUE(config.getDoubleAudioFlag());
+}
+
+TEST(AudioAbilityAVAbilityXmlTest, TypeListsAreReplacedByWhatTheElementHolds)
+{
+    AudioInTypeAbility in;
+    ASSERT_TRUE((readText<AudioInTypeAbilityXml>(
+        "<A SupportFlag=\"true\"><AudioInTypeList><AudioInType AudioInTypeId=\"1\"/></AudioInTypeList></A>", in)));
+    ASSERT_EQ(in.getAudioInTypeList().size(), 1u);
+    ASSERT_TRUE((readText<AudioInTypeAbilityXml>("<A SupportFlag=\"true\"/>", in)));
+    EXPECT_TRUE(in.getSupportFlag());
+    EXPECT_TRUE(in.getAudioInTypeList().empty());
+
+    // Items are read whatever their names: a decode element read as an encode type.
+    std::vector<AudioEncodeTypeParam> types;
+    ASSERT_TRUE(AudioEncodeTypeParamXml().parseDomainXmlNode(
+        parse("<L><AudioDecodeTypeParam Id=\"1\" Type=\"2\" Mode=\"3\" Description=\"pcm\"/></L>"), types));
+    ASSERT_EQ(types.size(), 1u);
+    EXPECT_EQ(types[0].getMode(), 3);
+    EXPECT_EQ(types[0].getDescription(), "pcm");
+}
+
+TEST(AudioAbilityAVAbilityXmlTest, ProcessListForm)
+{
+    std::vector<AudioProcessParam> params(3);
+    for (int i = 0; i < 3; ++i)
+        params[static_cast<std::size_t>(i)].setProcessType(i + 1);
+    params[1].setEnable(true);
+    NodePtr n = node("ProcessParamList");
+    ASSERT_TRUE(AudioProcessParamXml().createDomainXmlNode(params, n));
+    EXPECT_EQ(xml_test::print(n), "<ProcessParamList>\n"
+                                  "\t<AudioProcessParam ProcessType=\"1\" Enable=\"false\" />\n"
+                                  "\t<AudioProcessParam ProcessType=\"2\" Enable=\"true\" />\n"
+                                  "\t<AudioProcessParam ProcessType=\"3\" Enable=\"false\" />\n"
+                                  "</ProcessParamList>\n");
+    std::vector<AudioProcessParam> back;
+    ASSERT_TRUE(AudioProcessParamXml().parseDomainXmlNode(n, back));
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_TRUE(back[1].getEnable());
+    EXPECT_EQ(back[2].getProcessType(), 3);
+}
+
+TEST(AudioAbilityAVAbilityXmlTest, NestedOnly)
+{
+    registration_checks::expectNoProblems();
+    registration_checks::expectNestedOnly<AudioProcessParamXml>();
+    registration_checks::expectNestedOnly<AudioInTypeAbilityXml>();
+    registration_checks::expectNestedOnly<AudioOutTypeAbilityXml>();
+    registration_checks::expectNestedOnly<AudioInterphoneConfigureXml>();
+    registration_checks::expectNestedOnly<AudioEncodeTypeParamXml>();
+    registration_checks::expectNestedOnly<AudioDecodeTypeParamXml>();
+}

@@ -1,0 +1,93 @@
+#include "DomainXml/Media/StreamXml.h"
+
+#include "DomainXml/MapperFormChecks.h"
+#include "DomainXml/MapperRegistrationChecks.h"
+
+#include <gtest/gtest.h>
+
+using namespace form_checks;
+using xml_test::node;
+using xml_test::parse;
+
+namespace {
+
+const char kDefaultStreamAttributes[] =
+    "ChannelId=\"0\" StreamId=\"0\" StreamName=\"\" VideoHeight=\"0\" VideoWidth=\"0\" FrameRate=\"0\" "
+    "BitRateType=\"0\" BitRate=\"0\" Quality=\"0\" IFrameInterval=\"0\" IFrameIntervalUnit=\"0\" "
+    "VideoEncoderType=\"0\" VideoEncodeLevel=\"0\" AudioEncoderType=\"0\" />\n";
+
+} // namespace
+
+TEST(StreamXmlTest, ElementForms)
+{
+    checkForms<AVStreamParamXml>("AVStreamParam", std::string("<AVStreamParam ") + kDefaultStreamAttributes);
+    checkForms<AVStreamMulticastAddrXml>(
+        "AVStreamMulticastAddr",
+        "<AVStreamMulticastAddr DeviceId=\"\" ChannelId=\"0\" MulticastIP=\"\" MulticastPort=\"0\" />\n");
+    checkForms<DeviceAVStreamParamXml>("DeviceAVStreamParam", "<DeviceAVStreamParam DeviceId=\"\">\n"
+                                                              "\t<AVStreamParamList />\n"
+                                                              "</DeviceAVStreamParam>\n");
+    checkForms<BitrateTypeXml>("BitrateType", "<BitrateType BitrateTypeId=\"0\" BitrateTypeName=\"\" />\n");
+}
+
+// The text of the configuration item "AVStream": a root "AVStreamParam", one child per stream.
+TEST(StreamXmlTest, ItemText)
+{
+    std::vector<AVStreamParam> streams(3);
+    for (std::size_t i = 0; i < streams.size(); ++i)
+        streams[i].setStreamId(static_cast<int32_t>(i + 1));
+    NodePtr root = node("AVStreamParam");
+    ASSERT_TRUE(AVStreamParamXml().createDomainXmlNode(streams, root));
+    const std::string text = xml_test::print(root);
+    EXPECT_EQ(text, std::string("<AVStreamParam>\n") +
+                        "\t<AVStreamParam ChannelId=\"0\" StreamId=\"1\" " + (kDefaultStreamAttributes + 27) +
+                        "\t<AVStreamParam ChannelId=\"0\" StreamId=\"2\" " + (kDefaultStreamAttributes + 27) +
+                        "\t<AVStreamParam ChannelId=\"0\" StreamId=\"3\" " + (kDefaultStreamAttributes + 27) +
+                        "</AVStreamParam>\n");
+
+    std::vector<AVStreamParam> read;
+    ASSERT_TRUE(AVStreamParamXml().parseDomainXmlNode(parse("<Any><S StreamId=\"2\"/><T StreamId=\"1\"/></Any>"), read));
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].getStreamId(), 2);
+    EXPECT_EQ(read[0].getStreamName(), "");
+    EXPECT_EQ(read[0].getFrameRate(), 0);
+    read.clear();
+    EXPECT_TRUE(AVStreamParamXml().parseDomainXmlNode(node("Any"), read));
+    EXPECT_TRUE(read.empty());
+}
+
+TEST(StreamXmlTest, DeviceStreamListIsReplaced)
+{
+    DeviceAVStreamParam device;
+    ASSERT_TRUE((readText<DeviceAVStreamParamXml>(
+        "<D DeviceId=\"cam\"><AVStreamParamList><AVStreamParam StreamId=\"1\"/></AVStreamParamList></D>", device)));
+    ASSERT_EQ(device.getAVStreamParamList().size(), 1u);
+    ASSERT_TRUE((readText<DeviceAVStreamParamXml>("<D DeviceId=\"cam\"/>", device)));
+    EXPECT_EQ(device.getDeviceId(), "cam");
+    EXPECT_TRUE(device.getAVStreamParamList().empty());
+
+    AVStreamMulticastAddr address;
+    ASSERT_TRUE((readText<AVStreamMulticastAddrXml>("<A MulticastPort=\"70000\"/>", address)));
+    EXPECT_EQ(address.getMulticastPort(), 70000);  // a full 32-bit port here
+
+    DomainVectorContainer<AVStreamParam> list;
+    list.elements.resize(2);
+    NodePtr n = node("AVStreamParamList");
+    ASSERT_TRUE(AVStreamParamXml().createDomainXmlNode(list, n));
+    std::vector<NodePtr> items;
+    ASSERT_TRUE(n->getChildNodesByName("AVStreamParam", items));
+    EXPECT_EQ(items.size(), 2u);
+    BitrateType other;
+    NodePtr m = node("X");
+    EXPECT_FALSE(AVStreamParamXml().createDomainXmlNode(static_cast<const BaseDomain&>(other), m));
+    EXPECT_EQ(xml_test::print(m), "<X />\n");
+}
+
+TEST(StreamXmlTest, Registration)
+{
+    registration_checks::expectNoProblems();
+    registration_checks::expectRegistered<AVStreamParamXml>("AVStreamParam");
+    registration_checks::expectRegistered<AVStreamMulticastAddrXml>("AVStreamMulticastAddr");
+    registration_checks::expectRegistered<DeviceAVStreamParamXml>("DeviceAVStreamParam");
+    registration_checks::expectRegistered<BitrateTypeXml>("BitrateType");
+}

@@ -1,0 +1,79 @@
+#include "DomainXml/Media/VideoSystemAbilityChannelStatisticXml.h"
+
+#include "DomainXml/MapperFormChecks.h"
+#include "DomainXml/MapperRegistrationChecks.h"
+
+#include <gtest/gtest.h>
+
+using namespace form_checks;
+using xml_test::node;
+using xml_test::parse;
+
+TEST(VideoSystemAbilityChannelStatisticXmlTest, ElementForms)
+{
+    checkForms<VideoSystemXml>("VideoSystem", "<VideoSystem VideoSystemId=\"0\" VideoSystemName=\"\">\n"
+                                              "\t<VideoFrequencyList />\n"
+                                              "</VideoSystem>\n");
+    checkForms<VideoAbilityXml>("VideoAbility", "<VideoAbility>\n"
+                                                "\t<VideoAbilityParamList />\n"
+                                                "</VideoAbility>\n");
+    checkForms<VideoChannelStatisticXml>("VideoChannelStatistic",
+                                         "<VideoChannelStatistic CameraId=\"0\" RecordStatus=\"0\" CaptureStatus=\"0\" "
+                                         "SignalStatus=\"0\" HardwareStatus=\"0\" BitRate=\"0\" />\n");
+}
+
+TEST(VideoSystemAbilityChannelStatisticXmlTest, FrequenciesArePlainValues)
+{
+    VideoSystem system;
+    system.setVideoFrequencyList({50, 60});
+    EXPECT_EQ((written<VideoSystemXml>(system, "VideoSystem")),
+              "<VideoSystem VideoSystemId=\"0\" VideoSystemName=\"\">\n"
+              "\t<VideoFrequencyList>\n"
+              "\t\t<VideoFrequency VideoFrequency=\"50\" />\n"
+              "\t\t<VideoFrequency VideoFrequency=\"60\" />\n"
+              "\t</VideoFrequencyList>\n"
+              "</VideoSystem>\n");
+
+    struct Case {
+        const char* text;
+        std::vector<int32_t> frequencies;
+    };
+    const Case cases[] = {
+        {"<S/>", {50, 60}},                                            // missing: kept
+        {"<S><VideoFrequencyList/></S>", {50, 60}},                    // no item: kept
+        {"<S><VideoFrequencyList><Other VideoFrequency=\"1\"/></VideoFrequencyList></S>", {50, 60}},
+        {"<S><VideoFrequencyList><VideoFrequency/></VideoFrequencyList></S>", {}},  // items without values
+        {"<S><VideoFrequencyList><VideoFrequency VideoFrequency=\"25\"/><Other VideoFrequency=\"1\"/>"
+         "<VideoFrequency VideoFrequency=\"30\"/></VideoFrequencyList></S>",
+         {25, 30}},
+    };
+    for (const Case& c : cases) {
+        VideoSystem read = system;
+        ASSERT_TRUE((readText<VideoSystemXml>(c.text, read)));
+        EXPECT_EQ(read.getVideoFrequencyList(), c.frequencies) << c.text;
+    }
+}
+
+TEST(VideoSystemAbilityChannelStatisticXmlTest, AbilityListAndStatuses)
+{
+    VideoAbility ability;
+    ASSERT_TRUE((readText<VideoAbilityXml>("<A><VideoAbilityParamList><P ChannelId=\"2\"/></VideoAbilityParamList></A>",
+                                           ability)));
+    ASSERT_EQ(ability.getVideoAbilityParamList().size(), 1u);
+    EXPECT_EQ(ability.getVideoAbilityParamList()[0].getChannelId(), 2);
+    ASSERT_TRUE((readText<VideoAbilityXml>("<A/>", ability)));
+    EXPECT_TRUE(ability.getVideoAbilityParamList().empty());
+
+    VideoChannelStatistic statistic;
+    ASSERT_TRUE((readText<VideoChannelStatisticXml>("<S RecordStatus=\"256\" CaptureStatus=\"-1\"/>", statistic)));
+    EXPECT_EQ(statistic.getRecordStatus(), 0);
+    EXPECT_EQ(statistic.getCaptureStatus(), 255);
+}
+
+TEST(VideoSystemAbilityChannelStatisticXmlTest, Registration)
+{
+    registration_checks::expectNoProblems();
+    registration_checks::expectRegistered<VideoSystemXml>("VideoSystem");
+    registration_checks::expectRegistered<VideoAbilityXml>("VideoAbility");
+    registration_checks::expectRegistered<VideoChannelStatisticXml>("VideoChannelStatistic");
+}

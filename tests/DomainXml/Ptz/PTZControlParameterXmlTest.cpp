@@ -1,0 +1,123 @@
+#include "DomainXml/Ptz/PTZControlParameterXml.h"
+
+#include "DomainXml/MapperFormChecks.h"
+#include "DomainXml/MapperRegistrationChecks.h"
+
+#include <gtest/gtest.h>
+
+using namespace form_checks;
+using xml_test::node;
+using xml_test::parse;
+
+TEST(PTZControlParameterXmlTest, ElementForms)
+{
+    checkForms<PTZParamXml>("PTZParam", "<PTZParam PTZEnableFlag=\"false\" ChannelId=\"0\" PTZDeviceId=\"0\" "
+                                        "PTZProtocol=\"0\" ComId=\"0\" BaudRate=\"0\" DataBits=\"0\" StopBits=\"0\" "
+                                        "Parity=\"0\" />\n");
+    checkForms<PTZParamExXml>("PTZParamEx", "<PTZParamEx InternalPTZId=\"0\" PTZType=\"0\">\n"
+                                            "\t<PTZParamList />\n"
+                                            "</PTZParamEx>\n");
+    checkForms<PTZPointParamXml>("PTZPointParam", "<PTZPointParam PanPosion=\"0\" TiltPosion=\"0\" ZoomValue=\"0\" "
+                                                  "DZoomValue=\"0\" DayFocusValue=\"0\" NightFocusValue=\"0\" />\n");
+    checkForms<PTZProtocolXml>("PTZProtocol", "<PTZProtocol ProtocolId=\"0\" ProtocolName=\"\" />\n");
+    checkForms<PTZKeyboardParamXml>("PTZKeyboardParam",
+                                    "<PTZKeyboardParam EnableFlag=\"false\">\n"
+                                    "\t<ExternInterface InterfaceType=\"0\">\n"
+                                    "\t\t<RS485Device ComId=\"0\" ComName=\"\" BaudRate=\"0\" DataBits=\"0\" "
+                                    "StopBits=\"0\" Parity=\"0\" FlowControl=\"0\" />\n"
+                                    "\t</ExternInterface>\n"
+                                    "</PTZKeyboardParam>\n",
+                                    {"ExternInterface"});
+    checkForms<PTZNorthXml>("PTZNorth", "<PTZNorth NorthPos=\"0\" />\n");
+    checkForms<PTZKeeperXml>("PTZKeeper",
+                             "<PTZKeeper StatusId=\"0\" KeeperType=\"0\" KeeperIdFromType=\"0\" WaitTime=\"0\" />\n");
+    checkForms<PTCheckParamXml>("PTCheckParam", "<PTCheckParam MaxRetryTimes=\"0\" />\n");
+}
+
+// The text of the configuration item "PTZ": a root "PTZParamEx", one child per channel.
+TEST(PTZControlParameterXmlTest, ParameterSetList)
+{
+    std::vector<PTZParamEx> channels(1);
+    std::vector<PTZParam> links(2);
+    links[0].setChannelId(1);
+    links[1].setPTZEnableFlag(true);
+    channels[0].setPTZParamList(links);
+    channels[0].setPTZType(2);
+    NodePtr root = node("PTZParamEx");
+    ASSERT_TRUE(PTZParamExXml().createDomainXmlNode(channels, root));
+    const std::string text = xml_test::print(root);
+    EXPECT_EQ(text, "<PTZParamEx>\n"
+                    "\t<PTZParamEx InternalPTZId=\"0\" PTZType=\"2\">\n"
+                    "\t\t<PTZParamList>\n"
+                    "\t\t\t<PTZParam PTZEnableFlag=\"false\" ChannelId=\"1\" PTZDeviceId=\"0\" PTZProtocol=\"0\" "
+                    "ComId=\"0\" BaudRate=\"0\" DataBits=\"0\" StopBits=\"0\" Parity=\"0\" />\n"
+                    "\t\t\t<PTZParam PTZEnableFlag=\"true\" ChannelId=\"0\" PTZDeviceId=\"0\" PTZProtocol=\"0\" "
+                    "ComId=\"0\" BaudRate=\"0\" DataBits=\"0\" StopBits=\"0\" Parity=\"0\" />\n"
+                    "\t\t</PTZParamList>\n"
+                    "\t</PTZParamEx>\n"
+                    "</PTZParamEx>\n");
+    std::vector<PTZParamEx> back;
+    ASSERT_TRUE(PTZParamExXml().parseDomainXmlNode(parse(text), back));
+    ASSERT_EQ(back.size(), 1u);
+    ASSERT_EQ(back[0].getPTZParamList().size(), 2u);
+    EXPECT_TRUE(back[0].getPTZParamList()[1].getPTZEnableFlag());
+
+    PTZParamEx read = back[0];
+    ASSERT_TRUE((readText<PTZParamExXml>("<P><PTZParamList><Other ChannelId=\"5\"/></PTZParamList></P>", read)));
+    ASSERT_EQ(read.getPTZParamList().size(), 1u);
+    EXPECT_EQ(read.getPTZParamList()[0].getChannelId(), 5);
+    ASSERT_TRUE((readText<PTZParamExXml>("<P PTZType=\"1\"/>", read)));
+    EXPECT_TRUE(read.getPTZParamList().empty());
+}
+
+TEST(PTZControlParameterXmlTest, KeyboardReadsAnyRootAndKeepsItsInterface)
+{
+    PTZKeyboardParam keyboard;
+    ASSERT_TRUE((readText<PTZKeyboardParamXml>(
+        "<PTZKeyboard EnableFlag=\"true\"><ExternInterface InterfaceType=\"1\"><RS485Device BaudRate=\"9600\"/>"
+        "</ExternInterface></PTZKeyboard>",
+        keyboard)));
+    EXPECT_TRUE(keyboard.getEnableFlag());
+    EXPECT_EQ(keyboard.getExternInterface().getRS485Device().getBaudRate(), 9600);
+    ASSERT_TRUE((readText<PTZKeyboardParamXml>("<PTZKeyboard/>", keyboard)));
+    EXPECT_FALSE(keyboard.getEnableFlag());
+    EXPECT_EQ(keyboard.getExternInterface().getInterfaceType(), 1);
+}
+
+TEST(PTZControlParameterXmlTest, SpellingsAndListRecords)
+{
+    PTZPointParam point;
+    ASSERT_TRUE((readText<PTZPointParamXml>("<P PanPosition=\"10\" TiltPosion=\"20\"/>", point)));
+    EXPECT_EQ(point.getPanPosion(), 0);
+    EXPECT_EQ(point.getTiltPosion(), 20);
+
+    DomainVectorContainer<PTZNorth> norths;
+    norths.elements.resize(3);
+    norths.elements[2].setNorthPos(9);
+    NodePtr n = node("PTZNorthV2List");
+    ASSERT_TRUE(PTZNorthXml().createDomainXmlNode(norths, n));
+    EXPECT_EQ(xml_test::print(n), "<PTZNorthV2List>\n"
+                                  "\t<PTZNorth NorthPos=\"0\" />\n"
+                                  "\t<PTZNorth NorthPos=\"0\" />\n"
+                                  "\t<PTZNorth NorthPos=\"9\" />\n"
+                                  "</PTZNorthV2List>\n");
+    PTZKeeper keeper;
+    NodePtr m = node("X");
+    EXPECT_FALSE(PTZNorthXml().createDomainXmlNode(static_cast<const BaseDomain&>(keeper), m));
+    EXPECT_EQ(xml_test::print(m), "<X />\n");
+}
+
+TEST(PTZControlParameterXmlTest, Registration)
+{
+    registration_checks::expectNoProblems();
+    registration_checks::expectRegistered<PTZParamXml>("PTZParam");
+    registration_checks::expectRegistered<PTZParamExXml>("PTZParamEx");
+    registration_checks::expectRegistered<PTZPointParamXml>("PTZPointParam");
+    registration_checks::expectRegistered<PTZProtocolXml>("PTZProtocol");
+    registration_checks::expectRegistered<PTZKeyboardParamXml>("PTZKeyboardParam");
+    registration_checks::expectRegistered<PTZNorthXml>("PTZNorth");
+    registration_checks::expectRegistered<PTZKeeperXml>("PTZKeeper");
+    registration_checks::expectRegistered<PTCheckParamXml>("PTCheckParam");
+    std::unique_ptr<BaseDomain> norths(DomainFactory::createDomainList("PTZNorthV2List"));
+    EXPECT_NE(dynamic_cast<DomainVectorContainer<PTZNorth>*>(norths.get()), nullptr);
+}

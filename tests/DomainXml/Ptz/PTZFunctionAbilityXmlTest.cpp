@@ -1,0 +1,68 @@
+#include "DomainXml/Ptz/PTZFunctionAbilityXml.h"
+
+#include "DomainXml/MapperFormChecks.h"
+#include "DomainXml/MapperRegistrationChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace form_checks;
+using xml_test::node;
+
+TEST(PTZFunctionAbilityXmlTest, ElementForms)
+{
+    checkForms<TraceAbilityParamXml>("TraceAbilityParam",
+                                     "<TraceAbilityParam TraceMaxSecond=\"0\" TraceMaxCmdNum=\"0\" TraceBeginID=\"0\" "
+                                     "TraceEndID=\"0\" Enable=\"false\" />\n");
+    checkForms<TourAbilityParamXml>("TourAbilityParam",
+                                    "<TourAbilityParam TourMaxPresetNum=\"0\" TourBeginID=\"0\" TourEndID=\"0\" "
+                                    "Enable=\"false\" />\n");
+    checkForms<ScanAbilityParamXml>("ScanAbilityParamV2", "<ScanAbilityParamV2 MaxScanNum=\"0\" ScanBeginID=\"0\" "
+                                                          "ScanEndID=\"0\" Enable=\"false\" />\n");
+    checkForms<MaxOpticalMagnificationParamXml>("MaxOpticalMagnificationParam",
+                                                "<MaxOpticalMagnificationParam MaxOpticalMagnification=\"0\" "
+                                                "MaxRealOpticalMagnification=\"0\" />\n");
+}
+
+TEST(PTZFunctionAbilityXmlTest, UserDefinedReadsZeroNotTheNewRecordsMinusOne)
+{
+    EXPECT_EQ((written<UserDefinedPTZXml>(UserDefinedPTZ(), "UserDefinedPTZ")),
+              "<UserDefinedPTZ OperateType=\"-1\" OperateCmdID=\"-1\" />\n");
+    UserDefinedPTZ user;
+    ASSERT_TRUE((readText<UserDefinedPTZXml>("<UserDefinedPTZ OperateCmdID=\"4\"/>", user)));
+    EXPECT_EQ(user.getOperateType(), 0);
+    EXPECT_EQ(user.getOperateCmdID(), 4);
+}
+
+TEST(PTZFunctionAbilityXmlTest, TraceListRoundTrip)
+{
+    std::vector<TraceAbilityParam> traces(2);
+    traces[0].setTraceMaxSecond(30);
+    traces[1].setEnable(true);
+    NodePtr n = node("L");
+    ASSERT_TRUE(TraceAbilityParamXml().createDomainXmlNode(traces, n));
+    EXPECT_EQ(xml_test::print(n), "<L>\n"
+                                  "\t<TraceAbilityParam TraceMaxSecond=\"30\" TraceMaxCmdNum=\"0\" TraceBeginID=\"0\" "
+                                  "TraceEndID=\"0\" Enable=\"false\" />\n"
+                                  "\t<TraceAbilityParam TraceMaxSecond=\"0\" TraceMaxCmdNum=\"0\" TraceBeginID=\"0\" "
+                                  "TraceEndID=\"0\" Enable=\"true\" />\n"
+                                  "</L>\n");
+    std::vector<TraceAbilityParam> back;
+    ASSERT_TRUE(TraceAbilityParamXml().parseDomainXmlNode(n, back));
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].getTraceMaxSecond(), 30);
+    EXPECT_TRUE(back[1].getEnable());
+}
+
+TEST(PTZFunctionAbilityXmlTest, Registration)
+{
+    registration_checks::expectNoProblems();
+    registration_checks::expectRegistered<TraceAbilityParamXml>("TraceAbilityParam");
+    registration_checks::expectRegistered<TourAbilityParamXml>("TourAbilityParam");
+    registration_checks::expectRegistered<ScanAbilityParamXml>("ScanAbilityParamV2");
+    registration_checks::expectRegistered<MaxOpticalMagnificationParamXml>("MaxOpticalMagnificationParam");
+    registration_checks::expectRegistered<UserDefinedPTZXml>("UserDefinedPTZ");
+    std::unique_ptr<BaseDomain> scans(DomainFactory::createDomainList("ScanAbilityParamList"));
+    EXPECT_NE(dynamic_cast<DomainVectorContainer<ScanAbilityParam>*>(scans.get()), nullptr);
+}
