@@ -182,7 +182,7 @@ TEST_F(Configured, FactoryRestoreKeepsTheAddressOnlyWhenAsked)
 
 TEST_F(Configured, RestartGoesAwayAndComesBackWithTheSameConfiguration)
 {
-    device->setRestartDowntime(300);
+    device->setRestartDowntime(1000);
     EXPECT_EQ(send(30520, "\t<ChannelId Id=\"-1\" />\n\t<DeviceName Name=\"kept\" />\n"), 0);
     const auto asked = std::chrono::steady_clock::now();
     EXPECT_EQ(send(kRestart, "\t<ChannelId Id=\"-1\" />\n"), 0) << "the restart is answered first";
@@ -190,7 +190,7 @@ TEST_F(Configured, RestartGoesAwayAndComesBackWithTheSameConfiguration)
     RawTcpClient during;
     EXPECT_FALSE(during.connect(device->address(), device->port(), 100)) << "away while it restarts";
     ASSERT_TRUE(device->waitForRestarts(1, 3000));
-    EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(300));
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(1000));
     client.close();
     ASSERT_TRUE(client.connect(device->address(), device->port()));
     std::string body;
