@@ -2,6 +2,8 @@
 
 #include "Quillfen/QuickConfig/QuickConfigFileHandlers.h"
 #include "Quillfen/QuickConfig/QuickConfigItemNames.h"
+#include "Quillfen/QuickConfig/NetworkSystemItemHandlers.h"
+#include "Quillfen/QuickConfig/SensorItemHandlers.h"
 
 namespace {
 
@@ -37,20 +39,20 @@ using namespace ConfigItemName;
 const ConfigItemRow kItems[ConfigItem::kCount] = {
     {kFileOutline, &makeHandler<QuickConfigFileOutlineHandler>},
     {kFileEndFlag, &makeHandler<QuickConfigFileEndFlagHandler>},
-    {kPPPOE, nullptr},
-    {kDeviceTime, nullptr},
-    {kMTU, nullptr},
+    {kPPPOE, &makeHandler<QuickConfigPPPOEHandler>},
+    {kDeviceTime, &makeHandler<QuickConfigDeviceTimeHandler>},
+    {kMTU, &makeHandler<QuickConfigMTUHandler>},
     {kPTZKeyboard, nullptr},
     {kPTZ, nullptr},
-    {kNTP, nullptr},
-    {kDDNS, nullptr},
+    {kNTP, &makeHandler<QuickConfigNTPHandler>},
+    {kDDNS, &makeHandler<QuickConfigDDNSHandler>},
     {kAVStream, nullptr},
-    {kTimeZone, nullptr},
-    {kDeviceName, nullptr},
-    {kSystemLanguage, nullptr},
-    {kDeviceSecurity, nullptr},
+    {kTimeZone, &makeHandler<QuickConfigTimeZoneHandler>},
+    {kDeviceName, &makeHandler<QuickConfigDeviceNameHandler>},
+    {kSystemLanguage, &makeHandler<QuickConfigSystemLanguageHandler>},
+    {kDeviceSecurity, &makeHandler<QuickConfigDeviceSecurityHandler>},
     {kRS485Device, nullptr},
-    {kCMSRegisterInfo, nullptr},
+    {kCMSRegisterInfo, &makeHandler<QuickConfigCMSRegisterInfoHandler>},
     {kDisk, nullptr},
     {kRecordPolicy, nullptr},
     {kIOAlarmEvent, nullptr},
@@ -66,15 +68,15 @@ const ConfigItemRow kItems[ConfigItem::kCount] = {
     {kVideoOutSwitch, nullptr},
     {kMotionDetectEvent, nullptr},
     {kOSD, nullptr},
-    {kSensor, nullptr},
+    {kSensor, &makeHandler<QuickConfigSensorHandler>},
     {kNVRTimeReboot, nullptr},
     {kToneArm, nullptr},
     {kChannelAccess, nullptr},
     {kShareLiveVideoLayout, nullptr},
     {kRS232, nullptr},
     {kVoiceDenoise, nullptr},
-    {kUPNP, nullptr},
-    {kIPFilter, nullptr},
+    {kUPNP, &makeHandler<QuickConfigUPNPHandler>},
+    {kIPFilter, &makeHandler<QuickConfigIPFilterHandler>},
 };
 
 } // namespace

@@ -10,9 +10,31 @@
 #include "NewSDK/SensorController.h"
 #include "Technic/SafePointer.h"
 
+#include <cstdint>
+#include <string>
+
 class RemoteDeviceController {
 public:
     SafePointer<SDK_IPCDeviceController> ipcController;
     SafePointer<SDK_NVRDeviceController> nvrController;
     SafePointer<RemoteSensorController> sensorController;
+
+    // The image sensor's scheme parameters (19009) and current scheme (19025), through the
+    // sensor controller: its result, else -503 for a camera without one and -506 for any
+    // other device.
+    int setSensorSchemeParams(const std::string& text)
+    {
+        if (!sensorController)
+            return withoutSensor();
+        return sensorController->setSchemeParameters(text);
+    }
+    int setCurrentSensorScheme(int32_t scheme)
+    {
+        if (!sensorController)
+            return withoutSensor();
+        return sensorController->setCurrentScheme(scheme);
+    }
+
+private:
+    int withoutSensor() const { return ipcController ? -503 : -506; }
 };
