@@ -173,6 +173,44 @@ TEST_F(NetworkSystemItems, RootElementsAreReadUnderAnyName)
     }
 }
 
+// The PPPoE and DDNS accounts are scrambled on the device and plain in the payload; the codes
+// of the device layer's scrambling come back unchanged.
+TEST_F(NetworkSystemItems, AccountTextsAreScrambledOnTheDeviceOnly)
+{
+    ItemDevice& source = connect(kCamera);
+    ItemDevice& target = connect(kCamera, false);
+    const struct {
+        uint16_t item;
+        const char* record;
+        const char* password;
+    } cases[] = {{2, "PPPoEParam", "PPPoEPassword"}, {8, "DDNSParam", "DDNSPassword"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        ConfigItemRecord record;
+        ASSERT_EQ(handlerFor(c.item, source.holder)->exportItem(record), 0);
+        ASSERT_EQ(handlerFor(c.item, target.holder)->importItem(record), 0);
+        const auto trimmed = [](std::string text) {
+            while (!text.empty() && text.back() == '\n')
+                text.pop_back();
+            return text;
+        };
+        EXPECT_EQ(trimmed(target.emulator->record(c.record)), trimmed(source.emulator->record(c.record)));
+        EXPECT_EQ(record.payload.find("=="), std::string::npos) << record.payload;
+
+        // A held password that does not unscramble: -664 and no payload.
+        ItemDevice& broken = connect(kCamera);
+        broken.emulator->setRecord(c.record, "<" + std::string(c.record) + " " + c.password + "=\"***\" />");
+        ConfigItemRecord failed;
+        EXPECT_EQ(handlerFor(c.item, broken.holder)->exportItem(failed), -664);
+        // Without the credential key nothing can be scrambled: -663 and nothing written.
+        broken.emulator->clearReceived();
+        clearCredentialKey();
+        EXPECT_EQ(handlerFor(c.item, broken.holder)->importItem(record), -663);
+        setCredentialKey(kTestKey);
+        EXPECT_TRUE(broken.commands().empty());
+    }
+}
+
 TEST_F(NetworkSystemItems, CmsRegistrationIsWrittenWithoutAChannel)
 {
     ItemDevice& camera = connect(kCamera);
