@@ -338,20 +338,27 @@ void ConfigThread::completeExport()
     deleteBackupFile(partial);
 }
 
-int ConfigThread::exportRun()
+int ConfigThread::beginPass(int finishedState, const char* logSuffix, const char* logTitle)
 {
     pause(m_pacing.passPauseMs);
     if (m_deviceIndex >= m_devices.size()) {
-        m_state = kExportFinished;
+        m_state = finishedState;
         return 1;
     }
     m_currentDevice = m_devices[m_deviceIndex];
-
-    if (!m_logOpened && !openDeviceLog("_Export.log", ") Export Result")) {
+    if (!m_logOpened && !openDeviceLog(logSuffix, logTitle)) {
         publish();
         finishDevice();
         return 0;
     }
+    return kPassGoesOn;
+}
+
+int ConfigThread::exportRun()
+{
+    const int begun = beginPass(kExportFinished, "_Export.log", ") Export Result");
+    if (begun != kPassGoesOn)
+        return begun;
     if (!m_exportFileCreated) {
         if (createBackupFile(partialBackupPath()) != 0) {
             publish();
@@ -493,18 +500,9 @@ ConfigThread::RestartWait ConfigThread::waitDeviceRestart()
 
 int ConfigThread::importRun()
 {
-    pause(m_pacing.passPauseMs);
-    if (m_deviceIndex >= m_devices.size()) {
-        m_state = kImportFinished;
-        return 1;
-    }
-    m_currentDevice = m_devices[m_deviceIndex];
-
-    if (!m_logOpened && !openDeviceLog("_Import.log", ") Import Result")) {
-        publish();
-        finishDevice();
-        return 0;
-    }
+    const int begun = beginPass(kImportFinished, "_Import.log", ") Import Result");
+    if (begun != kPassGoesOn)
+        return begun;
     if (m_restartPending) {
         const RestartWait wait = waitDeviceRestart();
         if (wait == RestartWait::Waiting) {

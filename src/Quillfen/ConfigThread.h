@@ -121,6 +121,11 @@ private:
     enum class RestartWait { Waiting, Back, GaveUp };
 
     bool startThread(GThread& thread, int runningState);
+    // The start of every pass: the pause, the end of the run when no device is left (the
+    // state given, 1), the current device, its log (a log that cannot be made finishes the
+    // device, 0). kPassGoesOn when the pass goes on with the device.
+    static constexpr int kPassGoesOn = -1;
+    int beginPass(int finishedState, const char* logSuffix, const char* logTitle);
     int loginDevice();
     void finishDevice();
     void publish();

@@ -19,14 +19,7 @@ protected:
     {
         ConfigThread worker;
         prepare(worker, items);
-        EXPECT_TRUE(worker.startExport());
-        EXPECT_TRUE(waitDone(worker));
-        std::map<std::string, int> p;
-        int state = -1;
-        worker.getProgress(p, state);
-        if (progress != nullptr)
-            *progress = p;
-        return state;
+        return runWorker(worker, false, progress);
     }
 
     std::string partialPath(const std::string& id) const { return exportDir + "/.Config ID " + id + ".part"; }

@@ -38,14 +38,7 @@ protected:
         worker.setForceImport(force);
         if (adjust)
             adjust(worker);
-        EXPECT_TRUE(worker.startImport());
-        EXPECT_TRUE(waitDone(worker));
-        std::map<std::string, int> p;
-        int state = -1;
-        worker.getProgress(p, state);
-        if (progress != nullptr)
-            *progress = p;
-        return state;
+        return runWorker(worker, true, progress);
     }
 
     std::string importFile;

@@ -229,6 +229,20 @@ protected:
         worker.setBaseDirectory(baseDir);
     }
 
+    // Starts the export or import of a prepared worker and waits for its end: its final state
+    // and progress.
+    int runWorker(ConfigThread& worker, bool import, std::map<std::string, int>* progress)
+    {
+        EXPECT_TRUE(import ? worker.startImport() : worker.startExport());
+        EXPECT_TRUE(waitDone(worker));
+        std::map<std::string, int> p;
+        int state = -1;
+        worker.getProgress(p, state);
+        if (progress != nullptr)
+            *progress = p;
+        return state;
+    }
+
     // Waits for the worker's threads to end (false after the time-out).
     static bool waitDone(ConfigThread& worker, int timeoutMs = 60000)
     {
