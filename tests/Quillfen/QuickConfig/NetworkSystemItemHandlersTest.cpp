@@ -3,6 +3,7 @@
 // device, and the refusals.
 
 #include "Quillfen/ConfigItemTable.h"
+#include "Quillfen/EngineFixture.h"
 #include "Quillfen/QuickConfig/ItemDeviceFixture.h"
 #include "Quillfen/QuickConfig/NetworkSystemItemHandlers.h"
 
@@ -291,6 +292,45 @@ TEST_F(NetworkSystemItems, SystemLanguageCarriesOneNumber)
         EXPECT_EQ(record.payload, std::string("<SystemLanguage SystemLanguage=\"") + c.sent + "\" />\n");
     }
     EXPECT_EQ(handlerFor(12, device.holder)->importItem(itemRecord(11, "<SystemLanguage SystemLanguage=\"3\" />")), -8);
+}
+
+// Through the engine: the items' own handlers on a camera and a recorder, one log line each;
+// the camera-only items and the image sensor are not sent to the recorder.
+class NetworkSystemItemRuns : public engine_test::EngineFixture {};
+
+TEST_F(NetworkSystemItemRuns, ExportLogsEachItem)
+{
+    standIn({});
+    engine_test::Device& camera = addDevice("A1", "127.0.0.5", kCamera, "EMU-IPC-1");
+    engine_test::Device& recorder = addDevice("R1", "127.0.0.6", kRecorder, "EMU-NVR-1");
+    ConfigThread worker;
+    prepare(worker, {2, 4, 11, 12, 13, 31});
+    EXPECT_EQ(runWorker(worker, false, nullptr), ConfigThread::kExportFinished);
+    EXPECT_EQ(logOf("A1", "Export"), "A1(127.0.0.5) Export Result:\r\n"
+                                     "  FILE_OUTLINE : Export Success\r\n"
+                                     "  PPPOE : Export Success\r\n"
+                                     "  MTU : Export Success\r\n"
+                                     "  DeviceName : Export Success\r\n"
+                                     "  SystemLanguage : Export Success\r\n"
+                                     "  DeviceSecurity : Export Success\r\n"
+                                     "  Sensor : Export Success\r\n"
+                                     "  FILE_END_FLAG : Export Success\r\n");
+    EXPECT_EQ(logOf("R1", "Export"), "R1(127.0.0.6) Export Result:\r\n"
+                                     "  FILE_OUTLINE : Export Success\r\n"
+                                     "  PPPOE : Export Success\r\n"
+                                     "  MTU : Device Not Support!\r\n"
+                                     "  DeviceName : Export Success\r\n"
+                                     "  SystemLanguage : Export Success\r\n"
+                                     "  DeviceSecurity : Device Not Support!\r\n"
+                                     "  Sensor : Device Not Support!\r\n"
+                                     "  FILE_END_FLAG : Export Success\r\n");
+    for (int32_t command : {32512, 33506, 19022, 19007})
+        EXPECT_EQ(recorder.emulator->countOf(command), 0u) << command;
+    EXPECT_EQ(camera.emulator->countOf(19022), 4u);
+    const std::vector<ConfigItemRecord> records = recordsOf(TempDir::read(backupPath("R1")));
+    ASSERT_EQ(records.size(), 5u);
+    EXPECT_EQ(records[2].itemId, 11);
+    EXPECT_EQ(records[2].payload, "name-R1");
 }
 
 } // namespace
