@@ -145,6 +145,15 @@ protected:
         exportDir = tmp.file("export");
         ASSERT_EQ(::mkdir(baseDir.c_str(), 0755), 0);
         ASSERT_EQ(::mkdir(exportDir.c_str(), 0755), 0);
+        {
+            // The stand-ins' answers and what they received start anew with every test, so the
+            // tests also pass when one process runs them all.
+            StandInItems& s = StandInItems::instance();
+            std::lock_guard<std::mutex> guard(s.lock);
+            s.exportResults.clear();
+            s.importResults.clear();
+            s.imported.clear();
+        }
         standIn({3, 7, 13, 15});
     }
     void TearDown() override
