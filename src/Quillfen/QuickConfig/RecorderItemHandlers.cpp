@@ -15,7 +15,8 @@ constexpr char kLiveVideoLayoutRoot[] = "LiveVideoLayoutParam";
 using Recorder = SDK_NVRDeviceController;
 
 // The import of a list that the holder writes to the recorder: -8 for another item number, -231
-// for a payload that does not read (before any controller is looked at), else the write's answer.
+// for a payload that does not read (before any controller is looked at), -503 without a holder,
+// else the write's answer.
 template <class Mapper, class Record>
 int importThroughHolder(const ConfigItemRecord& record, uint16_t itemId, const char* root,
                         const SafePointer<RemoteDeviceController>& holder,
@@ -26,6 +27,8 @@ int importThroughHolder(const ConfigItemRecord& record, uint16_t itemId, const c
     std::vector<Record> list;
     if (!itemFromXmlText<Mapper>(root, record.payload, list))
         return QuickConfigResult::kPayloadUnreadable;
+    if (!holder)
+        return QuickConfigResult::kNoController;
     return ((*holder).*write)(list);
 }
 

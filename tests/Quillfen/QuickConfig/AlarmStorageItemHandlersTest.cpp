@@ -71,6 +71,7 @@ TEST_F(AlarmStorageItems, ExportImportRoundTrip)
 TEST_F(AlarmStorageItems, Refusals)
 {
     const SafePointer<RemoteDeviceController> none = noControllers();
+    const SafePointer<RemoteDeviceController> noHolder;
     for (const Item& item : kItems) {
         SCOPED_TRACE(item.name);
         const SafePointer<RemoteDeviceController> recorder = connect(kRecorder);
@@ -99,11 +100,14 @@ TEST_F(AlarmStorageItems, Refusals)
             {"unterminated", itemRecord(item.number, "<" + std::string(item.name)), recorder, -231},
             {"bad payload, no controller", itemRecord(item.number, "<x"), none, -231},
             {"no controller", exported, none, -503},
+            {"no holder", exported, noHolder, -503},
+            {"bad payload, no holder", itemRecord(item.number, "<x"), noHolder, -231},
         };
         for (const auto& c : cases)
             EXPECT_EQ(importInto(item, c.holder, c.record), c.result) << c.what;
         EXPECT_TRUE(device->received().empty());
         EXPECT_EQ(exportFrom(item, none, exported), -503);
+        EXPECT_EQ(exportFrom(item, noHolder, exported), -503);
 
         // A failed read comes back unchanged.
         device->injectFault(emu::Fault{emu::FaultKind::MissingResult, item.read});

@@ -31,6 +31,7 @@ TEST_F(RecorderItems, ExportImportRoundTrip)
 TEST_F(RecorderItems, Refusals)
 {
     const SafePointer<RemoteDeviceController> none = noControllers();
+    const SafePointer<RemoteDeviceController> noHolder;
     for (const ItemUnderTest& item : kItems) {
         SCOPED_TRACE(item.name);
         ConfigItemRecord exported;
@@ -49,11 +50,14 @@ TEST_F(RecorderItems, Refusals)
             {"another item number", itemRecord(item.number + 1, good.payload), camera, -8},
             {"not XML on a camera", itemRecord(item.number, "not xml"), camera, -231},
             {"no element, no controller", itemRecord(item.number, ""), none, -231},
+            {"no holder", good, noHolder, -503},
+            {"bad payload, no holder", itemRecord(item.number, "<x"), noHolder, -231},
         };
         for (const auto& c : cases)
             EXPECT_EQ(importInto(item, c.holder, c.record), c.result) << c.what;
         EXPECT_EQ(exportFrom(item, camera, exported), -506);
         EXPECT_EQ(exportFrom(item, none, exported), -503);
+        EXPECT_EQ(exportFrom(item, noHolder, exported), -503);
         EXPECT_TRUE(device->received().empty());
     }
 
