@@ -1,7 +1,9 @@
 #include "Quillfen/ConfigItemTable.h"
 
+#include "Quillfen/QuickConfig/AlarmStorageItemHandlers.h"
 #include "Quillfen/QuickConfig/QuickConfigFileHandlers.h"
 #include "Quillfen/QuickConfig/QuickConfigItemNames.h"
+#include "Quillfen/QuickConfig/RecorderItemHandlers.h"
 
 namespace {
 
@@ -51,26 +53,26 @@ const ConfigItemRow kItems[ConfigItem::kCount] = {
     {kDeviceSecurity, nullptr},
     {kRS485Device, nullptr},
     {kCMSRegisterInfo, nullptr},
-    {kDisk, nullptr},
-    {kRecordPolicy, nullptr},
-    {kIOAlarmEvent, nullptr},
-    {kDiskAlarmEvent, nullptr},
-    {kNetworkAlarmEvent, nullptr},
-    {kSMTPAction, nullptr},
-    {kIOAlarmOutAction, nullptr},
+    {kDisk, &makeHandler<QuickConfigDiskHandler>},
+    {kRecordPolicy, &makeHandler<QuickConfigRecordPolicyHandler>},
+    {kIOAlarmEvent, &makeHandler<QuickConfigIOAlarmEventHandler>},
+    {kDiskAlarmEvent, &makeHandler<QuickConfigDiskAlarmEventHandler>},
+    {kNetworkAlarmEvent, &makeHandler<QuickConfigNetworkAlarmEventHandler>},
+    {kSMTPAction, &makeHandler<QuickConfigSMTPActionHandler>},
+    {kIOAlarmOutAction, &makeHandler<QuickConfigIOAlarmOutActionHandler>},
     {kCameraDevice, nullptr},
     {kLoudhailer, nullptr},
     {kSVCStream, nullptr},
     {kROI, nullptr},
     {kBlindArea, nullptr},
     {kVideoOutSwitch, nullptr},
-    {kMotionDetectEvent, nullptr},
+    {kMotionDetectEvent, &makeHandler<QuickConfigMotionDetectEventHandler>},
     {kOSD, nullptr},
     {kSensor, nullptr},
-    {kNVRTimeReboot, nullptr},
+    {kNVRTimeReboot, &makeHandler<QuickConfigNVRTimeRebootHandler>},
     {kToneArm, nullptr},
-    {kChannelAccess, nullptr},
-    {kShareLiveVideoLayout, nullptr},
+    {kChannelAccess, &makeHandler<QuickConfigChannelHandler>},
+    {kShareLiveVideoLayout, &makeHandler<QuickConfigShareLiveVideoLayoutHandler>},
     {kRS232, nullptr},
     {kVoiceDenoise, nullptr},
     {kUPNP, nullptr},

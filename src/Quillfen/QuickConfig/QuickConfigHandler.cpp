@@ -22,16 +22,22 @@ int chooseFirstPresent(const SafePointer<First>& first, const SafePointer<Second
 
 int QuickConfigHandler::chooseRecorderElseCamera(SafePointer<SDK_DeviceController>& out) const
 {
+    if (!m_controller)
+        return QuickConfigResult::kNoController;
     return chooseFirstPresent(m_controller->nvrController, m_controller->ipcController, out);
 }
 
 int QuickConfigHandler::chooseCameraElseRecorder(SafePointer<SDK_DeviceController>& out) const
 {
+    if (!m_controller)
+        return QuickConfigResult::kNoController;
     return chooseFirstPresent(m_controller->ipcController, m_controller->nvrController, out);
 }
 
 int QuickConfigHandler::chooseCameraOnly(SafePointer<SDK_IPCDeviceController>& out) const
 {
+    if (!m_controller)
+        return QuickConfigResult::kNoController;
     const RemoteDeviceController& device = *m_controller;
     if (device.ipcController) {
         out = device.ipcController;
@@ -42,6 +48,8 @@ int QuickConfigHandler::chooseCameraOnly(SafePointer<SDK_IPCDeviceController>& o
 
 int QuickConfigHandler::chooseRecorderOnly(SafePointer<SDK_NVRDeviceController>& out) const
 {
+    if (!m_controller)
+        return QuickConfigResult::kNoController;
     const RemoteDeviceController& device = *m_controller;
     if (device.nvrController) {
         out = device.nvrController;
@@ -52,6 +60,8 @@ int QuickConfigHandler::chooseRecorderOnly(SafePointer<SDK_NVRDeviceController>&
 
 int QuickConfigHandler::chooseSensor(SafePointer<RemoteSensorController>& out) const
 {
+    if (!m_controller)
+        return QuickConfigResult::kNoController;
     const RemoteDeviceController& device = *m_controller;
     if (device.sensorController) {
         out = device.sensorController;

@@ -4,7 +4,6 @@
 #include "DomainXml/CoreDomainXml.h"
 #include "Quillfen/QuickConfig/FileOutlineParamXml.h"
 #include "Quillfen/QuickConfig/QuickConfigHandler.h"
-#include "Technic/VLRuntimeError.h"
 
 #include <gtest/gtest.h>
 
@@ -97,10 +96,18 @@ TEST(QuickConfigFrame, ControllerRules)
         r = handler.chooseSensor(sensor);
         EXPECT_EQ(r == 0 ? (sensor.get() == h->sensorController.get() ? int(Sensor) : 0) : r, c.sensorRule);
     }
-    // Without a holder the frame does not answer a code: the holder's misuse error is raised.
+    // Without a holder every rule answers "no usable controller" instead of raising the
+    // holder's misuse error.
     SummaryListHandler handler;
     SafePointer<SDK_DeviceController> device;
-    EXPECT_THROW(handler.chooseRecorderElseCamera(device), VLRuntimeError);
+    EXPECT_EQ(handler.chooseRecorderElseCamera(device), -503);
+    EXPECT_EQ(handler.chooseCameraElseRecorder(device), -503);
+    SafePointer<SDK_IPCDeviceController> camera;
+    EXPECT_EQ(handler.chooseCameraOnly(camera), -503);
+    SafePointer<SDK_NVRDeviceController> recorder;
+    EXPECT_EQ(handler.chooseRecorderOnly(recorder), -503);
+    SafePointer<RemoteSensorController> sensor;
+    EXPECT_EQ(handler.chooseSensor(sensor), -503);
 }
 
 TEST(QuickConfigFrame, XmlTextOfAnItemAndBack)
