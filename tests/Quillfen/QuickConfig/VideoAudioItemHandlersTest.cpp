@@ -1,0 +1,2 @@
+#include "Quillfen/QuickConfig/ItemDeviceFixture.h"
+#include "Quillfen/QuickConfig/VideoAudioItemHandlers.h"
