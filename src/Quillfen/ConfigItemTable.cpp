@@ -4,6 +4,8 @@
 #include "Quillfen/QuickConfig/QuickConfigFileHandlers.h"
 #include "Quillfen/QuickConfig/QuickConfigItemNames.h"
 #include "Quillfen/QuickConfig/RecorderItemHandlers.h"
+#include "Quillfen/QuickConfig/SerialPtzItemHandlers.h"
+#include "Quillfen/QuickConfig/VideoAudioItemHandlers.h"
 
 namespace {
 
@@ -42,16 +44,16 @@ const ConfigItemRow kItems[ConfigItem::kCount] = {
     {kPPPOE, nullptr},
     {kDeviceTime, nullptr},
     {kMTU, nullptr},
-    {kPTZKeyboard, nullptr},
-    {kPTZ, nullptr},
+    {kPTZKeyboard, &makeHandler<QuickConfigPTZKeyboardHandler>},
+    {kPTZ, &makeHandler<QuickConfigPTZHandler>},
     {kNTP, nullptr},
     {kDDNS, nullptr},
-    {kAVStream, nullptr},
+    {kAVStream, &makeHandler<QuickConfigAVStreamHandler>},
     {kTimeZone, nullptr},
     {kDeviceName, nullptr},
     {kSystemLanguage, nullptr},
     {kDeviceSecurity, nullptr},
-    {kRS485Device, nullptr},
+    {kRS485Device, &makeHandler<QuickConfigRS485DeviceHandler>},
     {kCMSRegisterInfo, nullptr},
     {kDisk, &makeHandler<QuickConfigDiskHandler>},
     {kRecordPolicy, &makeHandler<QuickConfigRecordPolicyHandler>},
@@ -60,21 +62,21 @@ const ConfigItemRow kItems[ConfigItem::kCount] = {
     {kNetworkAlarmEvent, &makeHandler<QuickConfigNetworkAlarmEventHandler>},
     {kSMTPAction, &makeHandler<QuickConfigSMTPActionHandler>},
     {kIOAlarmOutAction, &makeHandler<QuickConfigIOAlarmOutActionHandler>},
-    {kCameraDevice, nullptr},
-    {kLoudhailer, nullptr},
-    {kSVCStream, nullptr},
-    {kROI, nullptr},
-    {kBlindArea, nullptr},
-    {kVideoOutSwitch, nullptr},
+    {kCameraDevice, &makeHandler<QuickConfigCameraDeviceHandler>},
+    {kLoudhailer, &makeHandler<QuickConfigLoudhailerHandler>},
+    {kSVCStream, &makeHandler<QuickConfigSVCStreamHandler>},
+    {kROI, &makeHandler<QuickConfigROIHandler>},
+    {kBlindArea, &makeHandler<QuickConfigBlindAreaHandler>},
+    {kVideoOutSwitch, &makeHandler<QuickConfigVideoOutSwitchHandler>},
     {kMotionDetectEvent, &makeHandler<QuickConfigMotionDetectEventHandler>},
-    {kOSD, nullptr},
+    {kOSD, &makeHandler<QuickConfigOSDHandler>},
     {kSensor, nullptr},
     {kNVRTimeReboot, &makeHandler<QuickConfigNVRTimeRebootHandler>},
-    {kToneArm, nullptr},
+    {kToneArm, &makeHandler<QuickConfigToneArmHandler>},
     {kChannelAccess, &makeHandler<QuickConfigChannelHandler>},
     {kShareLiveVideoLayout, &makeHandler<QuickConfigShareLiveVideoLayoutHandler>},
-    {kRS232, nullptr},
-    {kVoiceDenoise, nullptr},
+    {kRS232, &makeHandler<QuickConfigRS232Handler>},
+    {kVoiceDenoise, &makeHandler<QuickConfigAudioProcessHandler>},
     {kUPNP, nullptr},
     {kIPFilter, nullptr},
 };
