@@ -1,0 +1,454 @@
+#include "DialogView.h"
+
+#include "UiModel/Dialog.h"
+#include "UiModel/UiThread.h"
+#include "UiModel/UserInput.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/dcclient.h>
+#include <wx/listctrl.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/settings.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+
+#include <cstdio>
+
+namespace wxview {
+
+namespace {
+
+const int kRefreshMs = 100;
+const int kModelWaitMs = 2000;
+
+wxString wxText(const std::u16string& text)
+{
+    return wxString::FromUTF8(toUtf8(text).c_str());
+}
+
+std::u16string modelText(const wxString& text)
+{
+    return fromUtf8(std::string(text.utf8_str()));
+}
+
+long frameStyle(uint32_t windowStyle)
+{
+    if (windowStyle & ui::WS_CAPTION)
+        return wxCAPTION | wxCLOSE_BOX | wxMINIMIZE_BOX | wxSYSTEM_MENU;
+    // A caption-less window paints its own title bar.
+    return wxBORDER_NONE | wxMINIMIZE_BOX | wxSYSTEM_MENU;
+}
+
+// "a.b.c.d" with blank fields allowed; false for anything else.
+bool parseAddress(const wxString& text, int fields[4])
+{
+    wxArrayString parts = wxSplit(text, '.', '\0');
+    if (parts.size() != 4)
+        return false;
+    for (int i = 0; i < 4; ++i)
+    {
+        const wxString part = parts[static_cast<size_t>(i)].Strip(wxString::both);
+        if (part.empty())
+        {
+            fields[i] = -1;
+            continue;
+        }
+        long value = 0;
+        if (part.length() > 3 || !part.ToLong(&value) || value < 0 || value > 255)
+            return false;
+        fields[i] = static_cast<int>(value);
+    }
+    return true;
+}
+
+wxString addressText(const int fields[4])
+{
+    wxString out;
+    for (int i = 0; i < 4; ++i)
+    {
+        if (i)
+            out += '.';
+        if (fields[i] >= 0)
+            out << fields[i];
+    }
+    return out;
+}
+
+} // namespace
+
+DialogView::DialogView(ui::UiThread& model, ui::Dialog& dialog, wxWindow* parent)
+    : m_model(model), m_dialog(&dialog), m_handle(0), m_timer(this)
+{
+    m_model.invoke([&] {
+        m_handle = m_dialog->getHandle();
+        m_snapshot = takeSnapshot(*m_dialog);
+    }, kModelWaitMs);
+    Create(parent, wxID_ANY, wxText(m_snapshot.caption), wxDefaultPosition, wxDefaultSize,
+           frameStyle(m_snapshot.windowStyle));
+    measureFont();
+    build();
+    Bind(wxEVT_TIMER, &DialogView::onTimer, this);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        if (!event.CanVeto())
+        {
+            event.Skip();
+            return;
+        }
+        event.Veto(); // the model decides; the window goes when the dialog does
+        forward([](ui::Dialog& d) { ui::input::systemCommand(d, ui::SC_CLOSE); });
+    });
+    m_timer.Start(kRefreshMs);
+}
+
+DialogView::~DialogView()
+{
+    m_timer.Stop();
+}
+
+void DialogView::measureFont()
+{
+    const std::string face = m_snapshot.fontFace.empty() ? std::string("Sans") : m_snapshot.fontFace;
+    m_font = wxFont(wxFontInfo(m_snapshot.fontSize > 0 ? m_snapshot.fontSize : 8).FaceName(wxString::FromUTF8(face.c_str())));
+    if (!m_font.IsOk())
+        m_font = *wxNORMAL_FONT;
+    SetFont(m_font);
+    wxClientDC dc(this);
+    dc.SetFont(m_font);
+    wxCoord width = 0;
+    wxCoord height = 0;
+    dc.GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", &width, &height);
+    if (width > 0 && height > 0)
+    {
+        m_baseX = (width / 26 + 1) / 2;
+        m_baseY = height;
+    }
+}
+
+wxRect DialogView::toPixels(const ui::DialogUnits& units) const
+{
+    return wxRect(units.x * m_baseX / 4, units.y * m_baseY / 8, units.width * m_baseX / 4,
+                  units.height * m_baseY / 8);
+}
+
+void DialogView::build()
+{
+    SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    SetClientSize(toPixels(ui::DialogUnits{0, 0, m_snapshot.widthUnits, m_snapshot.heightUnits}).GetSize());
+    for (const ControlSnapshot& control : m_snapshot.controls)
+        makeWidget(control);
+    for (const ControlSnapshot& control : m_snapshot.controls)
+        apply(control, nullptr);
+    Centre();
+}
+
+wxWindow* DialogView::widget(int id) const
+{
+    auto it = m_widgets.find(id);
+    return it == m_widgets.end() ? nullptr : it->second;
+}
+
+void DialogView::forward(std::function<void(ui::Dialog&)> action)
+{
+    ui::UiApplication* app = m_model.application();
+    if (!app || !m_handle)
+        return;
+    ui::Dialog* dialog = m_dialog;
+    const ui::WindowHandle handle = m_handle;
+    app->loop().post([app, dialog, handle, action] {
+        if (app->loop().findWindow(handle) == dialog)
+            action(*dialog);
+    }, handle);
+}
+
+void DialogView::makeWidget(const ControlSnapshot& c)
+{
+    const wxRect r = toPixels(c.units);
+    const int id = c.id;
+    wxWindow* w = nullptr;
+    switch (c.kind)
+    {
+    case ui::ControlKind::PushButton: {
+        auto* b = new wxButton(this, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize());
+        if (c.style & ui::CS_DEFAULT_BUTTON)
+            b->SetDefault();
+        b->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) { forward([id](ui::Dialog& d) { ui::input::click(d, id); }); });
+        w = b;
+        break;
+    }
+    case ui::ControlKind::CheckBox: {
+        auto* b = new wxCheckBox(this, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize());
+        b->Bind(wxEVT_CHECKBOX, [this, id](wxCommandEvent&) { forward([id](ui::Dialog& d) { ui::input::click(d, id); }); });
+        w = b;
+        break;
+    }
+    case ui::ControlKind::GroupBox:
+        w = new wxStaticBox(this, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize());
+        break;
+    case ui::ControlKind::Static:
+        w = new wxStaticText(this, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize(), wxST_NO_AUTORESIZE);
+        break;
+    case ui::ControlKind::Edit:
+    case ui::ControlKind::IPAddress: {
+        const long style = c.password ? wxTE_PASSWORD : 0;
+        auto* t = new wxTextCtrl(this, wxID_ANY, wxEmptyString, r.GetPosition(), r.GetSize(), style);
+        const bool address = c.kind == ui::ControlKind::IPAddress;
+        t->Bind(wxEVT_TEXT, [this, id, t, address](wxCommandEvent&) {
+            const wxString value = t->GetValue();
+            if (address)
+            {
+                int f[4];
+                if (parseAddress(value, f))
+                    forward([id, f0 = f[0], f1 = f[1], f2 = f[2], f3 = f[3]](ui::Dialog& d) {
+                        ui::input::enterAddress(d, id, f0, f1, f2, f3);
+                    });
+                return;
+            }
+            const std::u16string text = modelText(value);
+            forward([id, text](ui::Dialog& d) { ui::input::typeText(d, id, text); });
+        });
+        w = t;
+        break;
+    }
+    case ui::ControlKind::ComboBox: {
+        // A drop-down list is a choice; the height in the resource is the opened list's.
+        const wxRect closed(r.GetPosition(), wxSize(r.width, -1));
+        wxControlWithItems* box = nullptr;
+        if (c.style & ui::CS_DROP_DOWN)
+            box = new wxComboBox(this, wxID_ANY, wxEmptyString, closed.GetPosition(), closed.GetSize(), 0, nullptr, wxCB_READONLY);
+        else
+            box = new wxChoice(this, wxID_ANY, closed.GetPosition(), closed.GetSize());
+        box->Bind(box->IsKindOf(wxCLASSINFO(wxComboBox)) ? wxEVT_COMBOBOX : wxEVT_CHOICE, [this, id](wxCommandEvent& e) {
+            const int index = e.GetSelection();
+            forward([id, index](ui::Dialog& d) { ui::input::selectComboItem(d, id, index); });
+        });
+        w = box;
+        break;
+    }
+    case ui::ControlKind::ListView: {
+        long style = wxLC_REPORT | wxBORDER_SUNKEN;
+        if (c.style & ui::CS_SINGLE_SELECTION)
+            style |= wxLC_SINGLE_SEL;
+        auto* list = new wxListCtrl(this, wxID_ANY, r.GetPosition(), r.GetSize(), style);
+        list->Bind(wxEVT_LIST_ITEM_SELECTED, [this, id](wxListEvent& e) {
+            const int item = static_cast<int>(e.GetIndex());
+            forward([id, item](ui::Dialog& d) { ui::input::clickListItem(d, id, item, 0, ui::LVHT_ONITEMLABEL); });
+        });
+        list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this, id](wxListEvent& e) {
+            const int item = static_cast<int>(e.GetIndex());
+            forward([id, item](ui::Dialog& d) { ui::input::doubleClickListItem(d, id, item, 0, ui::LVHT_ONITEMLABEL); });
+        });
+        auto tick = [this, id](wxListEvent& e) {
+            const int item = static_cast<int>(e.GetIndex());
+            forward([id, item](ui::Dialog& d) { ui::input::clickListItem(d, id, item, 0, ui::LVHT_ONITEMSTATEICON); });
+        };
+        list->Bind(wxEVT_LIST_ITEM_CHECKED, tick);
+        list->Bind(wxEVT_LIST_ITEM_UNCHECKED, tick);
+        w = list;
+        break;
+    }
+    case ui::ControlKind::TabControl: {
+        auto* book = new wxNotebook(this, wxID_ANY, r.GetPosition(), r.GetSize());
+        book->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this, id, book](wxBookCtrlEvent& e) {
+            if (e.GetEventObject() != book)
+                return;
+            const int index = e.GetSelection();
+            forward([id, index](ui::Dialog& d) { ui::input::selectTab(d, id, index); });
+        });
+        w = book;
+        break;
+    }
+    case ui::ControlKind::TreeView: {
+        auto* tree = new wxTreeCtrl(this, wxID_ANY, r.GetPosition(), r.GetSize(),
+                                    wxTR_HIDE_ROOT | wxTR_SINGLE | wxTR_NO_LINES | wxBORDER_SUNKEN);
+        tree->AddRoot("");
+        tree->Bind(wxEVT_TREE_SEL_CHANGED, [this, id, tree](wxTreeEvent& e) {
+            // Roots are numbered by their place; the model knows them by its own handles.
+            int index = 0;
+            wxTreeItemIdValue cookie;
+            for (wxTreeItemId it = tree->GetFirstChild(tree->GetRootItem(), cookie); it.IsOk();
+                 it = tree->GetNextChild(tree->GetRootItem(), cookie), ++index)
+                if (it == e.GetItem())
+                    break;
+            forward([id, index](ui::Dialog& d) {
+                if (auto* t = d.getDlgItemAs<ui::TreeControl>(id))
+                    ui::input::selectTreeItem(d, id, t->getRootItem(index));
+            });
+        });
+        w = tree;
+        break;
+    }
+    }
+    if (w)
+    {
+        w->SetFont(m_font);
+        if (id >= 0)
+            m_widgets[id] = w;
+        else
+            m_widgets[-1000 - static_cast<int>(m_widgets.size())] = w;
+    }
+}
+
+void DialogView::apply(const ControlSnapshot& c, const ControlSnapshot* before)
+{
+    wxWindow* w = c.id >= 0 ? widget(c.id) : nullptr;
+    if (!w)
+        return;
+    if (!before || before->enabled != c.enabled)
+        w->Enable(c.enabled);
+    if (!before || before->visible != c.visible)
+        w->Show(c.visible);
+    switch (c.kind)
+    {
+    case ui::ControlKind::PushButton:
+    case ui::ControlKind::GroupBox:
+    case ui::ControlKind::Static:
+        if (!before || before->text != c.text)
+            w->SetLabel(wxText(c.text));
+        break;
+    case ui::ControlKind::CheckBox:
+        if (!before || before->text != c.text)
+            w->SetLabel(wxText(c.text));
+        static_cast<wxCheckBox*>(w)->SetValue(c.check != 0);
+        break;
+    case ui::ControlKind::Edit: {
+        auto* t = static_cast<wxTextCtrl*>(w);
+        t->SetMaxLength(static_cast<unsigned long>(c.limit > 0 ? c.limit : 0));
+        const wxString value = wxText(c.text);
+        if (t->GetValue() != value)
+            t->ChangeValue(value);
+        break;
+    }
+    case ui::ControlKind::IPAddress: {
+        auto* t = static_cast<wxTextCtrl*>(w);
+        int shown[4];
+        const bool same = parseAddress(t->GetValue(), shown) && shown[0] == c.fields[0] && shown[1] == c.fields[1] &&
+                          shown[2] == c.fields[2] && shown[3] == c.fields[3];
+        if (!same && !t->HasFocus())
+            t->ChangeValue(addressText(c.fields));
+        break;
+    }
+    case ui::ControlKind::ComboBox: {
+        auto* box = static_cast<wxControlWithItems*>(w);
+        if (!before || before->items != c.items)
+        {
+            box->Clear();
+            for (const std::u16string& item : c.items)
+                box->Append(wxText(item));
+        }
+        if (box->GetSelection() != c.selection)
+            box->SetSelection(c.selection);
+        break;
+    }
+    case ui::ControlKind::ListView: {
+        auto* list = static_cast<wxListCtrl*>(w);
+        if (!before || before->columns != c.columns || before->columnWidths != c.columnWidths)
+        {
+            list->DeleteAllColumns();
+            for (size_t i = 0; i < c.columns.size(); ++i)
+                list->InsertColumn(static_cast<long>(i), wxText(c.columns[i]), wxLIST_FORMAT_LEFT, c.columnWidths[i]);
+        }
+        if (!before || before->listCheckBoxes != c.listCheckBoxes)
+            list->EnableCheckBoxes(c.listCheckBoxes);
+        if (before && before->rows.size() == c.rows.size() && before->columns == c.columns)
+        {
+            // Only the rows that changed.
+            for (size_t r = 0; r < c.rows.size(); ++r)
+            {
+                const ListRowSnapshot& now = c.rows[r];
+                const ListRowSnapshot& was = before->rows[r];
+                const long row = static_cast<long>(r);
+                if (now.texts != was.texts)
+                    for (size_t col = 0; col < now.texts.size(); ++col)
+                        list->SetItem(row, static_cast<int>(col), wxText(now.texts[col]));
+                if (now.checked != was.checked && c.listCheckBoxes)
+                    list->CheckItem(row, now.checked);
+            }
+            break;
+        }
+        list->DeleteAllItems();
+        for (size_t r = 0; r < c.rows.size(); ++r)
+        {
+            const ListRowSnapshot& row = c.rows[r];
+            const long at = list->InsertItem(static_cast<long>(r), row.texts.empty() ? wxString() : wxText(row.texts[0]));
+            for (size_t col = 1; col < row.texts.size(); ++col)
+                list->SetItem(at, static_cast<int>(col), wxText(row.texts[col]));
+            if (c.listCheckBoxes)
+                list->CheckItem(at, row.checked);
+        }
+        break;
+    }
+    case ui::ControlKind::TabControl: {
+        auto* book = static_cast<wxNotebook*>(w);
+        if (!before || before->items != c.items)
+        {
+            book->DeleteAllPages();
+            for (const std::u16string& item : c.items)
+                book->AddPage(new wxPanel(book), wxText(item));
+        }
+        if (c.selection >= 0 && book->GetSelection() != c.selection)
+            book->ChangeSelection(static_cast<size_t>(c.selection));
+        break;
+    }
+    case ui::ControlKind::TreeView: {
+        auto* tree = static_cast<wxTreeCtrl*>(w);
+        if (!before || before->items != c.items)
+        {
+            tree->DeleteChildren(tree->GetRootItem());
+            for (const std::u16string& item : c.items)
+                tree->AppendItem(tree->GetRootItem(), wxText(item));
+        }
+        break;
+    }
+    }
+}
+
+bool DialogView::readModel(DialogSnapshot& out)
+{
+    ui::UiApplication* app = m_model.application();
+    if (!app || !m_handle)
+        return false;
+    bool exists = false;
+    const bool ran = m_model.invoke([&] {
+        exists = app->loop().findWindow(m_handle) == m_dialog;
+        if (exists)
+            out = takeSnapshot(*m_dialog);
+    }, kModelWaitMs);
+    return ran && exists;
+}
+
+bool DialogView::refresh()
+{
+    DialogSnapshot now;
+    if (!readModel(now))
+        return false;
+    if (now.caption != m_snapshot.caption)
+        SetTitle(wxText(now.caption));
+    if (now.enabled != m_snapshot.enabled)
+        Enable(now.enabled);
+    for (const ControlSnapshot& c : now.controls)
+    {
+        const ControlSnapshot* before = m_snapshot.find(c.id);
+        if (!before || *before != c)
+            apply(c, before);
+    }
+    m_snapshot = std::move(now);
+    return true;
+}
+
+void DialogView::onTimer(wxTimerEvent&)
+{
+    if (!refresh())
+    {
+        // The dialog has ended on the model's side: its window goes too.
+        m_timer.Stop();
+        Destroy();
+    }
+}
+
+} // namespace wxview

@@ -1,0 +1,66 @@
+#pragma once
+// A real window for a dialog of the model. It is laid out from the dialog's resource
+// description (dialog units turned into pixels with the measured metrics of the dialog's font),
+// shows the state of the model's controls, redrawn from a fresh snapshot a few times a second,
+// and forwards what the user does to the model as user input, which the model's handlers then
+// act on. The model runs on its own UI thread (its modal loops block it); the window runs on
+// wx's, and the two meet only through snapshots and posted input.
+
+#include "ModelSnapshot.h"
+
+#include "UiModel/MessageLoop.h"
+
+#include <wx/frame.h>
+#include <wx/timer.h>
+
+#include <functional>
+#include <map>
+
+namespace ui {
+class Dialog;
+class UiThread;
+} // namespace ui
+
+namespace wxview {
+
+class DialogView : public wxFrame
+{
+public:
+    // `dialog` must exist on the model's UI thread; the view reads it through that thread only.
+    DialogView(ui::UiThread& model, ui::Dialog& dialog, wxWindow* parent = nullptr);
+    ~DialogView() override;
+
+    // Takes a snapshot now and redraws what changed; false when the dialog no longer exists.
+    bool refresh();
+    const DialogSnapshot& snapshot() const { return m_snapshot; }
+    // The widget standing for a control number; null when there is none.
+    wxWindow* widget(int id) const;
+
+    // Pixels of a position in dialog units, with this dialog's font.
+    wxRect toPixels(const ui::DialogUnits& units) const;
+    int baseUnitX() const { return m_baseX; }
+    int baseUnitY() const { return m_baseY; }
+
+    // Runs a user's action on the model's thread, if the dialog still exists there.
+    void forward(std::function<void(ui::Dialog&)> action);
+
+private:
+    void build();
+    void makeWidget(const ControlSnapshot& control);
+    void apply(const ControlSnapshot& control, const ControlSnapshot* before);
+    void measureFont();
+    void onTimer(wxTimerEvent& event);
+    bool readModel(DialogSnapshot& out);
+
+    ui::UiThread& m_model;
+    ui::Dialog* m_dialog;
+    ui::WindowHandle m_handle;
+    DialogSnapshot m_snapshot;
+    std::map<int, wxWindow*> m_widgets;
+    wxFont m_font;
+    int m_baseX = 6;
+    int m_baseY = 13;
+    wxTimer m_timer;
+};
+
+} // namespace wxview
