@@ -83,8 +83,9 @@ wxString addressText(const int fields[4])
 } // namespace
 
 DialogView::DialogView(ui::UiThread& model, ui::Dialog& dialog, wxWindow* parent)
-    : m_model(model), m_dialog(&dialog), m_handle(0), m_timer(this)
+    : m_model(model), m_dialog(&dialog), m_handle(0), m_timer(this), m_link(std::make_shared<Link>())
 {
+    m_link->view = this;
     m_model.invoke([&] {
         m_handle = m_dialog->getHandle();
         m_snapshot = takeSnapshot(*m_dialog);
@@ -109,6 +110,8 @@ DialogView::DialogView(ui::UiThread& model, ui::Dialog& dialog, wxWindow* parent
 DialogView::~DialogView()
 {
     m_timer.Stop();
+    std::lock_guard<std::mutex> guard(m_link->lock);
+    m_link->view = nullptr;
 }
 
 void DialogView::measureFont()
@@ -408,25 +411,33 @@ void DialogView::apply(const ControlSnapshot& c, const ControlSnapshot* before)
     }
 }
 
-bool DialogView::readModel(DialogSnapshot& out)
+bool DialogView::refresh()
 {
     ui::UiApplication* app = m_model.application();
     if (!app || !m_handle)
         return false;
     bool exists = false;
+    DialogSnapshot now;
     const bool ran = m_model.invoke([&] {
         exists = app->loop().findWindow(m_handle) == m_dialog;
         if (exists)
-            out = takeSnapshot(*m_dialog);
+            now = takeSnapshot(*m_dialog);
     }, kModelWaitMs);
-    return ran && exists;
+    if (!ran)
+        return true; // the model is busy (a prompt of its own): nothing new to show yet
+    receive(exists, now);
+    return exists;
 }
 
-bool DialogView::refresh()
+void DialogView::receive(bool exists, DialogSnapshot& now)
 {
-    DialogSnapshot now;
-    if (!readModel(now))
-        return false;
+    if (!exists)
+    {
+        // The dialog has ended on the model's side: its window goes too.
+        m_timer.Stop();
+        Destroy();
+        return;
+    }
     if (now.caption != m_snapshot.caption)
         SetTitle(wxText(now.caption));
     if (now.enabled != m_snapshot.enabled)
@@ -438,16 +449,35 @@ bool DialogView::refresh()
             apply(c, before);
     }
     m_snapshot = std::move(now);
-    return true;
 }
 
 void DialogView::onTimer(wxTimerEvent&)
 {
-    if (!refresh())
+    if (m_asking)
+        return;
+    ui::UiApplication* app = m_model.application();
+    if (!app || !m_handle)
+        return;
+    // Asks without waiting: the model's thread answers when it gets to it.
+    std::shared_ptr<Link> link = m_link;
+    ui::Dialog* dialog = m_dialog;
+    const ui::WindowHandle handle = m_handle;
+    m_asking = app->loop().post([app, link, dialog, handle] {
+        const bool exists = app->loop().findWindow(handle) == dialog;
+        auto snap = std::make_shared<DialogSnapshot>();
+        if (exists)
+            *snap = takeSnapshot(*dialog);
+        std::lock_guard<std::mutex> guard(link->lock);
+        if (DialogView* view = link->view)
+            view->CallAfter([view, exists, snap] {
+                view->m_asking = false;
+                view->receive(exists, *snap);
+            });
+    });
+    if (!m_asking)
     {
-        // The dialog has ended on the model's side: its window goes too.
-        m_timer.Stop();
-        Destroy();
+        DialogSnapshot none;
+        receive(false, none); // the model's loop has shut down
     }
 }
 

@@ -15,6 +15,8 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 
 namespace ui {
 class Dialog;
@@ -30,7 +32,8 @@ public:
     DialogView(ui::UiThread& model, ui::Dialog& dialog, wxWindow* parent = nullptr);
     ~DialogView() override;
 
-    // Takes a snapshot now and redraws what changed; false when the dialog no longer exists.
+    // Takes a snapshot now (waiting for the model's thread) and redraws what changed; false when
+    // the dialog no longer exists. The window's own redraws ask without waiting.
     bool refresh();
     const DialogSnapshot& snapshot() const { return m_snapshot; }
     // The widget standing for a control number; null when there is none.
@@ -50,7 +53,15 @@ private:
     void apply(const ControlSnapshot& control, const ControlSnapshot* before);
     void measureFont();
     void onTimer(wxTimerEvent& event);
-    bool readModel(DialogSnapshot& out);
+    // A snapshot arrived (or the news that the dialog is gone).
+    void receive(bool exists, DialogSnapshot& now);
+
+    // What the model's thread may reach of the view: cleared when the view goes.
+    struct Link
+    {
+        std::mutex lock;
+        DialogView* view = nullptr;
+    };
 
     ui::UiThread& m_model;
     ui::Dialog* m_dialog;
@@ -61,6 +72,8 @@ private:
     int m_baseX = 6;
     int m_baseY = 13;
     wxTimer m_timer;
+    std::shared_ptr<Link> m_link;
+    bool m_asking = false;
 };
 
 } // namespace wxview

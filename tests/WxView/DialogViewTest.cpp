@@ -9,6 +9,7 @@
 #include "DialogView.h"
 #include "ModelSnapshot.h"
 #include "Screenshot.h"
+#include "ViewHost.h"
 #include "VirtualDisplay.h"
 
 #include "UiModel/Dialog.h"
@@ -37,8 +38,12 @@ using wxview::toUtf8;
 namespace {
 
 const int kMain = 9300;
+const int kAdd = 9301;
 enum
 {
+    kAddDevice = 108,
+    kAddress = 200,
+    kPort = 201,
     kTitle = 100,
     kSearch = 101,
     kShowAll = 102,
@@ -79,9 +84,43 @@ void registerMain()
         control(kDevices, ControlKind::ListView, 8, 40, 284, 110, CS_REPORT, ""),
         control(kLanguage, ControlKind::PushButton, 8, 158, 60, 14, 0, "Language"),
         control(kExport, ControlKind::PushButton, 232, 158, 60, 14, 0, "Export"),
+        control(kAddDevice, ControlKind::PushButton, 74, 158, 60, 14, 0, "Add"),
     };
     ResourceTable::instance().addDialog(d);
+
+    DialogTemplate add;
+    add.id = kAdd;
+    add.width = 160;
+    add.height = 70;
+    add.fontFace = d.fontFace;
+    add.fontSize = d.fontSize;
+    add.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    add.caption = "Add device";
+    add.controls = {
+        control(-1, ControlKind::Static, 8, 10, 40, 10, 0, "Address"),
+        control(kAddress, ControlKind::IPAddress, 50, 8, 100, 14, 0, ""),
+        control(-1, ControlKind::Static, 8, 30, 40, 10, 0, "Port"),
+        control(kPort, ControlKind::Edit, 50, 28, 50, 14, CS_DIGITS_ONLY, "30001"),
+        control(IDOK, ControlKind::PushButton, 50, 50, 45, 14, CS_DEFAULT_BUTTON, "OK"),
+        control(IDCANCEL, ControlKind::PushButton, 105, 50, 45, 14, 0, "Cancel"),
+    };
+    ResourceTable::instance().addDialog(add);
 }
+
+// A small add-device dialog: what it was given is read back when it ends with OK.
+class AddDialog : public Dialog
+{
+public:
+    explicit AddDialog(Window* parent) : Dialog(kAdd, parent) {}
+    uint32_t address = 0;
+
+protected:
+    void onOK() override
+    {
+        getDlgItemAs<IPAddressControl>(kAddress)->getAddress(address);
+        Dialog::onOK();
+    }
+};
 
 // A main window in small: the search fills the list, ticking "Show all" enables the export,
 // the language button relabels every control, and what is typed is kept.
@@ -96,10 +135,16 @@ public:
         });
         onCommand(BN_CLICKED, kLanguage, [this] { relabel(); });
         onCommand(BN_CLICKED, kExport, [this] { endDialog(IDOK); });
+        onCommand(BN_CLICKED, kAddDevice, [this] {
+            AddDialog add(this);
+            if (add.doModal() == IDOK)
+                addedAddress = add.address;
+        });
         onCommand(CBN_SELCHANGE, kType, [this] { typeChosen = getDlgItemAs<ComboBoxControl>(kType)->getCurSel(); });
     }
 
     int typeChosen = -1;
+    uint32_t addedAddress = 0;
 
 protected:
     bool onInitDialog() override
@@ -227,14 +272,17 @@ protected:
         });
         m_dialog = static_cast<MainDialog*>(m_ui.application()->waitForModal(kMain, 5000));
         ASSERT_NE(m_dialog, nullptr);
-        m_view = new wxview::DialogView(m_ui, *m_dialog);
-        m_view->Show();
+        m_host = std::make_unique<wxview::ViewHost>(m_ui);
+        m_host->scan();
+        m_view = m_host->viewOfTemplate(kMain);
+        ASSERT_NE(m_view, nullptr);
         ASSERT_TRUE(pumpUntil([this] { return m_view->IsShownOnScreen(); }));
         pumpFor(200);
     }
 
     void TearDown() override
     {
+        m_host.reset();
         if (m_view && !m_viewGone)
             m_view->Destroy();
         if (g_wxUp)
@@ -266,18 +314,21 @@ protected:
         return pumpUntil([&] { return m_view->refresh() && done(); });
     }
 
-    void screenshot(const std::string& name)
+    void screenshot(const std::string& name) { screenshotOf(*m_view, name); }
+
+    void screenshotOf(wxview::DialogView& view, const std::string& name)
     {
         const std::string path = screenshotDir() + "/" + name + ".png";
         pumpFor(150); // let the toolkit paint
-        ASSERT_TRUE(wxview::saveScreenshot(*m_view, path)) << path;
-        const wxSize size = m_view->GetSize();
+        ASSERT_TRUE(wxview::saveScreenshot(view, path)) << path;
+        const wxSize size = view.GetSize();
         EXPECT_TRUE(wxview::isPictureOfSizeAndNotBlank(path, size.x, size.y)) << path;
     }
 
     ScriptedUiServices m_services;
     UiThread m_ui;
     MainDialog* m_dialog = nullptr;
+    std::unique_ptr<wxview::ViewHost> m_host;
     wxview::DialogView* m_view = nullptr;
     bool m_viewGone = false;
     std::atomic<intptr_t> m_result{0};
@@ -364,6 +415,37 @@ TEST_F(DialogViewTest, ALanguageSwitchRelabelsTheWindowInChinese)
     widget<wxListCtrl>(kDevices)->GetColumn(0, column);
     EXPECT_EQ(column.GetText(), wxString::FromUTF8("名称"));
     screenshot("main-chinese");
+}
+
+TEST_F(DialogViewTest, ADialogOpenedFromAHandlerShowsAsItsOwnWindowAndGoesWhenItEnds)
+{
+    userEvent(widget<wxButton>(kAddDevice), wxEVT_BUTTON);
+    wxview::DialogView* add = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (add = m_host->viewOfTemplate(kAdd)) != nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return add->IsShownOnScreen(); }));
+    EXPECT_EQ(add->GetTitle(), "Add device");
+    EXPECT_EQ(add->GetParent(), m_view);
+    EXPECT_TRUE(add->HasFlag(wxCAPTION));
+    // The main window is disabled while the dialog runs above it.
+    ASSERT_TRUE(viewShows([&] { return !m_view->IsEnabled(); }));
+
+    auto* port = dynamic_cast<wxTextCtrl*>(add->widget(kPort));
+    ASSERT_NE(port, nullptr);
+    EXPECT_EQ(port->GetValue(), "30001");
+    auto* address = dynamic_cast<wxTextCtrl*>(add->widget(kAddress));
+    ASSERT_NE(address, nullptr);
+    address->SetValue("127.0.0.5");
+    pumpFor(300);
+    screenshotOf(*add, "add-device");
+
+    bool gone = false;
+    add->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent&) { gone = true; });
+    userEvent(add->widget(IDOK), wxEVT_BUTTON);
+    ASSERT_TRUE(pumpUntil([&] { return gone; }));
+    ASSERT_TRUE(viewShows([&] { return m_view->IsEnabled(); }));
+    uint32_t added = 0;
+    m_ui.invoke([&] { added = m_dialog->addedAddress; });
+    EXPECT_EQ(added, 0x7F000005u);
 }
 
 TEST(ModelSnapshotTest, TextsRoundTripThroughUtf8)
