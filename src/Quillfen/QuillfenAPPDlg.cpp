@@ -33,6 +33,7 @@ CQuillfenAPPDlg::CQuillfenAPPDlg(ui::Window* parent)
     onCommand(ui::BN_CLICKED, IDC_BTN_SETTINGS, [this] { OnBnClickedSettings(); });
     onCommand(ui::BN_CLICKED, ID_LANGUAGE_ENGLISH, [this] { OnLanguageEnglish(); });
     onCommand(ui::BN_CLICKED, ID_LANGUAGE_CHINESE, [this] { OnLanguageChinese(); });
+    onCommand(ui::BN_CLICKED, IDC_BTN_ADD_DEVICE, [this] { OnBnClickedAddDevice(); });
     onMessage(WM_ADD_DEVICE, [this](ui::WParam w, ui::LParam l) { return OnAddDevice(w, l); });
     onCommand(ui::BN_CLICKED, IDC_BTN_CLEAR_ALL, [this] { OnBnClickedClearAll(); });
     onCommand(ui::BN_CLICKED, IDC_BTN_DELETE, [this] { OnBnClickedDelete(); });

@@ -124,6 +124,7 @@ private:
     void OnBnClickedSettings();
     void OnLanguageEnglish();
     void OnLanguageChinese();
+    void OnBnClickedAddDevice();
     ui::LResult OnAddDevice(ui::WParam wParam, ui::LParam lParam);
     void OnBnClickedClearAll();
     void OnBnClickedDelete();

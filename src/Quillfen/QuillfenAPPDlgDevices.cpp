@@ -4,6 +4,7 @@
 #include "Quillfen/QuillfenAPPDlg.h"
 
 #include "NewSDK/SDK_DeviceSessionCreator.h"
+#include "Quillfen/DialogAddDevice.h"
 #include "Quillfen/ResourceIds.h"
 #include "Quillfen/UiText.h"
 #include "Quillfen/UiTextKeys.h"
@@ -359,6 +360,12 @@ void CQuillfenAPPDlg::openRepairDialog(const DeviceBaseInfo& device)
     }
     destroyDeviceSession(handle);
     runRepairDialog(login);
+}
+
+void CQuillfenAPPDlg::OnBnClickedAddDevice()
+{
+    CDialogAddDevice addDevice(this, m_translator, m_languageType);
+    addDevice.doModal();
 }
 
 ui::LResult CQuillfenAPPDlg::OnAddDevice(ui::WParam wParam, ui::LParam /*lParam*/)
