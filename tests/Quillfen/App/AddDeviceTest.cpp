@@ -68,16 +68,6 @@ protected:
     CDialogAddDevice* addDialog = nullptr;
 };
 
-emu::DeviceEmulatorConfig emulatedDevice(const std::string& address, const std::string& id, int type)
-{
-    emu::DeviceEmulatorConfig config;
-    config.address = address;
-    config.deviceId = id;
-    config.deviceType = type;
-    config.productModel = "MODEL-" + id;
-    return config;
-}
-
 } // namespace
 
 TEST_F(AddDevice, OpensWithTheDefaultLoginThePortAndIpcChosen)
@@ -154,8 +144,8 @@ TEST_F(AddDevice, EntryErrorsAreShownInTheResultLineAndNothingIsSent)
 
 TEST_F(AddDevice, AnAnsweringDeviceIsAddedOnceAndAWrongKindFails)
 {
-    emu::DeviceEmulator camera(emulatedDevice("127.0.0.2", "CAM-2", 1));
-    emu::DeviceEmulator recorder(emulatedDevice("127.0.0.3", "NVR-3", 5));
+    emu::DeviceEmulator camera(emulatedConfig("127.0.0.2", "CAM-2", 1));
+    emu::DeviceEmulator recorder(emulatedConfig("127.0.0.3", "NVR-3", 5));
     ASSERT_TRUE(camera.start());
     ASSERT_TRUE(recorder.start());
 

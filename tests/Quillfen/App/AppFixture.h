@@ -18,6 +18,7 @@
 #include "UiModel/UiThread.h"
 #include "UiModel/UserInput.h"
 #include "communication/CredentialKey.h"
+#include "emulator/DeviceEmulator.h"
 #include "platform/CodePage.h"
 #include "platform/NetInterfaces.h"
 
@@ -46,6 +47,17 @@ inline std::string settingsText(const std::string& languageAttribute)
 {
     return "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<Configure name=\"\">\n\t<Configure name=\"Configure\"" +
            languageAttribute + " />\n</Configure>\n";
+}
+
+// An emulated device on a loopback address, with the default login "admin".
+inline emu::DeviceEmulatorConfig emulatedConfig(const std::string& address, const std::string& id, int type)
+{
+    emu::DeviceEmulatorConfig config;
+    config.address = address;
+    config.deviceId = id;
+    config.deviceType = type;
+    config.productModel = "MODEL-" + id;
+    return config;
 }
 
 // Polls a condition every few milliseconds until it holds or the time is up.

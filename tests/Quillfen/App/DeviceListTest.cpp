@@ -203,16 +203,6 @@ TEST_F(DeviceList, StartingASearchNeedsAUserNameAndAPassword)
 
 namespace {
 
-emu::DeviceEmulatorConfig emulated(const std::string& address, const std::string& id, int type)
-{
-    emu::DeviceEmulatorConfig config;
-    config.address = address;
-    config.deviceId = id;
-    config.deviceType = type;
-    config.productModel = "MODEL-" + id;
-    return config;
-}
-
 emu::SearchAnswerDevice answerOf(const emu::DeviceEmulator& device)
 {
     emu::SearchAnswerDevice answer;
@@ -229,8 +219,8 @@ class DeviceSearch : public DeviceList
 protected:
     DeviceSearch()
         : groupPort(freeUdpPortPair()), responder("234.5.6.7", groupPort),
-          camera(emulated("127.0.0.2", "CAM-2", 1)), recorder(emulated("127.0.0.3", "NVR-3", 5)),
-          refusing(emulated("127.0.0.4", "CAM-4", 4))
+          camera(emulatedConfig("127.0.0.2", "CAM-2", 1)), recorder(emulatedConfig("127.0.0.3", "NVR-3", 5)),
+          refusing(emulatedConfig("127.0.0.4", "CAM-4", 4))
     {
         threadLog = folder.path() + "/ThreadException.log";
         setThreadExceptionLogPath(threadLog);
