@@ -12,6 +12,13 @@ UiThread::~UiThread()
 
 void UiThread::start(std::function<UiApplication*()> makeApp, std::function<void(UiApplication&)> body)
 {
+    stop();
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_ready = false;
+        m_bodyDone = false;
+        m_stop = false;
+    }
     m_thread = std::thread(&UiThread::run, this, std::move(makeApp), std::move(body));
     std::unique_lock<std::mutex> lock(m_lock);
     m_changed.wait(lock, [this] { return m_ready; });

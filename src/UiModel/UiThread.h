@@ -21,7 +21,7 @@ public:
     UiThread& operator=(const UiThread&) = delete;
 
     // Starts the thread; it makes the application with `makeApp` (on the UI thread), then runs
-    // `body`. Returns once the application exists.
+    // `body`. Returns once the application exists. A thread started before is stopped first.
     void start(std::function<UiApplication*()> makeApp, std::function<void(UiApplication&)> body);
     // Runs the work on the UI thread and waits for it; false when it did not run within the time.
     bool invoke(const std::function<void()>& work, int timeoutMs = 20000);
