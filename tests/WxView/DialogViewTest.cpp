@@ -10,7 +10,7 @@
 #include "ModelSnapshot.h"
 #include "Screenshot.h"
 #include "ViewHost.h"
-#include "VirtualDisplay.h"
+#include "WxTestSupport.h"
 
 #include "UiModel/Dialog.h"
 #include "UiModel/ScriptedUiServices.h"
@@ -191,78 +191,15 @@ private:
     }
 };
 
-VirtualDisplay* g_display = nullptr;
-std::string g_noDisplay;
-bool g_wxUp = false;
-
-std::string screenshotDir()
-{
-    const std::string dir = QF_SCREENSHOT_DIR;
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-// Runs wx's events until `done` answers true or the time is up.
-bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 5000)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    while (std::chrono::steady_clock::now() < end)
-    {
-        while (loop->Pending())
-            loop->Dispatch();
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle(); // windows closed meanwhile go here
-        if (done())
-            return true;
-        wxMilliSleep(10);
-    }
-    return done();
-}
-
-void pumpFor(int ms)
-{
-    pumpUntil([] { return false; }, ms);
-}
+using wxtest::pumpFor;
+using wxtest::pumpUntil;
 
 class DialogViewTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        setenv("NO_AT_BRIDGE", "1", 1);
-        setenv("GTK_A11Y", "none", 1);
-        g_display = new VirtualDisplay;
-        if (!g_display->start(g_noDisplay))
-            return;
-        static int argc = 1;
-        static char name[] = "test_WxView";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
-        {
-            g_noDisplay = "the windowing toolkit could not open the virtual display";
-            return;
-        }
-        wxEventLoopBase::SetActive(new wxGUIEventLoop);
-        g_wxUp = true;
-    }
-
-    static void TearDownTestSuite()
-    {
-        if (g_wxUp)
-        {
-            wxTheApp->OnExit();
-            wxEntryCleanup();
-        }
-        delete g_display;
-        g_display = nullptr;
-    }
-
     void SetUp() override
     {
-        if (!g_wxUp)
-            GTEST_SKIP() << "no display for the window tests: " << g_noDisplay;
+        WXTEST_REQUIRE_DISPLAY();
         ResourceTable::instance().clear();
         registerMain();
         m_ui.start([this] { return new UiApplication(m_services); }, [this](UiApplication& app) {
@@ -285,7 +222,8 @@ protected:
         m_host.reset();
         if (m_view && !m_viewGone)
             m_view->Destroy();
-        if (g_wxUp)
+        std::string whyNot;
+        if (wxtest::windowsAvailable(whyNot))
             pumpFor(50);
         m_ui.stop();
     }
@@ -318,11 +256,10 @@ protected:
 
     void screenshotOf(wxview::DialogView& view, const std::string& name)
     {
-        const std::string path = screenshotDir() + "/" + name + ".png";
-        pumpFor(150); // let the toolkit paint
-        ASSERT_TRUE(wxview::saveScreenshot(view, path)) << path;
-        const wxSize size = view.GetSize();
-        EXPECT_TRUE(wxview::isPictureOfSizeAndNotBlank(path, size.x, size.y)) << path;
+        bool ok = false;
+        const std::string path = wxtest::saveAndCheckScreenshot(view, name, ok);
+        ASSERT_FALSE(path.empty()) << name;
+        EXPECT_TRUE(ok) << path;
     }
 
     ScriptedUiServices m_services;
@@ -362,7 +299,7 @@ TEST_F(DialogViewTest, LaysOutTheResourceWithTheFontsMetricsAndShowsTheModelsSta
     EXPECT_EQ(type->GetCount(), 3u);
     EXPECT_EQ(type->GetSelection(), 0);
     EXPECT_FALSE(widget<wxButton>(kExport)->IsEnabled());
-    screenshot("main-english");
+    screenshot("sample-main");
 }
 
 TEST_F(DialogViewTest, UserActionsReachTheHandlersAndTheViewRedrawsFromTheModel)
@@ -394,7 +331,7 @@ TEST_F(DialogViewTest, UserActionsReachTheHandlersAndTheViewRedrawsFromTheModel)
     bool chosen = false;
     m_ui.invoke([&] { chosen = m_dialog->typeChosen == 2; });
     EXPECT_TRUE(chosen);
-    screenshot("main-searched");
+    screenshot("sample-main-used");
 
     // The export ends the dialog on the model's side; its window goes with it.
     m_view->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent&) { m_viewGone = true; });
@@ -414,7 +351,7 @@ TEST_F(DialogViewTest, ALanguageSwitchRelabelsTheWindowInChinese)
     column.SetMask(wxLIST_MASK_TEXT);
     widget<wxListCtrl>(kDevices)->GetColumn(0, column);
     EXPECT_EQ(column.GetText(), wxString::FromUTF8("名称"));
-    screenshot("main-chinese");
+    screenshot("sample-main-chinese");
 }
 
 TEST_F(DialogViewTest, ADialogOpenedFromAHandlerShowsAsItsOwnWindowAndGoesWhenItEnds)
@@ -436,7 +373,7 @@ TEST_F(DialogViewTest, ADialogOpenedFromAHandlerShowsAsItsOwnWindowAndGoesWhenIt
     ASSERT_NE(address, nullptr);
     address->SetValue("127.0.0.5");
     pumpFor(300);
-    screenshotOf(*add, "add-device");
+    screenshotOf(*add, "sample-nested");
 
     bool gone = false;
     add->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent&) { gone = true; });
