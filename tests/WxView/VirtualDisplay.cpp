@@ -27,7 +27,10 @@ bool VirtualDisplay::start(std::string& whyNot)
     const int lock = open("/tmp/.quillfen-xvfb.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (lock >= 0)
         flock(lock, LOCK_EX);
-    const bool started = launch(whyNot);
+    // Another program's server may take the number this one chose at the same moment: try again.
+    bool started = false;
+    for (int attempt = 0; attempt < 5 && !started; ++attempt)
+        started = launch(whyNot);
     if (lock >= 0)
         close(lock);
     return started;

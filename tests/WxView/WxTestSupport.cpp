@@ -12,6 +12,24 @@
 #include <cstdlib>
 #include <filesystem>
 
+// The toolkit's libraries keep caches (fonts, themes, type registries) for the life of the
+// process and free them never; the leak checker is told to leave those alone.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n"
+           "leak:libglib-2.0.so\n"
+           "leak:libgobject-2.0.so\n"
+           "leak:libgio-2.0.so\n"
+           "leak:libgtk-3.so\n"
+           "leak:libgdk-3.so\n"
+           "leak:libpango\n"
+           "leak:libcairo.so\n"
+           "leak:libharfbuzz.so\n"
+           "leak:libX11.so\n"
+           "leak:libatk\n"
+           "leak:libdbus\n";
+}
+
 namespace wxtest {
 
 bool windowsAvailable(std::string& whyNot)
