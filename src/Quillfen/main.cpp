@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #ifdef QF_HAVE_VIEW
+#include "Quillfen/QuillfenDrawing.h"
 #include "UiModel/UiApplication.h"
 #include "ViewApp.h"
 #endif
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
     if (!folder.empty() && chdir(folder.c_str()) != 0)
         std::fprintf(stderr, "Quillfen: cannot work in the program's folder %s\n", folder.c_str());
 #ifdef QF_HAVE_VIEW
+    installQuillfenDrawing();
     return wxview::runWithWindows(
         argc, argv, [](ui::IUiServices& services) { return new ui::UiApplication(services); },
         [](ui::UiApplication& app) { theApp.InitInstance(app); });

@@ -3,8 +3,11 @@
 #include "UiModel/Dialog.h"
 #include "UiModel/UiThread.h"
 #include "UiModel/UserInput.h"
+#include "Pictures.h"
 
 #include <wx/button.h>
+#include <wx/dcbuffer.h>
+#include <wx/imaglist.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -79,6 +82,138 @@ wxString addressText(const int fields[4])
     }
     return out;
 }
+
+wxColour colourOf(ui::Colour c)
+{
+    return wxColour(static_cast<unsigned char>(c & 0xFF), static_cast<unsigned char>((c >> 8) & 0xFF),
+                    static_cast<unsigned char>((c >> 16) & 0xFF));
+}
+
+wxFont pointFont(int size, const std::string& face, const wxFont& fallback)
+{
+    if (size <= 0)
+        return fallback;
+    wxFont font(wxFontInfo(size).FaceName(wxString::FromUTF8(face.c_str())));
+    return font.IsOk() ? font : fallback;
+}
+
+// Text in a rectangle with the drawing format of the model's statics and buttons.
+void drawFormatted(wxDC& dc, const wxString& text, const wxRect& rect, unsigned format)
+{
+    int align = 0;
+    if (format & ui::DT_CENTER)
+        align |= wxALIGN_CENTER_HORIZONTAL;
+    else if (format & ui::DT_RIGHT)
+        align |= wxALIGN_RIGHT;
+    if (format & ui::DT_VCENTER)
+        align |= wxALIGN_CENTER_VERTICAL;
+    dc.DrawLabel(text, rect, align);
+}
+
+// A button the program draws from four bitmaps (hover, normal, pressed, disabled) with its
+// caption over them; the look follows the mouse here, the click goes to the model.
+class PictureButton : public wxWindow
+{
+public:
+    PictureButton(wxWindow* parent, const wxRect& rect, std::function<void()> onClick)
+        : wxWindow(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), wxBORDER_NONE | wxTRANSPARENT_WINDOW),
+          m_onClick(std::move(onClick))
+    {
+        SetBackgroundStyle(wxBG_STYLE_PAINT);
+        Bind(wxEVT_PAINT, &PictureButton::onPaint, this);
+        Bind(wxEVT_ENTER_WINDOW, [this](wxMouseEvent&) { m_hover = true; Refresh(); });
+        Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent&) { m_hover = false; m_pressed = false; Refresh(); });
+        Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { m_pressed = true; Refresh(); });
+        Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { m_pressed = true; Refresh(); });
+        Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) {
+            const bool click = m_pressed && GetClientRect().Contains(e.GetPosition());
+            m_pressed = false;
+            Refresh();
+            if (click && IsEnabled())
+                m_onClick();
+        });
+    }
+
+    void setLook(const ControlSnapshot& c)
+    {
+        for (int i = 0; i < 4; ++i)
+            m_bitmaps[i] = c.bitmaps[i] ? loadResourceBitmap(c.bitmaps[i]) : wxBitmap();
+        m_caption = wxText(c.painted ? c.paintedText : c.text);
+        m_textColour = c.enabled ? colourOf(c.textColour) : wxColour(150, 150, 150);
+        m_font = pointFont(c.fontSize, c.fontFace, GetFont());
+        Refresh();
+    }
+    // The state index drawn now: 0 hover, 1 normal, 2 pressed, 3 disabled.
+    int look() const { return !IsEnabled() ? 3 : m_pressed ? 2 : m_hover ? 0 : 1; }
+    void click() { m_onClick(); }
+
+private:
+    void onPaint(wxPaintEvent&)
+    {
+        wxPaintDC dc(this);
+        dc.SetBackground(wxBrush(GetParent()->GetBackgroundColour()));
+        dc.Clear();
+        const wxBitmap& bitmap = m_bitmaps[look()].IsOk() ? m_bitmaps[look()] : m_bitmaps[1];
+        if (bitmap.IsOk())
+            dc.DrawBitmap(bitmap, 0, 0, true);
+        else
+        {
+            dc.SetPen(wxPen(wxColour(120, 120, 120)));
+            dc.SetBrush(wxBrush(look() == 2 ? wxColour(200, 200, 200) : wxColour(230, 230, 230)));
+            dc.DrawRectangle(GetClientRect());
+        }
+        dc.SetFont(m_font);
+        dc.SetTextForeground(m_textColour);
+        drawFormatted(dc, m_caption, GetClientRect(), ui::DT_CENTER | ui::DT_VCENTER);
+    }
+
+    std::function<void()> m_onClick;
+    wxBitmap m_bitmaps[4];
+    wxString m_caption;
+    wxColour m_textColour = *wxBLACK;
+    wxFont m_font;
+    bool m_hover = false;
+    bool m_pressed = false;
+};
+
+// A static text the program paints itself: its own font, colour and format on the dialog's
+// background, 3 pixels in from the left.
+class PaintedStatic : public wxWindow
+{
+public:
+    PaintedStatic(wxWindow* parent, const wxRect& rect)
+        : wxWindow(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), wxBORDER_NONE)
+    {
+        SetBackgroundStyle(wxBG_STYLE_PAINT);
+        Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+            wxPaintDC dc(this);
+            dc.SetBackground(wxBrush(GetParent()->GetBackgroundColour()));
+            dc.Clear();
+            dc.SetFont(m_font);
+            dc.SetTextForeground(m_colour);
+            wxRect area = GetClientRect();
+            area.x += 3;
+            area.width -= 3;
+            drawFormatted(dc, m_text, area, m_format);
+        });
+    }
+
+    void setLook(const ControlSnapshot& c)
+    {
+        m_text = wxText(c.paintedText);
+        m_colour = colourOf(c.textColour);
+        m_format = c.format;
+        m_font = pointFont(c.fontSize, c.fontFace, GetFont());
+        Refresh();
+    }
+    wxString GetLabel() const override { return m_text; }
+
+private:
+    wxString m_text;
+    wxColour m_colour = *wxWHITE;
+    unsigned m_format = 0;
+    wxFont m_font;
+};
 
 } // namespace
 
@@ -177,6 +312,11 @@ void DialogView::makeWidget(const ControlSnapshot& c)
     switch (c.kind)
     {
     case ui::ControlKind::PushButton: {
+        if (c.style & ui::CS_OWNER_DRAW)
+        {
+            w = new PictureButton(this, r, [this, id] { forward([id](ui::Dialog& d) { ui::input::click(d, id); }); });
+            break;
+        }
         auto* b = new wxButton(this, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize());
         if (c.style & ui::CS_DEFAULT_BUTTON)
             b->SetDefault();
@@ -194,6 +334,11 @@ void DialogView::makeWidget(const ControlSnapshot& c)
         w = new wxStaticBox(this, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize());
         break;
     case ui::ControlKind::Static:
+        if (c.painted)
+        {
+            w = new PaintedStatic(this, r);
+            break;
+        }
         w = new wxStaticText(this, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize(), wxST_NO_AUTORESIZE);
         break;
     case ui::ControlKind::Edit:
@@ -306,6 +451,16 @@ void DialogView::apply(const ControlSnapshot& c, const ControlSnapshot* before)
         w->Enable(c.enabled);
     if (!before || before->visible != c.visible)
         w->Show(c.visible);
+    if (auto* picture = dynamic_cast<PictureButton*>(w))
+    {
+        picture->setLook(c);
+        return;
+    }
+    if (auto* painted = dynamic_cast<PaintedStatic*>(w))
+    {
+        painted->setLook(c);
+        return;
+    }
     switch (c.kind)
     {
     case ui::ControlKind::PushButton:
@@ -358,6 +513,8 @@ void DialogView::apply(const ControlSnapshot& c, const ControlSnapshot* before)
         }
         if (!before || before->listCheckBoxes != c.listCheckBoxes)
             list->EnableCheckBoxes(c.listCheckBoxes);
+        if (!before || before->imageIcons != c.imageIcons || before->rowHeight != c.rowHeight)
+            setListImages(*list, c);
         if (before && before->rows.size() == c.rows.size() && before->columns == c.columns)
         {
             // Only the rows that changed.
@@ -369,6 +526,8 @@ void DialogView::apply(const ControlSnapshot& c, const ControlSnapshot* before)
                 if (now.texts != was.texts)
                     for (size_t col = 0; col < now.texts.size(); ++col)
                         list->SetItem(row, static_cast<int>(col), wxText(now.texts[col]));
+                if (now.images != was.images)
+                    setRowImages(*list, row, now);
                 if (now.checked != was.checked && c.listCheckBoxes)
                     list->CheckItem(row, now.checked);
             }
@@ -383,6 +542,7 @@ void DialogView::apply(const ControlSnapshot& c, const ControlSnapshot* before)
                 list->SetItem(at, static_cast<int>(col), wxText(row.texts[col]));
             if (c.listCheckBoxes)
                 list->CheckItem(at, row.checked);
+            setRowImages(*list, at, row);
         }
         break;
     }
@@ -409,6 +569,48 @@ void DialogView::apply(const ControlSnapshot& c, const ControlSnapshot* before)
         break;
     }
     }
+}
+
+void DialogView::setListImages(wxListCtrl& list, const ControlSnapshot& c)
+{
+    std::vector<wxBitmap> bitmaps;
+    wxSize size(16, 16);
+    for (int icon : c.imageIcons)
+    {
+        bitmaps.push_back(loadResourceIcon(icon));
+        if (bitmaps.back().IsOk())
+            size = bitmaps.back().GetSize();
+    }
+    if (bitmaps.empty())
+        return;
+    // The rows are as tall as the images: a tall row height is met with images padded to it.
+    const int height = std::max(size.y, c.rowHeight > 0 ? c.rowHeight - 4 : 0);
+    auto* images = new wxImageList(size.x, height, true, static_cast<int>(bitmaps.size()));
+    for (const wxBitmap& bitmap : bitmaps)
+    {
+        wxImage image = bitmap.IsOk() ? bitmap.ConvertToImage() : wxImage(size.x, size.y, true);
+        if (!image.HasAlpha())
+            image.InitAlpha();
+        if (!bitmap.IsOk())
+            std::fill(image.GetAlpha(), image.GetAlpha() + size.x * size.y, 0);
+        image.Resize(wxSize(size.x, height), wxPoint(0, (height - image.GetHeight()) / 2), 255, 255, 255);
+        images->Add(wxBitmap(image));
+    }
+    list.AssignImageList(images, wxIMAGE_LIST_SMALL);
+}
+
+void DialogView::setRowImages(wxListCtrl& list, long row, const ListRowSnapshot& snapshot)
+{
+    if (!list.GetImageList(wxIMAGE_LIST_SMALL))
+        return;
+    for (size_t col = 0; col < snapshot.images.size(); ++col)
+        list.SetItemColumnImage(row, static_cast<long>(col), snapshot.images[col]);
+}
+
+void DialogView::clickPictureButton(int id)
+{
+    if (auto* picture = dynamic_cast<PictureButton*>(widget(id)))
+        picture->click();
 }
 
 bool DialogView::refresh()

@@ -23,6 +23,8 @@ class Dialog;
 class UiThread;
 } // namespace ui
 
+class wxListCtrl;
+
 namespace wxview {
 
 class DialogView : public wxFrame
@@ -44,6 +46,9 @@ public:
     int baseUnitX() const { return m_baseX; }
     int baseUnitY() const { return m_baseY; }
 
+    // A click on a button the program draws (as the mouse's press and release on it make one).
+    void clickPictureButton(int id);
+
     // Runs a user's action on the model's thread, if the dialog still exists there.
     void forward(std::function<void(ui::Dialog&)> action);
 
@@ -52,6 +57,8 @@ private:
     void makeWidget(const ControlSnapshot& control);
     void apply(const ControlSnapshot& control, const ControlSnapshot* before);
     void measureFont();
+    void setListImages(wxListCtrl& list, const ControlSnapshot& c);
+    void setRowImages(wxListCtrl& list, long row, const ListRowSnapshot& snapshot);
     void onTimer(wxTimerEvent& event);
     // A snapshot arrived (or the news that the dialog is gone).
     void receive(bool exists, DialogSnapshot& now);

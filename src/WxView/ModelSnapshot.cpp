@@ -24,7 +24,11 @@ bool ControlSnapshot::operator==(const ControlSnapshot& o) const
            visible == o.visible && check == o.check && items == o.items && selection == o.selection &&
            columns == o.columns && columnWidths == o.columnWidths && listCheckBoxes == o.listCheckBoxes &&
            fields[0] == o.fields[0] && fields[1] == o.fields[1] && fields[2] == o.fields[2] &&
-           fields[3] == o.fields[3] && limit == o.limit && sameRows();
+           fields[3] == o.fields[3] && limit == o.limit && imageIcons == o.imageIcons && rowHeight == o.rowHeight &&
+           bitmaps[0] == o.bitmaps[0] && bitmaps[1] == o.bitmaps[1] && bitmaps[2] == o.bitmaps[2] &&
+           bitmaps[3] == o.bitmaps[3] && painted == o.painted && paintedText == o.paintedText &&
+           textColour == o.textColour && fontSize == o.fontSize && fontFace == o.fontFace && format == o.format &&
+           sameRows();
 }
 
 const ControlSnapshot* DialogSnapshot::find(int id) const
@@ -36,6 +40,12 @@ const ControlSnapshot* DialogSnapshot::find(int id) const
 }
 
 namespace {
+
+OwnerDrawReader& ownerDrawReader()
+{
+    static OwnerDrawReader reader;
+    return reader;
+}
 
 void readKindState(const ui::Control& control, ControlSnapshot& out)
 {
@@ -73,6 +83,9 @@ void readKindState(const ui::Control& control, ControlSnapshot& out)
     else if (auto* list = dynamic_cast<const ui::ListViewControl*>(&control))
     {
         out.listCheckBoxes = (list->getExtendedStyle() & ui::LVS_EX_CHECKBOXES) != 0;
+        if (const ui::ImageList* images = list->getImageList())
+            for (int i = 0; i < images->getImageCount(); ++i)
+                out.imageIcons.push_back(images->getIcon(i));
         const int columns = list->getColumnCount();
         for (int c = 0; c < columns; ++c)
         {
@@ -125,9 +138,16 @@ DialogSnapshot takeSnapshot(const ui::Dialog& dialog)
         c.enabled = control->isWindowEnabled();
         c.visible = control->isWindowVisible();
         readKindState(*control, c);
+        if (ownerDrawReader())
+            ownerDrawReader()(*control, c);
         snap.controls.push_back(std::move(c));
     }
     return snap;
+}
+
+void setOwnerDrawReader(OwnerDrawReader reader)
+{
+    ownerDrawReader() = std::move(reader);
 }
 
 std::string toUtf8(const std::u16string& text)

@@ -7,12 +7,14 @@
 #include "UiModel/UiTypes.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace ui {
+class Control;
 class Dialog;
-}
+} // namespace ui
 
 namespace wxview {
 
@@ -46,6 +48,21 @@ struct ControlSnapshot
     bool listCheckBoxes = false;
     // Address controls: four fields, -1 for blank.
     int fields[4] = {-1, -1, -1, -1};
+    // Lists: the icons of the image list by resource number, and the row height (0: the
+    // toolkit's).
+    std::vector<int> imageIcons;
+    int rowHeight = 0;
+
+    // What the program's own drawn controls show (filled by the program's owner-draw reader):
+    // a button's bitmaps by resource number (hover, normal, pressed, disabled; 0 for none), and
+    // a painted text with its colour, font and drawing format.
+    int bitmaps[4] = {0, 0, 0, 0};
+    bool painted = false;
+    std::u16string paintedText;
+    ui::Colour textColour = 0;
+    int fontSize = 0;
+    std::string fontFace;
+    unsigned format = 0;
 
     bool operator==(const ControlSnapshot& o) const;
     bool operator!=(const ControlSnapshot& o) const { return !(*this == o); }
@@ -66,6 +83,11 @@ struct DialogSnapshot
 
     const ControlSnapshot* find(int id) const;
 };
+
+// Reads what the program's own control classes add to a control's state (on the model's UI
+// thread). Set once at start, before any view exists.
+using OwnerDrawReader = std::function<void(const ui::Control&, ControlSnapshot&)>;
+void setOwnerDrawReader(OwnerDrawReader reader);
 
 // Reads the dialog's state (on the model's UI thread).
 DialogSnapshot takeSnapshot(const ui::Dialog& dialog);

@@ -9,6 +9,7 @@
 #include "ViewHost.h"
 #include "WxTestSupport.h"
 
+#include "Quillfen/QuillfenDrawing.h"
 #include "Quillfen/UiTextKeys.h"
 #include "emulator/SearchResponder.h"
 
@@ -47,6 +48,7 @@ protected:
     void SetUp() override
     {
         WXTEST_REQUIRE_DISPLAY();
+        installQuillfenDrawing();
         ASSERT_TRUE(responder.start());
         ASSERT_TRUE(camera.start());
         ASSERT_TRUE(recorder.start());
@@ -82,6 +84,11 @@ protected:
     {
         wxWindow* w = on.widget(id);
         ASSERT_NE(w, nullptr) << id;
+        if (!dynamic_cast<wxButton*>(w))
+        {
+            on.clickPictureButton(id); // a button the program draws
+            return;
+        }
         wxCommandEvent event(wxEVT_BUTTON, w->GetId());
         event.SetEventObject(w);
         w->ProcessWindowEvent(event);
