@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the tool's own pictures: the title bar's button bitmaps (close, minimise, settings in
+"""Draws the tool's own pictures: the main window's background, title bar and repair picture,
+the title bar's button bitmaps (close, minimise, settings in
 their hover, normal, pressed and disabled looks; the corners in the key colour that the window
 region leaves out) and the icons (program, tick boxes, the repair pen in three looks).
 
@@ -8,6 +9,7 @@ import math
 import os
 import struct
 import sys
+import zlib
 
 KEY_TEAL = (0, 128, 128)
 
@@ -46,6 +48,18 @@ def ico_bytes(pixels, size):
     header = struct.pack("<HHH", 0, 1, 1)
     entry = struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(image), 6 + 16)
     return header + entry + image
+
+
+def png_bytes(pixels, width, height):
+    raw = bytearray()
+    for y in range(height):
+        raw.append(0)
+        for x in range(width):
+            raw += bytes(pixels[y][x])
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
 
 
 def canvas(width, height, colour):
@@ -150,6 +164,30 @@ def main():
                 f.write(bmp_bytes(title_button(kind, look), 30, 22))
     icons = {"Quillfen.ico": ("program", 32), "TickEmpty.ico": ("tick-empty", 24), "TickChecked.ico": ("tick-checked", 24),
              "Pen.ico": ("pen", 24), "PenGrey.ico": ("pen-grey", 24), "PenHighlight.ico": ("pen-highlight", 24)}
+    # The main window's background (stretched over it), its title bar (stretched to 73 pixels
+    # high) and the repair picture with its alpha channel.
+    width, height = 64, 64
+    background = [[mix((250, 251, 253), (226, 232, 242), y / (height - 1)) for _ in range(width)] for y in range(height)]
+    with open(os.path.join(out, "DLG_BKGROUND.bmp"), "wb") as f:
+        f.write(bmp_bytes(background, width, height))
+    bar_height = 73
+    bar = [[mix((52, 104, 176), (24, 58, 112), y / (bar_height - 1)) for _ in range(width)] for y in range(bar_height)]
+    with open(os.path.join(out, "DLG_TITLE_BAR.bmp"), "wb") as f:
+        f.write(bmp_bytes(bar, width, bar_height))
+    size = 40
+    repair = canvas(size, size, (0, 0, 0, 0))
+    for y in range(size):
+        for x in range(size):
+            r = math.hypot(x - size / 2 + 0.5, y - size / 2 + 0.5)
+            if r < size / 2 - 1:
+                repair[y][x] = (255, 255, 255, 230)
+            if size / 2 - 7 < r < size / 2 - 3:
+                repair[y][x] = (250, 170, 40, 255)
+    for i in range(8, size - 8):
+        for t in range(-1, 2):
+            repair[size - i - 1 + t][i] = (40, 60, 90, 255)
+    with open(os.path.join(out, "DeviceRepair.png"), "wb") as f:
+        f.write(png_bytes(repair, size, size))
     for file, (kind, size) in icons.items():
         with open(os.path.join(out, file), "wb") as f:
             f.write(ico_bytes(icon(kind, size), size))

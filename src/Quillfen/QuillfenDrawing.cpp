@@ -2,9 +2,24 @@
 
 #include "ModelSnapshot.h"
 #include "Quillfen/OwnerDrawnControls.h"
+#include "Quillfen/QuillfenAPPDlg.h"
 
 void installQuillfenDrawing()
 {
+    // The main window paints its background, its title bar (73 pixels high, one pixel in) and
+    // the repair picture at (15, 15) from the files in the folder "res" beside the program.
+    wxview::setBackdropReader([](const ui::Dialog& dialog, wxview::DialogSnapshot& out) {
+        auto* main = dynamic_cast<const CQuillfenAPPDlg*>(&dialog);
+        if (!main)
+            return;
+        const std::string background = main->backgroundPicturePath();
+        const std::string folder = background.substr(0, background.rfind('/'));
+        out.backdrop = {
+            {background, 0, 0, 0, 0},
+            {main->titleBarPicturePath(), 1, 1, 0, 73},
+            {folder + "/DeviceRepair.png", 15, 15, -1, -1},
+        };
+    });
     wxview::setOwnerDrawReader([](const ui::Control& control, wxview::ControlSnapshot& out) {
         if (auto* button = dynamic_cast<const CBmpButton*>(&control))
         {

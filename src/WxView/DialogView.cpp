@@ -110,14 +110,18 @@ void drawFormatted(wxDC& dc, const wxString& text, const wxRect& rect, unsigned 
     dc.DrawLabel(text, rect, align);
 }
 
+// Paints what lies under a control (the dialog's surface) into the control's DC; the point is
+// the control's place on the surface.
+using Underlay = std::function<void(wxDC&, const wxPoint&)>;
+
 // A button the program draws from four bitmaps (hover, normal, pressed, disabled) with its
 // caption over them; the look follows the mouse here, the click goes to the model.
 class PictureButton : public wxWindow
 {
 public:
-    PictureButton(wxWindow* parent, const wxRect& rect, std::function<void()> onClick)
+    PictureButton(wxWindow* parent, const wxRect& rect, Underlay underlay, std::function<void()> onClick)
         : wxWindow(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), wxBORDER_NONE | wxTRANSPARENT_WINDOW),
-          m_onClick(std::move(onClick))
+          m_underlay(std::move(underlay)), m_onClick(std::move(onClick))
     {
         SetBackgroundStyle(wxBG_STYLE_PAINT);
         Bind(wxEVT_PAINT, &PictureButton::onPaint, this);
@@ -151,8 +155,7 @@ private:
     void onPaint(wxPaintEvent&)
     {
         wxPaintDC dc(this);
-        dc.SetBackground(wxBrush(GetParent()->GetBackgroundColour()));
-        dc.Clear();
+        m_underlay(dc, GetPosition());
         const wxBitmap& bitmap = m_bitmaps[look()].IsOk() ? m_bitmaps[look()] : m_bitmaps[1];
         if (bitmap.IsOk())
             dc.DrawBitmap(bitmap, 0, 0, true);
@@ -167,6 +170,7 @@ private:
         drawFormatted(dc, m_caption, GetClientRect(), ui::DT_CENTER | ui::DT_VCENTER);
     }
 
+    Underlay m_underlay;
     std::function<void()> m_onClick;
     wxBitmap m_bitmaps[4];
     wxString m_caption;
@@ -181,14 +185,13 @@ private:
 class PaintedStatic : public wxWindow
 {
 public:
-    PaintedStatic(wxWindow* parent, const wxRect& rect)
-        : wxWindow(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), wxBORDER_NONE)
+    PaintedStatic(wxWindow* parent, const wxRect& rect, Underlay underlay)
+        : wxWindow(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), wxBORDER_NONE), m_underlay(std::move(underlay))
     {
         SetBackgroundStyle(wxBG_STYLE_PAINT);
         Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
             wxPaintDC dc(this);
-            dc.SetBackground(wxBrush(GetParent()->GetBackgroundColour()));
-            dc.Clear();
+            m_underlay(dc, GetPosition());
             dc.SetFont(m_font);
             dc.SetTextForeground(m_colour);
             wxRect area = GetClientRect();
@@ -209,6 +212,7 @@ public:
     wxString GetLabel() const override { return m_text; }
 
 private:
+    Underlay m_underlay;
     wxString m_text;
     wxColour m_colour = *wxWHITE;
     unsigned m_format = 0;
@@ -227,6 +231,12 @@ DialogView::DialogView(ui::UiThread& model, ui::Dialog& dialog, wxWindow* parent
     }, kModelWaitMs);
     Create(parent, wxID_ANY, wxText(m_snapshot.caption), wxDefaultPosition, wxDefaultSize,
            frameStyle(m_snapshot.windowStyle));
+    m_surface = new wxPanel(this, wxID_ANY);
+    m_surface->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    m_surface->Bind(wxEVT_PAINT, &DialogView::paintBackdrop, this);
+    m_surface->Bind(wxEVT_LEFT_DOWN, &DialogView::onSurfaceMouse, this);
+    m_surface->Bind(wxEVT_MOTION, &DialogView::onSurfaceMouse, this);
+    m_surface->Bind(wxEVT_LEFT_UP, &DialogView::onSurfaceMouse, this);
     measureFont();
     build();
     Bind(wxEVT_TIMER, &DialogView::onTimer, this);
@@ -276,7 +286,7 @@ wxRect DialogView::toPixels(const ui::DialogUnits& units) const
 
 void DialogView::build()
 {
-    SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    m_surface->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     SetClientSize(toPixels(ui::DialogUnits{0, 0, m_snapshot.widthUnits, m_snapshot.heightUnits}).GetSize());
     for (const ControlSnapshot& control : m_snapshot.controls)
         makeWidget(control);
@@ -314,10 +324,10 @@ void DialogView::makeWidget(const ControlSnapshot& c)
     case ui::ControlKind::PushButton: {
         if (c.style & ui::CS_OWNER_DRAW)
         {
-            w = new PictureButton(this, r, [this, id] { forward([id](ui::Dialog& d) { ui::input::click(d, id); }); });
+            w = new PictureButton(m_surface, r, underlay(), [this, id] { forward([id](ui::Dialog& d) { ui::input::click(d, id); }); });
             break;
         }
-        auto* b = new wxButton(this, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize());
+        auto* b = new wxButton(m_surface, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize());
         if (c.style & ui::CS_DEFAULT_BUTTON)
             b->SetDefault();
         b->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) { forward([id](ui::Dialog& d) { ui::input::click(d, id); }); });
@@ -325,26 +335,26 @@ void DialogView::makeWidget(const ControlSnapshot& c)
         break;
     }
     case ui::ControlKind::CheckBox: {
-        auto* b = new wxCheckBox(this, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize());
+        auto* b = new wxCheckBox(m_surface, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize());
         b->Bind(wxEVT_CHECKBOX, [this, id](wxCommandEvent&) { forward([id](ui::Dialog& d) { ui::input::click(d, id); }); });
         w = b;
         break;
     }
     case ui::ControlKind::GroupBox:
-        w = new wxStaticBox(this, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize());
+        w = new wxStaticBox(m_surface, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize());
         break;
     case ui::ControlKind::Static:
         if (c.painted)
         {
-            w = new PaintedStatic(this, r);
+            w = new PaintedStatic(m_surface, r, underlay());
             break;
         }
-        w = new wxStaticText(this, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize(), wxST_NO_AUTORESIZE);
+        w = new wxStaticText(m_surface, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize(), wxST_NO_AUTORESIZE);
         break;
     case ui::ControlKind::Edit:
     case ui::ControlKind::IPAddress: {
         const long style = c.password ? wxTE_PASSWORD : 0;
-        auto* t = new wxTextCtrl(this, wxID_ANY, wxEmptyString, r.GetPosition(), r.GetSize(), style);
+        auto* t = new wxTextCtrl(m_surface, wxID_ANY, wxEmptyString, r.GetPosition(), r.GetSize(), style);
         const bool address = c.kind == ui::ControlKind::IPAddress;
         t->Bind(wxEVT_TEXT, [this, id, t, address](wxCommandEvent&) {
             const wxString value = t->GetValue();
@@ -368,9 +378,9 @@ void DialogView::makeWidget(const ControlSnapshot& c)
         const wxRect closed(r.GetPosition(), wxSize(r.width, -1));
         wxControlWithItems* box = nullptr;
         if (c.style & ui::CS_DROP_DOWN)
-            box = new wxComboBox(this, wxID_ANY, wxEmptyString, closed.GetPosition(), closed.GetSize(), 0, nullptr, wxCB_READONLY);
+            box = new wxComboBox(m_surface, wxID_ANY, wxEmptyString, closed.GetPosition(), closed.GetSize(), 0, nullptr, wxCB_READONLY);
         else
-            box = new wxChoice(this, wxID_ANY, closed.GetPosition(), closed.GetSize());
+            box = new wxChoice(m_surface, wxID_ANY, closed.GetPosition(), closed.GetSize());
         box->Bind(box->IsKindOf(wxCLASSINFO(wxComboBox)) ? wxEVT_COMBOBOX : wxEVT_CHOICE, [this, id](wxCommandEvent& e) {
             const int index = e.GetSelection();
             forward([id, index](ui::Dialog& d) { ui::input::selectComboItem(d, id, index); });
@@ -382,7 +392,7 @@ void DialogView::makeWidget(const ControlSnapshot& c)
         long style = wxLC_REPORT | wxBORDER_SUNKEN;
         if (c.style & ui::CS_SINGLE_SELECTION)
             style |= wxLC_SINGLE_SEL;
-        auto* list = new wxListCtrl(this, wxID_ANY, r.GetPosition(), r.GetSize(), style);
+        auto* list = new wxListCtrl(m_surface, wxID_ANY, r.GetPosition(), r.GetSize(), style);
         list->Bind(wxEVT_LIST_ITEM_SELECTED, [this, id](wxListEvent& e) {
             const int item = static_cast<int>(e.GetIndex());
             forward([id, item](ui::Dialog& d) { ui::input::clickListItem(d, id, item, 0, ui::LVHT_ONITEMLABEL); });
@@ -401,7 +411,7 @@ void DialogView::makeWidget(const ControlSnapshot& c)
         break;
     }
     case ui::ControlKind::TabControl: {
-        auto* book = new wxNotebook(this, wxID_ANY, r.GetPosition(), r.GetSize());
+        auto* book = new wxNotebook(m_surface, wxID_ANY, r.GetPosition(), r.GetSize());
         book->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this, id, book](wxBookCtrlEvent& e) {
             if (e.GetEventObject() != book)
                 return;
@@ -412,7 +422,7 @@ void DialogView::makeWidget(const ControlSnapshot& c)
         break;
     }
     case ui::ControlKind::TreeView: {
-        auto* tree = new wxTreeCtrl(this, wxID_ANY, r.GetPosition(), r.GetSize(),
+        auto* tree = new wxTreeCtrl(m_surface, wxID_ANY, r.GetPosition(), r.GetSize(),
                                     wxTR_HIDE_ROOT | wxTR_SINGLE | wxTR_NO_LINES | wxBORDER_SUNKEN);
         tree->AddRoot("");
         tree->Bind(wxEVT_TREE_SEL_CHANGED, [this, id, tree](wxTreeEvent& e) {
@@ -613,6 +623,69 @@ void DialogView::clickPictureButton(int id)
         picture->click();
 }
 
+void DialogView::paintBackdrop(wxPaintEvent&)
+{
+    wxPaintDC dc(m_surface);
+    drawBackdrop(dc, wxPoint(0, 0));
+}
+
+std::function<void(wxDC&, const wxPoint&)> DialogView::underlay()
+{
+    return [this](wxDC& dc, const wxPoint& at) {
+        dc.SetDeviceOrigin(-at.x, -at.y);
+        drawBackdrop(dc, at);
+        dc.SetDeviceOrigin(0, 0);
+    };
+}
+
+void DialogView::drawBackdrop(wxDC& dc, const wxPoint&)
+{
+    dc.SetBackground(wxBrush(m_surface->GetBackgroundColour()));
+    dc.Clear();
+    const wxSize client = m_surface->GetClientSize();
+    for (const PicturePlacement& placement : m_snapshot.backdrop)
+    {
+        const wxBitmap bitmap = loadPictureFile(placement.file);
+        if (!bitmap.IsOk())
+            continue; // a missing picture is not drawn; the rest paints
+        int width = placement.width < 0 ? bitmap.GetWidth() : placement.width;
+        int height = placement.height < 0 ? bitmap.GetHeight() : placement.height;
+        if (width == 0)
+            width = client.x - 2 * placement.x;
+        if (height == 0)
+            height = client.y - 2 * placement.y;
+        if (width <= 0 || height <= 0)
+            continue;
+        if (width == bitmap.GetWidth() && height == bitmap.GetHeight())
+            dc.DrawBitmap(bitmap, placement.x, placement.y, true);
+        else
+            dc.DrawBitmap(wxBitmap(bitmap.ConvertToImage().Scale(width, height, wxIMAGE_QUALITY_BILINEAR)), placement.x,
+                          placement.y, true);
+    }
+}
+
+void DialogView::onSurfaceMouse(wxMouseEvent& event)
+{
+    // A caption-less window is dragged by its own surface (not by its controls).
+    if (event.LeftDown() && !m_dragging)
+    {
+        m_dragging = true;
+        m_dragFrom = event.GetPosition();
+        m_surface->CaptureMouse();
+    }
+    else if (event.Dragging() && m_dragging)
+    {
+        Move(GetPosition() + event.GetPosition() - m_dragFrom);
+    }
+    else if (event.LeftUp() && m_dragging)
+    {
+        m_dragging = false;
+        if (m_surface->HasCapture())
+            m_surface->ReleaseMouse();
+    }
+    event.Skip();
+}
+
 bool DialogView::refresh()
 {
     ui::UiApplication* app = m_model.application();
@@ -644,6 +717,8 @@ void DialogView::receive(bool exists, DialogSnapshot& now)
         SetTitle(wxText(now.caption));
     if (now.enabled != m_snapshot.enabled)
         Enable(now.enabled);
+    if (!(now.backdrop == m_snapshot.backdrop))
+        m_surface->Refresh();
     for (const ControlSnapshot& c : now.controls)
     {
         const ControlSnapshot* before = m_snapshot.find(c.id);

@@ -23,6 +23,7 @@ class Dialog;
 class UiThread;
 } // namespace ui
 
+class wxDC;
 class wxListCtrl;
 
 namespace wxview {
@@ -70,7 +71,16 @@ private:
         DialogView* view = nullptr;
     };
 
+    void paintBackdrop(wxPaintEvent& event);
+    // Paints the surface's pictures (the DC's origin placed by the caller).
+    void drawBackdrop(wxDC& dc, const wxPoint& at);
+    std::function<void(wxDC&, const wxPoint&)> underlay();
+    void onSurfaceMouse(wxMouseEvent& event);
+
     ui::UiThread& m_model;
+    wxWindow* m_surface = nullptr; // the client area the controls lie on
+    bool m_dragging = false;
+    wxPoint m_dragFrom;
     ui::Dialog* m_dialog;
     ui::WindowHandle m_handle;
     DialogSnapshot m_snapshot;

@@ -47,6 +47,12 @@ OwnerDrawReader& ownerDrawReader()
     return reader;
 }
 
+BackdropReader& backdropReader()
+{
+    static BackdropReader reader;
+    return reader;
+}
+
 void readKindState(const ui::Control& control, ControlSnapshot& out)
 {
     if (auto* button = dynamic_cast<const ui::ButtonControl*>(&control))
@@ -127,6 +133,8 @@ DialogSnapshot takeSnapshot(const ui::Dialog& dialog)
     snap.fontSize = t.fontSize;
     snap.enabled = dialog.isWindowEnabled();
     snap.visible = dialog.isWindowVisible();
+    if (backdropReader())
+        backdropReader()(dialog, snap);
     for (const ui::Control* control : dialog.getControls())
     {
         ControlSnapshot c;
@@ -148,6 +156,11 @@ DialogSnapshot takeSnapshot(const ui::Dialog& dialog)
 void setOwnerDrawReader(OwnerDrawReader reader)
 {
     ownerDrawReader() = std::move(reader);
+}
+
+void setBackdropReader(BackdropReader reader)
+{
+    backdropReader() = std::move(reader);
 }
 
 std::string toUtf8(const std::u16string& text)

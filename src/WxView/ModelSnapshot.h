@@ -68,8 +68,26 @@ struct ControlSnapshot
     bool operator!=(const ControlSnapshot& o) const { return !(*this == o); }
 };
 
+// A picture the program paints on a dialog's own surface, from a file of the picture folder:
+// at (x, y) in its own size, or stretched to width × height; a width or height of 0 stretches
+// it to the client area less x (or y) on each side.
+struct PicturePlacement
+{
+    std::string file;
+    int x = 0;
+    int y = 0;
+    int width = -1; // -1: the picture's own size
+    int height = -1;
+    bool operator==(const PicturePlacement& o) const
+    {
+        return file == o.file && x == o.x && y == o.y && width == o.width && height == o.height;
+    }
+};
+
 struct DialogSnapshot
 {
+    std::vector<PicturePlacement> backdrop; // painted in this order
+
     int templateId = 0;
     std::u16string caption;
     uint32_t windowStyle = 0;
@@ -88,6 +106,9 @@ struct DialogSnapshot
 // thread). Set once at start, before any view exists.
 using OwnerDrawReader = std::function<void(const ui::Control&, ControlSnapshot&)>;
 void setOwnerDrawReader(OwnerDrawReader reader);
+// The same for the pictures a dialog paints on its own surface.
+using BackdropReader = std::function<void(const ui::Dialog&, DialogSnapshot&)>;
+void setBackdropReader(BackdropReader reader);
 
 // Reads the dialog's state (on the model's UI thread).
 DialogSnapshot takeSnapshot(const ui::Dialog& dialog);

@@ -13,7 +13,7 @@ namespace {
 
 std::string& folderSetting()
 {
-    static std::string folder = "pictures";
+    static std::string folder = "res";
     return folder;
 }
 
@@ -28,7 +28,7 @@ wxBitmap load(const std::string& file, bool cutKeyColours)
     static std::map<std::string, wxBitmap> cache;
     if (file.empty())
         return wxBitmap();
-    const std::string path = folderSetting() + "/" + file;
+    const std::string path = file[0] == '/' ? file : folderSetting() + "/" + file;
     const std::string key = path + (cutKeyColours ? "#cut" : "");
     auto it = cache.find(key);
     if (it != cache.end())
@@ -54,6 +54,11 @@ wxBitmap load(const std::string& file, bool cutKeyColours)
 }
 
 } // namespace
+
+wxBitmap loadPictureFile(const std::string& file)
+{
+    return load(file, false);
+}
 
 void setPictureFolder(const std::string& folder)
 {

@@ -17,7 +17,9 @@
 #include <wx/listctrl.h>
 #include <wx/stattext.h>
 
+#include <filesystem>
 #include <memory>
+#include <unistd.h>
 #include <set>
 
 using namespace apptest;
@@ -49,6 +51,8 @@ protected:
     {
         WXTEST_REQUIRE_DISPLAY();
         installQuillfenDrawing();
+        // The program's pictures, beside the program as the test makes it.
+        ASSERT_EQ(0, symlink((std::filesystem::current_path() / "res").c_str(), (folder.path() + "/res").c_str()));
         ASSERT_TRUE(responder.start());
         ASSERT_TRUE(camera.start());
         ASSERT_TRUE(recorder.start());
