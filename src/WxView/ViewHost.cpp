@@ -1,6 +1,7 @@
 #include "ViewHost.h"
 
 #include "DialogView.h"
+#include "WxUiServices.h"
 
 #include "UiModel/Dialog.h"
 #include "UiModel/UiThread.h"
@@ -30,7 +31,7 @@ ViewHost::~ViewHost()
 void ViewHost::scan()
 {
     ui::UiApplication* app = m_model.application();
-    if (!app)
+    if (!app || modelWaitsForWx())
         return;
     // The running dialogs, the active one first, then the ones it was opened from.
     std::vector<ui::Dialog*> running;

@@ -46,7 +46,20 @@ void fillMenu(wxMenu& menu, const ui::MenuItem& popup)
     }
 }
 
+std::atomic<int> g_waiting{0};
+
+struct Waiting
+{
+    Waiting() { ++g_waiting; }
+    ~Waiting() { --g_waiting; }
+};
+
 } // namespace
+
+bool modelWaitsForWx()
+{
+    return g_waiting.load() > 0;
+}
 
 bool WxUiServices::onWxThread(const std::function<void()>& work)
 {
@@ -64,6 +77,7 @@ bool WxUiServices::onWxThread(const std::function<void()>& work)
         bool done = false;
     };
     auto state = std::make_shared<Done>();
+    Waiting waiting;
     wxTheApp->CallAfter([state, work] {
         work();
         std::lock_guard<std::mutex> guard(state->lock);

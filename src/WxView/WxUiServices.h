@@ -12,6 +12,10 @@
 
 namespace wxview {
 
+// Whether the model's thread waits for an answer from wx now (a box or chooser is up): whoever
+// would wait for the model's thread on wx's meanwhile leaves it for later.
+bool modelWaitsForWx();
+
 class WxUiServices : public ui::IUiServices
 {
 public:
