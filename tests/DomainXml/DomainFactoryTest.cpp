@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "XmlTestHelpers.h"
+
 #include <cstring>
 #include <map>
 #include <memory>
@@ -146,9 +148,9 @@ TEST(DomainFactoryTest, RegistrationsMatchTheTable)
 
 TEST(DomainFactoryTest, EveryRegisteredRowComesAlive)
 {
-    // For each row whose class exists: the name makes the class of the row (the
-    // lower number for the eight shared names), the list name makes its list, and
-    // the number gives a mapper that accepts such a record (once its mapper is registered).
+    // Every row has its class and its mapper: the name makes the class of the row (the
+    // lower number for the eight shared names), the list name makes its list, and the
+    // number gives a mapper that accepts such a record and its list.
     std::size_t alive = 0;
     for (const DomainTypeRow& row : rows()) {
         const DomainRegistry::Entry* entry = DomainRegistry::instance().byNumber(row.number);
@@ -156,10 +158,7 @@ TEST(DomainFactoryTest, EveryRegisteredRowComesAlive)
         std::string name;
         ASSERT_TRUE(DomainFactory::getDomainName(row.number, name));
         EXPECT_EQ(name, row.elementName);
-        if (entry->makeRecord == nullptr) {
-            EXPECT_EQ(DomainXmlFactory::createDomainXml(row.number), nullptr);
-            continue;
-        }
+        ASSERT_NE(entry->makeRecord, nullptr) << row.number << " " << row.className;
         ++alive;
         const auto shared = kSharedHigherToLower.find(row.number);
         const int made = shared == kSharedHigherToLower.end() ? row.number : shared->second;
@@ -179,23 +178,18 @@ TEST(DomainFactoryTest, EveryRegisteredRowComesAlive)
             EXPECT_EQ(static_cast<DomainContainer&>(*byName).getElementType(), row.number);
         }
         std::unique_ptr<IDomainXml> mapper(DomainXmlFactory::createDomainXml(row.number));
-        if (entry->makeMapper == nullptr) {
-            // A record whose mapper family is not built yet: the mapper factory has no entry.
-            EXPECT_EQ(mapper, nullptr) << row.number;
-            continue;
-        }
-        ASSERT_NE(mapper, nullptr) << row.number;
+        ASSERT_NE(mapper, nullptr) << row.number << " " << row.className;
         bool isList = false;
         EXPECT_TRUE(checkDomainType(*own, row.number, isList));
         SafePointer<DomainXmlNode> element(new DomainXmlNode(row.elementName));
-        testing::internal::CaptureStdout();
+        xml_test::MapperLines lines;  // an empty list is read quietly or not: not this test's matter
         EXPECT_TRUE(mapper->createDomainXmlNode(*list, element)) << row.className;
         EXPECT_TRUE(mapper->parseDomainXmlNode(element, *list)) << row.className;
-        testing::internal::GetCapturedStdout();
+        lines.take();
         std::unique_ptr<IDomainXml> second(DomainXmlFactory::createDomainXml(row.number));
         EXPECT_NE(second.get(), mapper.get());
     }
-    EXPECT_GE(alive, 9u);
+    EXPECT_EQ(alive, rows().size());
 }
 
 TEST(DomainFactoryTest, NamesOfNumbersAndRecords)

@@ -1,12 +1,12 @@
 #pragma once
-// Mapper of one layout model, an identifier and a picture count; the layout ability
-// lists them.
+// Mapper of the layout models of a recorder's layout ability. The live-view layouts,
+// their windows and channels are mapped in DomainXml/Records/LiveVideoLayoutXml.h.
 
 #include "Domain/Records/LayoutMonitorRecords.h"
 #include "DomainXml/DomainXmlKit.h"
 
+class DomainRegistrar;
+
 QF_DECLARE_DOMAIN_XML(LayoutModelXml, LayoutModel);
 
-class DomainRegistrar;
-// Registers the mappers of this file that the factories make.
 void registerLiveViewLayoutXml(DomainRegistrar& registrar);

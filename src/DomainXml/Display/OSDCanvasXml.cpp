@@ -1,7 +1,9 @@
 #include "DomainXml/Display/OSDCanvasXml.h"
 
 #include "DomainXml/Display/OSDParameterXml.h"
+#include "DomainXml/Display/VideoOSDXml.h"
 #include "DomainXml/DomainRegistrar.h"
+#include "DomainXml/Hardware/ExternInterfaceXml.h"
 
 using namespace domain_xml;
 
@@ -11,8 +13,13 @@ QF_DOMAIN_XML_MAP(AreaParamXml, "AreaParam", QF_BASE_DOMAIN,
                   QF_FIELD(Width, "Width"),
                   QF_FIELD(Height, "Height"))
 
-// The one mapper of these records that reports what it misses: each int attribute, the
-// text list and a failed list read; it reads on all the same.
+QF_DOMAIN_XML_MAP(ColorParamXml, "ColorParam", QF_BASE_DOMAIN,
+                  QF_FIELD(Red, "Red"),
+                  QF_FIELD(Green, "Green"),
+                  QF_FIELD(Blue, "Blue"),
+                  QF_FIELD(Alpha, "Alpha"))
+
+// The one mapper of the topic that reports what it misses; it still reads on and answers true.
 QF_DOMAIN_XML_MAP(CanvasProperXml, "CanvasProper", QF_BASE_DOMAIN,
                   QF_CHILD(AreaParam, "AreaParam", AreaParamXml),
                   QF_FIELD(FrontWidth, "FrontWidth", ReportProperty),
@@ -21,8 +28,27 @@ QF_DOMAIN_XML_MAP(CanvasProperXml, "CanvasProper", QF_BASE_DOMAIN,
                   QF_FIELD(AreaID, "AreaID", ReportProperty),
                   QF_LIST(OSDInfoList, "OSDInfoList", OSDInfoXml, ReportWrite | ReportList))
 
+QF_DOMAIN_XML_MAP(DeviceOSDInfoXml, "DeviceOSDInfo", QF_BASE_DOMAIN,
+                  QF_FIELD(PositionOSDType, "PositionOSDType"),
+                  QF_CHILD(OSDPrintTime, "OSDPrintTime", OSDPrintTimeXml),
+                  QF_LIST(VideoOSDInfoList, "VideoOSDInfoList", VideoOSDInfoXml))
+
+// The cameras are plain numbers under "OSDCameraList": only "OSDCamera" items count, and an
+// absent list, or one without them, keeps the record's cameras.
+QF_DOMAIN_XML_MAP(CashRegistersParamXml, "CashRegistersParam", QF_BASE_DOMAIN,
+                  QF_FIELD(EnableFlag, "EnableFlag"),
+                  QF_FIELD(OSDTopX, "OSDTopX"),
+                  QF_FIELD(OSDTopY, "OSDTopY"),
+                  QF_FIELD(OSDLanguage, "OSDLanguage"),
+                  QF_FIELD(Model, "Model"),
+                  QF_VALUES(OSDCameraList, "OSDCameraList", "OSDCamera"),
+                  QF_CHILD(ExternInterface, "ExternInterface", ExternInterfaceXml))
+
 void registerOSDCanvasXml(DomainRegistrar& registrar)
 {
     QF_REGISTER_MAPPER(registrar, AreaParam);
+    QF_REGISTER_MAPPER(registrar, ColorParam);
     QF_REGISTER_MAPPER(registrar, CanvasProper);
+    QF_REGISTER_MAPPER(registrar, DeviceOSDInfo);
+    QF_REGISTER_MAPPER(registrar, CashRegistersParam);
 }

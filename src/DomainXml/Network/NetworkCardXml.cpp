@@ -2,7 +2,27 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
-// "NetWork" with a capital W in the first three names, as the devices spell them here.
+QF_DOMAIN_XML_MAP(NetworkParamXml, "NetworkParam", QF_BASE_DOMAIN,
+                  QF_FIELD(NetworkCardId, "NetworkCardId"),
+                  QF_FIELD(WorkingType, "WorkingType"),
+                  QF_FIELD(AutoGetIpFlag, "AutoGetIpFlag"),
+                  QF_FIELD(DhcpIp, "DhcpIp"),
+                  QF_FIELD(LocalIp, "LocalIp"),
+                  QF_FIELD(LocalSubnetMask, "LocalSubnetMask"),
+                  QF_FIELD(Gateway, "Gateway"),
+                  QF_FIELD(AutoGetDNSFlag, "AutoGetDNSFlag"),
+                  QF_FIELD(PrimaryDNSIp, "PrimaryDNSIp"),
+                  QF_FIELD(SpareDNSIp, "SpareDNSIp"),
+                  QF_FIELD(IPProtoVer, "IPProtoVer"))
+
+QF_DOMAIN_XML_MAP(NetworkCardStatusXml, "NetworkCardStatus", QF_BASE_DOMAIN,
+                  QF_FIELD(NetworkCardId, "NetworkCardId"),
+                  QF_FIELD(ConnectStatus, "ConnectStatus"),
+                  QF_FIELD(Speed, "Speed"),
+                  QF_FIELD(IPConflictedFlag, "IPConflictedFlag"),
+                  QF_FIELD(State, "State"))
+
+// "NetWorkCard..." with a capital W, unlike the other two card elements.
 QF_DOMAIN_XML_MAP(NetworkCardAbilityXml, "NetworkCardAbility", QF_BASE_DOMAIN,
                   QF_FIELD(NetWorkCardId, "NetWorkCardId"),
                   QF_FIELD(NetWorkCardType, "NetWorkCardType"),
@@ -15,13 +35,19 @@ QF_DOMAIN_XML_MAP(NetworkCardAbilityXml, "NetworkCardAbility", QF_BASE_DOMAIN,
                   QF_FIELD(SupportDNSConfigFlag, "SupportDNSConfigFlag"),
                   QF_FIELD(SupportPOEConfigFlag, "SupportPOEConfigFlag"))
 
-// The card count and the length of the list are independent: neither is checked.
+// The card count and the list are independent: neither is checked against the other.
 QF_DOMAIN_XML_MAP(NetworkAbilityXml, "NetworkAbility", QF_BASE_DOMAIN,
                   QF_FIELD(NetworkCardNum, "NetworkCardNum"),
                   QF_LIST(NetworkCardAbilityList, "NetworkCardAbilityList", NetworkCardAbilityXml))
 
+QF_DOMAIN_XML_MAP(NetIdXml, "NetId", QF_BASE_DOMAIN,
+                  QF_FIELD(Id, "Id"))
+
 void registerNetworkCardXml(DomainRegistrar& registrar)
 {
+    QF_REGISTER_MAPPER(registrar, NetworkParam);
+    QF_REGISTER_MAPPER(registrar, NetworkCardStatus);
     QF_REGISTER_MAPPER(registrar, NetworkCardAbility);
     QF_REGISTER_MAPPER(registrar, NetworkAbility);
+    QF_REGISTER_MAPPER(registrar, NetId);
 }
