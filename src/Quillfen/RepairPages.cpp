@@ -1,10 +1,12 @@
 #include "Quillfen/RepairPages.h"
 
+#include "Domain/HardwareCapability.h"
 #include "Quillfen/ResourceIds.h"
 #include "Quillfen/UiText.h"
 #include "Quillfen/UiTextKeys.h"
 #include "Technic/TextConvert.h"
 #include "UiModel/DataExchange.h"
+#include "UiModel/UiApplication.h"
 
 #include <cstdio>
 
