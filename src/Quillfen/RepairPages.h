@@ -14,7 +14,7 @@ class DialogAlter : public RepairPage
 {
 public:
     // The most adapters listed, whatever count a device reports.
-    static const int kMaxAdapters = 64;
+    static constexpr int kMaxAdapters = 64;
 
     DialogAlter();
 

@@ -406,3 +406,17 @@ TEST_F(Repair, ATranslationFileWithoutTheRestartKeyLeavesTwoEntriesThatSwitchNot
     EXPECT_EQ(0, chdir(previous));
     ASSERT_NE(nullptr, repair);
 }
+
+TEST_F(Repair, AnAdapterCountFromTheDeviceIsListedOnlyUpToItsLimit)
+{
+    device.setRecord("HardwareCapability", "<HardwareCapability WireNetworkNum=\"2000000000\" />");
+    CDialogRepair* repair = openRepair();
+    ASSERT_NE(nullptr, repair);
+    onUi([&] {
+        ui::ComboBoxControl* adapters =
+            repair->getNetworkPage().getDlgItemAs<ui::ComboBoxControl>(IDC_ALTER_COMBO_ADAPTER);
+        EXPECT_EQ(DialogAlter::kMaxAdapters, adapters->getCount());
+    });
+    closeRepair(repair);
+    closeApp();
+}
