@@ -4,7 +4,7 @@ the title bar's button bitmaps (close, minimise, settings in
 their hover, normal, pressed and disabled looks; the corners in the key colour that the window
 region leaves out) and the icons (program, tick boxes, the repair pen in three looks).
 
-Writes 24-bit BMP and 32-bit ICO files into res/pictures/ (or the folder given)."""
+Writes 24-bit BMP files and PNG files with alpha into res/pictures/ (or the folder given)."""
 import math
 import os
 import struct
@@ -27,27 +27,6 @@ def bmp_bytes(pixels, width, height):
     header = struct.pack("<2sIHHI", b"BM", 14 + 40 + len(data), 0, 0, 54)
     info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
     return header + info + bytes(data)
-
-
-def ico_bytes(pixels, size):
-    xor = bytearray()
-    for y in range(size - 1, -1, -1):
-        for x in range(size):
-            r, g, b, a = pixels[y][x]
-            xor += bytes((b, g, r, a))
-    mask_row = ((size + 31) // 32) * 4
-    mask = bytearray()
-    for y in range(size - 1, -1, -1):
-        bits = bytearray(mask_row)
-        for x in range(size):
-            if pixels[y][x][3] == 0:
-                bits[x // 8] |= 0x80 >> (x % 8)
-        mask += bits
-    info = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
-    image = info + bytes(xor) + bytes(mask)
-    header = struct.pack("<HHH", 0, 1, 1)
-    entry = struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(image), 6 + 16)
-    return header + entry + image
 
 
 def png_bytes(pixels, width, height):
@@ -162,8 +141,8 @@ def main():
                 continue
             with open(os.path.join(out, name + suffix + ".bmp"), "wb") as f:
                 f.write(bmp_bytes(title_button(kind, look), 30, 22))
-    icons = {"Quillfen.ico": ("program", 32), "TickEmpty.ico": ("tick-empty", 24), "TickChecked.ico": ("tick-checked", 24),
-             "Pen.ico": ("pen", 24), "PenGrey.ico": ("pen-grey", 24), "PenHighlight.ico": ("pen-highlight", 24)}
+    icons = {"Quillfen.png": ("program", 32), "TickEmpty.png": ("tick-empty", 24), "TickChecked.png": ("tick-checked", 24),
+             "Pen.png": ("pen", 24), "PenGrey.png": ("pen-grey", 24), "PenHighlight.png": ("pen-highlight", 24)}
     # The main window's background (stretched over it), its title bar (stretched to 73 pixels
     # high) and the repair picture with its alpha channel.
     width, height = 64, 64
@@ -190,7 +169,7 @@ def main():
         f.write(png_bytes(repair, size, size))
     for file, (kind, size) in icons.items():
         with open(os.path.join(out, file), "wb") as f:
-            f.write(ico_bytes(icon(kind, size), size))
+            f.write(png_bytes(icon(kind, size), size, size))
 
 
 if __name__ == "__main__":

@@ -16,8 +16,8 @@
 using namespace res;
 
 CQuillfenAPPDlg::CQuillfenAPPDlg(ui::Window* parent)
-    : ui::Dialog(IDD, parent), m_icon(IDR_MAINFRAME), m_languageTypes{kLanguageEnglish, kLanguageChinese},
-      m_executableFolder(executableFolder())
+    : ui::Dialog(IDD, parent), m_icon(IDR_MAINFRAME), m_pool(makeConfigRunPool()),
+      m_languageTypes{kLanguageEnglish, kLanguageChinese}, m_executableFolder(executableFolder())
 {
     m_dragging = false;
     onMessage(ui::WM_SYSCOMMAND, [this](ui::WParam w, ui::LParam l) { return OnSysCommand(w, l); });
@@ -28,7 +28,10 @@ CQuillfenAPPDlg::CQuillfenAPPDlg(ui::Window* parent)
     onMessage(ui::WM_LBUTTONUP, [this](ui::WParam, ui::LParam l) { return OnLButtonUp(l); });
     onNotify(ui::TCN_SELCHANGE, IDC_TAB_PAGES, [this](ui::Notification& n) { return OnTcnSelchangeTab(n); });
     onCommand(ui::BN_CLICKED, IDC_BTN_START_SEARCH, [this] { OnBnClickedStartSearch(); });
+    onCommand(ui::BN_CLICKED, IDC_BTN_EXPORT, [this] { OnBnClickedExport(); });
+    onCommand(ui::BN_CLICKED, IDC_BTN_IMPORT, [this] { OnBnClickedImport(); });
     onCommand(ui::BN_CLICKED, IDC_BTN_STOP_SEARCH, [this] { OnBnClickedStopSearch(); });
+    onCommand(ui::BN_CLICKED, IDC_CHECK_FORCE_IMPORT, [this] { OnBnClickedForceImport(); });
     onCommand(ui::CBN_SELCHANGE, IDC_COMBO_DEVICE_TYPE, [this] { OnCbnSelchangeDeviceType(); });
     onCommand(ui::BN_CLICKED, IDC_BTN_SETTINGS, [this] { OnBnClickedSettings(); });
     onCommand(ui::BN_CLICKED, ID_LANGUAGE_ENGLISH, [this] { OnLanguageEnglish(); });
@@ -39,6 +42,7 @@ CQuillfenAPPDlg::CQuillfenAPPDlg(ui::Window* parent)
     onCommand(ui::BN_CLICKED, IDC_BTN_DELETE, [this] { OnBnClickedDelete(); });
     onCommand(ui::BN_CLICKED, IDC_CHECK_SELECT_ALL, [this] { OnBnClickedSelectAll(); });
     onNotify(ui::NM_CLICK, IDC_LIST_DEVICES, [this](ui::Notification& n) { return OnNMClickDeviceList(n); });
+    onCommand(ui::BN_CLICKED, IDC_BTN_CONFIG_ITEMS, [this] { OnBnClickedConfigItems(); });
 }
 
 CQuillfenAPPDlg::~CQuillfenAPPDlg()
@@ -93,6 +97,9 @@ bool CQuillfenAPPDlg::onInitDialog()
 
     m_detectThread = SafePointer<GThread>(new GThread(bind_funcobj0<int, CQuillfenAPPDlg>(&CQuillfenAPPDlg::DetectRun, this),
                                                       "CQuillfenAPPDlg_DetectRun", threadNoop, threadNoop));
+    m_refreshThread = SafePointer<GThread>(
+        new GThread(bind_funcobj0<int, CQuillfenAPPDlg>(&CQuillfenAPPDlg::RefreshStateRun, this),
+                    "CQuillfenAPPDlg_RefreshStateRun", threadNoop, threadNoop));
     m_searchStopRequested = false;
     m_detectStopRequested = false;
     m_refreshStopRequested = false;
@@ -230,6 +237,11 @@ void CQuillfenAPPDlg::OnBnClickedClose()
     m_detectStopRequested = true;
     m_refreshStopRequested = true;
     m_searchFront.getManager().getImpl().stop();
+    if (m_pool)
+    {
+        m_pool->stopImport();
+        m_pool->stopExport();
+    }
     onCancel();
 }
 

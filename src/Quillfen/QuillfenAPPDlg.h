@@ -6,9 +6,12 @@
 //
 // Threads: the poll thread ("CQuillfenAPPDlg_DetectRun") takes the found devices and hands them
 // to the UI thread, which writes the device vector and the rows together under deviceListLock;
-// no thread but the UI thread touches a control.
+// the refresh thread ("CQuillfenAPPDlg_RefreshStateRun") reads the worker pool's progress once a
+// second during a run and hands the row texts and, at the end, the controls to the UI thread.
+// No thread but the UI thread touches a control.
 
 #include "ConfigPeerscan/ConfigPeerscan.h"
+#include "Quillfen/ConfigRunPool.h"
 #include "Domain/DeviceBaseInfo.h"
 #include "Domain/DeviceInfoEx.h"
 #include "Quillfen/DialogConfigSelect.h"
@@ -26,6 +29,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,6 +73,15 @@ public:
     void initDeviceList();
     void collectTickedDevices(std::vector<DeviceBaseInfo>& out);
 
+    // Export and import.
+    void collectSelectedItems();
+    int RefreshStateRun();
+    bool startRefreshThread();
+    // Column 4 of the first row whose column 1 holds the identifier: the text followed by
+    // "(c/t)", or the text alone.
+    void setRowProgress(const std::string& deviceId, const std::u16string& text, size_t finished, size_t total);
+    void setRowStateText(const std::string& deviceId, const std::u16string& text);
+
     // Settings file and labels.
     bool readLanguageType(int& language);
     bool writeLanguageType(int language);
@@ -92,6 +105,9 @@ public:
     std::vector<DeviceBaseInfo> getDevices();
     const SafePointer<TranslatorModule_Impl>& getTranslator() const { return m_translator; }
     SafePointer<GThread> getDetectThread() const { return m_detectThread; }
+    SafePointer<GThread> getRefreshThread() const { return m_refreshThread; }
+    const std::vector<uint16_t>& getItemNumbers() const { return m_itemNumbers; }
+    ConfigRunPool* getPool() const { return m_pool.get(); }
     bool isDragging() const { return m_dragging; }
     // The pictures the drawing layer paints, read anew on every paint.
     std::string backgroundPicturePath() const;
@@ -119,7 +135,10 @@ private:
     ui::LResult OnLButtonUp(ui::LParam point);
     ui::LResult OnTcnSelchangeTab(ui::Notification& notification);
     void OnBnClickedStartSearch();
+    void OnBnClickedExport();
+    void OnBnClickedImport();
     void OnBnClickedStopSearch();
+    void OnBnClickedForceImport();
     void OnCbnSelchangeDeviceType();
     void OnBnClickedSettings();
     void OnLanguageEnglish();
@@ -130,6 +149,7 @@ private:
     void OnBnClickedDelete();
     void OnBnClickedSelectAll();
     ui::LResult OnNMClickDeviceList(ui::Notification& notification);
+    void OnBnClickedConfigItems();
 
     // Helpers.
     void switchLanguage(int language);
@@ -138,6 +158,10 @@ private:
     void setRowTexts(int row, const DeviceBaseInfo& device);
     void setSearchControlsEnabled(bool enabled);
     void showSelectAll(int value);
+    // The devices and items of a run and the start of its progress; false when one is missing.
+    bool prepareRun(std::vector<DeviceBaseInfo>& devices);
+    void startRun(const std::vector<DeviceBaseInfo>& devices, bool import);
+    void setRunControlsEnabled(bool enabled);
     void postToUi(std::function<void()> work);
     // Tests a login to the device and, when it succeeds, runs the repair dialog for it.
     void openRepairDialog(const DeviceBaseInfo& device);
@@ -150,6 +174,7 @@ private:
     CBmpButton m_minimizeButton;
     CBmpButton m_settingsButton;
     CPowerStatic m_titleStatic;
+    std::unique_ptr<ConfigRunPool> m_pool;
     ConfigPeerscan m_searchFront;
     SafePointer<GThread> m_detectThread;
     SafePointer<GThread> m_refreshThread;
@@ -158,6 +183,8 @@ private:
     std::atomic<bool> m_refreshStopRequested{false};
     VLMutex m_deviceListLock;
     std::vector<uint16_t> m_itemNumbers;
+    // The number of items of the run under way, for the refresh thread.
+    std::atomic<size_t> m_runItemCount{0};
     std::u16string m_userName;
     std::u16string m_password;
     CDialogPeerscan m_devicePage;

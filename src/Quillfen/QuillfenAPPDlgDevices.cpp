@@ -5,6 +5,7 @@
 
 #include "NewSDK/SDK_DeviceSessionCreator.h"
 #include "Quillfen/DialogAddDevice.h"
+#include "Quillfen/DialogRepair.h"
 #include "Quillfen/ResourceIds.h"
 #include "Quillfen/UiText.h"
 #include "Quillfen/UiTextKeys.h"
@@ -396,6 +397,12 @@ ui::LResult CQuillfenAPPDlg::OnAddDevice(ui::WParam wParam, ui::LParam /*lParam*
     return 0;
 }
 
-void CQuillfenAPPDlg::runRepairDialog(const DeviceInfoEx& /*login*/)
+void CQuillfenAPPDlg::runRepairDialog(const DeviceInfoEx& login)
 {
+    CDialogRepair repair(this);
+    repair.setDevice(login);
+    repair.getNetworkPage().setDevice(login);
+    repair.getRestartPage().setDevice(login);
+    repair.getRestorePage().setDevice(login);
+    repair.doModal();
 }

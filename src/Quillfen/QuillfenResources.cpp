@@ -1,6 +1,7 @@
 // The program's resources: the dialog templates (positions and sizes in dialog units), the
 // language menu, the about string, and the bitmaps and icons by number with the files the
-// drawing layer reads them from (folder "res" beside the program).
+// drawing layer reads them from (folder "res" beside the program, copied there from
+// res/pictures by the build).
 
 #include "Quillfen/ResourceIds.h"
 #include "UiModel/Resources.h"
@@ -291,8 +292,8 @@ void registerQuillfenResources()
             int id;
             const char* file;
         } icons[] = {
-            {IDR_MAINFRAME, "Quillfen.ico"},   {IDI_TICK_EMPTY, "TickEmpty.ico"}, {IDI_TICK_CHECKED, "TickChecked.ico"},
-            {IDI_PEN, "Pen.ico"},              {IDI_PEN_GREY, "PenGrey.ico"},     {IDI_PEN_HIGHLIGHT, "PenHighlight.ico"},
+            {IDR_MAINFRAME, "Quillfen.png"},   {IDI_TICK_EMPTY, "TickEmpty.png"}, {IDI_TICK_CHECKED, "TickChecked.png"},
+            {IDI_PEN, "Pen.png"},              {IDI_PEN_GREY, "PenGrey.png"},     {IDI_PEN_HIGHLIGHT, "PenHighlight.png"},
         };
         for (const auto& icon : icons)
             table.addIcon(icon.id, icon.file);

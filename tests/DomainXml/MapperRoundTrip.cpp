@@ -29,6 +29,7 @@ constexpr int kItemsPerList = 2;
 // enough for the 8-bit kinds).
 class Values {
 public:
+    explicit Values(int offset = 0) : m_last(offset % 100) {}
     int next()
     {
         m_last = m_last % 100 + 1;
@@ -497,6 +498,29 @@ std::vector<Difference> roundTripFamily(void (*registerFamily)(DomainRegistrar&)
         out.insert(out.end(), one.begin(), one.end());
     }
     return out;
+}
+
+bool fillDistinct(BaseDomain& record, int offset)
+{
+    const DomainRegistry::Entry* entry = DomainRegistry::instance().byNumber(record.getDomainType());
+    if (entry == nullptr || entry->makeMapper == nullptr)
+        return false;
+    const std::unique_ptr<IDomainXml> mapper(entry->makeMapper());
+    Values values(offset);
+    Filler(values).fill(entry->mapperTable, record, 0);
+    NodePtr node(new DomainXmlNode(entry->row->elementName));
+    std::string text;
+    if (!mapper->createDomainXmlNode(record, node) || !DomainXmlNode::toXmlString(node, text))
+        return false;
+    TiXmlDocument document;
+    document.Parse(text.c_str());
+    if (document.RootElement() == nullptr)
+        return false;
+    giveZerosValues(document.RootElement(), values);
+    TiXmlPrinter printer;
+    document.Accept(&printer);
+    NodePtr back;
+    return DomainXmlNode::fromXmlString(printer.Str(), back) && mapper->parseDomainXmlNode(back, record);
 }
 
 void expectNoDifferences(const std::vector<Difference>& differences)

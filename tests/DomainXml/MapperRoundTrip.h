@@ -100,6 +100,13 @@ std::vector<Difference> roundTripMapper(const char* element, const std::vector<O
     return roundTrip(subject, oneWay);
 }
 
+// Gives the record a distinct non-default value in every field, as step 2 of the round trip
+// does (the mapper's field table, then every attribute still at a kind's zero), through the
+// mapper registered for its type number; the values start after `offset` (records filled with
+// other offsets differ). False when the type has no registered mapper (record untouched) or
+// the mapper does not read back what it wrote.
+bool fillDistinct(BaseDomain& record, int offset = 0);
+
 // One test failure per difference, each described in full.
 void expectNoDifferences(const std::vector<Difference>& differences);
 

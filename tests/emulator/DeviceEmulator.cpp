@@ -177,20 +177,24 @@ bool DeviceEmulator::start()
     if (!openListener())
         return false;
     m_running = true;
+    m_accepting = true;
     m_acceptThread = std::thread([this] { acceptLoop(); });
     return true;
 }
 
 void DeviceEmulator::closeAll()
 {
-    m_running = false;
-    m_changed.notify_all();
+    // The device stops listening before it drops its connections: a peer that sees its
+    // connection end finds nothing to connect to.
+    m_accepting = false;
     if (m_acceptThread.joinable())
         m_acceptThread.join();
     if (m_listenFd >= 0) {
         ::close(m_listenFd);
         m_listenFd = -1;
     }
+    m_running = false;
+    m_changed.notify_all();
     std::vector<std::shared_ptr<Connection>> conns;
     {
         std::lock_guard<std::mutex> g(m_lock);
@@ -204,7 +208,54 @@ void DeviceEmulator::closeAll()
     }
 }
 
-void DeviceEmulator::stop() { closeAll(); }
+void DeviceEmulator::stop()
+{
+    {
+        std::lock_guard<std::mutex> g(m_restartLock);
+        m_stopping = true;
+    }
+    m_restartWake.notify_all();
+    if (m_restartThread.joinable())
+        m_restartThread.join();
+    closeAll();
+    std::lock_guard<std::mutex> g(m_restartLock);
+    m_stopping = false;
+    m_restartPending = false;
+}
+
+void DeviceEmulator::scheduleRestart()
+{
+    std::lock_guard<std::mutex> g(m_restartLock);
+    if (m_restartPending || m_stopping)
+        return;
+    m_restartPending = true;
+    if (m_restartThread.joinable())
+        m_restartThread.join(); // an earlier restart, finished
+    m_restartThread = std::thread([this] { restartNow(); });
+}
+
+void DeviceEmulator::restartNow()
+{
+    closeAll();
+    {
+        std::unique_lock<std::mutex> g(m_restartLock);
+        if (m_restartWake.wait_for(g, std::chrono::milliseconds(m_restartDowntimeMs), [this] { return m_stopping; }))
+            return;
+    }
+    {
+        // The device forgets its sessions and its sensor selection, not its configuration.
+        std::lock_guard<std::mutex> g(m_lock);
+        m_givenSessions.clear();
+        m_configured.forgetSelection();
+    }
+    start();
+    {
+        std::lock_guard<std::mutex> g(m_restartLock);
+        m_restartPending = false;
+        ++m_restarts;
+    }
+    m_restartWake.notify_all();
+}
 
 void DeviceEmulator::goDown() { closeAll(); }
 
@@ -212,7 +263,7 @@ bool DeviceEmulator::comeBack() { return start(); }
 
 void DeviceEmulator::acceptLoop()
 {
-    while (m_running) {
+    while (m_running && m_accepting) {
         pollfd pfd{m_listenFd, POLLIN, 0};
         const int r = ::poll(&pfd, 1, 50);
         if (r <= 0)
@@ -286,6 +337,7 @@ bool DeviceEmulator::handle(Connection& conn, const ReceivedCommand& cmd)
     bool withResult = true;
     int code = 0;
     int delay = 0;
+    AfterReply after = AfterReply::Nothing;
     {
         std::lock_guard<std::mutex> g(m_lock);
         delay = m_replyDelayMs;
@@ -334,6 +386,9 @@ bool DeviceEmulator::handle(Connection& conn, const ReceivedCommand& cmd)
             e.SetAttribute("ProductModel", m_config.productModel.c_str());
             e.SetAttribute("SoftWareInfo", m_config.softwareVersion.c_str());
             inner = printElement(e);
+        } else if (m_configured.answer(m_config.deviceType, command, cmd.body, code, inner, after)) {
+            if (!inner.empty())
+                inner = "\t" + inner + "\n";
         }
     }
 
@@ -389,7 +444,11 @@ bool DeviceEmulator::handle(Connection& conn, const ReceivedCommand& cmd)
         }
         return true;
     }
-    return sendAll(conn.fd, message.data(), message.size());
+    if (!sendAll(conn.fd, message.data(), message.size()))
+        return false;
+    if (after == AfterReply::Restart)
+        scheduleRestart();
+    return true;
 }
 
 void DeviceEmulator::setLoginAccepted(bool accepted, int refusalCode)
@@ -463,6 +522,48 @@ void DeviceEmulator::setReplyDelay(int ms)
 {
     std::lock_guard<std::mutex> g(m_lock);
     m_replyDelayMs = ms;
+}
+
+void DeviceEmulator::loadConfiguration(const RecordSet& factory, const RecordSet& start)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_configured.load(factory, start);
+}
+
+void DeviceEmulator::setRecord(const std::string& item, const std::string& element)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_configured.setRecord(item, element);
+}
+
+std::string DeviceEmulator::record(const std::string& item) const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    return m_configured.record(item);
+}
+
+RecordSet DeviceEmulator::records() const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    return m_configured.records();
+}
+
+void DeviceEmulator::setRestartDowntime(int ms)
+{
+    std::lock_guard<std::mutex> g(m_restartLock);
+    m_restartDowntimeMs = ms;
+}
+
+int DeviceEmulator::restarts() const
+{
+    std::lock_guard<std::mutex> g(m_restartLock);
+    return m_restarts;
+}
+
+bool DeviceEmulator::waitForRestarts(int n, int timeoutMs) const
+{
+    std::unique_lock<std::mutex> g(m_restartLock);
+    return m_restartWake.wait_for(g, std::chrono::milliseconds(timeoutMs), [&] { return m_restarts >= n; });
 }
 
 std::vector<ReceivedCommand> DeviceEmulator::received() const

@@ -4,10 +4,17 @@
 // query, answers any other command from a store of scripted replies, records every command it
 // receives, and injects faults on request. It listens only on 127.0.0.0/8.
 //
+// Once a test loads a configuration (loadConfiguration), the emulator plays a configured
+// device of its device type (ConfiguredDevice.h): reads answer the records it holds, writes
+// store what they carry, commands its kind does not take are refused, the restart (18002) takes
+// the device away for the restart downtime and brings it back with the same configuration, and
+// the factory restore (18001) puts the factory records back. Scripted replies still come first.
+//
 // Credentials arrive scrambled; the emulator unscrambles them with the credential key in force
 // for the process (tests set one with setCredentialKey).
 
 #include "communication/CommandHead.h"
+#include "emulator/ConfiguredDevice.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -111,6 +118,17 @@ public:
     void clearFaults();
     void setReplyDelay(int ms); // every answer comes this late
 
+    // The configured device: the records a factory restore puts back and those it starts with.
+    void loadConfiguration(const RecordSet& factory, const RecordSet& start);
+    void setRecord(const std::string& item, const std::string& element);
+    std::string record(const std::string& item) const;
+    RecordSet records() const;
+    // How long a restart keeps the device away (1,000 ms unless set).
+    void setRestartDowntime(int ms);
+    // Restarts completed (the device is back); waits for the count to reach n.
+    int restarts() const;
+    bool waitForRestarts(int n, int timeoutMs) const;
+
     std::vector<ReceivedCommand> received() const;
     std::vector<ReceivedCommand> receivedFor(int32_t command) const;
     size_t countOf(int32_t command) const;
@@ -133,11 +151,14 @@ private:
     bool sleepUnlessStopped(int ms);
     bool openListener();
     void closeAll();
+    void scheduleRestart();
+    void restartNow();
 
     DeviceEmulatorConfig m_config;
     uint16_t m_port = 0;
     int m_listenFd = -1;
     std::atomic<bool> m_running{false};
+    std::atomic<bool> m_accepting{false};
     std::thread m_acceptThread;
 
     mutable std::mutex m_lock;
@@ -158,6 +179,16 @@ private:
     int32_t m_lastSessionId = 0;
     std::string m_lastUser;
     std::string m_lastPassword;
+    ConfiguredDevice m_configured;
+
+    // Restarts run on a thread of their own; stop() waits for it.
+    mutable std::mutex m_restartLock;
+    mutable std::condition_variable m_restartWake;
+    std::thread m_restartThread;
+    bool m_restartPending = false;
+    bool m_stopping = false;
+    int m_restartDowntimeMs = 1000;
+    int m_restarts = 0;
 };
 
 // Builds a whole message (head and body) as the device writes it.
