@@ -2,6 +2,7 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libtinyxml-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev lld
+          libwxgtk3.2-dev libgtk-3-dev xvfb xauth fonts-noto-cjk
           clang libclang-rt-dev dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,9 +1,13 @@
 #include "Quillfen/ConfigItemTable.h"
 
+#include "Quillfen/QuickConfig/AlarmStorageItemHandlers.h"
 #include "Quillfen/QuickConfig/QuickConfigFileHandlers.h"
 #include "Quillfen/QuickConfig/QuickConfigItemNames.h"
 #include "Quillfen/QuickConfig/NetworkSystemItemHandlers.h"
+#include "Quillfen/QuickConfig/RecorderItemHandlers.h"
 #include "Quillfen/QuickConfig/SensorItemHandlers.h"
+#include "Quillfen/QuickConfig/SerialPtzItemHandlers.h"
+#include "Quillfen/QuickConfig/VideoAudioItemHandlers.h"
 
 namespace {
 
@@ -42,39 +46,39 @@ const ConfigItemRow kItems[ConfigItem::kCount] = {
     {kPPPOE, &makeHandler<QuickConfigPPPOEHandler>},
     {kDeviceTime, &makeHandler<QuickConfigDeviceTimeHandler>},
     {kMTU, &makeHandler<QuickConfigMTUHandler>},
-    {kPTZKeyboard, nullptr},
-    {kPTZ, nullptr},
+    {kPTZKeyboard, &makeHandler<QuickConfigPTZKeyboardHandler>},
+    {kPTZ, &makeHandler<QuickConfigPTZHandler>},
     {kNTP, &makeHandler<QuickConfigNTPHandler>},
     {kDDNS, &makeHandler<QuickConfigDDNSHandler>},
-    {kAVStream, nullptr},
+    {kAVStream, &makeHandler<QuickConfigAVStreamHandler>},
     {kTimeZone, &makeHandler<QuickConfigTimeZoneHandler>},
     {kDeviceName, &makeHandler<QuickConfigDeviceNameHandler>},
     {kSystemLanguage, &makeHandler<QuickConfigSystemLanguageHandler>},
     {kDeviceSecurity, &makeHandler<QuickConfigDeviceSecurityHandler>},
-    {kRS485Device, nullptr},
+    {kRS485Device, &makeHandler<QuickConfigRS485DeviceHandler>},
     {kCMSRegisterInfo, &makeHandler<QuickConfigCMSRegisterInfoHandler>},
-    {kDisk, nullptr},
-    {kRecordPolicy, nullptr},
-    {kIOAlarmEvent, nullptr},
-    {kDiskAlarmEvent, nullptr},
-    {kNetworkAlarmEvent, nullptr},
-    {kSMTPAction, nullptr},
-    {kIOAlarmOutAction, nullptr},
-    {kCameraDevice, nullptr},
-    {kLoudhailer, nullptr},
-    {kSVCStream, nullptr},
-    {kROI, nullptr},
-    {kBlindArea, nullptr},
-    {kVideoOutSwitch, nullptr},
-    {kMotionDetectEvent, nullptr},
-    {kOSD, nullptr},
+    {kDisk, &makeHandler<QuickConfigDiskHandler>},
+    {kRecordPolicy, &makeHandler<QuickConfigRecordPolicyHandler>},
+    {kIOAlarmEvent, &makeHandler<QuickConfigIOAlarmEventHandler>},
+    {kDiskAlarmEvent, &makeHandler<QuickConfigDiskAlarmEventHandler>},
+    {kNetworkAlarmEvent, &makeHandler<QuickConfigNetworkAlarmEventHandler>},
+    {kSMTPAction, &makeHandler<QuickConfigSMTPActionHandler>},
+    {kIOAlarmOutAction, &makeHandler<QuickConfigIOAlarmOutActionHandler>},
+    {kCameraDevice, &makeHandler<QuickConfigCameraDeviceHandler>},
+    {kLoudhailer, &makeHandler<QuickConfigLoudhailerHandler>},
+    {kSVCStream, &makeHandler<QuickConfigSVCStreamHandler>},
+    {kROI, &makeHandler<QuickConfigROIHandler>},
+    {kBlindArea, &makeHandler<QuickConfigBlindAreaHandler>},
+    {kVideoOutSwitch, &makeHandler<QuickConfigVideoOutSwitchHandler>},
+    {kMotionDetectEvent, &makeHandler<QuickConfigMotionDetectEventHandler>},
+    {kOSD, &makeHandler<QuickConfigOSDHandler>},
     {kSensor, &makeHandler<QuickConfigSensorHandler>},
-    {kNVRTimeReboot, nullptr},
-    {kToneArm, nullptr},
-    {kChannelAccess, nullptr},
-    {kShareLiveVideoLayout, nullptr},
-    {kRS232, nullptr},
-    {kVoiceDenoise, nullptr},
+    {kNVRTimeReboot, &makeHandler<QuickConfigNVRTimeRebootHandler>},
+    {kToneArm, &makeHandler<QuickConfigToneArmHandler>},
+    {kChannelAccess, &makeHandler<QuickConfigChannelHandler>},
+    {kShareLiveVideoLayout, &makeHandler<QuickConfigShareLiveVideoLayoutHandler>},
+    {kRS232, &makeHandler<QuickConfigRS232Handler>},
+    {kVoiceDenoise, &makeHandler<QuickConfigAudioProcessHandler>},
     {kUPNP, &makeHandler<QuickConfigUPNPHandler>},
     {kIPFilter, &makeHandler<QuickConfigIPFilterHandler>},
 };

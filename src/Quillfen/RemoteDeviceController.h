@@ -12,9 +12,19 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+class ChannelAccessParam;
+class LiveVideoLayout;
 
 class RemoteDeviceController {
 public:
+    // The recorder's writes of its channel access list and of its shared live-view layouts:
+    // the recorder controller's answer; without it -506 on a camera, else -503, and nothing
+    // is sent.
+    int setChannelAccessParams(const std::vector<ChannelAccessParam>& channels);
+    int setLiveVideoLayouts(const std::vector<LiveVideoLayout>& layouts);
+
     SafePointer<SDK_IPCDeviceController> ipcController;
     SafePointer<SDK_NVRDeviceController> nvrController;
     SafePointer<RemoteSensorController> sensorController;

@@ -29,5 +29,11 @@ bool setReadOnly(const std::string& path, bool readOnly) {
     return chmod(path.c_str(), mode) == 0;
 }
 
+bool isReadOnly(const std::string& path) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return false;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 }  // namespace platform
 }  // namespace qf

@@ -16,5 +16,8 @@ bool removeFile(const std::string& path, bool clearReadOnly);
 // Makes a file read-only (no write permission for anybody) or gives its owner write permission.
 bool setReadOnly(const std::string& path, bool readOnly);
 
+// True when something exists at the path and nobody may write to it.
+bool isReadOnly(const std::string& path);
+
 }  // namespace platform
 }  // namespace qf

@@ -3,8 +3,8 @@
 // controllers, the rules by which an item picks its controller, the item's XML text functions,
 // and the export and import patterns that most items run as they stand.
 //
-// Handlers keep no state between calls, take no locks and print nothing. A handler without a
-// controller holder answers -503 under every rule, as one whose holder holds no controller.
+// Handlers keep no state between calls, take no locks and print nothing. A handler given no
+// controller holder answers -503 (no usable controller) by every rule.
 
 #include "DomainXml/DomainXmlNode.h"
 #include "Quillfen/QuickConfig/IQuickConfigHandler.h"

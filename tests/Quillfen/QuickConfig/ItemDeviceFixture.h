@@ -1,121 +1,165 @@
 #pragma once
-// Emulated devices on loopback for the item handlers: a logged-in camera or recorder holding
-// the factory or the ready profile, with the controller holder the engine's login would build.
+// A fixture for the item handlers: an emulated camera or recorder on loopback holding a whole
+// configuration, logged in, and the controller holder the engine's login would build for it.
 
 #include "communication/CredentialKey.h"
 #include "emulator/DeviceEmulator.h"
 #include "emulator/DeviceProfiles.h"
 #include "NewSDK/DeviceSessionManager.h"
 #include "NewSDK/SDK_DeviceSessionCreator.h"
+#include "Quillfen/ConfigItemRecord.h"
 #include "Quillfen/QuickConfig/QuickConfigHandler.h"
+#include "Quillfen/RemoteDeviceController.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <functional>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
-namespace item_test {
-
-constexpr const char* kTestKey = "test-credential-key-0123456789ABCDEF";
-constexpr int kCamera = 1;
-constexpr int kRecorder = 5;
-
-struct ItemDevice {
-    std::unique_ptr<emu::DeviceEmulator> emulator;
-    int handle = 0;
-    SafePointer<RemoteDeviceController> holder;
-
-    // The numbers of the commands received since the last clear, in order (session commands
-    // left out).
-    std::vector<int32_t> commands() const
-    {
-        std::vector<int32_t> out;
-        for (const emu::ReceivedCommand& c : emulator->received()) {
-            const int32_t id = c.head.getCommandId();
-            if (id != emu::kLogin && id != emu::kLogout && id != emu::kKeepAlive)
-                out.push_back(id);
-        }
-        return out;
-    }
+// One item under test: how to make its handler and the commands it reads and writes with.
+struct ItemUnderTest {
+    const char* name;
+    uint16_t number;
+    std::function<QuickConfigHandler*()> make;
+    int32_t read;
+    int32_t write;
+    const char* root;
 };
 
-// The "Parameters" text that a sensor command carried.
-inline std::string sensorArgument(const emu::ReceivedCommand& command)
+template <class Handler>
+std::function<QuickConfigHandler*()> handlerMaker()
 {
-    std::smatch m;
-    static const std::regex attribute(" Parameters=(\"([^\"]*)\"|'([^']*)')");
-    if (!std::regex_search(command.body, m, attribute))
-        return "<none>";
-    return m[2].matched ? m[2].str() : m[3].str();
+    return [] { return new Handler(); };
 }
 
 class ItemDeviceFixture : public ::testing::Test {
 protected:
+    static constexpr int kCamera = 1;
+    static constexpr int kRecorder = 5;
+
     void SetUp() override
     {
-        setCredentialKey(kTestKey);
+        setCredentialKey("test-credential-key-0123456789ABCDEF");
         DeviceSessionManager::instance().setHeartbeatThreadEnabled(false);
     }
     void TearDown() override
     {
-        for (ItemDevice& d : devices) {
-            if (d.handle != 0)
-                destroyDeviceSession(d.handle);
-            d.emulator->stop();
-        }
-        devices.clear();
+        disconnect();
         clearCredentialKey();
     }
 
-    // A logged-in device of the type holding its ready profile (or its factory records).
-    ItemDevice& connect(int type, bool ready = true, const std::string& name = "Emulated device")
+    // A device of the type holding the ready profile (distinct values everywhere) or its
+    // factory records; the commands of the login are forgotten.
+    SafePointer<RemoteDeviceController> connect(int type, bool ready = true)
     {
+        disconnect();
         emu::DeviceEmulatorConfig config;
         config.deviceType = type;
-        config.productModel = type == kRecorder ? "EMU-NVR-1" : "EMU-IPC-1";
-        config.deviceName = name;
-        ItemDevice d;
-        d.emulator.reset(new emu::DeviceEmulator(config));
-        EXPECT_TRUE(d.emulator->start());
-        d.emulator->loadConfiguration(emu::factoryRecords(config),
-                                      ready ? emu::readyProfile(config) : emu::factoryRecords(config));
+        device.reset(new emu::DeviceEmulator(config));
+        EXPECT_TRUE(device->start());
+        device->loadConfiguration(emu::factoryRecords(config),
+                                  ready ? emu::readyProfile(config) : emu::factoryRecords(config));
         DeviceInfoEx info;
         InetAddr address;
         address.setIP("127.0.0.1");
-        address.setPORT(d.emulator->port());
+        address.setPORT(device->port());
         address.setIPProtoVer(1);
         info.setDeviceAddr(address);
         info.setUserID("admin");
         info.setPassword("admin");
-        EXPECT_EQ(createDeviceSession(info, 3000, d.handle), 0);
-        d.holder = SafePointer<RemoteDeviceController>(new RemoteDeviceController());
+        EXPECT_EQ(createDeviceSession(info, 3000, handle), 0);
+        SafePointer<RemoteDeviceController> holder(new RemoteDeviceController());
         if (type == kRecorder) {
-            d.holder->nvrController = SafePointer<SDK_NVRDeviceController>(new SDK_NVRDeviceController());
-            EXPECT_TRUE(d.holder->nvrController->setSession(d.handle));
+            holder->nvrController = SafePointer<SDK_NVRDeviceController>(new SDK_NVRDeviceController());
+            EXPECT_TRUE(holder->nvrController->setSession(handle));
         } else {
-            d.holder->ipcController = SafePointer<SDK_IPCDeviceController>(new SDK_IPCDeviceController());
-            EXPECT_TRUE(d.holder->ipcController->setSession(d.handle));
-            d.holder->sensorController = SafePointer<RemoteSensorController>(new RemoteSensorController());
-            EXPECT_TRUE(d.holder->sensorController->setSession(d.handle));
+            holder->ipcController = SafePointer<SDK_IPCDeviceController>(new SDK_IPCDeviceController());
+            EXPECT_TRUE(holder->ipcController->setSession(handle));
+            holder->sensorController = SafePointer<RemoteSensorController>(new RemoteSensorController());
+            EXPECT_TRUE(holder->sensorController->setSession(handle));
         }
-        d.emulator->clearReceived();
-        devices.push_back(std::move(d));
-        return devices.back();
+        device->clearReceived();
+        return holder;
+    }
+
+    void disconnect()
+    {
+        if (handle != 0)
+            destroyDeviceSession(handle);
+        handle = 0;
+        if (device)
+            device->stop();
+    }
+
+    static SafePointer<RemoteDeviceController> noControllers()
+    {
+        return SafePointer<RemoteDeviceController>(new RemoteDeviceController());
     }
 
     static ConfigItemRecord itemRecord(uint16_t item, const std::string& payload)
     {
         ConfigItemRecord r;
-        r.kind = ConfigItemRecord::kItem;
+        r.kind = '2';
         r.itemId = item;
         r.payload = payload;
         return r;
     }
 
-    std::deque<ItemDevice> devices; // a deque: earlier devices stay where they are
-};
+    // One handler of the item, used once as the engine does.
+    static int exportFrom(const ItemUnderTest& item, const SafePointer<RemoteDeviceController>& holder,
+                          ConfigItemRecord& record)
+    {
+        std::unique_ptr<QuickConfigHandler> handler(item.make());
+        handler->setController(holder);
+        return handler->exportItem(record);
+    }
+    static int importInto(const ItemUnderTest& item, const SafePointer<RemoteDeviceController>& holder,
+                          const ConfigItemRecord& record)
+    {
+        std::unique_ptr<QuickConfigHandler> handler(item.make());
+        handler->setController(holder);
+        return handler->importItem(record);
+    }
 
-} // namespace item_test
+    // The item exported from a device of the type holding the ready profile (one read, a record
+    // of kind '2' and the item's number, the payload under the item's root), imported into a
+    // fresh device of the type (one write) and exported again from it: the same payload.
+    // Gives the first payload.
+    std::string checkRoundTrip(const ItemUnderTest& item, int type)
+    {
+        ConfigItemRecord exported;
+        exported.kind = '1';
+        exported.itemId = 99;
+        EXPECT_EQ(exportFrom(item, connect(type), exported), 0);
+        EXPECT_EQ(commands(), std::vector<int32_t>{item.read});
+        EXPECT_EQ(exported.kind, '2');
+        EXPECT_EQ(exported.itemId, item.number);
+        EXPECT_EQ(exported.payload.find(std::string("<") + item.root), 0u) << exported.payload;
+
+        const SafePointer<RemoteDeviceController> fresh = connect(type, false);
+        ConfigItemRecord factory;
+        EXPECT_EQ(exportFrom(item, fresh, factory), 0);
+        EXPECT_NE(factory.payload, exported.payload);
+        device->clearReceived();
+        EXPECT_EQ(importInto(item, fresh, exported), 0);
+        EXPECT_EQ(commands(), std::vector<int32_t>{item.write});
+        ConfigItemRecord again;
+        EXPECT_EQ(exportFrom(item, fresh, again), 0);
+        EXPECT_EQ(again.payload, exported.payload);
+        return exported.payload;
+    }
+
+    // The command numbers the device received, in order.
+    std::vector<int32_t> commands() const
+    {
+        std::vector<int32_t> numbers;
+        for (const auto& c : device->received())
+            numbers.push_back(c.head.commandId);
+        return numbers;
+    }
+
+    std::unique_ptr<emu::DeviceEmulator> device;
+    int handle = 0;
+};

@@ -4,7 +4,6 @@
 #include "DomainXml/CoreDomainXml.h"
 #include "Quillfen/QuickConfig/FileOutlineParamXml.h"
 #include "Quillfen/QuickConfig/QuickConfigHandler.h"
-#include "Technic/VLRuntimeError.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +96,8 @@ TEST(QuickConfigFrame, ControllerRules)
         r = handler.chooseSensor(sensor);
         EXPECT_EQ(r == 0 ? (sensor.get() == h->sensorController.get() ? int(Sensor) : 0) : r, c.sensorRule);
     }
-    // Without a holder every rule answers -503 instead of raising the holder's misuse error.
+    // Without a holder every rule answers "no usable controller" instead of raising the
+    // holder's misuse error.
     SummaryListHandler handler;
     SafePointer<SDK_DeviceController> device;
     EXPECT_EQ(handler.chooseRecorderElseCamera(device), -503);

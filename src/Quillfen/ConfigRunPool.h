@@ -1,0 +1,39 @@
+#pragma once
+// What the main dialog asks of the export and import worker pool: the devices, items, folders
+// and force flag of a run, its start and stop, and its combined state with the per-device
+// progress (state 1 running, 2 finished, 3 finished with an import error; progress: device
+// identifier to the number of items finished). The pool of the export and import engine stands
+// behind it; tests put a scripted one in its place.
+
+#include "Domain/DeviceBaseInfo.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ConfigRunPool
+{
+public:
+    virtual ~ConfigRunPool() = default;
+
+    virtual void setDevices(const std::vector<DeviceBaseInfo>& devices) = 0;
+    virtual void setItems(const std::vector<uint16_t>& items) = 0;
+    virtual void setExportDirectory(const std::string& folder) = 0;
+    virtual void setImportFile(const std::string& path) = 0;
+    virtual void setBaseDirectory(const std::string& folder) = 0;
+    virtual void setForceImport(int force) = 0;
+    virtual bool startExport() = 0;
+    virtual bool startImport() = 0;
+    virtual bool stopExport() = 0;
+    virtual bool stopImport() = 0;
+    virtual void getState(int& state, std::map<std::string, int>& progress) = 0;
+    virtual void reset() = 0;
+};
+
+// Makes the pool the main dialog uses; the engine's by default.
+using ConfigRunPoolFactory = std::function<std::unique_ptr<ConfigRunPool>()>;
+void setConfigRunPoolFactory(const ConfigRunPoolFactory& factory);
+std::unique_ptr<ConfigRunPool> makeConfigRunPool();

@@ -1,0 +1,95 @@
+#pragma once
+// The camera's video, image and audio items: 9 AVStream, 23 CameraDevice, 24 Loudhailer,
+// 25 SVCStream, 26 ROI, 27 BlindArea, 28 VideoOutSwitch, 30 OSD, 33 ToneArm and 37 VoiceDenoise.
+// All are read and written through the camera controller only (-506 on a recorder, -503 without
+// any controller); BlindArea also asks the hardware capability, the recorder first.
+
+#include "Quillfen/QuickConfig/QuickConfigHandler.h"
+
+#include <vector>
+
+class AVStreamParam;
+class AudioProcessInfo;
+class BlindAreaParam;
+class CameraDevice;
+class CameraROIInfoParam;
+class CameraSVCStreamParam;
+class EtVideoOutSwitchFlag;
+class LoudhailerParam;
+class OSDUserParam;
+class ToneArmParam;
+
+// The items that follow the frame's patterns as they stand: one read, one write.
+#define QF_PLAIN_CAMERA_ITEM_HANDLER(Handler, Number, Data)                         \
+    class Handler : public QuickConfigHandler {                                     \
+    public:                                                                         \
+        static constexpr uint16_t kItemId = Number;                                 \
+        int exportItem(ConfigItemRecord& record) override;                          \
+        int importItem(const ConfigItemRecord& record) override;                    \
+                                                                                    \
+    private:                                                                        \
+        static bool itemToXmlText(const Data& data, std::string& text);             \
+        static bool itemFromXmlText(const std::string& text, Data& data);           \
+    }
+
+// getAVStreamParams (35008) / setAVStreamParams (35010), root "AVStreamParam".
+QF_PLAIN_CAMERA_ITEM_HANDLER(QuickConfigAVStreamHandler, 9, std::vector<AVStreamParam>);
+// getCameraDevices (41263) / setCameraDevices (41261), root "CameraDevice".
+QF_PLAIN_CAMERA_ITEM_HANDLER(QuickConfigCameraDeviceHandler, 23, std::vector<CameraDevice>);
+// getLoudhailerParams (35040) / setLoudhailerParams (35042), root "Loudhailer".
+QF_PLAIN_CAMERA_ITEM_HANDLER(QuickConfigLoudhailerHandler, 24, std::vector<LoudhailerParam>);
+// getVideoOutSwitch (35024) / setVideoOutSwitch (35026), root "VideoOutSwitch".
+QF_PLAIN_CAMERA_ITEM_HANDLER(QuickConfigVideoOutSwitchHandler, 28, EtVideoOutSwitchFlag);
+// getOSDUserParams (35022) / setOSDUserParams (35021), root "OSD".
+QF_PLAIN_CAMERA_ITEM_HANDLER(QuickConfigOSDHandler, 30, std::vector<OSDUserParam>);
+// getToneArmParams (35037) / setToneArmParams (35039), root "ToneArmParam".
+QF_PLAIN_CAMERA_ITEM_HANDLER(QuickConfigToneArmHandler, 33, std::vector<ToneArmParam>);
+// getAudioProcessInfo (35055) / setAudioProcessInfo (35057), root "AudioProcessInfo".
+QF_PLAIN_CAMERA_ITEM_HANDLER(QuickConfigAudioProcessHandler, 37, AudioProcessInfo);
+
+#undef QF_PLAIN_CAMERA_ITEM_HANDLER
+
+class QuickConfigSVCStreamHandler : public QuickConfigHandler {
+public:
+    static constexpr uint16_t kItemId = 25;
+    // getSVCStreamParams (35004), root "CameraSVCStreamParam".
+    int exportItem(ConfigItemRecord& record) override;
+    // One setSVCStreamParams (35006) per stream record of every camera record, with the
+    // camera's ChannelID and the stream's SVCStreamID; the first failure ends the import.
+    int importItem(const ConfigItemRecord& record) override;
+
+private:
+    static bool itemToXmlText(const std::vector<CameraSVCStreamParam>& cameras, std::string& text);
+    static bool itemFromXmlText(const std::string& text, std::vector<CameraSVCStreamParam>& cameras);
+};
+
+class QuickConfigROIHandler : public QuickConfigHandler {
+public:
+    static constexpr uint16_t kItemId = 26;
+    // getROIInfoParams (35011), root "ROIParam".
+    int exportItem(ConfigItemRecord& record) override;
+    // One setROIInfoParams (35013) per region entry of every camera record, each carrying the
+    // camera's whole entry list under the entry's StreamID; the first failure ends the import.
+    int importItem(const ConfigItemRecord& record) override;
+
+private:
+    static bool itemToXmlText(const std::vector<CameraROIInfoParam>& cameras, std::string& text);
+    static bool itemFromXmlText(const std::string& text, std::vector<CameraROIInfoParam>& cameras);
+};
+
+class QuickConfigBlindAreaHandler : public QuickConfigHandler {
+public:
+    static constexpr uint16_t kItemId = 27;
+    // The capability (30003, recorder first): its code when the read fails, -506 for a
+    // ChannelNum below 1; then getBlindAreaParams (35046, operator type 5), root "BlindAreaParam".
+    int exportItem(ConfigItemRecord& record) override;
+    // The payload first, then the same capability check, then setBlindAreaParams (35046,
+    // operator type 8).
+    int importItem(const ConfigItemRecord& record) override;
+
+private:
+    // 0 when the device reports a channel; the read's code or -506 otherwise.
+    int checkChannels() const;
+    static bool itemToXmlText(const std::vector<BlindAreaParam>& areas, std::string& text);
+    static bool itemFromXmlText(const std::string& text, std::vector<BlindAreaParam>& areas);
+};

@@ -1,0 +1,49 @@
+#include "Quillfen/QuillfenDrawing.h"
+
+#include "ModelSnapshot.h"
+#include "Quillfen/OwnerDrawnControls.h"
+#include "Quillfen/QuillfenAPPDlg.h"
+
+void installQuillfenDrawing()
+{
+    // The main window paints its background, its title bar (73 pixels high, one pixel in) and
+    // the repair picture at (15, 15) from the files in the folder "res" beside the program.
+    wxview::setBackdropReader([](const ui::Dialog& dialog, wxview::DialogSnapshot& out) {
+        auto* main = dynamic_cast<const CQuillfenAPPDlg*>(&dialog);
+        if (!main)
+            return;
+        const std::string background = main->backgroundPicturePath();
+        const std::string folder = background.substr(0, background.rfind('/'));
+        out.backdrop = {
+            {background, 0, 0, 0, 0},
+            {main->titleBarPicturePath(), 1, 1, 0, 73},
+            {folder + "/DeviceRepair.png", 15, 15, -1, -1},
+        };
+    });
+    wxview::setOwnerDrawReader([](const ui::Control& control, wxview::ControlSnapshot& out) {
+        if (auto* button = dynamic_cast<const CBmpButton*>(&control))
+        {
+            for (int state = 0; state < 4; ++state)
+                out.bitmaps[state] = button->getBitmap(state);
+            out.painted = true;
+            out.paintedText = button->getCaption();
+            out.textColour = button->getTextColour();
+            out.fontSize = button->getFontSize();
+            out.fontFace = button->getFontFace();
+            out.format = ui::DT_CENTER | ui::DT_VCENTER | ui::DT_SINGLELINE;
+        }
+        else if (auto* title = dynamic_cast<const CPowerStatic*>(&control))
+        {
+            out.painted = true;
+            out.paintedText = title->getText();
+            out.textColour = title->colour;
+            out.fontSize = title->getFontSize();
+            out.fontFace = title->getFontFace();
+            out.format = title->format;
+        }
+        else if (auto* list = dynamic_cast<const CListCtrlEx*>(&control))
+        {
+            out.rowHeight = list->getRowHeight();
+        }
+    });
+}

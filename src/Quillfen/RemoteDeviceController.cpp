@@ -1,0 +1,22 @@
+#include "Quillfen/RemoteDeviceController.h"
+
+namespace {
+
+constexpr int kNoController = -503;
+constexpr int kNotSupported = -506;
+
+} // namespace
+
+int RemoteDeviceController::setChannelAccessParams(const std::vector<ChannelAccessParam>& channels)
+{
+    if (nvrController)
+        return nvrController->setChannelAccessParams(channels);
+    return ipcController ? kNotSupported : kNoController;
+}
+
+int RemoteDeviceController::setLiveVideoLayouts(const std::vector<LiveVideoLayout>& layouts)
+{
+    if (nvrController)
+        return nvrController->setLiveVideoLayouts(layouts);
+    return ipcController ? kNotSupported : kNoController;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Texts between the translator, the devices and the controls: translations and device texts
+// are UTF-8 and are shown as UTF-16; what the user types goes to the device layers as 8-bit
+// text in the system's code page (UTF-8 on this system). Also the translator every dialog makes
+// for itself and the reader of the language setting.
+
+#include "Technic/SafePointer.h"
+#include "TranslatorModule/TranslatorModule_Impl.h"
+
+#include <string>
+
+std::u16string fromUtf8(const std::string& text);
+// The user's text in the system's code page.
+std::string toAnsi(const std::u16string& text);
+std::u16string fromAnsi(const std::string& text);
+
+// A translator for the folder "language" and the languages 1 and 2, initialised (a failed
+// load shows later as missing texts).
+SafePointer<TranslatorModule_Impl> makeDialogTranslator();
+
+// False for an empty key or no translator; otherwise the translator's answer.
+bool translateKey(const SafePointer<TranslatorModule_Impl>& translator, int language, const std::string& key,
+                  std::string& text);
+// The translation as UTF-16, or the fallback when there is none.
+std::u16string translatedOr(const SafePointer<TranslatorModule_Impl>& translator, int language,
+                            const std::string& key, const std::u16string& fallback);
+
+// The integer attribute "LanguageType" of the element "Configure" of the settings file at the
+// path: false when no file is there, it does not load, or the element or attribute is missing.
+bool readLanguageSetting(const std::string& path, int& language);
+// Sets that attribute and writes the file back; false when the file or the element is missing
+// or the file cannot be written (a read-only file is not touched). A missing file is not made.
+bool writeLanguageSetting(const std::string& path, int language);

@@ -1,0 +1,168 @@
+#include "UiModel/ScriptedUiServices.h"
+
+#include <chrono>
+
+namespace ui {
+
+void ScriptedUiServices::record(const PromptRecord& prompt)
+{
+    m_records.push_back(prompt);
+    m_changed.notify_all();
+}
+
+int ScriptedUiServices::messageBox(Window* owner, const std::u16string& text, const std::u16string& caption,
+                                   unsigned type)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    PromptRecord prompt;
+    prompt.kind = PromptRecord::MessageBox;
+    prompt.text = text;
+    prompt.caption = caption;
+    prompt.flags = type;
+    prompt.owner = owner;
+    record(prompt);
+    if (type == MB_OK || m_boxAnswers.empty())
+        return IDOK_ANSWER;
+    const int answer = m_boxAnswers.front();
+    m_boxAnswers.pop_front();
+    return answer;
+}
+
+bool ScriptedUiServices::answerChooser(PromptRecord::Kind kind, std::deque<std::u16string>& answers, Window* owner,
+                                       const std::u16string& title, unsigned flags, std::u16string& path)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    PromptRecord prompt;
+    prompt.kind = kind;
+    prompt.text = title;
+    prompt.flags = flags;
+    prompt.owner = owner;
+    record(prompt);
+    if (answers.empty())
+        return false;
+    const std::u16string answer = answers.front();
+    answers.pop_front();
+    if (answer.empty())
+        return false;
+    path = answer;
+    return true;
+}
+
+bool ScriptedUiServices::browseForFolder(Window* owner, const std::u16string& title, unsigned flags,
+                                         std::u16string& path)
+{
+    return answerChooser(PromptRecord::Folder, m_folders, owner, title, flags, path);
+}
+
+bool ScriptedUiServices::getOpenFileName(Window* owner, const std::u16string& title, unsigned flags,
+                                         std::u16string& path)
+{
+    return answerChooser(PromptRecord::File, m_files, owner, title, flags, path);
+}
+
+int ScriptedUiServices::trackPopupMenu(const MenuItem& popup, unsigned flags, const Point& screen, Window* owner)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    PromptRecord prompt;
+    prompt.kind = PromptRecord::PopupMenu;
+    prompt.flags = flags;
+    prompt.owner = owner;
+    prompt.where = screen;
+    for (const MenuItem& item : popup.items)
+    {
+        prompt.menuTexts.push_back(item.text);
+        prompt.menuCommands.push_back(item.command);
+    }
+    record(prompt);
+    if (m_popupCommands.empty())
+        return 0;
+    const int command = m_popupCommands.front();
+    m_popupCommands.pop_front();
+    return command;
+}
+
+bool ScriptedUiServices::loadPicture(const std::string& path, Picture& picture)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    auto found = m_pictures.find(path);
+    if (found == m_pictures.end())
+        return false;
+    picture = found->second;
+    return true;
+}
+
+void ScriptedUiServices::queueMessageBoxAnswer(int answer)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_boxAnswers.push_back(answer);
+}
+
+void ScriptedUiServices::queueFolder(const std::u16string& path)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_folders.push_back(path);
+}
+
+void ScriptedUiServices::queueFile(const std::u16string& path)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_files.push_back(path);
+}
+
+void ScriptedUiServices::queuePopupCommand(int command)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_popupCommands.push_back(command);
+}
+
+void ScriptedUiServices::setPicture(const std::string& path, const Picture& picture)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_pictures[path] = picture;
+}
+
+std::vector<PromptRecord> ScriptedUiServices::records() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_records;
+}
+
+std::vector<std::u16string> ScriptedUiServices::messageTexts() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    std::vector<std::u16string> texts;
+    for (const PromptRecord& prompt : m_records)
+    {
+        if (prompt.kind == PromptRecord::MessageBox)
+            texts.push_back(prompt.text);
+    }
+    return texts;
+}
+
+size_t ScriptedUiServices::count(PromptRecord::Kind kind) const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    size_t n = 0;
+    for (const PromptRecord& prompt : m_records)
+        n += prompt.kind == kind ? 1 : 0;
+    return n;
+}
+
+bool ScriptedUiServices::waitForCount(PromptRecord::Kind kind, size_t n, int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(m_lock);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
+        size_t seen = 0;
+        for (const PromptRecord& prompt : m_records)
+            seen += prompt.kind == kind ? 1 : 0;
+        return seen >= n;
+    });
+}
+
+void ScriptedUiServices::clearRecords()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_records.clear();
+}
+
+} // namespace ui

@@ -1,0 +1,66 @@
+#pragma once
+// The application of the model: its UI thread's loop, the desktop services, the main window,
+// the stack of running modal dialogs (the top one is the active window), mouse capture, and a
+// way for another thread (a test, the drawing layer) to wait until a dialog runs modally.
+// One application exists at a time; windows made while it exists belong to it.
+
+#include "UiModel/MessageLoop.h"
+#include "UiModel/UiServices.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+namespace ui {
+
+class Dialog;
+class Window;
+
+class UiApplication
+{
+public:
+    explicit UiApplication(IUiServices& services);
+    virtual ~UiApplication();
+    UiApplication(const UiApplication&) = delete;
+    UiApplication& operator=(const UiApplication&) = delete;
+
+    // The application that exists now; null when none does.
+    static UiApplication* current();
+
+    MessageLoop& loop() { return m_loop; }
+    IUiServices& services() { return m_services; }
+
+    Window* getMainWindow() const { return m_mainWindow; }
+    void setMainWindow(Window* window) { m_mainWindow = window; }
+    // The top running modal dialog, else the main window.
+    Window* getActiveWindow() const;
+
+    void setCapture(Window* window) { m_capture = window; }
+    Window* getCapture() const { return m_capture; }
+
+    // Bookkeeping of the dialogs and windows (UI thread).
+    void modalStarted(Dialog& dialog);
+    void modalEnded(Dialog& dialog);
+    void windowDestroyed(Window* window);
+
+    // Any thread: the running modal dialog made from that template (the most recent one), or
+    // null when none runs within the time.
+    Dialog* waitForModal(int templateId, int timeoutMs);
+    // Any thread: whether a modal dialog of that template runs.
+    bool isModalRunning(int templateId) const;
+    // Any thread: waits until no modal dialog of that template runs; false on time-out.
+    bool waitForModalEnd(int templateId, int timeoutMs);
+
+private:
+    Dialog* findModal(int templateId) const; // lock held
+
+    IUiServices& m_services;
+    MessageLoop m_loop;
+    Window* m_mainWindow = nullptr;
+    Window* m_capture = nullptr;
+    mutable std::mutex m_modalLock;
+    std::condition_variable m_modalChanged;
+    std::vector<Dialog*> m_modals;
+};
+
+} // namespace ui

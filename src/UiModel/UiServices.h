@@ -1,0 +1,37 @@
+#pragma once
+// What the dialogs ask of the desktop beyond their own windows: message boxes, the folder
+// browser, the open-file dialog, tracking a pop-up menu, and loading a picture file. The
+// drawing layer shows the real ones; tests answer them (ScriptedUiServices). Each call blocks
+// the UI thread until it is answered, as a modal box does.
+
+#include "UiModel/Menu.h"
+#include "UiModel/Picture.h"
+#include "UiModel/UiTypes.h"
+
+#include <string>
+
+namespace ui {
+
+class Window;
+
+class IUiServices
+{
+public:
+    virtual ~IUiServices() = default;
+
+    // IDOK or IDCANCEL (an MB_OK box answers IDOK).
+    virtual int messageBox(Window* owner, const std::u16string& text, const std::u16string& caption,
+                           unsigned type) = 0;
+    // True with the chosen folder's path; false when cancelled.
+    virtual bool browseForFolder(Window* owner, const std::u16string& title, unsigned flags,
+                                 std::u16string& path) = 0;
+    // True with the chosen file's path; false when cancelled.
+    virtual bool getOpenFileName(Window* owner, const std::u16string& title, unsigned flags,
+                                 std::u16string& path) = 0;
+    // The command chosen from the pop-up, or 0 when none was.
+    virtual int trackPopupMenu(const MenuItem& popup, unsigned flags, const Point& screen, Window* owner) = 0;
+    // Reads a picture file (BMP or PNG); false when it is missing or not a picture.
+    virtual bool loadPicture(const std::string& path, Picture& picture) = 0;
+};
+
+} // namespace ui

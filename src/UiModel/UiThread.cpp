@@ -1,0 +1,109 @@
+#include "UiModel/UiThread.h"
+
+#include <chrono>
+#include <memory>
+
+namespace ui {
+
+UiThread::~UiThread()
+{
+    stop();
+}
+
+void UiThread::start(std::function<UiApplication*()> makeApp, std::function<void(UiApplication&)> body)
+{
+    stop();
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_ready = false;
+        m_bodyDone = false;
+        m_stop = false;
+    }
+    m_thread = std::thread(&UiThread::run, this, std::move(makeApp), std::move(body));
+    std::unique_lock<std::mutex> lock(m_lock);
+    m_changed.wait(lock, [this] { return m_ready; });
+}
+
+void UiThread::run(std::function<UiApplication*()> makeApp, std::function<void(UiApplication&)> body)
+{
+    std::unique_ptr<UiApplication> app(makeApp());
+    app->loop().bindToCurrentThread();
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_app = app.get();
+        m_ready = true;
+    }
+    m_changed.notify_all();
+    body(*app);
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_bodyDone = true;
+    }
+    m_changed.notify_all();
+    app->loop().runUntil([this] {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_stop;
+    });
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_app = nullptr;
+    }
+    app.reset();
+}
+
+bool UiThread::invoke(const std::function<void()>& work, int timeoutMs)
+{
+    struct Done
+    {
+        std::mutex lock;
+        std::condition_variable changed;
+        bool done = false;
+    };
+    auto state = std::make_shared<Done>();
+    if (!post([state, work] {
+            work();
+            std::lock_guard<std::mutex> guard(state->lock);
+            state->done = true;
+            state->changed.notify_all();
+        }))
+        return false;
+    std::unique_lock<std::mutex> lock(state->lock);
+    return state->changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return state->done; });
+}
+
+bool UiThread::post(std::function<void()> work)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (m_app == nullptr || m_stop)
+        return false;
+    return m_app->loop().post(std::move(work));
+}
+
+bool UiThread::bodyFinished() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_bodyDone;
+}
+
+bool UiThread::waitForBody(int timeoutMs)
+{
+    std::unique_lock<std::mutex> lock(m_lock);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_bodyDone; });
+}
+
+void UiThread::stop()
+{
+    if (!m_thread.joinable())
+        return;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_stop = true;
+        // Every loop returns at once, a modal loop still running inside the body or inside a
+        // posted task included.
+        if (m_app != nullptr)
+            m_app->loop().shutDown();
+    }
+    m_thread.join();
+}
+
+} // namespace ui

@@ -1,0 +1,761 @@
+#include "DialogView.h"
+
+#include "UiModel/Dialog.h"
+#include "UiModel/UiThread.h"
+#include "UiModel/UserInput.h"
+#include "Pictures.h"
+
+#include <wx/button.h>
+#include <wx/dcbuffer.h>
+#include <wx/imaglist.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/dcclient.h>
+#include <wx/listctrl.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/settings.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+
+#include <cstdio>
+
+namespace wxview {
+
+namespace {
+
+const int kRefreshMs = 100;
+const int kModelWaitMs = 2000;
+
+wxString wxText(const std::u16string& text)
+{
+    return wxString::FromUTF8(toUtf8(text).c_str());
+}
+
+std::u16string modelText(const wxString& text)
+{
+    return fromUtf8(std::string(text.utf8_str()));
+}
+
+long frameStyle(uint32_t windowStyle)
+{
+    if (windowStyle & ui::WS_CAPTION)
+        return wxCAPTION | wxCLOSE_BOX | wxMINIMIZE_BOX | wxSYSTEM_MENU;
+    // A caption-less window paints its own title bar.
+    return wxBORDER_NONE | wxMINIMIZE_BOX | wxSYSTEM_MENU;
+}
+
+// "a.b.c.d" with blank fields allowed; false for anything else.
+bool parseAddress(const wxString& text, int fields[4])
+{
+    wxArrayString parts = wxSplit(text, '.', '\0');
+    if (parts.size() != 4)
+        return false;
+    for (int i = 0; i < 4; ++i)
+    {
+        const wxString part = parts[static_cast<size_t>(i)].Strip(wxString::both);
+        if (part.empty())
+        {
+            fields[i] = -1;
+            continue;
+        }
+        long value = 0;
+        if (part.length() > 3 || !part.ToLong(&value) || value < 0 || value > 255)
+            return false;
+        fields[i] = static_cast<int>(value);
+    }
+    return true;
+}
+
+wxString addressText(const int fields[4])
+{
+    wxString out;
+    for (int i = 0; i < 4; ++i)
+    {
+        if (i)
+            out += '.';
+        if (fields[i] >= 0)
+            out << fields[i];
+    }
+    return out;
+}
+
+wxColour colourOf(ui::Colour c)
+{
+    return wxColour(static_cast<unsigned char>(c & 0xFF), static_cast<unsigned char>((c >> 8) & 0xFF),
+                    static_cast<unsigned char>((c >> 16) & 0xFF));
+}
+
+wxFont pointFont(int size, const std::string& face, const wxFont& fallback)
+{
+    if (size <= 0)
+        return fallback;
+    wxFont font(wxFontInfo(size).FaceName(wxString::FromUTF8(face.c_str())));
+    return font.IsOk() ? font : fallback;
+}
+
+// Text in a rectangle with the drawing format of the model's statics and buttons.
+void drawFormatted(wxDC& dc, const wxString& text, const wxRect& rect, unsigned format)
+{
+    int align = 0;
+    if (format & ui::DT_CENTER)
+        align |= wxALIGN_CENTER_HORIZONTAL;
+    else if (format & ui::DT_RIGHT)
+        align |= wxALIGN_RIGHT;
+    if (format & ui::DT_VCENTER)
+        align |= wxALIGN_CENTER_VERTICAL;
+    dc.DrawLabel(text, rect, align);
+}
+
+// Paints what lies under a control (the dialog's surface) into the control's DC; the point is
+// the control's place on the surface.
+using Underlay = std::function<void(wxDC&, const wxPoint&)>;
+
+// A button the program draws from four bitmaps (hover, normal, pressed, disabled) with its
+// caption over them; the look follows the mouse here, the click goes to the model.
+class PictureButton : public wxWindow
+{
+public:
+    PictureButton(wxWindow* parent, const wxRect& rect, Underlay underlay, std::function<void()> onClick)
+        : wxWindow(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), wxBORDER_NONE | wxTRANSPARENT_WINDOW),
+          m_underlay(std::move(underlay)), m_onClick(std::move(onClick))
+    {
+        SetBackgroundStyle(wxBG_STYLE_PAINT);
+        Bind(wxEVT_PAINT, &PictureButton::onPaint, this);
+        Bind(wxEVT_ENTER_WINDOW, [this](wxMouseEvent&) { m_hover = true; Refresh(); });
+        Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent&) { m_hover = false; m_pressed = false; Refresh(); });
+        Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { m_pressed = true; Refresh(); });
+        Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { m_pressed = true; Refresh(); });
+        Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) {
+            const bool click = m_pressed && GetClientRect().Contains(e.GetPosition());
+            m_pressed = false;
+            Refresh();
+            if (click && IsEnabled())
+                m_onClick();
+        });
+    }
+
+    void setLook(const ControlSnapshot& c)
+    {
+        for (int i = 0; i < 4; ++i)
+            m_bitmaps[i] = c.bitmaps[i] ? loadResourceBitmap(c.bitmaps[i]) : wxBitmap();
+        m_caption = wxText(c.painted ? c.paintedText : c.text);
+        m_textColour = c.enabled ? colourOf(c.textColour) : wxColour(150, 150, 150);
+        m_font = pointFont(c.fontSize, c.fontFace, GetFont());
+        Refresh();
+    }
+    // The state index drawn now: 0 hover, 1 normal, 2 pressed, 3 disabled.
+    int look() const { return !IsEnabled() ? 3 : m_pressed ? 2 : m_hover ? 0 : 1; }
+    void click() { m_onClick(); }
+
+private:
+    void onPaint(wxPaintEvent&)
+    {
+        wxPaintDC dc(this);
+        m_underlay(dc, GetPosition());
+        const wxBitmap& bitmap = m_bitmaps[look()].IsOk() ? m_bitmaps[look()] : m_bitmaps[1];
+        if (bitmap.IsOk())
+            dc.DrawBitmap(bitmap, 0, 0, true);
+        else
+        {
+            dc.SetPen(wxPen(wxColour(120, 120, 120)));
+            dc.SetBrush(wxBrush(look() == 2 ? wxColour(200, 200, 200) : wxColour(230, 230, 230)));
+            dc.DrawRectangle(GetClientRect());
+        }
+        dc.SetFont(m_font);
+        dc.SetTextForeground(m_textColour);
+        drawFormatted(dc, m_caption, GetClientRect(), ui::DT_CENTER | ui::DT_VCENTER);
+    }
+
+    Underlay m_underlay;
+    std::function<void()> m_onClick;
+    wxBitmap m_bitmaps[4];
+    wxString m_caption;
+    wxColour m_textColour = *wxBLACK;
+    wxFont m_font;
+    bool m_hover = false;
+    bool m_pressed = false;
+};
+
+// A static text the program paints itself: its own font, colour and format on the dialog's
+// background, 3 pixels in from the left.
+class PaintedStatic : public wxWindow
+{
+public:
+    PaintedStatic(wxWindow* parent, const wxRect& rect, Underlay underlay)
+        : wxWindow(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), wxBORDER_NONE), m_underlay(std::move(underlay))
+    {
+        SetBackgroundStyle(wxBG_STYLE_PAINT);
+        Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+            wxPaintDC dc(this);
+            m_underlay(dc, GetPosition());
+            dc.SetFont(m_font);
+            dc.SetTextForeground(m_colour);
+            wxRect area = GetClientRect();
+            area.x += 3;
+            area.width -= 3;
+            drawFormatted(dc, m_text, area, m_format);
+        });
+    }
+
+    void setLook(const ControlSnapshot& c)
+    {
+        m_text = wxText(c.paintedText);
+        m_colour = colourOf(c.textColour);
+        m_format = c.format;
+        m_font = pointFont(c.fontSize, c.fontFace, GetFont());
+        Refresh();
+    }
+    wxString GetLabel() const override { return m_text; }
+
+private:
+    Underlay m_underlay;
+    wxString m_text;
+    wxColour m_colour = *wxWHITE;
+    unsigned m_format = 0;
+    wxFont m_font;
+};
+
+} // namespace
+
+DialogView::DialogView(ui::UiThread& model, ui::Dialog& dialog, wxWindow* parent)
+    : m_model(model), m_dialog(&dialog), m_handle(0), m_timer(this), m_link(std::make_shared<Link>())
+{
+    m_link->view = this;
+    m_model.invoke([&] {
+        m_handle = m_dialog->getHandle();
+        m_snapshot = takeSnapshot(*m_dialog);
+    }, kModelWaitMs);
+    Create(parent, wxID_ANY, wxText(m_snapshot.caption), wxDefaultPosition, wxDefaultSize,
+           frameStyle(m_snapshot.windowStyle));
+    m_surface = new wxPanel(this, wxID_ANY);
+    m_surface->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    m_surface->Bind(wxEVT_PAINT, &DialogView::paintBackdrop, this);
+    m_surface->Bind(wxEVT_LEFT_DOWN, &DialogView::onSurfaceMouse, this);
+    m_surface->Bind(wxEVT_MOTION, &DialogView::onSurfaceMouse, this);
+    m_surface->Bind(wxEVT_LEFT_UP, &DialogView::onSurfaceMouse, this);
+    measureFont();
+    build();
+    Bind(wxEVT_TIMER, &DialogView::onTimer, this);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        if (!event.CanVeto())
+        {
+            event.Skip();
+            return;
+        }
+        event.Veto(); // the model decides; the window goes when the dialog does
+        forward([](ui::Dialog& d) { ui::input::systemCommand(d, ui::SC_CLOSE); });
+    });
+    m_timer.Start(kRefreshMs);
+}
+
+DialogView::~DialogView()
+{
+    m_timer.Stop();
+    std::lock_guard<std::mutex> guard(m_link->lock);
+    m_link->view = nullptr;
+}
+
+void DialogView::measureFont()
+{
+    const std::string face = m_snapshot.fontFace.empty() ? std::string("Sans") : m_snapshot.fontFace;
+    m_font = wxFont(wxFontInfo(m_snapshot.fontSize > 0 ? m_snapshot.fontSize : 8).FaceName(wxString::FromUTF8(face.c_str())));
+    if (!m_font.IsOk())
+        m_font = *wxNORMAL_FONT;
+    SetFont(m_font);
+    wxClientDC dc(this);
+    dc.SetFont(m_font);
+    wxCoord width = 0;
+    wxCoord height = 0;
+    dc.GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", &width, &height);
+    if (width > 0 && height > 0)
+    {
+        m_baseX = (width / 26 + 1) / 2;
+        m_baseY = height;
+    }
+}
+
+wxRect DialogView::toPixels(const ui::DialogUnits& units) const
+{
+    return wxRect(units.x * m_baseX / 4, units.y * m_baseY / 8, units.width * m_baseX / 4,
+                  units.height * m_baseY / 8);
+}
+
+void DialogView::build()
+{
+    m_surface->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    SetClientSize(toPixels(ui::DialogUnits{0, 0, m_snapshot.widthUnits, m_snapshot.heightUnits}).GetSize());
+    for (const ControlSnapshot& control : m_snapshot.controls)
+        makeWidget(control);
+    for (const ControlSnapshot& control : m_snapshot.controls)
+        apply(control, nullptr);
+    Centre();
+}
+
+wxWindow* DialogView::widget(int id) const
+{
+    auto it = m_widgets.find(id);
+    return it == m_widgets.end() ? nullptr : it->second;
+}
+
+void DialogView::forward(std::function<void(ui::Dialog&)> action)
+{
+    ui::UiApplication* app = m_model.application();
+    if (!app || !m_handle)
+        return;
+    ui::Dialog* dialog = m_dialog;
+    const ui::WindowHandle handle = m_handle;
+    app->loop().post([app, dialog, handle, action] {
+        if (app->loop().findWindow(handle) == dialog)
+            action(*dialog);
+    }, handle);
+}
+
+void DialogView::makeWidget(const ControlSnapshot& c)
+{
+    const wxRect r = toPixels(c.units);
+    const int id = c.id;
+    wxWindow* w = nullptr;
+    switch (c.kind)
+    {
+    case ui::ControlKind::PushButton: {
+        if (c.style & ui::CS_OWNER_DRAW)
+        {
+            w = new PictureButton(m_surface, r, underlay(), [this, id] { forward([id](ui::Dialog& d) { ui::input::click(d, id); }); });
+            break;
+        }
+        auto* b = new wxButton(m_surface, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize());
+        if (c.style & ui::CS_DEFAULT_BUTTON)
+            b->SetDefault();
+        b->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) { forward([id](ui::Dialog& d) { ui::input::click(d, id); }); });
+        w = b;
+        break;
+    }
+    case ui::ControlKind::CheckBox: {
+        auto* b = new wxCheckBox(m_surface, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize());
+        b->Bind(wxEVT_CHECKBOX, [this, id](wxCommandEvent&) { forward([id](ui::Dialog& d) { ui::input::click(d, id); }); });
+        w = b;
+        break;
+    }
+    case ui::ControlKind::GroupBox:
+        w = new wxStaticBox(m_surface, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize());
+        break;
+    case ui::ControlKind::Static:
+        if (c.painted)
+        {
+            w = new PaintedStatic(m_surface, r, underlay());
+            break;
+        }
+        w = new wxStaticText(m_surface, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize(), wxST_NO_AUTORESIZE);
+        break;
+    case ui::ControlKind::Edit:
+    case ui::ControlKind::IPAddress: {
+        const long style = c.password ? wxTE_PASSWORD : 0;
+        auto* t = new wxTextCtrl(m_surface, wxID_ANY, wxEmptyString, r.GetPosition(), r.GetSize(), style);
+        const bool address = c.kind == ui::ControlKind::IPAddress;
+        t->Bind(wxEVT_TEXT, [this, id, t, address](wxCommandEvent&) {
+            const wxString value = t->GetValue();
+            if (address)
+            {
+                int f[4];
+                if (parseAddress(value, f))
+                    forward([id, f0 = f[0], f1 = f[1], f2 = f[2], f3 = f[3]](ui::Dialog& d) {
+                        ui::input::enterAddress(d, id, f0, f1, f2, f3);
+                    });
+                return;
+            }
+            const std::u16string text = modelText(value);
+            forward([id, text](ui::Dialog& d) { ui::input::typeText(d, id, text); });
+        });
+        w = t;
+        break;
+    }
+    case ui::ControlKind::ComboBox: {
+        // A drop-down list is a choice; the height in the resource is the opened list's.
+        const wxRect closed(r.GetPosition(), wxSize(r.width, -1));
+        wxControlWithItems* box = nullptr;
+        if (c.style & ui::CS_DROP_DOWN)
+            box = new wxComboBox(m_surface, wxID_ANY, wxEmptyString, closed.GetPosition(), closed.GetSize(), 0, nullptr, wxCB_READONLY);
+        else
+            box = new wxChoice(m_surface, wxID_ANY, closed.GetPosition(), closed.GetSize());
+        box->Bind(box->IsKindOf(wxCLASSINFO(wxComboBox)) ? wxEVT_COMBOBOX : wxEVT_CHOICE, [this, id](wxCommandEvent& e) {
+            const int index = e.GetSelection();
+            forward([id, index](ui::Dialog& d) { ui::input::selectComboItem(d, id, index); });
+        });
+        w = box;
+        break;
+    }
+    case ui::ControlKind::ListView: {
+        long style = wxLC_REPORT | wxBORDER_SUNKEN;
+        if (c.style & ui::CS_SINGLE_SELECTION)
+            style |= wxLC_SINGLE_SEL;
+        auto* list = new wxListCtrl(m_surface, wxID_ANY, r.GetPosition(), r.GetSize(), style);
+        list->Bind(wxEVT_LIST_ITEM_SELECTED, [this, id](wxListEvent& e) {
+            const int item = static_cast<int>(e.GetIndex());
+            forward([id, item](ui::Dialog& d) { ui::input::clickListItem(d, id, item, 0, ui::LVHT_ONITEMLABEL); });
+        });
+        list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this, id](wxListEvent& e) {
+            const int item = static_cast<int>(e.GetIndex());
+            forward([id, item](ui::Dialog& d) { ui::input::doubleClickListItem(d, id, item, 0, ui::LVHT_ONITEMLABEL); });
+        });
+        auto tick = [this, id](wxListEvent& e) {
+            const int item = static_cast<int>(e.GetIndex());
+            forward([id, item](ui::Dialog& d) { ui::input::clickListItem(d, id, item, 0, ui::LVHT_ONITEMSTATEICON); });
+        };
+        list->Bind(wxEVT_LIST_ITEM_CHECKED, tick);
+        list->Bind(wxEVT_LIST_ITEM_UNCHECKED, tick);
+        w = list;
+        break;
+    }
+    case ui::ControlKind::TabControl: {
+        auto* book = new wxNotebook(m_surface, wxID_ANY, r.GetPosition(), r.GetSize());
+        book->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this, id, book](wxBookCtrlEvent& e) {
+            if (e.GetEventObject() != book)
+                return;
+            const int index = e.GetSelection();
+            forward([id, index](ui::Dialog& d) { ui::input::selectTab(d, id, index); });
+        });
+        w = book;
+        break;
+    }
+    case ui::ControlKind::TreeView: {
+        auto* tree = new wxTreeCtrl(m_surface, wxID_ANY, r.GetPosition(), r.GetSize(),
+                                    wxTR_HIDE_ROOT | wxTR_SINGLE | wxTR_NO_LINES | wxBORDER_SUNKEN);
+        tree->AddRoot("");
+        tree->Bind(wxEVT_TREE_SEL_CHANGED, [this, id, tree](wxTreeEvent& e) {
+            // Roots are numbered by their place; the model knows them by its own handles.
+            int index = 0;
+            wxTreeItemIdValue cookie;
+            for (wxTreeItemId it = tree->GetFirstChild(tree->GetRootItem(), cookie); it.IsOk();
+                 it = tree->GetNextChild(tree->GetRootItem(), cookie), ++index)
+                if (it == e.GetItem())
+                    break;
+            forward([id, index](ui::Dialog& d) {
+                if (auto* t = d.getDlgItemAs<ui::TreeControl>(id))
+                    ui::input::selectTreeItem(d, id, t->getRootItem(index));
+            });
+        });
+        w = tree;
+        break;
+    }
+    }
+    if (w)
+    {
+        w->SetFont(m_font);
+        if (id >= 0)
+            m_widgets[id] = w;
+        else
+            m_widgets[-1000 - static_cast<int>(m_widgets.size())] = w;
+    }
+}
+
+void DialogView::apply(const ControlSnapshot& c, const ControlSnapshot* before)
+{
+    wxWindow* w = c.id >= 0 ? widget(c.id) : nullptr;
+    if (!w)
+        return;
+    if (!before || before->enabled != c.enabled)
+        w->Enable(c.enabled);
+    if (!before || before->visible != c.visible)
+        w->Show(c.visible);
+    if (auto* picture = dynamic_cast<PictureButton*>(w))
+    {
+        picture->setLook(c);
+        return;
+    }
+    if (auto* painted = dynamic_cast<PaintedStatic*>(w))
+    {
+        painted->setLook(c);
+        return;
+    }
+    switch (c.kind)
+    {
+    case ui::ControlKind::PushButton:
+    case ui::ControlKind::GroupBox:
+    case ui::ControlKind::Static:
+        if (!before || before->text != c.text)
+            w->SetLabel(wxText(c.text));
+        break;
+    case ui::ControlKind::CheckBox:
+        if (!before || before->text != c.text)
+            w->SetLabel(wxText(c.text));
+        static_cast<wxCheckBox*>(w)->SetValue(c.check != 0);
+        break;
+    case ui::ControlKind::Edit: {
+        auto* t = static_cast<wxTextCtrl*>(w);
+        t->SetMaxLength(static_cast<unsigned long>(c.limit > 0 ? c.limit : 0));
+        const wxString value = wxText(c.text);
+        if (t->GetValue() != value)
+            t->ChangeValue(value);
+        break;
+    }
+    case ui::ControlKind::IPAddress: {
+        auto* t = static_cast<wxTextCtrl*>(w);
+        int shown[4];
+        const bool same = parseAddress(t->GetValue(), shown) && shown[0] == c.fields[0] && shown[1] == c.fields[1] &&
+                          shown[2] == c.fields[2] && shown[3] == c.fields[3];
+        if (!same && !t->HasFocus())
+            t->ChangeValue(addressText(c.fields));
+        break;
+    }
+    case ui::ControlKind::ComboBox: {
+        auto* box = static_cast<wxControlWithItems*>(w);
+        if (!before || before->items != c.items)
+        {
+            box->Clear();
+            for (const std::u16string& item : c.items)
+                box->Append(wxText(item));
+        }
+        if (box->GetSelection() != c.selection)
+            box->SetSelection(c.selection);
+        break;
+    }
+    case ui::ControlKind::ListView: {
+        auto* list = static_cast<wxListCtrl*>(w);
+        if (!before || before->columns != c.columns || before->columnWidths != c.columnWidths)
+        {
+            list->DeleteAllColumns();
+            for (size_t i = 0; i < c.columns.size(); ++i)
+                list->InsertColumn(static_cast<long>(i), wxText(c.columns[i]), wxLIST_FORMAT_LEFT, c.columnWidths[i]);
+        }
+        if (!before || before->listCheckBoxes != c.listCheckBoxes)
+            list->EnableCheckBoxes(c.listCheckBoxes);
+        if (!before || before->imageIcons != c.imageIcons || before->rowHeight != c.rowHeight)
+            setListImages(*list, c);
+        if (before && before->rows.size() == c.rows.size() && before->columns == c.columns)
+        {
+            // Only the rows that changed.
+            for (size_t r = 0; r < c.rows.size(); ++r)
+            {
+                const ListRowSnapshot& now = c.rows[r];
+                const ListRowSnapshot& was = before->rows[r];
+                const long row = static_cast<long>(r);
+                if (now.texts != was.texts)
+                    for (size_t col = 0; col < now.texts.size(); ++col)
+                        list->SetItem(row, static_cast<int>(col), wxText(now.texts[col]));
+                if (now.images != was.images)
+                    setRowImages(*list, row, now);
+                if (now.checked != was.checked && c.listCheckBoxes)
+                    list->CheckItem(row, now.checked);
+            }
+            break;
+        }
+        list->DeleteAllItems();
+        for (size_t r = 0; r < c.rows.size(); ++r)
+        {
+            const ListRowSnapshot& row = c.rows[r];
+            const long at = list->InsertItem(static_cast<long>(r), row.texts.empty() ? wxString() : wxText(row.texts[0]));
+            for (size_t col = 1; col < row.texts.size(); ++col)
+                list->SetItem(at, static_cast<int>(col), wxText(row.texts[col]));
+            if (c.listCheckBoxes)
+                list->CheckItem(at, row.checked);
+            setRowImages(*list, at, row);
+        }
+        break;
+    }
+    case ui::ControlKind::TabControl: {
+        auto* book = static_cast<wxNotebook*>(w);
+        if (!before || before->items != c.items)
+        {
+            book->DeleteAllPages();
+            for (const std::u16string& item : c.items)
+                book->AddPage(new wxPanel(book), wxText(item));
+        }
+        if (c.selection >= 0 && book->GetSelection() != c.selection)
+            book->ChangeSelection(static_cast<size_t>(c.selection));
+        break;
+    }
+    case ui::ControlKind::TreeView: {
+        auto* tree = static_cast<wxTreeCtrl*>(w);
+        if (!before || before->items != c.items)
+        {
+            tree->DeleteChildren(tree->GetRootItem());
+            for (const std::u16string& item : c.items)
+                tree->AppendItem(tree->GetRootItem(), wxText(item));
+        }
+        break;
+    }
+    }
+}
+
+void DialogView::setListImages(wxListCtrl& list, const ControlSnapshot& c)
+{
+    std::vector<wxBitmap> bitmaps;
+    wxSize size(16, 16);
+    for (int icon : c.imageIcons)
+    {
+        bitmaps.push_back(loadResourceIcon(icon));
+        if (bitmaps.back().IsOk())
+            size = bitmaps.back().GetSize();
+    }
+    if (bitmaps.empty())
+        return;
+    // The rows are as tall as the images: a tall row height is met with images padded to it.
+    const int height = std::max(size.y, c.rowHeight > 0 ? c.rowHeight - 4 : 0);
+    auto* images = new wxImageList(size.x, height, true, static_cast<int>(bitmaps.size()));
+    for (const wxBitmap& bitmap : bitmaps)
+    {
+        wxImage image = bitmap.IsOk() ? bitmap.ConvertToImage() : wxImage(size.x, size.y, true);
+        if (!image.HasAlpha())
+            image.InitAlpha();
+        if (!bitmap.IsOk())
+            std::fill(image.GetAlpha(), image.GetAlpha() + size.x * size.y, 0);
+        image.Resize(wxSize(size.x, height), wxPoint(0, (height - image.GetHeight()) / 2), 255, 255, 255);
+        images->Add(wxBitmap(image));
+    }
+    list.AssignImageList(images, wxIMAGE_LIST_SMALL);
+}
+
+void DialogView::setRowImages(wxListCtrl& list, long row, const ListRowSnapshot& snapshot)
+{
+    if (!list.GetImageList(wxIMAGE_LIST_SMALL))
+        return;
+    for (size_t col = 0; col < snapshot.images.size(); ++col)
+        list.SetItemColumnImage(row, static_cast<long>(col), snapshot.images[col]);
+}
+
+void DialogView::clickPictureButton(int id)
+{
+    if (auto* picture = dynamic_cast<PictureButton*>(widget(id)))
+        picture->click();
+}
+
+void DialogView::paintBackdrop(wxPaintEvent&)
+{
+    wxPaintDC dc(m_surface);
+    drawBackdrop(dc, wxPoint(0, 0));
+}
+
+std::function<void(wxDC&, const wxPoint&)> DialogView::underlay()
+{
+    return [this](wxDC& dc, const wxPoint& at) {
+        dc.SetDeviceOrigin(-at.x, -at.y);
+        drawBackdrop(dc, at);
+        dc.SetDeviceOrigin(0, 0);
+    };
+}
+
+void DialogView::drawBackdrop(wxDC& dc, const wxPoint&)
+{
+    dc.SetBackground(wxBrush(m_surface->GetBackgroundColour()));
+    dc.Clear();
+    const wxSize client = m_surface->GetClientSize();
+    for (const PicturePlacement& placement : m_snapshot.backdrop)
+    {
+        const wxBitmap bitmap = loadPictureFile(placement.file);
+        if (!bitmap.IsOk())
+            continue; // a missing picture is not drawn; the rest paints
+        int width = placement.width < 0 ? bitmap.GetWidth() : placement.width;
+        int height = placement.height < 0 ? bitmap.GetHeight() : placement.height;
+        if (width == 0)
+            width = client.x - 2 * placement.x;
+        if (height == 0)
+            height = client.y - 2 * placement.y;
+        if (width <= 0 || height <= 0)
+            continue;
+        if (width == bitmap.GetWidth() && height == bitmap.GetHeight())
+            dc.DrawBitmap(bitmap, placement.x, placement.y, true);
+        else
+            dc.DrawBitmap(wxBitmap(bitmap.ConvertToImage().Scale(width, height, wxIMAGE_QUALITY_BILINEAR)), placement.x,
+                          placement.y, true);
+    }
+}
+
+void DialogView::onSurfaceMouse(wxMouseEvent& event)
+{
+    // A caption-less window is dragged by its own surface (not by its controls).
+    if (event.LeftDown() && !m_dragging)
+    {
+        m_dragging = true;
+        m_dragFrom = event.GetPosition();
+        m_surface->CaptureMouse();
+    }
+    else if (event.Dragging() && m_dragging)
+    {
+        Move(GetPosition() + event.GetPosition() - m_dragFrom);
+    }
+    else if (event.LeftUp() && m_dragging)
+    {
+        m_dragging = false;
+        if (m_surface->HasCapture())
+            m_surface->ReleaseMouse();
+    }
+    event.Skip();
+}
+
+bool DialogView::refresh()
+{
+    ui::UiApplication* app = m_model.application();
+    if (!app || !m_handle)
+        return false;
+    bool exists = false;
+    DialogSnapshot now;
+    const bool ran = m_model.invoke([&] {
+        exists = app->loop().findWindow(m_handle) == m_dialog;
+        if (exists)
+            now = takeSnapshot(*m_dialog);
+    }, kModelWaitMs);
+    if (!ran)
+        return true; // the model is busy (a prompt of its own): nothing new to show yet
+    receive(exists, now);
+    return exists;
+}
+
+void DialogView::receive(bool exists, DialogSnapshot& now)
+{
+    if (!exists)
+    {
+        // The dialog has ended on the model's side: its window goes too.
+        m_timer.Stop();
+        Destroy();
+        return;
+    }
+    if (now.caption != m_snapshot.caption)
+        SetTitle(wxText(now.caption));
+    if (now.enabled != m_snapshot.enabled)
+        Enable(now.enabled);
+    if (!(now.backdrop == m_snapshot.backdrop))
+        m_surface->Refresh();
+    for (const ControlSnapshot& c : now.controls)
+    {
+        const ControlSnapshot* before = m_snapshot.find(c.id);
+        if (!before || *before != c)
+            apply(c, before);
+    }
+    m_snapshot = std::move(now);
+}
+
+void DialogView::onTimer(wxTimerEvent&)
+{
+    if (m_asking)
+        return;
+    ui::UiApplication* app = m_model.application();
+    if (!app || !m_handle)
+        return;
+    // Asks without waiting: the model's thread answers when it gets to it.
+    std::shared_ptr<Link> link = m_link;
+    ui::Dialog* dialog = m_dialog;
+    const ui::WindowHandle handle = m_handle;
+    m_asking = app->loop().post([app, link, dialog, handle] {
+        const bool exists = app->loop().findWindow(handle) == dialog;
+        auto snap = std::make_shared<DialogSnapshot>();
+        if (exists)
+            *snap = takeSnapshot(*dialog);
+        std::lock_guard<std::mutex> guard(link->lock);
+        if (DialogView* view = link->view)
+            view->CallAfter([view, exists, snap] {
+                view->m_asking = false;
+                view->receive(exists, *snap);
+            });
+    });
+    if (!m_asking)
+    {
+        DialogSnapshot none;
+        receive(false, none); // the model's loop has shut down
+    }
+}
+
+} // namespace wxview

@@ -1,0 +1,96 @@
+#pragma once
+// A real window for a dialog of the model. It is laid out from the dialog's resource
+// description (dialog units turned into pixels with the measured metrics of the dialog's font),
+// shows the state of the model's controls, redrawn from a fresh snapshot a few times a second,
+// and forwards what the user does to the model as user input, which the model's handlers then
+// act on. The model runs on its own UI thread (its modal loops block it); the window runs on
+// wx's, and the two meet only through snapshots and posted input.
+
+#include "ModelSnapshot.h"
+
+#include "UiModel/MessageLoop.h"
+
+#include <wx/frame.h>
+#include <wx/timer.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace ui {
+class Dialog;
+class UiThread;
+} // namespace ui
+
+class wxDC;
+class wxListCtrl;
+
+namespace wxview {
+
+class DialogView : public wxFrame
+{
+public:
+    // `dialog` must exist on the model's UI thread; the view reads it through that thread only.
+    DialogView(ui::UiThread& model, ui::Dialog& dialog, wxWindow* parent = nullptr);
+    ~DialogView() override;
+
+    // Takes a snapshot now (waiting for the model's thread) and redraws what changed; false when
+    // the dialog no longer exists. The window's own redraws ask without waiting.
+    bool refresh();
+    const DialogSnapshot& snapshot() const { return m_snapshot; }
+    // The widget standing for a control number; null when there is none.
+    wxWindow* widget(int id) const;
+
+    // Pixels of a position in dialog units, with this dialog's font.
+    wxRect toPixels(const ui::DialogUnits& units) const;
+    int baseUnitX() const { return m_baseX; }
+    int baseUnitY() const { return m_baseY; }
+
+    // A click on a button the program draws (as the mouse's press and release on it make one).
+    void clickPictureButton(int id);
+
+    // Runs a user's action on the model's thread, if the dialog still exists there.
+    void forward(std::function<void(ui::Dialog&)> action);
+
+private:
+    void build();
+    void makeWidget(const ControlSnapshot& control);
+    void apply(const ControlSnapshot& control, const ControlSnapshot* before);
+    void measureFont();
+    void setListImages(wxListCtrl& list, const ControlSnapshot& c);
+    void setRowImages(wxListCtrl& list, long row, const ListRowSnapshot& snapshot);
+    void onTimer(wxTimerEvent& event);
+    // A snapshot arrived (or the news that the dialog is gone).
+    void receive(bool exists, DialogSnapshot& now);
+
+    // What the model's thread may reach of the view: cleared when the view goes.
+    struct Link
+    {
+        std::mutex lock;
+        DialogView* view = nullptr;
+    };
+
+    void paintBackdrop(wxPaintEvent& event);
+    // Paints the surface's pictures (the DC's origin placed by the caller).
+    void drawBackdrop(wxDC& dc, const wxPoint& at);
+    std::function<void(wxDC&, const wxPoint&)> underlay();
+    void onSurfaceMouse(wxMouseEvent& event);
+
+    ui::UiThread& m_model;
+    wxWindow* m_surface = nullptr; // the client area the controls lie on
+    bool m_dragging = false;
+    wxPoint m_dragFrom;
+    ui::Dialog* m_dialog;
+    ui::WindowHandle m_handle;
+    DialogSnapshot m_snapshot;
+    std::map<int, wxWindow*> m_widgets;
+    wxFont m_font;
+    int m_baseX = 6;
+    int m_baseY = 13;
+    wxTimer m_timer;
+    std::shared_ptr<Link> m_link;
+    bool m_asking = false;
+};
+
+} // namespace wxview

@@ -1,0 +1,119 @@
+#pragma once
+// What a window shows of a model dialog at one moment: its caption, size and, for each control,
+// the number, kind, style, pixel rectangle and the state a user sees. The view takes a snapshot
+// on the model's thread and draws it on its own, so that the two threads share nothing else.
+
+#include "UiModel/Resources.h"
+#include "UiModel/UiTypes.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ui {
+class Control;
+class Dialog;
+} // namespace ui
+
+namespace wxview {
+
+struct ListRowSnapshot
+{
+    std::vector<std::u16string> texts; // one per column
+    std::vector<int> images;           // one per column, -1 for none
+    bool checked = false;
+    bool selected = false;
+};
+
+struct ControlSnapshot
+{
+    int id = 0;
+    ui::ControlKind kind = ui::ControlKind::Static;
+    uint32_t style = 0;
+    ui::DialogUnits units; // where the resource puts it
+    std::u16string text;
+    bool enabled = true;
+    bool visible = true;
+    int check = 0;
+    bool password = false;
+    int limit = 0;
+    // Combo box and tab items, tree roots.
+    std::vector<std::u16string> items;
+    int selection = -1;
+    // List views.
+    std::vector<std::u16string> columns;
+    std::vector<int> columnWidths;
+    std::vector<ListRowSnapshot> rows;
+    bool listCheckBoxes = false;
+    // Address controls: four fields, -1 for blank.
+    int fields[4] = {-1, -1, -1, -1};
+    // Lists: the icons of the image list by resource number, and the row height (0: the
+    // toolkit's).
+    std::vector<int> imageIcons;
+    int rowHeight = 0;
+
+    // What the program's own drawn controls show (filled by the program's owner-draw reader):
+    // a button's bitmaps by resource number (hover, normal, pressed, disabled; 0 for none), and
+    // a painted text with its colour, font and drawing format.
+    int bitmaps[4] = {0, 0, 0, 0};
+    bool painted = false;
+    std::u16string paintedText;
+    ui::Colour textColour = 0;
+    int fontSize = 0;
+    std::string fontFace;
+    unsigned format = 0;
+
+    bool operator==(const ControlSnapshot& o) const;
+    bool operator!=(const ControlSnapshot& o) const { return !(*this == o); }
+};
+
+// A picture the program paints on a dialog's own surface, from a file of the picture folder:
+// at (x, y) in its own size, or stretched to width × height; a width or height of 0 stretches
+// it to the client area less x (or y) on each side.
+struct PicturePlacement
+{
+    std::string file;
+    int x = 0;
+    int y = 0;
+    int width = -1; // -1: the picture's own size
+    int height = -1;
+    bool operator==(const PicturePlacement& o) const
+    {
+        return file == o.file && x == o.x && y == o.y && width == o.width && height == o.height;
+    }
+};
+
+struct DialogSnapshot
+{
+    std::vector<PicturePlacement> backdrop; // painted in this order
+
+    int templateId = 0;
+    std::u16string caption;
+    uint32_t windowStyle = 0;
+    int widthUnits = 0;
+    int heightUnits = 0;
+    std::string fontFace;
+    int fontSize = 8;
+    bool enabled = true;
+    bool visible = true;
+    std::vector<ControlSnapshot> controls;
+
+    const ControlSnapshot* find(int id) const;
+};
+
+// Reads what the program's own control classes add to a control's state (on the model's UI
+// thread). Set once at start, before any view exists.
+using OwnerDrawReader = std::function<void(const ui::Control&, ControlSnapshot&)>;
+void setOwnerDrawReader(OwnerDrawReader reader);
+// The same for the pictures a dialog paints on its own surface.
+using BackdropReader = std::function<void(const ui::Dialog&, DialogSnapshot&)>;
+void setBackdropReader(BackdropReader reader);
+
+// Reads the dialog's state (on the model's UI thread).
+DialogSnapshot takeSnapshot(const ui::Dialog& dialog);
+
+std::string toUtf8(const std::u16string& text);
+std::u16string fromUtf8(const std::string& text);
+
+} // namespace wxview

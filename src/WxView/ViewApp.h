@@ -1,0 +1,25 @@
+#pragma once
+// Runs the tool with its windows: wx on the program's main thread, the control model on a UI
+// thread of its own with the real desktop services, and a host that shows each running dialog.
+// The program ends when the model's application body returns (its main dialog has ended).
+
+#include <functional>
+#include <string>
+
+namespace ui {
+class IUiServices;
+class UiApplication;
+} // namespace ui
+
+namespace wxview {
+
+// Whether a display to open windows on is named in the environment.
+bool hasDisplay();
+// The one line the program prints when it has no display.
+std::string noDisplayLine(const std::string& program);
+
+// The exit code: 0 when the body returned, 1 when wx could not start.
+int runWithWindows(int argc, char** argv, std::function<ui::UiApplication*(ui::IUiServices&)> makeApp,
+                   std::function<void(ui::UiApplication&)> body);
+
+} // namespace wxview

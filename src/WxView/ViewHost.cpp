@@ -1,0 +1,92 @@
+#include "ViewHost.h"
+
+#include "DialogView.h"
+#include "WxUiServices.h"
+
+#include "UiModel/Dialog.h"
+#include "UiModel/UiThread.h"
+
+#include <wx/app.h>
+
+#include <vector>
+
+namespace wxview {
+
+namespace {
+const int kScanMs = 100;
+const int kScanWaitMs = 200;
+} // namespace
+
+ViewHost::ViewHost(ui::UiThread& model) : m_model(model), m_timer(this)
+{
+    Bind(wxEVT_TIMER, &ViewHost::onTimer, this);
+    m_timer.Start(kScanMs);
+}
+
+ViewHost::~ViewHost()
+{
+    m_timer.Stop();
+}
+
+void ViewHost::scan()
+{
+    ui::UiApplication* app = m_model.application();
+    if (!app || modelWaitsForWx())
+        return;
+    // The running dialogs, the active one first, then the ones it was opened from.
+    std::vector<ui::Dialog*> running;
+    const bool ran = m_model.invoke([&] {
+        for (ui::Window* w = app->getActiveWindow(); w; w = w->getParent())
+        {
+            auto* dialog = dynamic_cast<ui::Dialog*>(w);
+            if (dialog && dialog->isCreated() && !dialog->isChild())
+                running.push_back(dialog);
+        }
+    }, kScanWaitMs);
+    if (!ran)
+        return;
+    for (auto it = m_views.begin(); it != m_views.end();)
+        it = it->second ? std::next(it) : m_views.erase(it);
+    // Owners before the dialogs opened from them.
+    for (auto it = running.rbegin(); it != running.rend(); ++it)
+    {
+        ui::Dialog* dialog = *it;
+        if (m_views.count(dialog))
+            continue;
+        DialogView* owner = it == running.rbegin() ? nullptr : viewOf(*std::prev(it));
+        auto* view = new DialogView(m_model, *dialog, owner);
+        m_views[dialog] = view;
+        view->Show();
+        view->Raise();
+    }
+}
+
+DialogView* ViewHost::viewOf(const ui::Dialog* dialog) const
+{
+    auto it = m_views.find(dialog);
+    return it == m_views.end() ? nullptr : it->second.get();
+}
+
+DialogView* ViewHost::viewOfTemplate(int templateId) const
+{
+    for (const auto& entry : m_views)
+        if (entry.second && entry.second->snapshot().templateId == templateId)
+            return entry.second.get();
+    return nullptr;
+}
+
+void ViewHost::onTimer(wxTimerEvent&)
+{
+    scan();
+    if (m_model.bodyFinished())
+    {
+        m_timer.Stop();
+        for (auto& entry : m_views)
+            if (entry.second)
+                entry.second->Destroy();
+        if (wxTheApp)
+            wxTheApp->ExitMainLoop();
+    }
+}
+
+} // namespace wxview

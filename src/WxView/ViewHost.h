@@ -1,0 +1,44 @@
+#pragma once
+// Shows the model's dialogs as windows as they come: the main window and each modal dialog
+// opened above it (the add-device, repair and item selection dialogs) get a DialogView as soon
+// as they run, owned by the window of the dialog they were opened from; a view goes when its
+// dialog ends. When the model's application body has returned (the main dialog has ended), the
+// host closes wx's main loop.
+
+#include <wx/event.h>
+#include <wx/timer.h>
+#include <wx/weakref.h>
+
+#include <map>
+
+namespace ui {
+class Dialog;
+class UiThread;
+} // namespace ui
+
+namespace wxview {
+
+class DialogView;
+
+class ViewHost : public wxEvtHandler
+{
+public:
+    explicit ViewHost(ui::UiThread& model);
+    ~ViewHost() override;
+
+    // Looks for new dialogs now (the timer does it a few times a second).
+    void scan();
+    // The view of a dialog that runs now, or null.
+    DialogView* viewOf(const ui::Dialog* dialog) const;
+    // The view of the running dialog made from that template (the most recent), or null.
+    DialogView* viewOfTemplate(int templateId) const;
+
+private:
+    void onTimer(wxTimerEvent& event);
+
+    ui::UiThread& m_model;
+    wxTimer m_timer;
+    std::map<const ui::Dialog*, wxWeakRef<DialogView>> m_views;
+};
+
+} // namespace wxview

@@ -1,0 +1,41 @@
+#pragma once
+// The desktop services of the model shown as real ones: message boxes, the folder and file
+// choosers and pop-up menus as wx dialogs and menus, pictures read with wx's image loaders.
+// The model calls them on its own UI thread; each call is handed to wx's thread and waits
+// there for the user's answer, as a modal box does. After shutDown every call answers at once
+// as a cancel would.
+
+#include "UiModel/UiServices.h"
+
+#include <atomic>
+#include <functional>
+
+namespace wxview {
+
+// Whether the model's thread waits for an answer from wx now (a box or chooser is up): whoever
+// would wait for the model's thread on wx's meanwhile leaves it for later.
+bool modelWaitsForWx();
+
+class WxUiServices : public ui::IUiServices
+{
+public:
+    int messageBox(ui::Window* owner, const std::u16string& text, const std::u16string& caption,
+                   unsigned type) override;
+    bool browseForFolder(ui::Window* owner, const std::u16string& title, unsigned flags,
+                         std::u16string& path) override;
+    bool getOpenFileName(ui::Window* owner, const std::u16string& title, unsigned flags,
+                         std::u16string& path) override;
+    int trackPopupMenu(const ui::MenuItem& popup, unsigned flags, const ui::Point& screen, ui::Window* owner) override;
+    bool loadPicture(const std::string& path, ui::Picture& picture) override;
+
+    // wx is going away: no more prompts.
+    void shutDown() { m_down = true; }
+
+private:
+    // Runs the work on wx's thread and waits for it; false when it could not run.
+    bool onWxThread(const std::function<void()>& work);
+
+    std::atomic<bool> m_down{false};
+};
+
+} // namespace wxview

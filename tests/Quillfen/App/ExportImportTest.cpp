@@ -1,0 +1,338 @@
+// The export and import controls with a scripted worker pool: what a run hands to the pool, the
+// progress texts the refresh thread writes, the controls during and after a run, the cases that
+// start nothing, the force flag, the item selection window, and closing during a run.
+
+#include "Quillfen/App/AppFixture.h"
+
+#include "Quillfen/ConfigRunPool.h"
+#include "Quillfen/UiTextKeys.h"
+
+#include <mutex>
+
+using namespace apptest;
+using namespace res;
+
+namespace {
+
+// What the dialog did to the pool, and the state the pool reports.
+struct PoolScript
+{
+    std::mutex lock;
+    std::vector<std::string> calls;
+    std::vector<std::string> deviceIds;
+    std::vector<uint16_t> items;
+    std::string exportDirectory;
+    std::string importFile;
+    std::string baseDirectory;
+    int force = -1;
+    int state = 1;
+    std::map<std::string, int> progress;
+
+    void call(const std::string& name)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        calls.push_back(name);
+    }
+    std::vector<std::string> callList()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        return calls;
+    }
+    void report(int newState, const std::map<std::string, int>& newProgress)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        state = newState;
+        progress = newProgress;
+    }
+};
+
+class ScriptedPool : public ConfigRunPool
+{
+public:
+    explicit ScriptedPool(std::shared_ptr<PoolScript> script) : m_script(std::move(script)) {}
+
+    void setDevices(const std::vector<DeviceBaseInfo>& devices) override
+    {
+        std::lock_guard<std::mutex> guard(m_script->lock);
+        m_script->deviceIds.clear();
+        for (const DeviceBaseInfo& device : devices)
+            m_script->deviceIds.push_back(device.getDeviceId());
+        m_script->calls.push_back("setDevices");
+    }
+    void setItems(const std::vector<uint16_t>& items) override
+    {
+        std::lock_guard<std::mutex> guard(m_script->lock);
+        m_script->items = items;
+        m_script->calls.push_back("setItems");
+    }
+    void setExportDirectory(const std::string& folder) override
+    {
+        std::lock_guard<std::mutex> guard(m_script->lock);
+        m_script->exportDirectory = folder;
+        m_script->calls.push_back("setExportDirectory");
+    }
+    void setImportFile(const std::string& path) override
+    {
+        std::lock_guard<std::mutex> guard(m_script->lock);
+        m_script->importFile = path;
+        m_script->calls.push_back("setImportFile");
+    }
+    void setBaseDirectory(const std::string& folder) override
+    {
+        std::lock_guard<std::mutex> guard(m_script->lock);
+        m_script->baseDirectory = folder;
+        m_script->calls.push_back("setBaseDirectory");
+    }
+    void setForceImport(int force) override
+    {
+        std::lock_guard<std::mutex> guard(m_script->lock);
+        m_script->force = force;
+        m_script->calls.push_back("setForceImport " + std::to_string(force));
+    }
+    bool startExport() override { return record("startExport"); }
+    bool startImport() override { return record("startImport"); }
+    bool stopExport() override { return record("stopExport"); }
+    bool stopImport() override { return record("stopImport"); }
+    void getState(int& state, std::map<std::string, int>& progress) override
+    {
+        std::lock_guard<std::mutex> guard(m_script->lock);
+        state = m_script->state;
+        progress = m_script->progress;
+    }
+    void reset() override { record("reset"); }
+
+private:
+    bool record(const std::string& name)
+    {
+        m_script->call(name);
+        return true;
+    }
+    std::shared_ptr<PoolScript> m_script;
+};
+
+DeviceBaseInfo onlineDevice(const std::string& id)
+{
+    DeviceBaseInfo device;
+    device.setDeviceId(id);
+    device.setDeviceIP("127.0.0.2");
+    device.setState(4);
+    return device;
+}
+
+class ExportImport : public AppFixture
+{
+protected:
+    ExportImport() : script(std::make_shared<PoolScript>())
+    {
+        std::shared_ptr<PoolScript> shared = script;
+        setConfigRunPoolFactory([shared] { return std::unique_ptr<ConfigRunPool>(new ScriptedPool(shared)); });
+    }
+    ~ExportImport() override { setConfigRunPoolFactory(ConfigRunPoolFactory()); }
+
+    // Rows A, B and C; the given ones ticked.
+    void listDevices(const std::vector<int>& ticked)
+    {
+        onUi([&] {
+            for (const char* id : {"A", "B", "C"})
+                dialog->updateDeviceRow(onlineDevice(id));
+            for (int row : ticked)
+                EXPECT_TRUE(ui::input::clickListItem(*dialog, IDC_LIST_DEVICES, row, 0, ui::LVHT_ONITEM));
+        });
+    }
+    std::string stateText(int row)
+    {
+        std::string text;
+        onUi([&] { text = u8(dialog->getDeviceList().getItemText(row, 4)); });
+        return text;
+    }
+    bool enabled(int id)
+    {
+        bool on = false;
+        onUi([&] { on = dialog->getDlgItem(id)->isWindowEnabled(); });
+        return on;
+    }
+    // Leaves only the given boxes of the selection window ticked.
+    void chooseItems(const std::vector<int>& boxIds)
+    {
+        onUi([&] {
+            CDialogConfigSelect& selection = dialog->getSelectionPage();
+            EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_CONFIG_ITEMS));
+            EXPECT_TRUE(ui::input::click(selection, IDC_BTN_SELECT_NONE));
+            if (!selection.isAllCleared()) // the button had just ticked them all
+            {
+                EXPECT_TRUE(ui::input::click(selection, IDC_BTN_SELECT_NONE));
+            }
+            for (int id : boxIds)
+                EXPECT_TRUE(ui::input::click(selection, id));
+        });
+    }
+
+    std::shared_ptr<PoolScript> script;
+};
+
+} // namespace
+
+TEST_F(ExportImport, AnExportShowsWaitThenProgressThenTheResultOfEachDevice)
+{
+    startApp();
+    listDevices({0, 1, 2});
+    // Chosen in another order than the window's: the items keep the window's order.
+    chooseItems({1079, 1066, 1071});
+    services.queueFolder(u"/tmp/export-folder");
+    onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_EXPORT)); });
+    {
+        std::lock_guard<std::mutex> guard(script->lock);
+        EXPECT_EQ((std::vector<std::string>{"A", "B", "C"}), script->deviceIds);
+        EXPECT_EQ((std::vector<uint16_t>{11, 3, 2}), script->items);
+        EXPECT_EQ("/tmp/export-folder", script->exportDirectory);
+        EXPECT_EQ(folder.path(), script->baseDirectory);
+        EXPECT_EQ((std::vector<std::string>{"setDevices", "setItems", "setExportDirectory", "setBaseDirectory",
+                                            "startExport"}),
+                  script->calls);
+    }
+    const std::vector<ui::PromptRecord> prompts = services.records();
+    ASSERT_EQ(1u, prompts.size());
+    EXPECT_EQ(translation(1, TK_SelectDirectory), u8(prompts[0].text));
+    EXPECT_EQ(ui::BIF_RETURNONLYFSDIRS, prompts[0].flags);
+    EXPECT_EQ(translation(1, TK_Wait), stateText(0));
+    for (int id : {IDC_BTN_EXPORT, IDC_BTN_IMPORT, IDC_BTN_START_SEARCH, IDC_BTN_STOP_SEARCH, IDC_COMBO_DEVICE_TYPE,
+                   IDC_BTN_SETTINGS, IDC_EDIT_USERNAME, IDC_EDIT_PASSWORD, IDC_BTN_ADD_DEVICE, IDC_BTN_DELETE,
+                   IDC_BTN_CLEAR_ALL, IDC_BTN_CONFIG_ITEMS, IDC_CHECK_FORCE_IMPORT})
+        EXPECT_FALSE(enabled(id)) << id;
+    onUi([&] {
+        // No box can be changed while the run goes on.
+        EXPECT_FALSE(ui::input::click(dialog->getSelectionPage(), 1089));
+        EXPECT_FALSE(dialog->getDevicePage().getList().isWindowEnabled());
+    });
+
+    script->report(1, {{"A", 0}, {"B", 2}, {"C", 0}});
+    const std::string work = translation(1, TK_Work);
+    ASSERT_TRUE(eventually([&] { return stateText(1) == work + "(2/3)"; })) << stateText(1);
+    EXPECT_EQ(work + "(0/3)", stateText(0));
+
+    script->report(2, {{"A", 3}, {"B", 2}, {"C", 0}});
+    ASSERT_TRUE(eventually([&] { return enabled(IDC_BTN_EXPORT); }));
+    EXPECT_EQ(translation(1, TK_Succeed), stateText(0));
+    EXPECT_EQ(translation(1, TK_Complete) + "(2/3)", stateText(1));
+    EXPECT_EQ(translation(1, TK_Failed), stateText(2));
+    for (int id : {IDC_BTN_IMPORT, IDC_BTN_START_SEARCH, IDC_BTN_STOP_SEARCH, IDC_BTN_SETTINGS, IDC_CHECK_FORCE_IMPORT,
+                   IDC_BTN_CONFIG_ITEMS})
+        EXPECT_TRUE(enabled(id)) << id;
+    ASSERT_TRUE(eventually([&] {
+        bool running = true;
+        onUi([&] { running = dialog->getRefreshThread()->isRunning(); });
+        return !running;
+    }));
+    EXPECT_EQ("reset", script->callList().back());
+    onUi([&] { EXPECT_TRUE(ui::input::click(dialog->getSelectionPage(), 1089)); });
+    closeApp();
+}
+
+TEST_F(ExportImport, NothingStartsWithoutADeviceAnItemOrAFolder)
+{
+    startApp();
+    listDevices({});
+    onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_EXPORT)); });
+    EXPECT_EQ((std::vector<std::string>{translation(1, TK_SelectDevice)}), messages());
+
+    listDevices({1});
+    chooseItems({});
+    onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_IMPORT)); });
+    EXPECT_EQ(translation(1, TK_SelectConfigure), messages().back());
+    EXPECT_EQ(0u, services.count(ui::PromptRecord::Folder) + services.count(ui::PromptRecord::File));
+
+    // A cancelled folder or file starts nothing and changes no row.
+    chooseItems({1089});
+    onUi([&] {
+        EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_EXPORT));
+        EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_IMPORT));
+        EXPECT_FALSE(dialog->getRefreshThread()->isRunning());
+    });
+    EXPECT_EQ(1u, services.count(ui::PromptRecord::Folder));
+    EXPECT_EQ(1u, services.count(ui::PromptRecord::File));
+    EXPECT_EQ(translation(1, TK_Usable), stateText(1));
+    EXPECT_TRUE(enabled(IDC_BTN_EXPORT));
+    for (const std::string& call : script->callList())
+        EXPECT_TRUE(call == "setDevices" || call == "setItems") << call;
+    {
+        std::lock_guard<std::mutex> guard(script->lock);
+        EXPECT_EQ((std::vector<uint16_t>{23}), script->items);
+    }
+    closeApp();
+}
+
+TEST_F(ExportImport, TheForceFlagReachesThePoolAtOnceAndAnImportStartsWithIt)
+{
+    startApp();
+    listDevices({0});
+    chooseItems({1066});
+    onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_CHECK_FORCE_IMPORT)); });
+    EXPECT_EQ("setForceImport 1", script->callList().back());
+    onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_CHECK_FORCE_IMPORT)); });
+    EXPECT_EQ("setForceImport 0", script->callList().back());
+    onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_CHECK_FORCE_IMPORT)); });
+
+    services.queueFile(u"/tmp/backup.dat");
+    onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_IMPORT)); });
+    const std::vector<std::string> calls = script->callList();
+    ASSERT_GE(calls.size(), 4u);
+    EXPECT_EQ((std::vector<std::string>{"setImportFile", "setBaseDirectory", "setForceImport 1", "startImport"}),
+              std::vector<std::string>(calls.end() - 4, calls.end()));
+    EXPECT_EQ("/tmp/backup.dat", script->importFile);
+    const ui::PromptRecord file = services.records().back();
+    EXPECT_EQ(translation(1, TK_SelectImportFile), u8(file.text));
+    EXPECT_EQ(ui::OFN_HIDEREADONLY | ui::OFN_OVERWRITEPROMPT, file.flags);
+
+    // Finished with an import error: the device's text follows its counts all the same.
+    script->report(3, {{"A", 1}});
+    ASSERT_TRUE(eventually([&] { return enabled(IDC_BTN_IMPORT); }));
+    EXPECT_EQ(translation(1, TK_Succeed), stateText(0));
+    closeApp();
+}
+
+TEST_F(ExportImport, TheSelectionWindowTogglesAllBoxesAndKeepsItsTicksWhenClosed)
+{
+    startApp();
+    onUi([&] {
+        CDialogConfigSelect& selection = dialog->getSelectionPage();
+        EXPECT_FALSE(selection.isWindowVisible());
+        EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_CONFIG_ITEMS));
+        EXPECT_TRUE(selection.isShownOnScreen());
+        EXPECT_TRUE(ui::input::click(selection, IDC_BTN_SELECT_NONE));
+        EXPECT_TRUE(selection.isAllCleared());
+        EXPECT_EQ(translation(1, TK_SelectAll), u8(selection.getDlgItemText(IDC_BTN_SELECT_NONE)));
+        for (int i = 0; i < CDialogConfigSelect::kItemCount; ++i)
+            EXPECT_EQ(0, selection.getDlgItemAs<ui::ButtonControl>(CDialogConfigSelect::kItemBoxes[i].id)->getCheck());
+        EXPECT_TRUE(ui::input::click(selection, IDC_BTN_SELECT_NONE));
+        EXPECT_EQ(translation(1, TK_SelectNotAll), u8(selection.getDlgItemText(IDC_BTN_SELECT_NONE)));
+        // Untick PPPoE alone: every other item in the window's order.
+        EXPECT_TRUE(ui::input::click(selection, 1079));
+        EXPECT_TRUE(ui::input::pressKey(selection, ui::VK_ESCAPE));
+        EXPECT_FALSE(selection.isWindowVisible());
+        dialog->collectSelectedItems();
+        EXPECT_EQ((std::vector<uint16_t>{11, 3, 7, 30, 6, 12, 5, 14, 13, 4, 15, 8, 16, 17, 23, 24, 9, 25, 26,
+                                         27, 28, 31, 10, 18, 29, 19, 20, 22, 21, 36, 34, 32, 35, 33, 38, 39, 37}),
+                  dialog->getItemNumbers());
+    });
+    closeApp();
+}
+
+TEST_F(ExportImport, ClosingDuringARunStopsTheWorkersAndTheRefreshThread)
+{
+    startApp();
+    listDevices({0});
+    chooseItems({1066});
+    services.queueFolder(u"/tmp/export-folder");
+    SafePointer<GThread> refresh;
+    onUi([&] {
+        EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_EXPORT));
+        refresh = dialog->getRefreshThread();
+    });
+    EXPECT_TRUE(refresh->isRunning());
+    closeApp();
+    EXPECT_FALSE(refresh->isRunning());
+    const std::vector<std::string> calls = script->callList();
+    auto stopImport = std::find(calls.begin(), calls.end(), "stopImport");
+    ASSERT_NE(calls.end(), stopImport);
+    EXPECT_EQ("stopExport", *(stopImport + 1));
+}

@@ -1,0 +1,422 @@
+// The repair dialog opened from the device list, and its three pages against an emulated device
+// that holds two wired adapters: the network settings read and written, the restart and the
+// factory restore, the frame's tree, its language and its missing translations.
+
+#include "Quillfen/App/AppFixture.h"
+
+#include "NewSDK/DeviceSessionManager.h"
+#include "Quillfen/DialogRepair.h"
+#include "Quillfen/UiTextKeys.h"
+#include "emulator/ConfiguredDevice.h"
+
+#include <fstream>
+#include <unistd.h>
+
+using namespace apptest;
+using namespace res;
+
+namespace {
+
+const std::string kFirstAdapter =
+    "<HostNetwork NetId=\"1\" WorkingType=\"3\" DHCP=\"false\" LocalIp=\"192.168.1.10\" "
+    "LocalSubnetMask=\"255.255.255.0\" Gateway=\"192.168.1.1\" PrimaryDNSIp=\"8.8.8.8\" SpareDNSIp=\"8.8.4.4\" "
+    "IPProtoVer=\"1\" />";
+const std::string kSecondAdapter =
+    "<HostNetwork NetId=\"2\" WorkingType=\"3\" DHCP=\"true\" LocalIp=\"10.0.0.5\" LocalSubnetMask=\"255.0.0.0\" "
+    "Gateway=\"10.0.0.1\" PrimaryDNSIp=\"10.0.0.2\" SpareDNSIp=\"not an address\" IPProtoVer=\"1\" />";
+
+std::string adapterList(const std::string& adapters)
+{
+    return "<HostNetworkList>" + adapters + "</HostNetworkList>";
+}
+
+emu::ScriptedReply refusal()
+{
+    emu::ScriptedReply reply;
+    reply.resultCode = -1;
+    return reply;
+}
+
+class Repair : public AppFixture
+{
+protected:
+    Repair() : device(emulatedConfig("127.0.0.2", "CAM-2", 1))
+    {
+        DeviceSessionManager::instance().setHeartbeatThreadEnabled(false);
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(device.start());
+        device.setRequireLogin(true);
+        emu::RecordSet records;
+        records["HardwareCapability"] = "<HardwareCapability WireNetworkNum=\"2\" />";
+        records["HostNetwork"] = adapterList(kFirstAdapter + kSecondAdapter);
+        device.loadConfiguration(records, records);
+    }
+
+    // Lists the device online and clicks its pen; answers the repair dialog.
+    CDialogRepair* openRepair()
+    {
+        startApp();
+        if (dialog == nullptr)
+            return nullptr;
+        onUi([&] {
+            DeviceBaseInfo row;
+            row.setDeviceId("CAM-2");
+            row.setDeviceIP(device.address());
+            row.setDevicePort(device.port());
+            row.setIPProtoVer(1);
+            row.setUserID("admin");
+            row.setPassword("admin");
+            row.setDeviceType(1);
+            row.setState(4);
+            dialog->updateDeviceRow(row);
+        });
+        postUi([this] { ui::input::clickListItem(*dialog, IDC_LIST_DEVICES, 0, 5, ui::LVHT_ONITEM); });
+        return dynamic_cast<CDialogRepair*>(waitForModal(IDD_DIALOG_REPAIR));
+    }
+
+    void closeRepair(CDialogRepair* repair)
+    {
+        onUi([&] { EXPECT_TRUE(ui::input::systemCommand(*repair, ui::SC_CLOSE)); });
+        waitForModalEnd(IDD_DIALOG_REPAIR);
+    }
+
+    static void setAddress(ui::Dialog& page, int id, uint32_t value)
+    {
+        page.getDlgItemAs<ui::IPAddressControl>(id)->setAddress(value);
+    }
+    static uint32_t address(ui::Dialog& page, int id)
+    {
+        uint32_t value = 0;
+        page.getDlgItemAs<ui::IPAddressControl>(id)->getAddress(value);
+        return value;
+    }
+    std::string result(RepairPage& page)
+    {
+        std::string text;
+        onUi([&] { text = u8(page.getResultLine().getText()); });
+        return text;
+    }
+    // The bodies of the commands of a number the device received, joined.
+    std::string bodiesOf(int32_t command)
+    {
+        std::string all;
+        for (const emu::ReceivedCommand& received : device.receivedFor(command))
+            all += received.body;
+        return all;
+    }
+
+    emu::DeviceEmulator device;
+};
+
+} // namespace
+
+TEST_F(Repair, OpensFromTheDeviceListWithTheNetworkPageReadFromTheDevice)
+{
+    CDialogRepair* repair = openRepair();
+    ASSERT_NE(nullptr, repair);
+    onUi([&] {
+        EXPECT_EQ(translation(1, TK_Configure) + "  127.0.0.2", u8(repair->getWindowText()));
+        ui::TreeControl& tree = repair->getTree();
+        ASSERT_EQ(3, tree.getCount());
+        EXPECT_EQ(translation(1, TK_AlterIp), u8(tree.getItemText(tree.getRootItem(0))));
+        EXPECT_EQ(translation(1, TK_Restore), u8(tree.getItemText(tree.getRootItem(2))));
+        EXPECT_EQ(25, tree.getItemHeight());
+
+        DialogAlter& network = repair->getNetworkPage();
+        EXPECT_TRUE(network.isShownOnScreen());
+        EXPECT_FALSE(repair->getRestartPage().isWindowVisible());
+        EXPECT_FALSE(repair->getRestorePage().isWindowVisible());
+        EXPECT_EQ(CDialogRepair::kPageLeft, network.getWindowRect().left);
+        EXPECT_EQ(repair->getClientRect().right, network.getWindowRect().right);
+
+        ui::ComboBoxControl* adapters = network.getDlgItemAs<ui::ComboBoxControl>(IDC_ALTER_COMBO_ADAPTER);
+        ASSERT_EQ(2, adapters->getCount());
+        EXPECT_EQ(u"LAN2", adapters->getLBText(1));
+        EXPECT_EQ(0, adapters->getCurSel());
+        EXPECT_EQ(0xC0A8010Au, address(network, IDC_ALTER_IP_DEVICE));
+        EXPECT_EQ(0xFFFFFF00u, address(network, IDC_ALTER_IP_MASK));
+        EXPECT_EQ(0x08080404u, address(network, IDC_ALTER_IP_ALTERNATE_DNS));
+        EXPECT_EQ(0, network.getDlgItemAs<ui::ButtonControl>(IDC_ALTER_CHECK_DHCP)->getCheck());
+        EXPECT_TRUE(network.getDlgItem(IDC_ALTER_IP_DEVICE)->isWindowEnabled());
+        EXPECT_EQ(translation(1, TK_Apply), u8(network.getDlgItemText(IDC_ALTER_BTN_APPLY)));
+        EXPECT_EQ(translation(1, TK_Restart), u8(repair->getRestartPage().getDlgItemText(IDC_RESTART_BTN)));
+    });
+    // The login test of the main dialog and the page's read: each session logged out again.
+    EXPECT_NE(std::string::npos, bodiesOf(32504).find("<NetId Id=\"1\""));
+    EXPECT_EQ(device.countOf(emu::kLogin), device.countOf(emu::kLogout));
+    EXPECT_TRUE(messages().empty());
+
+    // The second adapter: read on a session of its own; DHCP greys the address fields. (The
+    // emulated device answers a read with every adapter it holds; this one answers the second.)
+    emu::ScriptedReply second;
+    second.bodyXml = adapterList(kSecondAdapter);
+    device.setReply(32504, second);
+    onUi([&] { EXPECT_TRUE(ui::input::selectComboItem(repair->getNetworkPage(), IDC_ALTER_COMBO_ADAPTER, 1)); });
+    EXPECT_NE(std::string::npos, bodiesOf(32504).find("<NetId Id=\"2\""));
+    onUi([&] {
+        DialogAlter& network = repair->getNetworkPage();
+        EXPECT_EQ(0x0A000005u, address(network, IDC_ALTER_IP_DEVICE));
+        // A text that is no dotted address shows as an empty field.
+        EXPECT_EQ(0u, address(network, IDC_ALTER_IP_ALTERNATE_DNS));
+        EXPECT_EQ(1, network.getAdapterIndex());
+        for (int id : {IDC_ALTER_IP_DEVICE, IDC_ALTER_IP_MASK, IDC_ALTER_IP_GATEWAY, IDC_ALTER_STATIC_IP,
+                       IDC_ALTER_STATIC_MASK, IDC_ALTER_STATIC_GATEWAY})
+            EXPECT_FALSE(network.getDlgItem(id)->isWindowEnabled()) << id;
+        EXPECT_TRUE(network.getDlgItem(IDC_ALTER_IP_PREFERRED_DNS)->isWindowEnabled());
+        EXPECT_TRUE(ui::input::click(network, IDC_ALTER_CHECK_DHCP));
+        EXPECT_TRUE(network.getDlgItem(IDC_ALTER_IP_DEVICE)->isWindowEnabled());
+    });
+
+    // The tree switches pages; a page keeps what it shows.
+    onUi([&] {
+        ui::TreeControl& tree = repair->getTree();
+        EXPECT_TRUE(ui::input::selectTreeItem(*repair, IDC_TREE_REPAIR, tree.getRootItem(1)));
+        EXPECT_TRUE(repair->getRestartPage().isShownOnScreen());
+        EXPECT_FALSE(repair->getNetworkPage().isWindowVisible());
+        EXPECT_TRUE(ui::input::selectTreeItem(*repair, IDC_TREE_REPAIR, tree.getRootItem(0)));
+        EXPECT_TRUE(repair->getNetworkPage().isShownOnScreen());
+        EXPECT_EQ(0x0A000005u, address(repair->getNetworkPage(), IDC_ALTER_IP_DEVICE));
+    });
+    closeRepair(repair);
+    closeApp();
+}
+
+TEST_F(Repair, ApplyChecksEveryAddressBeforeItWritesTheChosenAdapter)
+{
+    CDialogRepair* repair = openRepair();
+    ASSERT_NE(nullptr, repair);
+    DialogAlter* network = &repair->getNetworkPage();
+    struct Case
+    {
+        const char* what;
+        int id;
+        uint32_t value;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"loopback device address", IDC_ALTER_IP_DEVICE, 0x7F000001u, TK_IPInvalid},
+        {"multicast device address", IDC_ALTER_IP_DEVICE, 0xE0000001u, TK_IPInvalid},
+        {"mask with a hole", IDC_ALTER_IP_MASK, 0xFF00FF00u, TK_SubnetMaskInvalid},
+        {"loopback gateway", IDC_ALTER_IP_GATEWAY, 0x7F000001u, TK_GatewayInvalid},
+        {"empty preferred DNS", IDC_ALTER_IP_PREFERRED_DNS, 0u, TK_NotePreferredDNSInvalid},
+        {"empty alternate DNS", IDC_ALTER_IP_ALTERNATE_DNS, 0u, TK_AlternateDNSInvalid},
+    };
+    for (const Case& c : cases)
+    {
+        onUi([&] {
+            const uint32_t good = address(*network, c.id);
+            setAddress(*network, c.id, c.value);
+            EXPECT_TRUE(ui::input::click(*network, IDC_ALTER_BTN_APPLY));
+            setAddress(*network, c.id, good);
+        });
+        EXPECT_EQ(translation(1, c.key), result(*network)) << c.what;
+    }
+    EXPECT_EQ(0u, device.countOf(32506));
+
+    // Valid values pass, also a mask of 255.255.255.128 and a preferred DNS on 127.
+    onUi([&] {
+        setAddress(*network, IDC_ALTER_IP_MASK, 0xFFFFFF80u);
+        setAddress(*network, IDC_ALTER_IP_PREFERRED_DNS, 0x7F000001u);
+        setAddress(*network, IDC_ALTER_IP_DEVICE, 0xC0A80114u);
+        EXPECT_TRUE(ui::input::click(*network, IDC_ALTER_BTN_APPLY));
+    });
+    EXPECT_EQ(translation(1, TK_AlterIPOK), result(*network));
+    ASSERT_EQ(1u, device.countOf(32506));
+    const std::string held = device.record("HostNetwork");
+    EXPECT_NE(std::string::npos, held.find("LocalIp=\"192.168.1.20\"")) << held;
+    EXPECT_NE(std::string::npos, held.find("LocalSubnetMask=\"255.255.255.128\"")) << held;
+    EXPECT_NE(std::string::npos, held.find("WorkingType=\"3\"")) << held;
+    // The stored record stays the one read: a second Apply starts from it again.
+    onUi([&] { EXPECT_EQ("192.168.1.10", network->getNetworkRecord().getLocalIp()); });
+
+    // A refused write, then a refused login.
+    device.setReply(32506, refusal());
+    onUi([&] { EXPECT_TRUE(ui::input::click(*network, IDC_ALTER_BTN_APPLY)); });
+    EXPECT_EQ(translation(1, TK_AlterIPFailed), result(*network));
+    device.setLoginAccepted(false);
+    onUi([&] { EXPECT_TRUE(ui::input::click(*network, IDC_ALTER_BTN_APPLY)); });
+    EXPECT_EQ(translation(1, TK_AlterIPFailed), result(*network));
+    closeRepair(repair);
+    closeApp();
+}
+
+TEST_F(Repair, RestartAsksFirstAndStaysDoneUntilTheDialogCloses)
+{
+    CDialogRepair* repair = openRepair();
+    ASSERT_NE(nullptr, repair);
+    DialogRestart* restart = &repair->getRestartPage();
+    device.setRestartDowntime(50);
+    onUi([&] { ui::input::selectTreeItem(*repair, IDC_TREE_REPAIR, repair->getTree().getRootItem(1)); });
+
+    services.queueMessageBoxAnswer(ui::IDCANCEL_ANSWER);
+    onUi([&] { EXPECT_TRUE(ui::input::click(*restart, IDC_RESTART_BTN)); });
+    EXPECT_EQ("", result(*restart));
+    EXPECT_EQ(0u, device.countOf(emu::kRestart));
+    const ui::PromptRecord question = services.records().back();
+    EXPECT_EQ(translation(1, TK_NoteSureRestart), u8(question.text));
+    EXPECT_EQ(translation(1, TK_Confirm), u8(question.caption));
+    EXPECT_EQ(ui::MB_OKCANCEL, question.flags);
+
+    device.setLoginAccepted(false);
+    services.queueMessageBoxAnswer(ui::IDOK_ANSWER);
+    onUi([&] { EXPECT_TRUE(ui::input::click(*restart, IDC_RESTART_BTN)); });
+    EXPECT_EQ(translation(1, TK_Restartfailed), result(*restart));
+    device.setLoginAccepted(true);
+
+    services.queueMessageBoxAnswer(ui::IDOK_ANSWER);
+    onUi([&] { EXPECT_TRUE(ui::input::click(*restart, IDC_RESTART_BTN)); });
+    EXPECT_EQ(translation(1, TK_NoteWaitRestart), result(*restart));
+    EXPECT_EQ(1u, device.countOf(emu::kRestart));
+    onUi([&] {
+        EXPECT_FALSE(restart->getDlgItem(IDC_RESTART_BTN)->isWindowEnabled());
+        ui::input::selectTreeItem(*repair, IDC_TREE_REPAIR, repair->getTree().getRootItem(0));
+        ui::input::selectTreeItem(*repair, IDC_TREE_REPAIR, repair->getTree().getRootItem(1));
+        EXPECT_FALSE(restart->getDlgItem(IDC_RESTART_BTN)->isWindowEnabled());
+    });
+    closeRepair(repair);
+    closeApp();
+}
+
+TEST_F(Repair, FactoryRestoreKeepsTheAddressWhenTickedAndSaysHowItEnded)
+{
+    CDialogRepair* repair = openRepair();
+    ASSERT_NE(nullptr, repair);
+    DialogRestore* restore = &repair->getRestorePage();
+    onUi([&] {
+        ui::input::selectTreeItem(*repair, IDC_TREE_REPAIR, repair->getTree().getRootItem(2));
+        EXPECT_EQ(1, restore->getDlgItemAs<ui::ButtonControl>(IDC_RESTORE_CHECK_KEEP_IP)->getCheck());
+        EXPECT_EQ(translation(1, TK_ReserveIPAddress), u8(restore->getDlgItemText(IDC_RESTORE_CHECK_KEEP_IP)));
+    });
+    // Cancel in the confirmation sends nothing.
+    services.queueMessageBoxAnswer(ui::IDCANCEL_ANSWER);
+    onUi([&] { EXPECT_TRUE(ui::input::click(*restore, IDC_RESTORE_BTN)); });
+    EXPECT_EQ(0u, device.countOf(emu::kRestore));
+    EXPECT_EQ(translation(1, TK_NoteSureRestore), u8(services.records().back().text));
+
+    // Login refused: the restart page's failure text, not the restore's.
+    device.setLoginAccepted(false);
+    services.queueMessageBoxAnswer(ui::IDOK_ANSWER);
+    onUi([&] { EXPECT_TRUE(ui::input::click(*restore, IDC_RESTORE_BTN)); });
+    EXPECT_EQ(translation(1, TK_Restartfailed), result(*restore));
+    device.setLoginAccepted(true);
+
+    // Refused by the device, with the box cleared: the hold list [0] went out.
+    device.setReply(emu::kRestore, refusal());
+    services.queueMessageBoxAnswer(ui::IDOK_ANSWER);
+    onUi([&] {
+        EXPECT_TRUE(ui::input::click(*restore, IDC_RESTORE_CHECK_KEEP_IP));
+        EXPECT_TRUE(ui::input::click(*restore, IDC_RESTORE_BTN));
+    });
+    EXPECT_EQ(translation(1, TK_RestoreFail), result(*restore));
+    EXPECT_NE(std::string::npos, bodiesOf(emu::kRestore).find("Type=\"0\"")) << bodiesOf(emu::kRestore);
+    EXPECT_TRUE(restore->isWindowEnabled());
+    device.clearReply(emu::kRestore);
+    device.clearReceived();
+
+    // Ticked again and accepted: [1], the address kept, both controls done.
+    services.queueMessageBoxAnswer(ui::IDOK_ANSWER);
+    onUi([&] {
+        EXPECT_TRUE(ui::input::click(*restore, IDC_RESTORE_CHECK_KEEP_IP));
+        EXPECT_TRUE(ui::input::click(*restore, IDC_RESTORE_BTN));
+    });
+    EXPECT_EQ(translation(1, TK_Restore) + "," + translation(1, TK_PleaseWait), result(*restore));
+    EXPECT_NE(std::string::npos, bodiesOf(emu::kRestore).find("Type=\"1\"")) << bodiesOf(emu::kRestore);
+    EXPECT_NE(std::string::npos, device.record("HostNetwork").find("192.168.1.10"));
+    onUi([&] {
+        EXPECT_FALSE(restore->getDlgItem(IDC_RESTORE_BTN)->isWindowEnabled());
+        EXPECT_FALSE(restore->getDlgItem(IDC_RESTORE_CHECK_KEEP_IP)->isWindowEnabled());
+    });
+    closeRepair(repair);
+    closeApp();
+}
+
+TEST_F(Repair, ASettingsFileInChineseAndAMissingOne)
+{
+    writeSettings(" LanguageType=\"2\"");
+    CDialogRepair* repair = openRepair();
+    ASSERT_NE(nullptr, repair);
+    onUi([&] {
+        EXPECT_EQ(2, repair->getLanguage());
+        EXPECT_EQ(2, repair->getNetworkPage().getLanguage());
+        EXPECT_EQ(translation(2, TK_Apply), u8(repair->getNetworkPage().getDlgItemText(IDC_ALTER_BTN_APPLY)));
+        EXPECT_EQ(translation(2, TK_AlterIp), u8(repair->getTree().getItemText(repair->getTree().getRootItem(0))));
+    });
+    EXPECT_TRUE(messages().empty());
+    closeRepair(repair);
+
+    // Without a settings file: one box from the frame and one from each page, all in English.
+    removeSettings();
+    services.clearRecords();
+    postUi([this] { ui::input::clickListItem(*dialog, IDC_LIST_DEVICES, 0, 5, ui::LVHT_ONITEM); });
+    repair = dynamic_cast<CDialogRepair*>(waitForModal(IDD_DIALOG_REPAIR));
+    ASSERT_NE(nullptr, repair);
+    EXPECT_EQ(std::vector<std::string>(4, "Initialization Failed！"), messages());
+    onUi([&] { EXPECT_EQ(1, repair->getRestorePage().getLanguage()); });
+    closeRepair(repair);
+    closeApp();
+}
+
+TEST_F(Repair, AFailedFirstReadIsReportedByThePageAndTheFrameOpensAnyway)
+{
+    device.setReply(30003, refusal());
+    CDialogRepair* repair = openRepair();
+    ASSERT_NE(nullptr, repair);
+    EXPECT_EQ((std::vector<std::string>{translation(1, TK_NoteGetParameterFail)}), messages());
+    onUi([&] {
+        EXPECT_EQ(0, repair->getNetworkPage().getDlgItemAs<ui::ComboBoxControl>(IDC_ALTER_COMBO_ADAPTER)->getCount());
+    });
+    EXPECT_EQ(device.countOf(emu::kLogin), device.countOf(emu::kLogout));
+    closeRepair(repair);
+    closeApp();
+}
+
+TEST_F(Repair, ATranslationFileWithoutTheRestartKeyLeavesTwoEntriesThatSwitchNothing)
+{
+    // A working folder of its own whose English file lacks TK_Restart.
+    TempDir work;
+    mkdir((work.path() + "/language").c_str(), 0700);
+    for (const char* name : {"languageList.xml", "Chinese.xml"})
+        TempDir::write(work.file(std::string("language/") + name), TempDir::read(std::string("language/") + name));
+    std::string english = TempDir::read("language/English.xml");
+    const size_t line = english.find("Key=\"TK_Restart\"");
+    ASSERT_NE(std::string::npos, line);
+    english.erase(english.rfind('\n', line), english.find('\n', line) - english.rfind('\n', line));
+    TempDir::write(work.file("language/English.xml"), english);
+    char previous[4096];
+    ASSERT_NE(nullptr, getcwd(previous, sizeof(previous)));
+    ASSERT_EQ(0, chdir(work.path().c_str()));
+
+    CDialogRepair* repair = openRepair();
+    if (repair != nullptr)
+    {
+        onUi([&] {
+            EXPECT_EQ(2, repair->getTree().getCount());
+            EXPECT_EQ("重启", u8(repair->getRestartPage().getDlgItemText(IDC_RESTART_BTN))); // the resource text
+            EXPECT_TRUE(ui::input::selectTreeItem(*repair, IDC_TREE_REPAIR, repair->getTree().getRootItem(1)));
+            EXPECT_TRUE(repair->getNetworkPage().isWindowVisible());
+            EXPECT_FALSE(repair->getRestorePage().isWindowVisible());
+        });
+        EXPECT_EQ((std::vector<std::string>{"Translate Failed!"}), messages());
+        closeRepair(repair);
+    }
+    closeApp();
+    EXPECT_EQ(0, chdir(previous));
+    ASSERT_NE(nullptr, repair);
+}
+
+TEST_F(Repair, AnAdapterCountFromTheDeviceIsListedOnlyUpToItsLimit)
+{
+    device.setRecord("HardwareCapability", "<HardwareCapability WireNetworkNum=\"2000000000\" />");
+    CDialogRepair* repair = openRepair();
+    ASSERT_NE(nullptr, repair);
+    onUi([&] {
+        ui::ComboBoxControl* adapters =
+            repair->getNetworkPage().getDlgItemAs<ui::ComboBoxControl>(IDC_ALTER_COMBO_ADAPTER);
+        EXPECT_EQ(DialogAlter::kMaxAdapters, adapters->getCount());
+    });
+    closeRepair(repair);
+    closeApp();
+}

@@ -1,0 +1,119 @@
+#pragma once
+// A logged-in emulated camera or recorder holding the ready profile, the controller holder the
+// engine's login would build for it, and small helpers to read what the device received.
+
+#include "communication/CredentialKey.h"
+#include "Domain/HardwareCapability.h"
+#include "DomainXml/CoreDomainXml.h"
+#include "emulator/DeviceEmulator.h"
+#include "emulator/DeviceProfiles.h"
+#include "NewSDK/DeviceSessionManager.h"
+#include "NewSDK/SDK_DeviceSessionCreator.h"
+#include "Quillfen/QuickConfig/QuickConfigHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class MediaItemFixture : public ::testing::Test {
+protected:
+    static constexpr int kCamera = 1;
+    static constexpr int kRecorder = 5;
+
+    void SetUp() override
+    {
+        setCredentialKey("test-credential-key-0123456789ABCDEF");
+        DeviceSessionManager::instance().setHeartbeatThreadEnabled(false);
+    }
+    void TearDown() override
+    {
+        if (handle != 0)
+            destroyDeviceSession(handle);
+        if (device)
+            device->stop();
+        clearCredentialKey();
+    }
+
+    SafePointer<RemoteDeviceController> connect(int type)
+    {
+        emu::DeviceEmulatorConfig config;
+        config.deviceType = type;
+        config.productModel = type == kRecorder ? "EMU-NVR-1" : "EMU-IPC-1";
+        device.reset(new emu::DeviceEmulator(config));
+        EXPECT_TRUE(device->start());
+        device->loadConfiguration(emu::factoryRecords(config), emu::readyProfile(config));
+        DeviceInfoEx info;
+        InetAddr address;
+        address.setIP("127.0.0.1");
+        address.setPORT(device->port());
+        address.setIPProtoVer(1);
+        info.setDeviceAddr(address);
+        info.setUserID("admin");
+        info.setPassword("admin");
+        EXPECT_EQ(createDeviceSession(info, 3000, handle), 0);
+        SafePointer<RemoteDeviceController> holder(new RemoteDeviceController());
+        if (type == kRecorder) {
+            holder->nvrController = SafePointer<SDK_NVRDeviceController>(new SDK_NVRDeviceController());
+            EXPECT_TRUE(holder->nvrController->setSession(handle));
+        } else {
+            holder->ipcController = SafePointer<SDK_IPCDeviceController>(new SDK_IPCDeviceController());
+            EXPECT_TRUE(holder->ipcController->setSession(handle));
+        }
+        device->clearReceived();
+        return holder;
+    }
+
+    // The capability the device reports: the profile's, with the three counts replaced.
+    void setCapability(int32_t channels, int32_t rs485 = 0, int32_t rs232 = 0)
+    {
+        HardwareCapability capability;
+        capability.setChannelNum(channels);
+        capability.setRS485Num(rs485);
+        capability.setRS232Num(rs232);
+        SafePointer<DomainXmlNode> node(new DomainXmlNode("HardwareCapability"));
+        ASSERT_TRUE(HardwareCapabilityXml().createDomainXmlNode(capability, node));
+        std::string text;
+        ASSERT_TRUE(DomainXmlNode::toXmlString(node, text));
+        device->setRecord("HardwareCapability", text);
+    }
+
+    // The command numbers the device received, in order.
+    std::vector<int32_t> commands() const
+    {
+        std::vector<int32_t> numbers;
+        for (const emu::ReceivedCommand& command : device->received())
+            numbers.push_back(command.head.getCommandId());
+        return numbers;
+    }
+
+    // The bodies of one command, in order.
+    std::vector<std::string> bodiesOf(int32_t command) const
+    {
+        std::vector<std::string> bodies;
+        for (const emu::ReceivedCommand& received : device->receivedFor(command))
+            bodies.push_back(received.body);
+        return bodies;
+    }
+
+    static ConfigItemRecord itemRecord(uint16_t item, const std::string& payload)
+    {
+        ConfigItemRecord record;
+        record.kind = '2';
+        record.itemId = item;
+        record.payload = payload;
+        return record;
+    }
+
+    static size_t countOf(const std::string& text, const std::string& what)
+    {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+            ++n;
+        return n;
+    }
+
+    std::unique_ptr<emu::DeviceEmulator> device;
+    int handle = 0;
+};

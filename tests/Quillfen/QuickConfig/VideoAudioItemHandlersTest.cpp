@@ -1,0 +1,286 @@
+// The camera's video, image and audio items against the configured emulator: the commands they
+// send, their payloads, the import of those payloads, the per-entry writes of the SVC stream and
+// region-of-interest items, BlindArea's capability check, and the refusals.
+
+#include "Domain/Records/RoiAreaColourRecords.h"
+#include "Domain/Records/StreamCameraRecords.h"
+#include "DomainXml/Media/SVCStreamROIXml.h"
+#include "Quillfen/ConfigItemTable.h"
+#include "Quillfen/QuickConfig/MediaItemFixture.h"
+#include "Quillfen/QuickConfig/SerialPtzItemHandlers.h"
+#include "Quillfen/QuickConfig/VideoAudioItemHandlers.h"
+
+#include <functional>
+
+namespace {
+
+using VideoAudioItems = MediaItemFixture;
+
+constexpr int32_t kCapability = 30003;
+
+struct PlainItem {
+    const char* what;
+    std::function<QuickConfigHandler*()> make;
+    uint16_t item;
+    const char* root; // the payload's start
+    int32_t read;
+    int32_t write;
+};
+
+template <class Handler>
+std::function<QuickConfigHandler*()> maker()
+{
+    return [] { return new Handler(); };
+}
+
+const std::vector<PlainItem>& plainItems()
+{
+    static const std::vector<PlainItem> items = {
+        {"AVStream", maker<QuickConfigAVStreamHandler>(), 9, "<AVStreamParam>", 35008, 35010},
+        {"CameraDevice", maker<QuickConfigCameraDeviceHandler>(), 23, "<CameraDevice>", 41263, 41261},
+        {"Loudhailer", maker<QuickConfigLoudhailerHandler>(), 24, "<Loudhailer>", 35040, 35042},
+        {"VideoOutSwitch", maker<QuickConfigVideoOutSwitchHandler>(), 28, "<VideoOutSwitch ", 35024, 35026},
+        {"OSD", maker<QuickConfigOSDHandler>(), 30, "<OSD>", 35022, 35021},
+        {"ToneArm", maker<QuickConfigToneArmHandler>(), 33, "<ToneArmParam>", 35037, 35039},
+        {"VoiceDenoise", maker<QuickConfigAudioProcessHandler>(), 37, "<AudioProcessInfo ", 35055, 35057},
+    };
+    return items;
+}
+
+TEST_F(VideoAudioItems, PlainItemsRoundTripWithOneReadAndOneWrite)
+{
+    SafePointer<RemoteDeviceController> camera = connect(kCamera);
+    for (const PlainItem& c : plainItems()) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<QuickConfigHandler> handler(c.make());
+        handler->setController(camera);
+        device->clearReceived();
+        ConfigItemRecord record;
+        ASSERT_EQ(handler->exportItem(record), 0);
+        EXPECT_EQ(record.kind, '2');
+        EXPECT_EQ(record.itemId, c.item);
+        EXPECT_EQ(record.payload.rfind(c.root, 0), 0u) << record.payload;
+        EXPECT_EQ(commands(), std::vector<int32_t>{c.read});
+
+        device->clearReceived();
+        ASSERT_EQ(handler->importItem(record), 0);
+        EXPECT_EQ(commands(), std::vector<int32_t>{c.write});
+        ConfigItemRecord again;
+        ASSERT_EQ(handler->exportItem(again), 0);
+        EXPECT_EQ(again.payload, record.payload);
+
+        EXPECT_EQ(handler->importItem(itemRecord(c.item, "<Broken")), -231);
+        EXPECT_EQ(handler->importItem(itemRecord(c.item, "")), -231);
+        EXPECT_EQ(handler->importItem(itemRecord(c.item == 9 ? 10 : 9, record.payload)), -8);
+    }
+}
+
+TEST_F(VideoAudioItems, ListPayloadsHoldOneChildPerRecord)
+{
+    SafePointer<RemoteDeviceController> camera = connect(kCamera);
+    const struct {
+        std::function<QuickConfigHandler*()> make;
+        const char* child;
+    } cases[] = {
+        {maker<QuickConfigAVStreamHandler>(), "<AVStreamParam "},
+        {maker<QuickConfigLoudhailerHandler>(), "<LoudhailerParam "},
+        {maker<QuickConfigOSDHandler>(), "<OSDUserParam "},
+        {maker<QuickConfigSVCStreamHandler>(), "<CameraSVCStreamParam "},
+        {maker<QuickConfigROIHandler>(), "<CameraROIInfoParam "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.child);
+        std::unique_ptr<QuickConfigHandler> handler(c.make());
+        handler->setController(camera);
+        ConfigItemRecord record;
+        ASSERT_EQ(handler->exportItem(record), 0);
+        EXPECT_EQ(countOf(record.payload, std::string("\n\t") + c.child), 2u) << record.payload;
+    }
+}
+
+TEST_F(VideoAudioItems, VideoOutSwitchIsOneElementWithTwoFlags)
+{
+    QuickConfigVideoOutSwitchHandler handler;
+    handler.setController(connect(kCamera));
+    device->setRecord("VideoOutSwitch", "<VideoOutSwitchFlag Flag=\"true\" ShowIPFlag=\"false\" />");
+    ConfigItemRecord record;
+    ASSERT_EQ(handler.exportItem(record), 0);
+    EXPECT_EQ(record.payload, "<VideoOutSwitch Flag=\"true\" ShowIPFlag=\"false\" />\n");
+
+    ASSERT_EQ(handler.importItem(itemRecord(28, "<VideoOutSwitch Flag=\"false\" ShowIPFlag=\"true\" />\n")), 0);
+    ASSERT_EQ(handler.exportItem(record), 0);
+    EXPECT_EQ(record.payload, "<VideoOutSwitch Flag=\"false\" ShowIPFlag=\"true\" />\n");
+}
+
+// A payload of camera records built through the item's own mapper.
+template <class Mapper, class Camera>
+std::string payloadOf(const char* root, const std::vector<Camera>& cameras)
+{
+    SafePointer<DomainXmlNode> node(new DomainXmlNode(root));
+    EXPECT_TRUE(Mapper().createDomainXmlNode(cameras, node));
+    std::string text;
+    EXPECT_TRUE(DomainXmlNode::toXmlString(node, text));
+    return text;
+}
+
+TEST_F(VideoAudioItems, SvcStreamImportWritesEveryStreamRecordOnItsOwn)
+{
+    QuickConfigSVCStreamHandler handler;
+    handler.setController(connect(kCamera));
+    CameraSVCStreamParam camera;
+    camera.setChannelID(1);
+    SVCStreamParam second;
+    second.setSVCStreamID(2);
+    SVCStreamParam third;
+    third.setSVCStreamID(3);
+    camera.setSVCStreamParamList({second, third});
+    const std::string payload = payloadOf<CameraSVCStreamParamXml>("CameraSVCStreamParam", std::vector<CameraSVCStreamParam>{camera});
+
+    ASSERT_EQ(handler.importItem(itemRecord(25, payload)), 0);
+    const std::vector<std::string> bodies = bodiesOf(35006);
+    ASSERT_EQ(bodies.size(), 2u);
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        SCOPED_TRACE(bodies[i]);
+        EXPECT_NE(bodies[i].find("<ChannelId Id=\"1\""), std::string::npos);
+        EXPECT_NE(bodies[i].find("<StreamId Id=\"" + std::to_string(i + 2) + "\""), std::string::npos);
+        EXPECT_EQ(countOf(bodies[i], "<SVCStreamParam "), 1u);
+    }
+}
+
+TEST_F(VideoAudioItems, RoiImportWritesTheWholeListOncePerEntry)
+{
+    QuickConfigROIHandler handler;
+    handler.setController(connect(kCamera));
+    CameraROIInfoParam camera;
+    camera.setChannelID(1);
+    std::vector<ROIInfoParam> regions(3);
+    regions[2].setStreamID(1);
+    camera.setROIInfoParamList(regions);
+    const std::string payload = payloadOf<CameraROIInfoParamXml>("ROIParam", std::vector<CameraROIInfoParam>{camera});
+
+    ASSERT_EQ(handler.importItem(itemRecord(26, payload)), 0);
+    const std::vector<std::string> bodies = bodiesOf(35013);
+    ASSERT_EQ(bodies.size(), 3u);
+    const char* streams[] = {"<StreamId Id=\"0\"", "<StreamId Id=\"0\"", "<StreamId Id=\"1\""};
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        SCOPED_TRACE(bodies[i]);
+        EXPECT_NE(bodies[i].find("<ChannelId Id=\"1\""), std::string::npos);
+        EXPECT_NE(bodies[i].find(streams[i]), std::string::npos);
+        EXPECT_EQ(countOf(bodies[i], "<ROIInfoParam "), 3u);
+    }
+
+    // A failed write ends the import; the writes after it are not sent.
+    emu::ScriptedReply refused;
+    refused.resultCode = -77;
+    device->setReply(35013, refused);
+    device->clearReceived();
+    EXPECT_EQ(handler.importItem(itemRecord(26, payload)), -77);
+    EXPECT_EQ(device->countOf(35013), 1u);
+}
+
+TEST_F(VideoAudioItems, PerEntryImportsWithoutEntriesSendNothing)
+{
+    CameraSVCStreamParam svc;
+    svc.setChannelID(1);
+    CameraROIInfoParam roi;
+    roi.setChannelID(1);
+    const std::string svcPayload = payloadOf<CameraSVCStreamParamXml>("CameraSVCStreamParam", std::vector<CameraSVCStreamParam>{svc});
+    const std::string roiPayload = payloadOf<CameraROIInfoParamXml>("ROIParam", std::vector<CameraROIInfoParam>{roi});
+
+    // Not even on a recorder: the controllers are looked at only for a write.
+    SafePointer<RemoteDeviceController> recorder = connect(kRecorder);
+    QuickConfigSVCStreamHandler svcHandler;
+    svcHandler.setController(recorder);
+    QuickConfigROIHandler roiHandler;
+    roiHandler.setController(recorder);
+    EXPECT_EQ(svcHandler.importItem(itemRecord(25, svcPayload)), 0);
+    EXPECT_EQ(roiHandler.importItem(itemRecord(26, roiPayload)), 0);
+    EXPECT_TRUE(commands().empty());
+}
+
+TEST_F(VideoAudioItems, BlindAreaAsksForChannelsFirst)
+{
+    QuickConfigBlindAreaHandler handler;
+    handler.setController(connect(kCamera));
+    setCapability(1);
+    ConfigItemRecord record;
+    ASSERT_EQ(handler.exportItem(record), 0);
+    EXPECT_EQ(record.itemId, 27);
+    EXPECT_EQ(record.payload.rfind("<BlindAreaParam>", 0), 0u) << record.payload;
+    EXPECT_EQ(commands(), (std::vector<int32_t>{kCapability, 35046}));
+    EXPECT_NE(bodiesOf(35046).at(0).find("OperatorType=\"5\""), std::string::npos) << bodiesOf(35046).at(0);
+
+    device->clearReceived();
+    ASSERT_EQ(handler.importItem(record), 0);
+    EXPECT_EQ(commands(), (std::vector<int32_t>{kCapability, 35046}));
+    EXPECT_NE(bodiesOf(35046).at(0).find("OperatorType=\"8\""), std::string::npos) << bodiesOf(35046).at(0);
+
+    // The payload is read before the device is asked.
+    device->clearReceived();
+    EXPECT_EQ(handler.importItem(itemRecord(27, "not xml")), -231);
+    EXPECT_TRUE(commands().empty());
+
+    setCapability(0);
+    ConfigItemRecord none;
+    EXPECT_EQ(handler.exportItem(none), -506);
+    EXPECT_EQ(handler.importItem(record), -506);
+    EXPECT_EQ(commands(), (std::vector<int32_t>{kCapability, kCapability}));
+
+    // A failed capability read is answered with its own code, not taken for a missing channel.
+    emu::ScriptedReply refused;
+    refused.resultCode = -77;
+    device->setReply(kCapability, refused);
+    EXPECT_EQ(handler.exportItem(none), -77);
+    EXPECT_EQ(handler.importItem(record), -77);
+}
+
+TEST_F(VideoAudioItems, EveryItemIsRefusedOnARecorderAndWithoutController)
+{
+    std::vector<std::function<QuickConfigHandler*()>> makers;
+    for (const PlainItem& c : plainItems())
+        makers.push_back(c.make);
+    makers.push_back(maker<QuickConfigSVCStreamHandler>());
+    makers.push_back(maker<QuickConfigROIHandler>());
+    makers.push_back(maker<QuickConfigBlindAreaHandler>());
+
+    SafePointer<RemoteDeviceController> recorder = connect(kRecorder);
+    setCapability(4);
+    SafePointer<RemoteDeviceController> none(new RemoteDeviceController());
+    for (const auto& make : makers) {
+        std::unique_ptr<QuickConfigHandler> handler(make());
+        handler->setController(recorder);
+        ConfigItemRecord record;
+        EXPECT_EQ(handler->exportItem(record), -506);
+        handler->setController(none);
+        EXPECT_EQ(handler->exportItem(record), -503);
+    }
+    // On the recorder only BlindArea's capability read went out.
+    EXPECT_EQ(commands(), std::vector<int32_t>{kCapability});
+}
+
+template <class Handler>
+bool makesA(int item)
+{
+    std::unique_ptr<QuickConfigHandler> handler(createQuickConfigHandler(item));
+    return dynamic_cast<Handler*>(handler.get()) != nullptr;
+}
+
+TEST(VideoAudioAndSerialItemTable, EachNumberMakesItsHandler)
+{
+    EXPECT_TRUE(makesA<QuickConfigPTZKeyboardHandler>(5));
+    EXPECT_TRUE(makesA<QuickConfigPTZHandler>(6));
+    EXPECT_TRUE(makesA<QuickConfigAVStreamHandler>(9));
+    EXPECT_TRUE(makesA<QuickConfigRS485DeviceHandler>(14));
+    EXPECT_TRUE(makesA<QuickConfigCameraDeviceHandler>(23));
+    EXPECT_TRUE(makesA<QuickConfigLoudhailerHandler>(24));
+    EXPECT_TRUE(makesA<QuickConfigSVCStreamHandler>(25));
+    EXPECT_TRUE(makesA<QuickConfigROIHandler>(26));
+    EXPECT_TRUE(makesA<QuickConfigBlindAreaHandler>(27));
+    EXPECT_TRUE(makesA<QuickConfigVideoOutSwitchHandler>(28));
+    EXPECT_TRUE(makesA<QuickConfigOSDHandler>(30));
+    EXPECT_TRUE(makesA<QuickConfigToneArmHandler>(33));
+    EXPECT_TRUE(makesA<QuickConfigRS232Handler>(36));
+    EXPECT_TRUE(makesA<QuickConfigAudioProcessHandler>(37));
+}
+
+} // namespace

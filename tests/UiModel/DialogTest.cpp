@@ -1,0 +1,360 @@
+// Dialogs on the control model: made from their templates, run modally on a UI thread and
+// driven from the test thread, message maps, the dialog keys, data exchange, member controls
+// and child pages.
+
+#include <gtest/gtest.h>
+
+#include "UiModel/DataExchange.h"
+#include "UiModel/Dialog.h"
+#include "UiModel/UserInput.h"
+#include "UiModelTestSupport.h"
+
+#include <atomic>
+
+using namespace ui;
+
+namespace {
+
+const int kTestDialog = 9100;
+const int kNestedDialog = 9101;
+const int kPage = 9102;
+
+ControlTemplate control(int id, ControlKind kind, int x, int y, int w, int h, uint32_t style, const std::string& text)
+{
+    ControlTemplate c;
+    c.id = id;
+    c.kind = kind;
+    c.position = DialogUnits{x, y, w, h};
+    c.style = style;
+    c.text = text;
+    return c;
+}
+
+void registerTemplates()
+{
+    DialogTemplate d;
+    d.id = kTestDialog;
+    d.width = 200;
+    d.height = 100;
+    d.fontFace = "MS Shell Dlg";
+    d.fontSize = 8;
+    d.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    d.caption = "测试";
+    d.controls = {
+        control(10, ControlKind::PushButton, 10, 10, 40, 14, CS_DEFAULT_BUTTON, "确定"),
+        control(11, ControlKind::CheckBox, 10, 30, 40, 10, CS_AUTO_CHECK, "Tick"),
+        control(12, ControlKind::PushButton, 60, 10, 40, 14, 0, "Nested"),
+        control(13, ControlKind::Edit, 10, 50, 60, 14, CS_DIGITS_ONLY, ""),
+        control(14, ControlKind::Edit, 80, 50, 60, 14, 0, ""),
+        control(15, ControlKind::ComboBox, 10, 70, 60, 40, CS_DROP_DOWN_LIST, ""),
+        control(16, ControlKind::TabControl, 100, 70, 90, 25, 0, ""),
+        control(-1, ControlKind::Static, 0, 0, 200, 1, CS_ETCHED_FRAME, ""),
+    };
+    ResourceTable::instance().addDialog(d);
+
+    DialogTemplate nested;
+    nested.id = kNestedDialog;
+    nested.width = 100;
+    nested.height = 50;
+    nested.style = WS_POPUP | WS_CAPTION;
+    nested.controls = {control(20, ControlKind::PushButton, 10, 10, 40, 14, 0, "Close")};
+    ResourceTable::instance().addDialog(nested);
+
+    DialogTemplate page;
+    page.id = kPage;
+    page.width = 80;
+    page.height = 40;
+    page.style = WS_CHILD;
+    page.controls = {control(30, ControlKind::PushButton, 5, 5, 40, 14, 0, "Page")};
+    ResourceTable::instance().addDialog(page);
+}
+
+class NestedDialog : public Dialog
+{
+public:
+    explicit NestedDialog(Window* parent) : Dialog(kNestedDialog, parent)
+    {
+        onCommand(BN_CLICKED, 20, [this] { endDialog(77); });
+    }
+};
+
+class TestDialog : public Dialog
+{
+public:
+    explicit TestDialog(Window* parent = nullptr) : Dialog(kTestDialog, parent)
+    {
+        onCommand(BN_CLICKED, 10, [this] { ++defaultClicks; });
+        onCommand(BN_CLICKED, 11, [this] { ++tickClicks; });
+        onCommand(BN_CLICKED, 12, [this] {
+            NestedDialog nested(this);
+            nestedResult = nested.doModal();
+        });
+        onCommand(CBN_SELCHANGE, 15, [this] { ++selectionChanges; });
+        onMessage(WM_USER + 5, [this](WParam w, LParam) {
+            posted += static_cast<int>(w);
+            return 0;
+        });
+    }
+
+    bool preTranslateMessage(const Message& message) override
+    {
+        if (swallowKeys && message.message == WM_KEYDOWN)
+            return true;
+        return Dialog::preTranslateMessage(message);
+    }
+
+    int defaultClicks = 0;
+    int tickClicks = 0;
+    int selectionChanges = 0;
+    intptr_t nestedResult = 0;
+    int posted = 0;
+    bool swallowKeys = false;
+
+    int tick = 0;
+    std::u16string number;
+    std::u16string name;
+    int comboIndex = 1;
+    uint32_t port = 30001;
+    ButtonControl tickBox;
+
+protected:
+    void doDataExchange(DataExchange& dx) override
+    {
+        ddxControl(dx, 11, tickBox);
+        ddxCheck(dx, 11, tick);
+        ddxUnsigned(dx, 13, port);
+        ddxText(dx, 14, name, 5);
+        ddxComboIndex(dx, 15, comboIndex);
+    }
+
+    bool onInitDialog() override
+    {
+        ComboBoxControl* combo = getDlgItemAs<ComboBoxControl>(15);
+        combo->addString(u"IPC");
+        combo->addString(u"NVR");
+        return Dialog::onInitDialog();
+    }
+};
+
+class DialogFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        registerTemplates();
+        ui.start();
+    }
+    void TearDown() override { ui.thread.stop(); }
+
+    // Runs the dialog modally on the UI thread; the result lands in `result`.
+    void runModal(TestDialog& dialog)
+    {
+        ui.thread.post([&dialog, this] { result = dialog.doModal(); });
+        ASSERT_NE(nullptr, ui.thread.application()->waitForModal(kTestDialog, 5000));
+    }
+
+    void onUi(const std::function<void()>& work) { ASSERT_TRUE(ui.thread.invoke(work)); }
+
+    // Waits until no dialog of the template runs and the task that ran it has returned.
+    void waitEnd(int templateId)
+    {
+        ASSERT_TRUE(ui.thread.application()->waitForModalEnd(templateId, 5000));
+        onUi([] {});
+    }
+
+    TestUi ui;
+    std::atomic<intptr_t> result{-100};
+};
+
+} // namespace
+
+TEST_F(DialogFixture, AModalDialogIsMadeFromItsTemplateAndEndsWithItsResult)
+{
+    TestDialog dialog;
+    runModal(dialog);
+    onUi([&] {
+        EXPECT_EQ(u"测试", dialog.getWindowText());
+        ASSERT_EQ(8u, dialog.getControls().size());
+        ButtonControl* ok = dialog.getDlgItemAs<ButtonControl>(10);
+        ASSERT_NE(nullptr, ok);
+        EXPECT_EQ(u"确定", ok->getWindowText());
+        EXPECT_TRUE(ok->isDefaultButton());
+        // 8-point font: 6 pixels per 4 horizontal units, 13 per 8 vertical ones.
+        EXPECT_EQ((Rect{15, 16, 75, 39}), ok->getRect());
+        EXPECT_NE(nullptr, dialog.getDlgItemAs<EditControl>(13));
+        EXPECT_EQ(nullptr, dialog.getDlgItemAs<EditControl>(10));
+        // The member object stands for control 11 and kept its resource text.
+        EXPECT_EQ(&dialog.tickBox, dialog.getDlgItem(11));
+        EXPECT_EQ(u"Tick", dialog.tickBox.getWindowText());
+        EXPECT_EQ(1, dialog.getDlgItemAs<ComboBoxControl>(15)->getCurSel());
+        EXPECT_EQ(u"30001", dialog.getDlgItemText(13));
+        EXPECT_EQ(dialog.getHandle() != 0, true);
+        EXPECT_TRUE(input::click(dialog, 10));
+        EXPECT_TRUE(input::pressKey(dialog, VK_ESCAPE));
+    });
+    waitEnd(kTestDialog);
+    EXPECT_EQ(IDCANCEL, result);
+    onUi([&] {
+        EXPECT_EQ(1, dialog.defaultClicks);
+        EXPECT_FALSE(dialog.isCreated());
+        EXPECT_FALSE(dialog.tickBox.isAttached());
+    });
+}
+
+TEST_F(DialogFixture, AMissingTemplateMakesNoDialog)
+{
+    onUi([&] {
+        Dialog missing(4242);
+        EXPECT_EQ(-1, missing.doModal());
+        EXPECT_FALSE(missing.create(nullptr));
+    });
+}
+
+TEST_F(DialogFixture, ClicksReachOnlyEnabledShownControlsAndAutoCheckBoxesTickThemselves)
+{
+    TestDialog dialog;
+    runModal(dialog);
+    onUi([&] {
+        EXPECT_TRUE(input::click(dialog, 11));
+        EXPECT_EQ(1, dialog.tickBox.getCheck());
+        dialog.tickBox.enableWindow(false);
+        EXPECT_FALSE(input::click(dialog, 11));
+        dialog.tickBox.enableWindow(true);
+        dialog.tickBox.showWindow(SW_HIDE);
+        EXPECT_FALSE(input::click(dialog, 11));
+        EXPECT_EQ(1, dialog.tickClicks);
+        EXPECT_EQ(1, dialog.tickBox.getCheck());
+        EXPECT_FALSE(input::click(dialog, 999));
+        EXPECT_TRUE(input::selectComboItem(dialog, 15, 0));
+        EXPECT_FALSE(input::selectComboItem(dialog, 15, 2));
+        EXPECT_EQ(1, dialog.selectionChanges);
+        dialog.endDialog(5);
+    });
+    waitEnd(kTestDialog);
+    EXPECT_EQ(5, result);
+}
+
+TEST_F(DialogFixture, EnterClicksTheDefaultButtonOrSendsOkAndPreTranslationMaySwallowKeys)
+{
+    TestDialog dialog;
+    runModal(dialog);
+    onUi([&] {
+        dialog.swallowKeys = true;
+        EXPECT_TRUE(input::pressKey(dialog, VK_RETURN));
+        EXPECT_TRUE(input::pressKey(dialog, VK_ESCAPE));
+        EXPECT_EQ(0, dialog.defaultClicks);
+        EXPECT_TRUE(dialog.isModalRunning());
+        dialog.swallowKeys = false;
+        EXPECT_TRUE(input::pressKey(dialog, VK_RETURN));
+        EXPECT_EQ(1, dialog.defaultClicks);
+        // Without an enabled default button Enter is the OK command, which ends the dialog.
+        dialog.getDlgItem(10)->enableWindow(false);
+        EXPECT_TRUE(input::pressKey(dialog, VK_RETURN));
+    });
+    waitEnd(kTestDialog);
+    EXPECT_EQ(IDOK, result);
+}
+
+TEST_F(DialogFixture, ANestedModalDisablesItsParentAndIsTheActiveWindowWhileItRuns)
+{
+    TestDialog dialog;
+    runModal(dialog);
+    // The click opens a nested modal dialog: it is posted, since it returns only when that ends.
+    ui.thread.post([&] { EXPECT_TRUE(input::click(dialog, 12)); });
+    Dialog* nested = ui.thread.application()->waitForModal(kNestedDialog, 5000);
+    ASSERT_NE(nullptr, nested);
+    onUi([&] {
+        EXPECT_EQ(nested, ui.thread.application()->getActiveWindow());
+        EXPECT_FALSE(dialog.isWindowEnabled());
+        EXPECT_FALSE(input::click(dialog, 10));
+        EXPECT_TRUE(input::click(*nested, 20));
+    });
+    ASSERT_TRUE(ui.thread.application()->waitForModalEnd(kNestedDialog, 5000));
+    onUi([&] {
+        EXPECT_EQ(77, dialog.nestedResult);
+        EXPECT_TRUE(dialog.isWindowEnabled());
+        EXPECT_EQ(&dialog, ui.thread.application()->getActiveWindow());
+        EXPECT_TRUE(input::systemCommand(dialog, SC_CLOSE));
+    });
+    waitEnd(kTestDialog);
+    EXPECT_EQ(IDCANCEL, result);
+}
+
+TEST_F(DialogFixture, DataExchangeStopsAtAValueItCannotTakeAndSaysSo)
+{
+    TestDialog dialog;
+    runModal(dialog);
+    onUi([&] {
+        EXPECT_TRUE(input::typeText(dialog, 13, u"12a34"));
+        EXPECT_EQ(u"1234", dialog.getDlgItemText(13));
+        EXPECT_TRUE(input::typeText(dialog, 14, u"abcdefgh"));
+        EXPECT_EQ(u"abcde", dialog.getDlgItemText(14));
+        EXPECT_TRUE(dialog.updateData(true));
+        EXPECT_EQ(1234u, dialog.port);
+        EXPECT_EQ(u"abcde", dialog.name);
+
+        // An empty number field: reported, the port keeps its value and the later members too.
+        input::typeText(dialog, 13, u"");
+        input::typeText(dialog, 14, u"xy");
+        EXPECT_FALSE(dialog.updateData(true));
+        EXPECT_EQ(1234u, dialog.port);
+        EXPECT_EQ(u"abcde", dialog.name);
+        dialog.setDlgItemText(13, u"99999999999");
+        EXPECT_FALSE(dialog.updateData(true));
+        dialog.endDialog(IDOK);
+    });
+    waitEnd(kTestDialog);
+    EXPECT_EQ(2u, ui.services.count(PromptRecord::MessageBox));
+}
+
+TEST_F(DialogFixture, PostedMessagesRunOnTheUiThreadAndAreDroppedOnceTheWindowIsGone)
+{
+    TestDialog dialog;
+    runModal(dialog);
+    std::thread::id uiThread;
+    onUi([&] { uiThread = std::this_thread::get_id(); });
+    std::thread worker([&] {
+        EXPECT_TRUE(dialog.postMessage(WM_USER + 5, 2, 0));
+        EXPECT_TRUE(dialog.postMessage(WM_USER + 5, 3, 0));
+    });
+    worker.join();
+    onUi([&] {
+        EXPECT_EQ(5, dialog.posted);
+        dialog.endDialog(IDOK);
+    });
+    waitEnd(kTestDialog);
+    EXPECT_FALSE(dialog.postMessage(WM_USER + 5, 7, 0));
+    onUi([&] { EXPECT_EQ(5, dialog.posted); });
+    EXPECT_NE(std::this_thread::get_id(), uiThread);
+}
+
+TEST_F(DialogFixture, AChildPageShowsOnlyWhileItsContainerAndParentShow)
+{
+    TestDialog dialog;
+    runModal(dialog);
+    onUi([&] {
+        Dialog page(kPage);
+        ASSERT_TRUE(page.create(&dialog, dialog.getDlgItem(16)));
+        EXPECT_TRUE(page.isChild());
+        EXPECT_EQ(&dialog, page.getTopLevel());
+        EXPECT_FALSE(page.isWindowVisible()); // the template has no visible style
+        page.showWindow(SW_SHOW);
+        EXPECT_TRUE(page.isShownOnScreen());
+        EXPECT_TRUE(input::click(page, 30));
+        dialog.getDlgItem(16)->showWindow(SW_HIDE);
+        EXPECT_FALSE(page.isShownOnScreen());
+        EXPECT_FALSE(input::click(page, 30));
+        // A key pressed on the page walks up to the dialog: Escape cancels the dialog.
+        EXPECT_TRUE(input::pressKey(dialog, VK_ESCAPE));
+    });
+    waitEnd(kTestDialog);
+}
+
+TEST_F(DialogFixture, ShuttingTheUiThreadDownEndsARunningModalLoop)
+{
+    TestDialog dialog;
+    runModal(dialog);
+    ui.thread.stop();
+    EXPECT_TRUE(ui.thread.bodyFinished());
+    EXPECT_FALSE(dialog.isCreated());
+}

@@ -1,0 +1,394 @@
+// The tool's windows under a virtual display: a dialog of the control model shown as a real
+// window, laid out from its resource, its controls showing the model's state; clicks, ticks,
+// typing and choices reaching the model's handlers; a relabelling redrawn; the window going when
+// the dialog ends; screenshots of each state saved in the build folder. Every test skips with a
+// message where no display can be started.
+
+#include <gtest/gtest.h>
+
+#include "DialogView.h"
+#include "ModelSnapshot.h"
+#include "Screenshot.h"
+#include "ViewHost.h"
+#include "WxTestSupport.h"
+
+#include "UiModel/Dialog.h"
+#include "UiModel/ScriptedUiServices.h"
+#include "UiModel/UiThread.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/evtloop.h>
+#include <wx/listctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+using namespace ui;
+using wxview::fromUtf8;
+using wxview::toUtf8;
+
+namespace {
+
+const int kMain = 9300;
+const int kAdd = 9301;
+enum
+{
+    kAddDevice = 108,
+    kAddress = 200,
+    kPort = 201,
+    kTitle = 100,
+    kSearch = 101,
+    kShowAll = 102,
+    kUser = 103,
+    kType = 104,
+    kDevices = 105,
+    kLanguage = 106,
+    kExport = 107,
+};
+
+ControlTemplate control(int id, ControlKind kind, int x, int y, int w, int h, uint32_t style, const std::string& text)
+{
+    ControlTemplate c;
+    c.id = id;
+    c.kind = kind;
+    c.position = DialogUnits{x, y, w, h};
+    c.style = style;
+    c.text = text;
+    return c;
+}
+
+void registerMain()
+{
+    DialogTemplate d;
+    d.id = kMain;
+    d.width = 300;
+    d.height = 180;
+    d.fontFace = "Noto Sans CJK SC";
+    d.fontSize = 9;
+    d.style = WS_POPUP | WS_SYSMENU; // caption-less
+    d.caption = "Device tool";
+    d.controls = {
+        control(kTitle, ControlKind::Static, 0, 0, 300, 14, 0, "Device tool"),
+        control(kSearch, ControlKind::PushButton, 8, 20, 50, 14, CS_DEFAULT_BUTTON, "Search"),
+        control(kShowAll, ControlKind::CheckBox, 64, 22, 60, 10, CS_AUTO_CHECK, "Show all"),
+        control(kUser, ControlKind::Edit, 130, 20, 60, 14, 0, ""),
+        control(kType, ControlKind::ComboBox, 196, 20, 60, 60, CS_DROP_DOWN_LIST, ""),
+        control(kDevices, ControlKind::ListView, 8, 40, 284, 110, CS_REPORT, ""),
+        control(kLanguage, ControlKind::PushButton, 8, 158, 60, 14, 0, "Language"),
+        control(kExport, ControlKind::PushButton, 232, 158, 60, 14, 0, "Export"),
+        control(kAddDevice, ControlKind::PushButton, 74, 158, 60, 14, 0, "Add"),
+    };
+    ResourceTable::instance().addDialog(d);
+
+    DialogTemplate add;
+    add.id = kAdd;
+    add.width = 160;
+    add.height = 70;
+    add.fontFace = d.fontFace;
+    add.fontSize = d.fontSize;
+    add.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    add.caption = "Add device";
+    add.controls = {
+        control(-1, ControlKind::Static, 8, 10, 40, 10, 0, "Address"),
+        control(kAddress, ControlKind::IPAddress, 50, 8, 100, 14, 0, ""),
+        control(-1, ControlKind::Static, 8, 30, 40, 10, 0, "Port"),
+        control(kPort, ControlKind::Edit, 50, 28, 50, 14, CS_DIGITS_ONLY, "30001"),
+        control(IDOK, ControlKind::PushButton, 50, 50, 45, 14, CS_DEFAULT_BUTTON, "OK"),
+        control(IDCANCEL, ControlKind::PushButton, 105, 50, 45, 14, 0, "Cancel"),
+    };
+    ResourceTable::instance().addDialog(add);
+}
+
+// A small add-device dialog: what it was given is read back when it ends with OK.
+class AddDialog : public Dialog
+{
+public:
+    explicit AddDialog(Window* parent) : Dialog(kAdd, parent) {}
+    uint32_t address = 0;
+
+protected:
+    void onOK() override
+    {
+        getDlgItemAs<IPAddressControl>(kAddress)->getAddress(address);
+        Dialog::onOK();
+    }
+};
+
+// A main window in small: the search fills the list, ticking "Show all" enables the export,
+// the language button relabels every control, and what is typed is kept.
+class MainDialog : public Dialog
+{
+public:
+    MainDialog() : Dialog(kMain)
+    {
+        onCommand(BN_CLICKED, kSearch, [this] { search(); });
+        onCommand(BN_CLICKED, kShowAll, [this] {
+            getDlgItem(kExport)->enableWindow(getDlgItemAs<ButtonControl>(kShowAll)->getCheck() != 0);
+        });
+        onCommand(BN_CLICKED, kLanguage, [this] { relabel(); });
+        onCommand(BN_CLICKED, kExport, [this] { endDialog(IDOK); });
+        onCommand(BN_CLICKED, kAddDevice, [this] {
+            AddDialog add(this);
+            if (add.doModal() == IDOK)
+                addedAddress = add.address;
+        });
+        onCommand(CBN_SELCHANGE, kType, [this] { typeChosen = getDlgItemAs<ComboBoxControl>(kType)->getCurSel(); });
+    }
+
+    int typeChosen = -1;
+    uint32_t addedAddress = 0;
+
+protected:
+    bool onInitDialog() override
+    {
+        Dialog::onInitDialog();
+        auto* list = getDlgItemAs<ListViewControl>(kDevices);
+        list->setExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+        list->insertColumn(0, u"Name", LVCFMT_LEFT, 120);
+        list->insertColumn(1, u"Address", LVCFMT_LEFT, 120);
+        list->insertColumn(2, u"State", LVCFMT_LEFT, 120);
+        auto* type = getDlgItemAs<ComboBoxControl>(kType);
+        type->addString(u"All");
+        type->addString(u"Camera");
+        type->addString(u"Recorder");
+        type->setCurSel(0);
+        getDlgItem(kExport)->enableWindow(false);
+        return true;
+    }
+
+private:
+    void search()
+    {
+        auto* list = getDlgItemAs<ListViewControl>(kDevices);
+        list->deleteAllItems();
+        const char16_t* names[] = {u"Camera 1", u"Recorder 2", u"摄像机 3"};
+        for (int i = 0; i < 3; ++i)
+        {
+            list->insertItem(i, names[i], -1);
+            list->setItemText(i, 1, u"127.0.0." + std::u16string(1, static_cast<char16_t>(u'1' + i)));
+            list->setItemText(i, 2, u"Online");
+        }
+        list->setCheck(1, true);
+    }
+
+    void relabel()
+    {
+        setWindowText(u"设备工具");
+        setDlgItemText(kTitle, u"设备工具");
+        setDlgItemText(kSearch, u"搜索");
+        setDlgItemText(kShowAll, u"显示全部");
+        setDlgItemText(kLanguage, u"语言");
+        setDlgItemText(kExport, u"导出");
+        getDlgItemAs<ListViewControl>(kDevices)->setColumnTitle(0, u"名称");
+    }
+};
+
+using wxtest::pumpFor;
+using wxtest::pumpUntil;
+
+class DialogViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        WXTEST_REQUIRE_DISPLAY();
+        ResourceTable::instance().clear();
+        registerMain();
+        m_ui.start([this] { return new UiApplication(m_services); }, [this](UiApplication& app) {
+            MainDialog dialog;
+            app.setMainWindow(&dialog);
+            m_result = dialog.doModal();
+        });
+        m_dialog = static_cast<MainDialog*>(m_ui.application()->waitForModal(kMain, 5000));
+        ASSERT_NE(m_dialog, nullptr);
+        m_host = std::make_unique<wxview::ViewHost>(m_ui);
+        m_host->scan();
+        m_view = m_host->viewOfTemplate(kMain);
+        ASSERT_NE(m_view, nullptr);
+        ASSERT_TRUE(pumpUntil([this] { return m_view->IsShownOnScreen(); }));
+        pumpFor(200);
+    }
+
+    void TearDown() override
+    {
+        m_host.reset();
+        if (m_view && !m_viewGone)
+            m_view->Destroy();
+        std::string whyNot;
+        if (wxtest::windowsAvailable(whyNot))
+            pumpFor(50);
+        m_ui.stop();
+    }
+
+    template <class T>
+    T* widget(int id)
+    {
+        return dynamic_cast<T*>(m_view->widget(id));
+    }
+
+    // Sends a wx command event as the toolkit does when the user acts on the widget.
+    void userEvent(wxWindow* w, wxEventType type, int selection = -1)
+    {
+        wxCommandEvent event(type, w->GetId());
+        event.SetEventObject(w);
+        if (selection >= 0)
+        {
+            event.SetInt(selection);
+        }
+        w->ProcessWindowEvent(event);
+    }
+
+    // Waits until the view has redrawn a state in which `done` holds.
+    bool viewShows(const std::function<bool()>& done)
+    {
+        return pumpUntil([&] { return m_view->refresh() && done(); });
+    }
+
+    void screenshot(const std::string& name) { screenshotOf(*m_view, name); }
+
+    void screenshotOf(wxview::DialogView& view, const std::string& name)
+    {
+        bool ok = false;
+        const std::string path = wxtest::saveAndCheckScreenshot(view, name, ok);
+        ASSERT_FALSE(path.empty()) << name;
+        EXPECT_TRUE(ok) << path;
+    }
+
+    ScriptedUiServices m_services;
+    UiThread m_ui;
+    MainDialog* m_dialog = nullptr;
+    std::unique_ptr<wxview::ViewHost> m_host;
+    wxview::DialogView* m_view = nullptr;
+    bool m_viewGone = false;
+    std::atomic<intptr_t> m_result{0};
+};
+
+TEST_F(DialogViewTest, LaysOutTheResourceWithTheFontsMetricsAndShowsTheModelsState)
+{
+    // The window is the resource's size in dialog units; each control sits where its entry says.
+    const wxSize client = m_view->GetClientSize();
+    EXPECT_EQ(client.x, 300 * m_view->baseUnitX() / 4);
+    EXPECT_EQ(client.y, 180 * m_view->baseUnitY() / 8);
+    EXPECT_GT(m_view->baseUnitX(), 2);
+    EXPECT_GT(m_view->baseUnitY(), 6);
+    wxButton* search = widget<wxButton>(kSearch);
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->GetPosition(), m_view->toPixels(DialogUnits{8, 20, 50, 14}).GetPosition());
+    EXPECT_EQ(search->GetLabel(), "Search");
+    EXPECT_FALSE(m_view->HasFlag(wxCAPTION));
+
+    wxListCtrl* list = widget<wxListCtrl>(kDevices);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetColumnCount(), 3);
+    wxListItem column;
+    column.SetMask(wxLIST_MASK_TEXT);
+    list->GetColumn(1, column);
+    EXPECT_EQ(column.GetText(), "Address");
+    EXPECT_TRUE(list->HasCheckBoxes());
+
+    wxChoice* type = widget<wxChoice>(kType);
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->GetCount(), 3u);
+    EXPECT_EQ(type->GetSelection(), 0);
+    EXPECT_FALSE(widget<wxButton>(kExport)->IsEnabled());
+    screenshot("sample-main");
+}
+
+TEST_F(DialogViewTest, UserActionsReachTheHandlersAndTheViewRedrawsFromTheModel)
+{
+    wxListCtrl* list = widget<wxListCtrl>(kDevices);
+    userEvent(widget<wxButton>(kSearch), wxEVT_BUTTON);
+    ASSERT_TRUE(viewShows([&] { return list->GetItemCount() == 3; }));
+    EXPECT_EQ(list->GetItemText(2, 0), wxString::FromUTF8("摄像机 3"));
+    EXPECT_EQ(list->GetItemText(0, 1), "127.0.0.1");
+    EXPECT_TRUE(list->IsItemChecked(1));
+    EXPECT_FALSE(list->IsItemChecked(0));
+
+    // Ticking the check box: the model ticks itself and its handler enables the export.
+    wxCheckBox* showAll = widget<wxCheckBox>(kShowAll);
+    showAll->SetValue(true);
+    userEvent(showAll, wxEVT_CHECKBOX);
+    ASSERT_TRUE(viewShows([&] { return widget<wxButton>(kExport)->IsEnabled(); }));
+
+    // Typing and choosing land in the model's controls.
+    wxTextCtrl* user = widget<wxTextCtrl>(kUser);
+    user->SetValue("installer");
+    wxChoice* type = widget<wxChoice>(kType);
+    type->SetSelection(2);
+    userEvent(type, wxEVT_CHOICE, 2);
+    ASSERT_TRUE(viewShows([&] {
+        const wxview::ControlSnapshot* u = m_view->snapshot().find(kUser);
+        return u && u->text == u"installer" && m_view->snapshot().find(kType)->selection == 2;
+    }));
+    bool chosen = false;
+    m_ui.invoke([&] { chosen = m_dialog->typeChosen == 2; });
+    EXPECT_TRUE(chosen);
+    screenshot("sample-main-used");
+
+    // The export ends the dialog on the model's side; its window goes with it.
+    m_view->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent&) { m_viewGone = true; });
+    userEvent(widget<wxButton>(kExport), wxEVT_BUTTON);
+    ASSERT_TRUE(pumpUntil([this] { return m_viewGone; }));
+    EXPECT_TRUE(m_ui.waitForBody(5000));
+    EXPECT_EQ(m_result.load(), IDOK);
+}
+
+TEST_F(DialogViewTest, ALanguageSwitchRelabelsTheWindowInChinese)
+{
+    userEvent(widget<wxButton>(kLanguage), wxEVT_BUTTON);
+    ASSERT_TRUE(viewShows([&] { return widget<wxButton>(kSearch)->GetLabel() == wxString::FromUTF8("搜索"); }));
+    EXPECT_EQ(m_view->GetTitle(), wxString::FromUTF8("设备工具"));
+    EXPECT_EQ(widget<wxCheckBox>(kShowAll)->GetLabel(), wxString::FromUTF8("显示全部"));
+    wxListItem column;
+    column.SetMask(wxLIST_MASK_TEXT);
+    widget<wxListCtrl>(kDevices)->GetColumn(0, column);
+    EXPECT_EQ(column.GetText(), wxString::FromUTF8("名称"));
+    screenshot("sample-main-chinese");
+}
+
+TEST_F(DialogViewTest, ADialogOpenedFromAHandlerShowsAsItsOwnWindowAndGoesWhenItEnds)
+{
+    userEvent(widget<wxButton>(kAddDevice), wxEVT_BUTTON);
+    wxview::DialogView* add = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (add = m_host->viewOfTemplate(kAdd)) != nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return add->IsShownOnScreen(); }));
+    EXPECT_EQ(add->GetTitle(), "Add device");
+    EXPECT_EQ(add->GetParent(), m_view);
+    EXPECT_TRUE(add->HasFlag(wxCAPTION));
+    // The main window is disabled while the dialog runs above it.
+    ASSERT_TRUE(viewShows([&] { return !m_view->IsEnabled(); }));
+
+    auto* port = dynamic_cast<wxTextCtrl*>(add->widget(kPort));
+    ASSERT_NE(port, nullptr);
+    EXPECT_EQ(port->GetValue(), "30001");
+    auto* address = dynamic_cast<wxTextCtrl*>(add->widget(kAddress));
+    ASSERT_NE(address, nullptr);
+    address->SetValue("127.0.0.5");
+    pumpFor(300);
+    screenshotOf(*add, "sample-nested");
+
+    bool gone = false;
+    add->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent&) { gone = true; });
+    userEvent(add->widget(IDOK), wxEVT_BUTTON);
+    ASSERT_TRUE(pumpUntil([&] { return gone; }));
+    ASSERT_TRUE(viewShows([&] { return m_view->IsEnabled(); }));
+    uint32_t added = 0;
+    m_ui.invoke([&] { added = m_dialog->addedAddress; });
+    EXPECT_EQ(added, 0x7F000005u);
+}
+
+TEST(ModelSnapshotTest, TextsRoundTripThroughUtf8)
+{
+    const std::u16string text = u"设备 ok \U0001F600";
+    EXPECT_EQ(fromUtf8(toUtf8(text)), text);
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#include "VirtualDisplay.h"
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <cstdlib>
+#include <cstring>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+VirtualDisplay::~VirtualDisplay()
+{
+    stop();
+}
+
+bool VirtualDisplay::start(std::string& whyNot)
+{
+    if (access("/usr/bin/Xvfb", X_OK) != 0)
+    {
+        whyNot = "Xvfb is not installed (scripts/install-deps.sh installs it)";
+        return false;
+    }
+    // Servers started side by side by parallel tests may race for one display number (and one
+    // takes over the other's socket): they start one at a time.
+    const int lock = open("/tmp/.quillfen-xvfb.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (lock >= 0)
+        flock(lock, LOCK_EX);
+    // Another program's server may take the number this one chose at the same moment: try again.
+    bool started = false;
+    for (int attempt = 0; attempt < 5 && !started; ++attempt)
+        started = launch(whyNot);
+    if (lock >= 0)
+        close(lock);
+    return started;
+}
+
+bool VirtualDisplay::launch(std::string& whyNot)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+    {
+        whyNot = std::string("pipe: ") + std::strerror(errno);
+        return false;
+    }
+    m_pid = fork();
+    if (m_pid < 0)
+    {
+        whyNot = std::string("fork: ") + std::strerror(errno);
+        close(fds[0]);
+        close(fds[1]);
+        return false;
+    }
+    if (m_pid == 0)
+    {
+        close(fds[0]);
+        const std::string fd = std::to_string(fds[1]);
+        // Quiet: the server's own chatter is not the test's.
+        if (int devnull = open("/dev/null", O_WRONLY); devnull >= 0)
+        {
+            dup2(devnull, 1);
+            dup2(devnull, 2);
+        }
+        execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+              "-nolisten", "local", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    // The server writes its display number once it accepts clients.
+    for (int waited = 0; waited < 10000 && number.find('\n') == std::string::npos; waited += 100)
+    {
+        if (poll(&p, 1, 100) > 0)
+        {
+            char buffer[16];
+            const ssize_t n = read(fds[0], buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            number.append(buffer, static_cast<size_t>(n));
+        }
+    }
+    close(fds[0]);
+    const size_t end = number.find('\n');
+    if (end == std::string::npos || end == 0)
+    {
+        whyNot = "Xvfb did not start";
+        stop();
+        return false;
+    }
+    setenv("DISPLAY", (":" + number.substr(0, end)).c_str(), 1);
+    return true;
+}
+
+void VirtualDisplay::stop()
+{
+    if (m_pid > 0)
+    {
+        kill(m_pid, SIGTERM);
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        m_pid = -1;
+    }
+}

@@ -1,0 +1,108 @@
+#include "WxTestSupport.h"
+
+#include "Screenshot.h"
+#include "VirtualDisplay.h"
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/image.h>
+#include <wx/window.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+// The toolkit's libraries keep caches (fonts, themes, type registries) for the life of the
+// process and free them never; the leak checker is told to leave those alone.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n"
+           "leak:libglib-2.0.so\n"
+           "leak:libgobject-2.0.so\n"
+           "leak:libgio-2.0.so\n"
+           "leak:libgtk-3.so\n"
+           "leak:libgdk-3.so\n"
+           "leak:libpango\n"
+           "leak:libcairo.so\n"
+           "leak:libharfbuzz.so\n"
+           "leak:libX11.so\n"
+           "leak:libatk\n"
+           "leak:libdbus\n";
+}
+
+namespace wxtest {
+
+bool windowsAvailable(std::string& whyNot)
+{
+    static bool tried = false;
+    static bool up = false;
+    static std::string reason;
+    // Lives until the process ends: the server goes with it.
+    static VirtualDisplay display;
+    if (!tried)
+    {
+        tried = true;
+        setenv("NO_AT_BRIDGE", "1", 1);
+        setenv("GTK_A11Y", "none", 1);
+        if (display.start(reason))
+        {
+            static int argc = 1;
+            static char name[] = "test_WxView";
+            static char* argv[] = {name, nullptr};
+            wxApp::SetInstance(new wxApp);
+            if (wxEntryStart(argc, argv) && wxTheApp->CallOnInit())
+            {
+                wxInitAllImageHandlers();
+                wxEventLoopBase::SetActive(new wxGUIEventLoop);
+                up = true;
+            }
+            else
+                reason = "the windowing toolkit could not open the virtual display";
+        }
+    }
+    whyNot = reason;
+    return up;
+}
+
+bool pumpUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    while (std::chrono::steady_clock::now() < end)
+    {
+        while (loop->Pending())
+            loop->Dispatch();
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle(); // windows closed meanwhile go here
+        if (done())
+            return true;
+        wxMilliSleep(10);
+    }
+    return done();
+}
+
+void pumpFor(int ms)
+{
+    pumpUntil([] { return false; }, ms);
+}
+
+std::string screenshotDir()
+{
+    const std::string dir = QF_SCREENSHOT_DIR;
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+std::string saveAndCheckScreenshot(wxWindow& window, const std::string& name, bool& ok)
+{
+    ok = false;
+    const std::string path = screenshotDir() + "/" + name + ".png";
+    pumpFor(150); // let the toolkit paint
+    if (!wxview::saveScreenshot(window, path))
+        return "";
+    const wxSize size = window.GetSize();
+    ok = wxview::isPictureOfSizeAndNotBlank(path, size.x, size.y);
+    return path;
+}
+
+} // namespace wxtest
