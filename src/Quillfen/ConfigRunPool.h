@@ -33,7 +33,11 @@ public:
     virtual void reset() = 0;
 };
 
-// Makes the pool the main dialog uses; the engine's by default.
+// The engine's pool (ConfigThreadPool) behind this interface.
+std::unique_ptr<ConfigRunPool> makeEngineRunPool();
+
+// Makes the pool the main dialog uses: the factory's when one is set (tests set a scripted
+// one), else the engine's. An empty factory gives the engine's back.
 using ConfigRunPoolFactory = std::function<std::unique_ptr<ConfigRunPool>()>;
 void setConfigRunPoolFactory(const ConfigRunPoolFactory& factory);
 std::unique_ptr<ConfigRunPool> makeConfigRunPool();

@@ -47,6 +47,8 @@ size_t TranslationMap::size()
 
 // ---- helpers ----
 
+namespace translator_files {
+
 void normalizeSlashes(std::string& path)
 {
     for (char& c : path)
@@ -153,6 +155,10 @@ void fillTranslationMaps(const std::vector<DomainXmlNodePtr>& elements, Translat
         noteMap.add(key, note);
     }
 }
+
+} // namespace translator_files
+
+using namespace translator_files;
 
 // ---- TranslatorImpl ----
 

@@ -72,6 +72,10 @@ public:
     TranslatorImpl* impl;
 };
 
+// The translator's file helpers, in a namespace of their own: the export engine has a joinPath
+// of its own with another rule, and both are linked into the program.
+namespace translator_files {
+
 // Every backslash becomes a slash.
 void normalizeSlashes(std::string& path);
 // folder + "/" + name.
@@ -85,3 +89,5 @@ void readLanguageEntries(const std::vector<DomainXmlNodePtr>& elements, std::vec
 int readTranslationFile(const std::string& path, TranslationMap& valueMap, TranslationMap& noteMap);
 void fillTranslationMaps(const std::vector<DomainXmlNodePtr>& elements, TranslationMap& valueMap,
                          TranslationMap& noteMap);
+
+} // namespace translator_files

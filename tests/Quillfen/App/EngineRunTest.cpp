@@ -1,0 +1,323 @@
+// The export and import controls with the engine's own worker pool against emulated cameras on
+// loopback: devices found by a search and ticked, items chosen, a folder or file given through the
+// prompts; the progress of each row up to its result, the backup files and logs the run leaves,
+// an import with and without the force flag, and closing the application while a search and an
+// export run.
+
+#include "Quillfen/App/AppFixture.h"
+
+#include "NewSDK/DeviceSessionManager.h"
+#include "Quillfen/BackupFile.h"
+#include "Quillfen/ConfigItemTable.h"
+#include "Quillfen/UiTextKeys.h"
+#include "emulator/DeviceProfiles.h"
+#include "emulator/SearchResponder.h"
+
+#include <map>
+
+using namespace apptest;
+using namespace res;
+
+namespace {
+
+// The selection window's boxes of the device name and NTP items.
+const int kDeviceNameBox = 1066;
+const int kNtpBox = 1068;
+
+emu::DeviceEmulatorConfig cameraConfig(const std::string& address, const std::string& id, const std::string& model)
+{
+    emu::DeviceEmulatorConfig config = emulatedConfig(address, id, 1);
+    config.productModel = model;
+    config.deviceName = "name-" + id;
+    return config;
+}
+
+emu::SearchAnswerDevice answerOf(const emu::DeviceEmulator& device)
+{
+    emu::SearchAnswerDevice answer;
+    answer.address = device.address();
+    answer.deviceId = device.config().deviceId;
+    answer.deviceType = device.config().deviceType;
+    answer.devicePort = device.port();
+    answer.productModel = device.config().productModel;
+    return answer;
+}
+
+class EngineRun : public AppFixture
+{
+protected:
+    EngineRun()
+        : groupPort(freeUdpPortPair()), responder("234.5.6.8", groupPort),
+          first(cameraConfig("127.0.0.2", "CAM-A", "EMU-IPC-1")), second(cameraConfig("127.0.0.3", "CAM-B", "EMU-IPC-2"))
+    {
+        exportFolder = folder.path() + "/export";
+        mkdir(exportFolder.c_str(), 0700);
+        threadLog = folder.path() + "/ThreadException.log";
+        setThreadExceptionLogPath(threadLog);
+        DeviceSessionManager::instance().setHeartbeatThreadEnabled(false);
+    }
+    ~EngineRun() override { setThreadExceptionLogPath(""); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(responder.start());
+        ASSERT_TRUE(first.start());
+        ASSERT_TRUE(second.start());
+        // The first camera holds settings of its own, the second its factory ones.
+        first.loadConfiguration(emu::factoryRecords(first.config()), emu::readyProfile(first.config()));
+        second.loadConfiguration(emu::factoryRecords(second.config()), emu::factoryRecords(second.config()));
+        responder.setDevices({answerOf(first), answerOf(second)});
+        startApp();
+        onUi([&] {
+            InetAddr group;
+            group.setIP("234.5.6.8");
+            group.setPORT(groupPort);
+            group.setIPProtoVer(1);
+            dialog->getSearchFront().getManager().getImpl().setSearchGroup(group);
+            dialog->getSearchFront().getManager().getImpl().getDiscoveryService().setReadWaitMs(50);
+        });
+    }
+
+    CListCtrlEx& list() { return dialog->getDeviceList(); }
+
+    // Row texts of column 4 by device identifier.
+    std::map<std::string, std::string> stateTexts()
+    {
+        std::map<std::string, std::string> texts;
+        onUi([&] {
+            for (int row = 0; row < list().getItemCount(); ++row)
+                texts[u8(list().getItemText(row, 1))] = u8(list().getItemText(row, 4));
+        });
+        return texts;
+    }
+    bool enabled(int id)
+    {
+        bool on = false;
+        onUi([&] { on = dialog->getDlgItem(id)->isWindowEnabled(); });
+        return on;
+    }
+    bool discoveryRuns()
+    {
+        bool running = true;
+        onUi([&] { running = dialog->getSearchFront().getManager().getImpl().isRunning(); });
+        return running;
+    }
+
+    // Searches until both cameras are listed as usable, stops the search and ticks every row.
+    void findAndTickBoth()
+    {
+        onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_START_SEARCH)); });
+        const std::string usable = translation(1, TK_Usable);
+        ASSERT_TRUE(eventually([&] {
+            auto texts = stateTexts();
+            return texts.size() == 2 && texts["CAM-A"] == usable && texts["CAM-B"] == usable;
+        }));
+        onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_STOP_SEARCH)); });
+        ASSERT_TRUE(eventually([&] { return !discoveryRuns(); }));
+        onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_CHECK_SELECT_ALL)); });
+    }
+
+    // Leaves only the given boxes of the selection window ticked.
+    void chooseItems(const std::vector<int>& boxIds)
+    {
+        onUi([&] {
+            CDialogConfigSelect& selection = dialog->getSelectionPage();
+            EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_CONFIG_ITEMS));
+            EXPECT_TRUE(ui::input::click(selection, IDC_BTN_SELECT_NONE));
+            if (!selection.isAllCleared())
+            {
+                EXPECT_TRUE(ui::input::click(selection, IDC_BTN_SELECT_NONE));
+            }
+            for (int id : boxIds)
+                EXPECT_TRUE(ui::input::click(selection, id));
+            EXPECT_TRUE(ui::input::pressKey(selection, ui::VK_ESCAPE));
+        });
+    }
+
+    // Waits until the run is over: the controls are given back and the refresh thread has ended.
+    void waitForRunEnd()
+    {
+        ASSERT_TRUE(eventually([&] { return enabled(IDC_BTN_EXPORT); }, 60000));
+        ASSERT_TRUE(eventually([&] {
+            bool running = true;
+            onUi([&] { running = dialog->getRefreshThread()->isRunning(); });
+            return !running;
+        }));
+    }
+
+    // Exports the chosen items of both cameras into the export folder.
+    void exportBoth()
+    {
+        services.queueFolder(u16(exportFolder));
+        onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_EXPORT)); });
+        waitForRunEnd();
+    }
+
+    void importFrom(const std::string& path)
+    {
+        services.queueFile(u16(path));
+        onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_IMPORT)); });
+        waitForRunEnd();
+    }
+
+    std::string backupOf(const std::string& id) const { return exportFolder + "/Config ID " + id; }
+    // The kinds and item numbers of a backup file's records, e.g. "1:0 2:11 3:...".
+    static std::string recordsOf(const std::string& bytes)
+    {
+        std::string out;
+        size_t offset = 0;
+        while (offset < bytes.size())
+        {
+            ConfigItemRecord record;
+            const int n = parseConfigItemRecord(reinterpret_cast<const uint8_t*>(bytes.data()) + offset,
+                                                static_cast<int>(bytes.size() - offset), record);
+            if (n <= 0)
+                return out + " unreadable";
+            out += (out.empty() ? "" : " ") + std::string(1, record.kind) + ":" + std::to_string(record.itemId);
+            offset += static_cast<size_t>(n);
+        }
+        return out;
+    }
+    std::string logOf(const std::string& id, const char* kind) const
+    {
+        return TempDir::read(folder.path() + "/log/Config ID " + id + "_" + kind + ".log");
+    }
+
+    void closeDuringExportAndSearch(bool systemClose);
+
+    uint16_t groupPort;
+    emu::SearchResponder responder;
+    emu::DeviceEmulator first;
+    emu::DeviceEmulator second;
+    std::string exportFolder;
+    std::string threadLog;
+};
+
+} // namespace
+
+TEST_F(EngineRun, AnExportOfTickedDevicesWritesEachBackupAndEndsWithTheResultOfEachRow)
+{
+    findAndTickBoth();
+    chooseItems({kNtpBox, kDeviceNameBox});
+    services.queueFolder(u16(exportFolder));
+    const std::string wait = translation(1, TK_Wait);
+    onUi([&] {
+        EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_EXPORT));
+        EXPECT_EQ((std::vector<uint16_t>{11, 7}), dialog->getItemNumbers());
+        for (int row = 0; row < list().getItemCount(); ++row)
+            EXPECT_EQ(wait, u8(list().getItemText(row, 4)));
+    });
+    EXPECT_FALSE(enabled(IDC_BTN_IMPORT));
+    waitForRunEnd();
+
+    const std::string succeed = translation(1, TK_Succeed);
+    const int endItem = ConfigItem::kEndFlag;
+    EXPECT_EQ((std::map<std::string, std::string>{{"CAM-A", succeed}, {"CAM-B", succeed}}), stateTexts());
+    for (int id : {IDC_BTN_IMPORT, IDC_BTN_START_SEARCH, IDC_BTN_CONFIG_ITEMS, IDC_CHECK_FORCE_IMPORT})
+        EXPECT_TRUE(enabled(id)) << id;
+    for (const char* id : {"CAM-A", "CAM-B"})
+    {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(recordsOf(TempDir::read(backupOf(id))), "1:0 2:11 2:7 3:" + std::to_string(endItem));
+        EXPECT_EQ(std::string(id) + "(" + (id[4] == 'A' ? "127.0.0.2" : "127.0.0.3") +
+                      ") Export Result:\r\n"
+                      "  FILE_OUTLINE : Export Success\r\n"
+                      "  DeviceName : Export Success\r\n"
+                      "  NTP : Export Success\r\n"
+                      "  FILE_END_FLAG : Export Success\r\n",
+                  logOf(id, "Export"));
+    }
+    EXPECT_EQ("admin", first.lastLoginUser());
+    EXPECT_TRUE(messages().empty());
+    closeApp();
+}
+
+TEST_F(EngineRun, AnImportOfAnotherModelsBackupNeedsTheForceFlag)
+{
+    findAndTickBoth();
+    chooseItems({kDeviceNameBox, kNtpBox});
+    exportBoth();
+    const std::string before = second.record("NTPParam");
+    ASSERT_NE(first.record("NTPParam"), before);
+
+    // The first camera's backup into both: the second camera is of another model.
+    importFrom(backupOf("CAM-A"));
+    EXPECT_EQ((std::map<std::string, std::string>{{"CAM-A", translation(1, TK_Succeed)},
+                                                  {"CAM-B", translation(1, TK_Failed)}}),
+              stateTexts());
+    EXPECT_EQ(before, second.record("NTPParam"));
+    EXPECT_EQ(0u, second.countOf(32714));
+
+    onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_CHECK_FORCE_IMPORT)); });
+    importFrom(backupOf("CAM-A"));
+    EXPECT_EQ((std::map<std::string, std::string>{{"CAM-A", translation(1, TK_Succeed)},
+                                                  {"CAM-B", translation(1, TK_Succeed)}}),
+              stateTexts());
+    EXPECT_EQ(first.record("NTPParam"), second.record("NTPParam"));
+    EXPECT_EQ(first.record("DeviceName"), second.record("DeviceName"));
+    const std::string log = logOf("CAM-B", "Import");
+    EXPECT_NE(std::string::npos, log.find("NTP : Import Success")) << log;
+    EXPECT_TRUE(messages().empty());
+    closeApp();
+}
+
+// Starts an export of both cameras, slowed down so that it is still at work, and a search beside
+// it (the search front allows one while the buttons do not), then ends the application by the
+// close button or by the system's Close (Alt+F4, which skips the close button's steps): every
+// thread stops, nothing speaks to the devices afterwards, no half-written backup stays.
+void EngineRun::closeDuringExportAndSearch(bool systemClose)
+{
+    findAndTickBoth();
+    chooseItems({kDeviceNameBox, kNtpBox});
+    first.setReplyDelay(300);
+    second.setReplyDelay(300);
+    first.clearReceived();
+    second.clearReceived();
+    services.queueFolder(u16(exportFolder));
+    SafePointer<GThread> poll;
+    SafePointer<GThread> refresh;
+    onUi([&] {
+        EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_EXPORT));
+        poll = dialog->getDetectThread();
+        refresh = dialog->getRefreshThread();
+    });
+    // The search stopped before may still be ending its last pass: a start then answers -11.
+    ASSERT_TRUE(eventually([&] {
+        int result = -1;
+        onUi([&] { result = dialog->getSearchFront().startSearch(); });
+        return result == 0;
+    }));
+    ASSERT_TRUE(eventually([&] { return first.countOf(emu::kLogin) > 0 && second.countOf(emu::kLogin) > 0; }));
+    EXPECT_TRUE(refresh->isRunning());
+    EXPECT_TRUE(discoveryRuns());
+    if (systemClose)
+    {
+        onUi([&] { EXPECT_TRUE(ui::input::systemCommand(*dialog, ui::SC_CLOSE)); });
+        ASSERT_TRUE(thread.waitForBody(20000));
+        dialog = nullptr;
+    }
+    else
+    {
+        closeApp();
+    }
+    EXPECT_FALSE(poll->isRunning());
+    EXPECT_FALSE(refresh->isRunning());
+    const size_t firstCount = first.received().size();
+    const size_t secondCount = second.received().size();
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    EXPECT_EQ(firstCount, first.received().size());
+    EXPECT_EQ(secondCount, second.received().size());
+    EXPECT_EQ(std::string::npos, TempDir::read(threadLog).find("force stop thread("));
+    for (const char* id : {"CAM-A", "CAM-B"})
+        EXPECT_TRUE(TempDir::read(exportFolder + "/.Config ID " + id + ".part").empty()) << id;
+}
+
+TEST_F(EngineRun, TheCloseButtonDuringASearchAndAnExportStopsEveryThread)
+{
+    closeDuringExportAndSearch(false);
+}
+
+TEST_F(EngineRun, TheSystemCloseDuringASearchAndAnExportStopsEveryThread)
+{
+    closeDuringExportAndSearch(true);
+}
