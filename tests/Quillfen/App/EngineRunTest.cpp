@@ -13,6 +13,8 @@
 #include "emulator/DeviceProfiles.h"
 #include "emulator/SearchResponder.h"
 
+#include <unistd.h>
+
 #include <map>
 
 using namespace apptest;
@@ -320,4 +322,83 @@ TEST_F(EngineRun, TheCloseButtonDuringASearchAndAnExportStopsEveryThread)
 TEST_F(EngineRun, TheSystemCloseDuringASearchAndAnExportStopsEveryThread)
 {
     closeDuringExportAndSearch(true);
+}
+
+// Every box is ticked from the start: an export takes all 38 items in the window's order. A
+// camera that refuses the login ends as failed; the other's row count is the number of item
+// records its backup file holds.
+TEST_F(EngineRun, AnExportOfEveryItemCountsWhatTheBackupHoldsAndALoginRefusedEndsAsFailed)
+{
+    findAndTickBoth();
+    second.setLoginAccepted(false);
+    exportBoth();
+    std::vector<uint16_t> items;
+    onUi([&] { items = dialog->getItemNumbers(); });
+    ASSERT_EQ(38u, items.size());
+
+    const std::string log = logOf("CAM-A", "Export");
+    // Each item has its line, in the order of the window.
+    size_t at = 0;
+    for (uint16_t item : items)
+    {
+        at = log.find("  " + getConfigItemName(item) + " : ", at);
+        ASSERT_NE(std::string::npos, at) << getConfigItemName(item) << "\n" << log;
+    }
+    const std::string records = recordsOf(TempDir::read(backupOf("CAM-A")));
+    size_t itemRecords = 0;
+    for (size_t p = records.find("2:"); p != std::string::npos; p = records.find("2:", p + 2))
+        ++itemRecords;
+    const std::string counted = itemRecords == items.size()
+                                    ? translation(1, TK_Succeed)
+                                    : translation(1, TK_Complete) + "(" + std::to_string(itemRecords) + "/38)";
+    EXPECT_EQ((std::map<std::string, std::string>{{"CAM-A", counted}, {"CAM-B", translation(1, TK_Failed)}}),
+              stateTexts())
+        << log;
+    EXPECT_GT(itemRecords, 0u);
+    closeApp();
+}
+
+namespace {
+
+// The application started in a working folder without the folder "language": no text has a
+// translation.
+class EngineRunWithoutTexts : public EngineRun
+{
+protected:
+    void SetUp() override
+    {
+        char here[4096];
+        ASSERT_NE(nullptr, getcwd(here, sizeof(here)));
+        previousFolder = here;
+        ASSERT_EQ(0, chdir(folder.path().c_str()));
+        EngineRun::SetUp();
+    }
+    void TearDown() override { EXPECT_EQ(0, chdir(previousFolder.c_str())); }
+
+    std::string previousFolder;
+};
+
+} // namespace
+
+TEST_F(EngineRunWithoutTexts, TheDialogStillSearchesAndExportsWithEmptyLabelsAndNoColumns)
+{
+    onUi([&] {
+        EXPECT_EQ(u"", dialog->getDlgItemText(IDC_BTN_EXPORT));
+        EXPECT_EQ(0, list().getColumnCount());
+        EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_START_SEARCH));
+    });
+    ASSERT_TRUE(eventually([&] {
+        const std::vector<DeviceBaseInfo> devices = dialog->getDevices();
+        return devices.size() == 2 && devices[0].getState() == 4 && devices[1].getState() == 4;
+    }));
+    onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_STOP_SEARCH)); });
+    ASSERT_TRUE(eventually([&] { return !discoveryRuns(); }));
+    onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_CHECK_SELECT_ALL)); });
+    chooseItems({kDeviceNameBox});
+    exportBoth();
+    EXPECT_EQ(u"", services.records().back().text);
+    for (const char* id : {"CAM-A", "CAM-B"})
+        EXPECT_EQ(recordsOf(TempDir::read(backupOf(id))), "1:0 2:11 3:1") << id;
+    EXPECT_TRUE(messages().empty());
+    closeApp();
 }
