@@ -19,6 +19,7 @@
 #include "UiModel/UserInput.h"
 #include "communication/CredentialKey.h"
 #include "emulator/DeviceEmulator.h"
+#include "emulator/SearchResponder.h"
 #include "platform/CodePage.h"
 #include "platform/NetInterfaces.h"
 
@@ -58,6 +59,18 @@ inline emu::DeviceEmulatorConfig emulatedConfig(const std::string& address, cons
     config.deviceType = type;
     config.productModel = "MODEL-" + id;
     return config;
+}
+
+// What an emulated device answers to a search.
+inline emu::SearchAnswerDevice answerOf(const emu::DeviceEmulator& device)
+{
+    emu::SearchAnswerDevice answer;
+    answer.address = device.address();
+    answer.deviceId = device.config().deviceId;
+    answer.deviceType = device.config().deviceType;
+    answer.devicePort = device.port();
+    answer.productModel = device.config().productModel;
+    return answer;
 }
 
 // Polls a condition every few milliseconds until it holds or the time is up.
@@ -114,6 +127,20 @@ protected:
     }
 
     void onUi(const std::function<void()>& work) { ASSERT_TRUE(thread.invoke(work)); }
+    // The main dialog's search asks the given group on the loopback adapter and waits briefly
+    // for answers.
+    void searchGroupOnLoopback(const std::string& groupAddress, uint16_t port)
+    {
+        onUi([&] {
+            InetAddr group;
+            group.setIP(groupAddress);
+            group.setPORT(port);
+            group.setIPProtoVer(1);
+            dialog->getSearchFront().getManager().getImpl().setSearchGroup(group);
+            dialog->getSearchFront().getManager().getImpl().getDiscoveryService().setReadWaitMs(50);
+        });
+    }
+
     // For actions that open a modal dialog (they return only when it ends).
     void postUi(std::function<void()> work) { ASSERT_TRUE(thread.post(std::move(work))); }
     ui::Dialog* waitForModal(int templateId) { return thread.application()->waitForModal(templateId, 20000); }

@@ -203,17 +203,6 @@ TEST_F(DeviceList, StartingASearchNeedsAUserNameAndAPassword)
 
 namespace {
 
-emu::SearchAnswerDevice answerOf(const emu::DeviceEmulator& device)
-{
-    emu::SearchAnswerDevice answer;
-    answer.address = device.address();
-    answer.deviceId = device.config().deviceId;
-    answer.deviceType = device.config().deviceType;
-    answer.devicePort = device.port();
-    answer.productModel = device.config().productModel;
-    return answer;
-}
-
 class DeviceSearch : public DeviceList
 {
 protected:
@@ -236,14 +225,7 @@ protected:
         refusing.setLoginAccepted(false, -508);
         responder.setDevices({answerOf(camera), answerOf(recorder), answerOf(refusing)});
         startApp();
-        onUi([&] {
-            InetAddr group;
-            group.setIP("234.5.6.7");
-            group.setPORT(groupPort);
-            group.setIPProtoVer(1);
-            dialog->getSearchFront().getManager().getImpl().setSearchGroup(group);
-            dialog->getSearchFront().getManager().getImpl().getDiscoveryService().setReadWaitMs(50);
-        });
+        searchGroupOnLoopback("234.5.6.7", groupPort);
     }
 
     // Rows by device identifier: state text and pen image.

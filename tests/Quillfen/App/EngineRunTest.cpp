@@ -34,17 +34,6 @@ emu::DeviceEmulatorConfig cameraConfig(const std::string& address, const std::st
     return config;
 }
 
-emu::SearchAnswerDevice answerOf(const emu::DeviceEmulator& device)
-{
-    emu::SearchAnswerDevice answer;
-    answer.address = device.address();
-    answer.deviceId = device.config().deviceId;
-    answer.deviceType = device.config().deviceType;
-    answer.devicePort = device.port();
-    answer.productModel = device.config().productModel;
-    return answer;
-}
-
 class EngineRun : public AppFixture
 {
 protected:
@@ -70,14 +59,7 @@ protected:
         second.loadConfiguration(emu::factoryRecords(second.config()), emu::factoryRecords(second.config()));
         responder.setDevices({answerOf(first), answerOf(second)});
         startApp();
-        onUi([&] {
-            InetAddr group;
-            group.setIP("234.5.6.8");
-            group.setPORT(groupPort);
-            group.setIPProtoVer(1);
-            dialog->getSearchFront().getManager().getImpl().setSearchGroup(group);
-            dialog->getSearchFront().getManager().getImpl().getDiscoveryService().setReadWaitMs(50);
-        });
+        searchGroupOnLoopback("234.5.6.8", groupPort);
     }
 
     CListCtrlEx& list() { return dialog->getDeviceList(); }
