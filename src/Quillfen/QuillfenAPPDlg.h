@@ -181,6 +181,9 @@ private:
     std::atomic<bool> m_searchStopRequested{false};
     std::atomic<bool> m_detectStopRequested{false};
     std::atomic<bool> m_refreshStopRequested{false};
+    // Set by the refresh thread on its last pass of a run, once it has emptied the pool and
+    // before it hands the controls back: the thread is about to end.
+    std::atomic<bool> m_refreshEnding{false};
     VLMutex m_deviceListLock;
     std::vector<uint16_t> m_itemNumbers;
     // The number of items of the run under way, for the refresh thread.

@@ -130,8 +130,15 @@ bool CQuillfenAPPDlg::startRefreshThread()
     if (m_refreshThread.isNull())
         return false;
     if (m_refreshThread->isRunning())
-        return true;
+    {
+        if (!m_refreshEnding)
+            return true;
+        // The last run's refresh has handed the controls back and is ending: a run started at
+        // once gets a refresh of its own.
+        m_refreshThread->stop();
+    }
     m_refreshStopRequested = false;
+    m_refreshEnding = false;
     return m_refreshThread->start();
 }
 
@@ -214,6 +221,14 @@ int CQuillfenAPPDlg::RefreshStateRun()
             texts.push_back(RowText{entry.first, fromUtf8(text), withCounts, finished});
     }
     const bool finished = state == 2 || state == 3;
+    if (finished)
+    {
+        // The pool is emptied before the controls come back, so that a run started at once
+        // finds it idle and keeps the devices and items it is given.
+        if (m_pool)
+            m_pool->reset();
+        m_refreshEnding = true;
+    }
     postToUi([this, texts, finished, total] {
         for (const RowText& row : texts)
         {
@@ -225,11 +240,5 @@ int CQuillfenAPPDlg::RefreshStateRun()
         if (finished)
             setRunControlsEnabled(true);
     });
-    if (finished)
-    {
-        if (m_pool)
-            m_pool->reset();
-        return 1;
-    }
-    return 0;
+    return finished ? 1 : 0;
 }

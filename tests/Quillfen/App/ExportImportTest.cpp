@@ -7,7 +7,10 @@
 #include "Quillfen/ConfigRunPool.h"
 #include "Quillfen/UiTextKeys.h"
 
+#include <algorithm>
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 using namespace apptest;
 using namespace res;
@@ -27,6 +30,7 @@ struct PoolScript
     int force = -1;
     int state = 1;
     std::map<std::string, int> progress;
+    int resetDelayMs = 0; // how long reset takes
 
     void call(const std::string& name)
     {
@@ -99,7 +103,16 @@ public:
         state = m_script->state;
         progress = m_script->progress;
     }
-    void reset() override { record("reset"); }
+    void reset() override
+    {
+        int delay = 0;
+        {
+            std::lock_guard<std::mutex> guard(m_script->lock);
+            delay = m_script->resetDelayMs;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        record("reset");
+    }
 
 private:
     bool record(const std::string& name)
@@ -335,4 +348,43 @@ TEST_F(ExportImport, ClosingDuringARunStopsTheWorkersAndTheRefreshThread)
     auto stopImport = std::find(calls.begin(), calls.end(), "stopImport");
     ASSERT_NE(calls.end(), stopImport);
     EXPECT_EQ("stopExport", *(stopImport + 1));
+}
+
+TEST_F(ExportImport, ARunStartedAsSoonAsTheControlsComeBackFindsThePoolEmptiedAndGetsItsOwnProgress)
+{
+    startApp();
+    listDevices({0});
+    chooseItems({1066});
+    {
+        std::lock_guard<std::mutex> guard(script->lock);
+        script->resetDelayMs = 300;
+    }
+    services.queueFolder(u"/tmp/export-folder");
+    onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_EXPORT)); });
+    script->report(2, {{"A", 1}});
+    // The second export is pressed in the same moment the controls are given back.
+    const auto enabledThenExport = [&] {
+        bool started = false;
+        onUi([&] {
+            if (!dialog->getDlgItem(IDC_BTN_EXPORT)->isWindowEnabled())
+                return;
+            script->report(1, {{"A", 0}});
+            services.queueFolder(u"/tmp/export-folder");
+            EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_EXPORT));
+            started = true;
+        });
+        return started;
+    };
+    ASSERT_TRUE(eventually(enabledThenExport));
+    const std::vector<std::string> calls = script->callList();
+    auto reset = std::find(calls.begin(), calls.end(), "reset");
+    ASSERT_NE(calls.end(), reset);
+    EXPECT_EQ(2, std::count(reset, calls.end(), "setDevices") + std::count(reset, calls.end(), "startExport"));
+    EXPECT_EQ(1, std::count(calls.begin(), reset, "startExport"));
+    // The second run shows its progress and ends in its turn.
+    ASSERT_TRUE(eventually([&] { return stateText(0) == translation(1, TK_Work) + "(0/1)"; })) << stateText(0);
+    script->report(2, {{"A", 1}});
+    ASSERT_TRUE(eventually([&] { return enabled(IDC_BTN_EXPORT); }));
+    EXPECT_EQ(translation(1, TK_Succeed), stateText(0));
+    closeApp();
 }
