@@ -323,3 +323,40 @@ TEST_F(DeviceSearch, ClosingWhileASearchRunsStopsEveryThreadBeforeTheApplication
     // No thread was still running when its last holder let it go.
     EXPECT_EQ(std::string::npos, TempDir::read(threadLog).find("force stop thread("));
 }
+
+TEST_F(DeviceSearch, AStartRightAfterAStopAsksToTryLaterUntilTheDiscoveryHasStopped)
+{
+    onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_START_SEARCH)); });
+    ASSERT_TRUE(eventually([&] { return !rowStates().empty(); }));
+    // The poll thread stops the discovery on its next pass; a start in the same moment finds it
+    // still running.
+    onUi([&] {
+        EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_STOP_SEARCH));
+        EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_START_SEARCH));
+    });
+    EXPECT_EQ((std::vector<std::string>{translation(1, TK_PleaseTryLater)}), messages());
+    for (int id : {IDC_BTN_START_SEARCH, IDC_BTN_EXPORT, IDC_BTN_ADD_DEVICE})
+        EXPECT_TRUE(enabled(id)) << id;
+    // Once the discovery has stopped, a start works again.
+    ASSERT_TRUE(eventually([&] {
+        services.clearRecords();
+        onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_START_SEARCH)); });
+        return messages().empty();
+    }));
+    EXPECT_FALSE(enabled(IDC_BTN_START_SEARCH));
+    closeApp();
+}
+
+TEST_F(DeviceList, ASearchWithoutANetworkAdapterSaysItFailedAndLeavesTheControlsEnabled)
+{
+    qf::platform::StaticNetInterfaces none{std::vector<qf::platform::NetAdapter>()};
+    qf::platform::ScopedNetInterfaces useNone(none);
+    startApp();
+    onUi([&] {
+        EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_START_SEARCH));
+        for (int id : {IDC_BTN_START_SEARCH, IDC_BTN_EXPORT, IDC_EDIT_USERNAME})
+            EXPECT_TRUE(dialog->getDlgItem(id)->isWindowEnabled()) << id;
+    });
+    EXPECT_EQ((std::vector<std::string>{translation(1, TK_SearchDeviceFailed)}), messages());
+    closeApp();
+}
