@@ -24,6 +24,7 @@
 #include "platform/NetInterfaces.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -85,6 +86,39 @@ inline bool eventually(const std::function<bool()>& condition, int timeoutMs = 2
     }
     return condition();
 }
+
+// A working folder of its own whose folder "language" holds the shipped files, the English one
+// without the given keys; the process works there while the object lives.
+class WorkWithoutEnglishKeys
+{
+public:
+    explicit WorkWithoutEnglishKeys(const std::vector<std::string>& keys)
+    {
+        mkdir((work.path() + "/language").c_str(), 0700);
+        for (const char* name : {"languageList.xml", "Chinese.xml"})
+            TempDir::write(work.file(std::string("language/") + name), TempDir::read(std::string("language/") + name));
+        std::string english = TempDir::read("language/English.xml");
+        for (const std::string& key : keys)
+        {
+            const size_t line = english.find("Key=\"" + key + "\"");
+            EXPECT_NE(std::string::npos, line) << key;
+            if (line == std::string::npos)
+                continue;
+            const size_t start = english.rfind('\n', line);
+            english.erase(start, english.find('\n', line) - start);
+        }
+        TempDir::write(work.file("language/English.xml"), english);
+        char here[4096];
+        EXPECT_NE(nullptr, getcwd(here, sizeof(here)));
+        previous = here;
+        EXPECT_EQ(0, chdir(work.path().c_str()));
+    }
+    ~WorkWithoutEnglishKeys() { EXPECT_EQ(0, chdir(previous.c_str())); }
+
+private:
+    TempDir work;
+    std::string previous;
+};
 
 class AppFixture : public ::testing::Test
 {

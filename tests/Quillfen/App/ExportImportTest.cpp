@@ -388,3 +388,28 @@ TEST_F(ExportImport, ARunStartedAsSoonAsTheControlsComeBackFindsThePoolEmptiedAn
     EXPECT_EQ(translation(1, TK_Succeed), stateText(0));
     closeApp();
 }
+
+TEST_F(ExportImport, WithoutTheWaitAndCameraTextsTheRowsStartEmptyAndTheCameraBoxHasNoLabel)
+{
+    WorkWithoutEnglishKeys work({TK_Wait, TK_Camera});
+    startApp();
+    onUi([&] {
+        CDialogConfigSelect& selection = dialog->getSelectionPage();
+        EXPECT_EQ(u"", selection.getDlgItemText(1089));
+        EXPECT_EQ(translation(1, TK_Microphone), u8(selection.getDlgItemText(1093)));
+    });
+    listDevices({0, 1});
+    chooseItems({1066, 1089});
+    services.queueFolder(u"/tmp/export-folder");
+    onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_EXPORT)); });
+    EXPECT_EQ("", stateText(0));
+    EXPECT_EQ("", stateText(1));
+    EXPECT_EQ(translation(1, TK_Usable), stateText(2));
+    script->report(1, {{"A", 1}, {"B", 0}});
+    ASSERT_TRUE(eventually([&] { return stateText(0) == translation(1, TK_Work) + "(1/2)"; })) << stateText(0);
+    script->report(2, {{"A", 2}, {"B", 0}});
+    ASSERT_TRUE(eventually([&] { return enabled(IDC_BTN_EXPORT); }));
+    EXPECT_EQ(translation(1, TK_Succeed), stateText(0));
+    EXPECT_EQ(translation(1, TK_Failed), stateText(1));
+    closeApp();
+}

@@ -376,19 +376,7 @@ TEST_F(Repair, AFailedFirstReadIsReportedByThePageAndTheFrameOpensAnyway)
 TEST_F(Repair, ATranslationFileWithoutTheRestartKeyLeavesTwoEntriesThatSwitchNothing)
 {
     // A working folder of its own whose English file lacks TK_Restart.
-    TempDir work;
-    mkdir((work.path() + "/language").c_str(), 0700);
-    for (const char* name : {"languageList.xml", "Chinese.xml"})
-        TempDir::write(work.file(std::string("language/") + name), TempDir::read(std::string("language/") + name));
-    std::string english = TempDir::read("language/English.xml");
-    const size_t line = english.find("Key=\"TK_Restart\"");
-    ASSERT_NE(std::string::npos, line);
-    english.erase(english.rfind('\n', line), english.find('\n', line) - english.rfind('\n', line));
-    TempDir::write(work.file("language/English.xml"), english);
-    char previous[4096];
-    ASSERT_NE(nullptr, getcwd(previous, sizeof(previous)));
-    ASSERT_EQ(0, chdir(work.path().c_str()));
-
+    WorkWithoutEnglishKeys work({TK_Restart});
     CDialogRepair* repair = openRepair();
     if (repair != nullptr)
     {
@@ -403,7 +391,6 @@ TEST_F(Repair, ATranslationFileWithoutTheRestartKeyLeavesTwoEntriesThatSwitchNot
         closeRepair(repair);
     }
     closeApp();
-    EXPECT_EQ(0, chdir(previous));
     ASSERT_NE(nullptr, repair);
 }
 
