@@ -41,7 +41,8 @@ protected:
         : groupPort(freeUdpPortPair()), responder("234.5.6.8", groupPort),
           first(cameraConfig("127.0.0.2", "CAM-A", "EMU-IPC-1")), second(cameraConfig("127.0.0.3", "CAM-B", "EMU-IPC-2"))
     {
-        exportFolder = folder.path() + "/export";
+        // A folder name outside ASCII: the chosen path reaches the engine as UTF-8.
+        exportFolder = folder.path() + "/备份 export";
         mkdir(exportFolder.c_str(), 0700);
         threadLog = folder.path() + "/ThreadException.log";
         setThreadExceptionLogPath(threadLog);
