@@ -314,7 +314,13 @@ TEST_F(EngineRun, AnExportOfEveryItemCountsWhatTheBackupHoldsAndALoginRefusedEnd
 {
     findAndTickBoth();
     second.setLoginAccepted(false);
-    exportBoth();
+    services.queueFolder(u16(exportFolder));
+    onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_EXPORT)); });
+    // Forty passes 50 ms apart: the refresh thread shows the run at work before it ends.
+    const std::string work = translation(1, TK_Work) + "(";
+    ASSERT_TRUE(eventually([&] { return stateTexts()["CAM-A"].compare(0, work.size(), work) == 0; }));
+    EXPECT_EQ("/38)", stateTexts()["CAM-A"].substr(stateTexts()["CAM-A"].size() - 4));
+    waitForRunEnd();
     std::vector<uint16_t> items;
     onUi([&] { items = dialog->getItemNumbers(); });
     ASSERT_EQ(38u, items.size());
