@@ -223,8 +223,16 @@ protected:
         }
     }
 
+    static void expectEveryItemDiffers(const std::vector<ConfigItemRecord>& fresh,
+                                       const std::vector<ConfigItemRecord>& configured)
+    {
+        ASSERT_EQ(fresh.size(), configured.size());
+        for (size_t i = 1; i + 1 < fresh.size(); ++i)
+            EXPECT_NE(fresh[i].payload, configured[i].payload) << "item " << fresh[i].itemId;
+    }
+
     // A restart takes the device away long enough for the wait's eleven failed checks.
-    static constexpr int kRestartDowntimeMs = 600;
+    static constexpr int kRestartDowntimeMs = 800;
     std::map<std::string, int> progress;
 };
 
@@ -247,10 +255,8 @@ TEST_F(WholeConfigRun, CameraAndRecorderComeBackWholeThroughBackupFiles)
 
     // The fresh devices do not hold the configurations yet.
     ASSERT_EQ(runPool({&freshCamera, &freshRecorder}, false), ConfigThreadPool::kFinished);
-    const std::vector<ConfigItemRecord> before = backupOf(freshCamera);
-    ASSERT_EQ(before.size(), cameraBackup.size());
-    for (size_t i = 1; i + 1 < before.size(); ++i)
-        EXPECT_NE(before[i].payload, cameraBackup[i].payload) << "item " << before[i].itemId;
+    expectEveryItemDiffers(backupOf(freshCamera), cameraBackup);
+    expectEveryItemDiffers(backupOf(freshRecorder), recorderBackup);
 
     ASSERT_EQ(runPool({&freshCamera}, true, backupPath("CAM-A")), ConfigThreadPool::kFinished);
     EXPECT_EQ(progress, (std::map<std::string, int>{{"CAM-B", itemsOf(kCamera)}}));
