@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <regex>
 
+#include <tinyxml.h>
+
 namespace {
 
 using namespace engine_test;
@@ -20,49 +22,50 @@ struct ItemRow {
     uint16_t number;
     const char* name;
     Takes takes;
+    const char* held; // what the emulated device holds it as (the sensor: one per scheme)
 };
 
-// Every item a user can choose, with the name the logs give it and the kinds of device that
-// hold it.
+// Every item a user can choose, with the name the logs give it, the kinds of device that hold
+// it and the emulated device's record of it.
 const ItemRow kItems[] = {
-    {2, "PPPOE", kBoth},
-    {3, "DeviceTime", kBoth},
-    {4, "MTU", kCameraOnly},
-    {5, "PTZKeyboard", kCameraOnly},
-    {6, "PTZ", kBoth},
-    {7, "NTP", kBoth},
-    {8, "DDNS", kBoth},
-    {9, "AVStream", kCameraOnly},
-    {10, "TimeZone", kBoth},
-    {11, "DeviceName", kBoth},
-    {12, "SystemLanguage", kBoth},
-    {13, "DeviceSecurity", kCameraOnly},
-    {14, "RS485Device", kBoth},
-    {15, "CMSRegisterInfo", kBoth},
-    {16, "Disk", kBoth},
-    {17, "RecordPolicy", kBoth},
-    {18, "IOAlarmEvent", kBoth},
-    {19, "DiskAlarmEvent", kBoth},
-    {20, "NetworkAlarmEvent", kCameraOnly},
-    {21, "SMTPAction", kBoth},
-    {22, "IOAlarmOutAction", kBoth},
-    {23, "CameraDevice", kCameraOnly},
-    {24, "Loudhailer", kCameraOnly},
-    {25, "SVCStream", kCameraOnly},
-    {26, "ROI", kCameraOnly},
-    {27, "BlindArea", kCameraOnly},
-    {28, "VideoOutSwitch", kCameraOnly},
-    {29, "MotionDetectEvent", kCameraOnly},
-    {30, "OSD", kCameraOnly},
-    {31, "Sensor", kCameraOnly},
-    {32, "NVRTimeReboot", kRecorderOnly},
-    {33, "ToneArm", kCameraOnly},
-    {34, "ChannelAccess", kRecorderOnly},
-    {35, "ShareLiveVideoLayout", kRecorderOnly},
-    {36, "RS232", kBoth},
-    {37, "VoiceDenoise", kCameraOnly},
-    {38, "UPNP", kBoth},
-    {39, "IPFilter", kBoth},
+    {2, "PPPOE", kBoth, "PPPoEParam"},
+    {3, "DeviceTime", kBoth, "DeviceTime"},
+    {4, "MTU", kCameraOnly, "MTUParam"},
+    {5, "PTZKeyboard", kCameraOnly, "PTZKeyboardParam"},
+    {6, "PTZ", kBoth, "PTZParamEx"},
+    {7, "NTP", kBoth, "NTPParam"},
+    {8, "DDNS", kBoth, "DDNSParam"},
+    {9, "AVStream", kCameraOnly, "AVStreamParam"},
+    {10, "TimeZone", kBoth, "TimeZoneParam"},
+    {11, "DeviceName", kBoth, "DeviceName"},
+    {12, "SystemLanguage", kBoth, "LanguageId"},
+    {13, "DeviceSecurity", kCameraOnly, "DeviceSecurityParam"},
+    {14, "RS485Device", kBoth, "RS485Device"},
+    {15, "CMSRegisterInfo", kBoth, "CMSRegisterInfoParam"},
+    {16, "Disk", kBoth, "DiskParam"},
+    {17, "RecordPolicy", kBoth, "RecordPolicy"},
+    {18, "IOAlarmEvent", kBoth, "IOAlarmEvent"},
+    {19, "DiskAlarmEvent", kBoth, "DiskAlarmEvent"},
+    {20, "NetworkAlarmEvent", kCameraOnly, "NetworkAlarmEvent"},
+    {21, "SMTPAction", kBoth, "SMTPActionParam"},
+    {22, "IOAlarmOutAction", kBoth, "IOAlarmOutActionParam"},
+    {23, "CameraDevice", kCameraOnly, "CameraDevice"},
+    {24, "Loudhailer", kCameraOnly, "LoudhailerParam"},
+    {25, "SVCStream", kCameraOnly, "SVCStreamParam"},
+    {26, "ROI", kCameraOnly, "ROIInfoParam"},
+    {27, "BlindArea", kCameraOnly, "BlindAreaParam"},
+    {28, "VideoOutSwitch", kCameraOnly, "VideoOutSwitch"},
+    {29, "MotionDetectEvent", kCameraOnly, "MotionDetectEvent"},
+    {30, "OSD", kCameraOnly, "OSDUserParam"},
+    {31, "Sensor", kCameraOnly, "SensorScheme"},
+    {32, "NVRTimeReboot", kRecorderOnly, "NVRTimeRebootParam"},
+    {33, "ToneArm", kCameraOnly, "ToneArmParam"},
+    {34, "ChannelAccess", kRecorderOnly, "ChannelAccessParam"},
+    {35, "ShareLiveVideoLayout", kRecorderOnly, "LiveVideoLayout"},
+    {36, "RS232", kBoth, "RS232Param"},
+    {37, "VoiceDenoise", kCameraOnly, "AudioProcessInfo"},
+    {38, "UPNP", kBoth, "UpnpServiceParam"},
+    {39, "IPFilter", kBoth, "NetworkPrivilegeInfo"},
 };
 
 constexpr int kCamera = 1;
@@ -118,6 +121,28 @@ std::string importLog(const std::string& id, const std::string& address, int fro
             log += resultLine(row.name, "File Not Include");
     }
     return log + resultLine("FILE_END_FLAG", "Import Success");
+}
+
+// The device's records of an item (the sensor's four schemes).
+std::vector<std::string> heldNames(const ItemRow& row)
+{
+    if (row.number != 31)
+        return {row.held};
+    std::vector<std::string> names;
+    for (int scheme = 0; scheme < 4; ++scheme)
+        names.push_back(emu::sensorSchemeItem(scheme));
+    return names;
+}
+
+// An element as one line, whatever the spacing between its tags.
+std::string compact(const std::string& element)
+{
+    TiXmlDocument document;
+    document.Parse(element.c_str());
+    TiXmlPrinter printer;
+    printer.SetStreamPrinting();
+    document.Accept(&printer);
+    return printer.Str();
 }
 
 std::string attributeOf(const std::string& payload, const std::string& name)
@@ -231,6 +256,22 @@ protected:
             EXPECT_NE(fresh[i].payload, configured[i].payload) << "item " << fresh[i].itemId;
     }
 
+    // The second device holds each item of its kind as the first does (the sensor's current
+    // scheme, which the item does not carry, aside).
+    static void expectSameRecords(const Device& first, const Device& second, int type)
+    {
+        const emu::RecordSet a = first.emulator->records();
+        const emu::RecordSet b = second.emulator->records();
+        for (const ItemRow& row : kItems) {
+            if (!takes(row, type))
+                continue;
+            for (const std::string& name : heldNames(row)) {
+                ASSERT_TRUE(a.count(name) != 0 && b.count(name) != 0) << name;
+                EXPECT_EQ(compact(b.at(name)), compact(a.at(name))) << name;
+            }
+        }
+    }
+
     // A restart takes the device away long enough for the wait's eleven failed checks.
     static constexpr int kRestartDowntimeMs = 800;
     std::map<std::string, int> progress;
@@ -272,6 +313,8 @@ TEST_F(WholeConfigRun, CameraAndRecorderComeBackWholeThroughBackupFiles)
     ASSERT_EQ(runPool({&freshCamera, &freshRecorder}, false), ConfigThreadPool::kFinished);
     expectSameItems(cameraBackup, backupOf(freshCamera), "CAM-B");
     expectSameItems(recorderBackup, backupOf(freshRecorder), "NVR-B");
+    expectSameRecords(camera, freshCamera, kCamera);
+    expectSameRecords(recorder, freshRecorder, kRecorder);
 }
 
 TEST_F(WholeConfigRun, AnotherProductModelTakesTheBackupOnlyWhenForced)
@@ -311,6 +354,7 @@ TEST_F(WholeConfigRun, AnotherProductModelTakesTheBackupOnlyWhenForced)
     EXPECT_EQ(attributeOf(after[0].payload, "ProductModel"), "EMU-IPC-2");
     for (size_t i = 1; i < after.size(); ++i)
         EXPECT_EQ(after[i].payload, cameraBackup[i].payload) << "item " << after[i].itemId;
+    expectSameRecords(camera, otherCamera, kCamera);
 }
 
 } // namespace
