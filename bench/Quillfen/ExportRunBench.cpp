@@ -9,10 +9,10 @@
 #include "emulator/DeviceProfiles.h"
 #include "NewSDK/DeviceSessionManager.h"
 #include "Quillfen/ConfigThreadPool.h"
+#include "Quillfen/PoolExportRun.h"
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,13 +72,6 @@ Devices& devices()
     return *d;
 }
 
-double peakMemoryMiB()
-{
-    struct rusage usage;
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
-
 // Every device's log tells of its outline and end flag exported.
 bool everyDeviceExported(const Devices& d)
 {
@@ -103,31 +96,17 @@ void BM_ExportOutlineAndEnd64Devices(benchmark::State& state)
     const double floorSeconds = (longest * kPassesPerDevice + 1) * kPassMs / 1000.0;
     double seconds = 0;
     for (auto _ : state) {
-        ConfigThreadPool pool;
-        pool.setDevices(d.infos);
-        pool.setItems({});
-        pool.setExportDirectory(d.folder);
-        pool.setBaseDirectory(d.folder);
-        const auto start = std::chrono::steady_clock::now();
-        pool.startExport();
-        int poolState = ConfigThreadPool::kRunning;
         std::map<std::string, int> progress;
-        while (poolState == ConfigThreadPool::kRunning) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            progress.clear();
-            pool.getState(poolState, progress);
-        }
-        const double run = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double run = bench_run::exportThroughPool(d.infos, {}, d.folder, progress);
         state.SetIterationTime(run);
         seconds += run;
         if (progress.size() != static_cast<size_t>(kDevices) || !everyDeviceExported(d))
             state.SkipWithError("not every device was exported");
-        pool.reset();
     }
     std::filesystem::remove_all(d.folder);
     state.counters["floor_s"] = floorSeconds;
     state.counters["ratio"] = seconds / state.iterations() / floorSeconds;
-    state.counters["peak_rss_MiB"] = peakMemoryMiB();
+    state.counters["peak_rss_MiB"] = bench_run::peakMemoryMiB();
 }
 
 BENCHMARK(BM_ExportOutlineAndEnd64Devices)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
