@@ -407,3 +407,27 @@ TEST_F(Repair, AnAdapterCountFromTheDeviceIsListedOnlyUpToItsLimit)
     closeRepair(repair);
     closeApp();
 }
+
+TEST_F(Repair, WithoutTheConfirmTextRestartAndRestoreSayTheirOwnFailureAndSendNothing)
+{
+    WorkWithoutEnglishKeys work({TK_Confirm});
+    CDialogRepair* repair = openRepair();
+    if (repair != nullptr)
+    {
+        services.clearRecords();
+        onUi([&] {
+            EXPECT_TRUE(ui::input::selectTreeItem(*repair, IDC_TREE_REPAIR, repair->getTree().getRootItem(1)));
+            EXPECT_TRUE(ui::input::click(repair->getRestartPage(), IDC_RESTART_BTN));
+            EXPECT_TRUE(ui::input::selectTreeItem(*repair, IDC_TREE_REPAIR, repair->getTree().getRootItem(2)));
+            EXPECT_TRUE(ui::input::click(repair->getRestorePage(), IDC_RESTORE_BTN));
+        });
+        // The two pages' texts differ, as each page has its own.
+        EXPECT_EQ((std::vector<std::string>{"Translation Failed!", "Translation Faild!"}), messages());
+        EXPECT_EQ("", result(repair->getRestartPage()));
+        EXPECT_EQ("", result(repair->getRestorePage()));
+        EXPECT_EQ(0u, device.countOf(emu::kRestart) + device.countOf(emu::kRestore));
+        closeRepair(repair);
+    }
+    closeApp();
+    ASSERT_NE(nullptr, repair);
+}
