@@ -23,7 +23,8 @@ void checkRecord(const uint8_t* data, int size, const ConfigItemRecord& record, 
     if ((data[0] & kRecordFlagNoPayload) || taken > kRecordBufferSize)
         return;
     // What the reader took writes back to a record that reads the same.
-    std::vector<uint8_t> again(kRecordBufferSize, 0);
+    // One buffer for the whole run: a fresh megabyte per record would make the run crawl.
+    static std::vector<uint8_t> again(kRecordBufferSize, 0);
     const int written = serializeConfigItemRecord(record, again.data(), kRecordBufferSize);
     QF_FUZZ_CHECK(written >= kRecordHeaderSize);
     ConfigItemRecord back;
