@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DevicesManagement/DiscoveryRecordSupport.h"
+#include "DevicesManagement/VelmorDeviceDiscoveryListener.h"
 #include "platform/NetInterfaces.h"
 
 namespace {
@@ -247,14 +248,50 @@ TEST_F(DiscoveryManagerFixture, StartEmptiesTheDataCenter)
     manager.stop();
 }
 
-TEST_F(DiscoveryManagerFixture, FailedSearchStartLeavesTheCheckRunningUntilStop)
+// A start whose search service fails stops the check it started before answering the service's
+// code; the next start with a usable service runs as usual.
+TEST_F(DiscoveryManagerFixture, FailedSearchStartStopsTheCheckItStarted)
 {
     manager.getDiscoveryService().setAdapterNames({});
     EXPECT_EQ(-661, manager.start());
     EXPECT_FALSE(manager.isRunning());
+    EXPECT_FALSE(manager.getCheckManager()->isRunning());
+    EXPECT_FALSE(manager.getDiscoveryService().isRunning());
+    EXPECT_EQ(0u, manager.getDiscoveryService().getSearchSocketCount());
+
+    manager.getDiscoveryService().setAdapterNames({"lo"});
+    ASSERT_EQ(0, manager.start());
+    EXPECT_TRUE(manager.getCheckManager()->isRunning());
+    EXPECT_TRUE(manager.getDiscoveryService().isRunning());
+    manager.stop();
+}
+
+// A search service already at work answers -11: the start stops its own check and leaves the
+// service, which it did not start, running; a check that already ran before the start stays.
+TEST_F(DiscoveryManagerFixture, SearchAlreadyRunningAnswers11AndLeavesWhatTheStartDidNotBegin)
+{
+    DeviceDiscoveryServiceImpl& service = manager.getDiscoveryService();
+    service.setDiscoveryListener(SafePointer<IDeviceDiscoveryListener>(new VelmorDeviceDiscoveryListener(
+        {1}, manager.getDataCenter(), manager.getCheckManager())));
+    InetAddr group;
+    group.setIP("234.5.6.7");
+    group.setPORT(freeUdpPortPair());
+    group.setIPProtoVer(1);
+    service.setGroupAddress(group);
+    ASSERT_EQ(0, service.start());
+
+    EXPECT_EQ(-11, manager.start());
+    EXPECT_FALSE(manager.isRunning());
+    EXPECT_FALSE(manager.getCheckManager()->isRunning());
+    EXPECT_TRUE(service.isRunning());
+
+    manager.getCheckManager()->setDataCenter(manager.getDataCenter());
+    ASSERT_EQ(0, manager.getCheckManager()->start());
+    EXPECT_EQ(-11, manager.start());
     EXPECT_TRUE(manager.getCheckManager()->isRunning());
     manager.stop();
     EXPECT_FALSE(manager.getCheckManager()->isRunning());
+    EXPECT_FALSE(service.isRunning());
 }
 
 TEST_F(DiscoveryManagerFixture, StopWaitsForTheLoginInProgress)
