@@ -53,6 +53,7 @@ bool DeviceDiscoveryManagerImpl::isRunning()
 
 int DeviceDiscoveryManagerImpl::start()
 {
+    std::lock_guard<std::mutex> control(controlLock);
     if (thread->isRunning())
         return -11;
     dataCenter->clearDevices();
@@ -103,6 +104,7 @@ int DeviceDiscoveryManagerImpl::start()
 
 void DeviceDiscoveryManagerImpl::stop()
 {
+    std::lock_guard<std::mutex> control(controlLock);
     thread->stop();
     checkManager->stop();
     discoveryService->stop();

@@ -5,6 +5,7 @@
 // each reachable device with the configured users, reads its summary and publishes it.
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "DeviceDiscoveryService/DeviceDiscoveryServiceImpl.h"
@@ -51,6 +52,8 @@ public:
     // start began: no thread of it keeps running.
     int start();
     // Ends the probe, the check and the search service; found, pending and queued devices stay.
+    // A start and a stop from two threads (the dialog's poll thread stopping a search while the
+    // UI thread starts the next) run one after the other, never interleaved.
     void stop();
     bool isRunning();
 
@@ -73,6 +76,8 @@ private:
     void publish(const DeviceBaseInfo& device);
 
     std::shared_ptr<IDiscoveryClock> clock;
+    // Serialises start and stop; the three discovery threads never take it.
+    std::mutex controlLock;
     std::unique_ptr<DeviceDiscoveryServiceImpl> discoveryService;
     VLMutex lock;
     DeviceSearchConfig searchConfig;

@@ -294,7 +294,7 @@ TEST_F(DiscoveryManagerFixture, SearchAlreadyRunningAnswers11AndLeavesWhatTheSta
     EXPECT_FALSE(service.isRunning());
 }
 
-TEST_F(DiscoveryManagerFixture, StopWaitsForTheLoginInProgress)
+TEST_F(DiscoveryManagerFixture, StopWaitsForTheLoginInProgressAndAStartMeanwhileWaitsForTheStop)
 {
     std::mutex gate;
     std::condition_variable changed;
@@ -329,16 +329,29 @@ TEST_F(DiscoveryManagerFixture, StopWaitsForTheLoginInProgress)
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_FALSE(stopped.load());
+    // A start meanwhile (the next search, from another thread) waits for the stop to end rather
+    // than running into it: it answers 0, and the discovery it started runs whole afterwards.
+    std::atomic<int> started{1};
+    std::thread starter([&] { started = manager.start(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(1, started.load());
     {
         std::lock_guard<std::mutex> lock(gate);
         release = true;
     }
     changed.notify_all();
     stopper.join();
+    starter.join();
     EXPECT_TRUE(stopped.load());
     // The pass that was under way finished and published.
     ASSERT_EQ(1u, listener->states().size());
     EXPECT_EQ(4, listener->states()[0].getState());
+    EXPECT_EQ(0, started.load());
+    EXPECT_TRUE(manager.isRunning());
+    EXPECT_TRUE(manager.getCheckManager()->isRunning());
+    EXPECT_TRUE(manager.getDiscoveryService().isRunning());
+    EXPECT_EQ(1u, manager.getDiscoveryService().getSearchSocketCount());
+    manager.stop();
 }
 
 } // namespace
