@@ -53,14 +53,21 @@ bool DeviceDiscoveryManagerImpl::isRunning()
 
 int DeviceDiscoveryManagerImpl::start()
 {
+    std::lock_guard<std::mutex> control(controlLock);
     if (thread->isRunning())
         return -11;
     dataCenter->clearDevices();
 
     checkManager->setDataCenter(dataCenter);
+    // A check already at work was not begun here: a failure below leaves it as it was.
+    const bool checkWasRunning = checkManager->isRunning();
     int result = checkManager->start();
     if (result != 0)
         return result;
+    const auto stopCheck = [&] {
+        if (!checkWasRunning)
+            checkManager->stop();
+    };
 
     std::vector<int> deviceTypes;
     {
@@ -77,13 +84,27 @@ int DeviceDiscoveryManagerImpl::start()
     }
     result = discoveryService->start();
     if (result != 0)
+    {
+        // -11: the service runs on behalf of someone else and is left alone. Any other code
+        // may leave the sockets of the adapters opened before the failing one: they are closed.
+        if (result != -11)
+            discoveryService->stop();
+        stopCheck();
         return result;
+    }
 
-    return thread->start() ? 0 : -12;
+    if (!thread->start())
+    {
+        discoveryService->stop();
+        stopCheck();
+        return -12;
+    }
+    return 0;
 }
 
 void DeviceDiscoveryManagerImpl::stop()
 {
+    std::lock_guard<std::mutex> control(controlLock);
     thread->stop();
     checkManager->stop();
     discoveryService->stop();

@@ -5,6 +5,7 @@
 // each reachable device with the configured users, reads its summary and publishes it.
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "DeviceDiscoveryService/DeviceDiscoveryServiceImpl.h"
@@ -47,9 +48,12 @@ public:
     void setSearchConfig(const std::vector<int>& deviceTypes, const std::vector<UserParam>& users);
 
     // 0 when discovery runs; -11 already running; -9, -12 from the check; the search
-    // service's codes; -12 when the probe thread fails to start.
+    // service's codes; -12 when the probe thread fails to start. A failure stops what this
+    // start began: no thread of it keeps running.
     int start();
     // Ends the probe, the check and the search service; found, pending and queued devices stay.
+    // A start and a stop from two threads (the dialog's poll thread stopping a search while the
+    // UI thread starts the next) run one after the other, never interleaved.
     void stop();
     bool isRunning();
 
@@ -72,6 +76,8 @@ private:
     void publish(const DeviceBaseInfo& device);
 
     std::shared_ptr<IDiscoveryClock> clock;
+    // Serialises start and stop; the three discovery threads never take it.
+    std::mutex controlLock;
     std::unique_ptr<DeviceDiscoveryServiceImpl> discoveryService;
     VLMutex lock;
     DeviceSearchConfig searchConfig;

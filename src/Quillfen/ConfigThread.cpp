@@ -98,9 +98,10 @@ void ConfigThread::setHandlerFactory(HandlerFactory factory)
 
 bool ConfigThread::startThread(GThread& thread, int runningState)
 {
+    std::lock_guard<std::mutex> guard(m_controlLock);
     if (thread.isRunning())
         return true;
-    prepareRun();
+    clearRun();
     // The state is set before the thread can run its first pass, which may end the run.
     m_state = runningState;
     if (!thread.start()) {
@@ -122,6 +123,7 @@ bool ConfigThread::startImport()
 
 void ConfigThread::stopExport()
 {
+    std::lock_guard<std::mutex> guard(m_controlLock);
     m_exportThread->stop();
     // The device in progress keeps its earlier backup; its unfinished new one goes.
     if (m_exportFileCreated)
@@ -130,6 +132,7 @@ void ConfigThread::stopExport()
 
 void ConfigThread::stopImport()
 {
+    std::lock_guard<std::mutex> guard(m_controlLock);
     m_importThread->stop();
 }
 
@@ -139,6 +142,12 @@ bool ConfigThread::isRunning()
 }
 
 void ConfigThread::prepareRun()
+{
+    std::lock_guard<std::mutex> guard(m_controlLock);
+    clearRun();
+}
+
+void ConfigThread::clearRun()
 {
     m_itemsDone = 0;
     m_deviceIndex = 0;
@@ -159,11 +168,36 @@ void ConfigThread::prepareRun()
 
 void ConfigThread::reset()
 {
-    prepareRun();
+    std::lock_guard<std::mutex> guard(m_controlLock);
+    clearRun();
     m_sessionHandle = 0;
     clearRestartWait();
     m_forceImport = 0;
     m_devices.clear();
+}
+
+void ConfigThread::setDevices(const std::vector<DeviceBaseInfo>& devices)
+{
+    std::lock_guard<std::mutex> guard(m_controlLock);
+    m_devices = devices;
+}
+
+void ConfigThread::setForceImport(int force)
+{
+    std::lock_guard<std::mutex> guard(m_controlLock);
+    m_forceImport = force;
+}
+
+std::vector<DeviceBaseInfo> ConfigThread::getDevices()
+{
+    std::lock_guard<std::mutex> guard(m_controlLock);
+    return m_devices;
+}
+
+int ConfigThread::getForceImport()
+{
+    std::lock_guard<std::mutex> guard(m_controlLock);
+    return m_forceImport;
 }
 
 void ConfigThread::setItems(const std::vector<uint16_t>& items)

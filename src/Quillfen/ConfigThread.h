@@ -13,7 +13,10 @@
 //
 // The worker keeps, per device identifier, the number of items finished; the pool reads it
 // under progressLock. The application calls the setters and the starts only while the
-// worker's threads do not run.
+// worker's threads do not run. The starts, the stops, reset and the devices and force flag are
+// serialised by controlLock, so that a stop and a reset from two threads (the dialog closing
+// while its refresh thread empties the pool) do not act on the worker at once; the worker's
+// own threads never take it.
 
 #include "Domain/DeviceBaseInfo.h"
 #include "Quillfen/ConfigItemRecord.h"
@@ -25,6 +28,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -81,15 +85,15 @@ public:
 
     // 0 first, the chosen numbers (while the list holds at most 511), 1 last (likewise).
     void setItems(const std::vector<uint16_t>& items);
-    void setDevices(const std::vector<DeviceBaseInfo>& devices) { m_devices = devices; }
+    void setDevices(const std::vector<DeviceBaseInfo>& devices);
     void setExportDirectory(const std::string& folder) { m_exportDirectory = folder; }
     void setImportFile(const std::string& path) { m_importFile = path; }
     void setBaseDirectory(const std::string& folder) { m_baseDirectory = folder; }
-    void setForceImport(int force) { m_forceImport = force; }
+    void setForceImport(int force);
 
     const std::vector<uint16_t>& getItems() const { return m_items; }
-    const std::vector<DeviceBaseInfo>& getDevices() const { return m_devices; }
-    int getForceImport() const { return m_forceImport; }
+    std::vector<DeviceBaseInfo> getDevices();
+    int getForceImport();
 
     // Under progressLock: the state and a copy of the progress.
     void getProgress(std::map<std::string, int>& progress, int& state);
@@ -121,6 +125,8 @@ private:
     enum class RestartWait { Waiting, Back, GaveUp };
 
     bool startThread(GThread& thread, int runningState);
+    // prepareRun's work; the caller holds controlLock.
+    void clearRun();
     // The start of every pass: the pause, the end of the run when no device is left (the
     // state given, 1), the current device, its log (a log that cannot be made finishes the
     // device, 0). kPassGoesOn when the pass goes on with the device.
@@ -137,6 +143,7 @@ private:
     void pause(int milliseconds);
     std::string deviceId() const { return m_currentDevice.getDeviceId(); }
 
+    std::mutex m_controlLock;
     SafePointer<GThread> m_exportThread;
     SafePointer<GThread> m_importThread;
     DeviceBaseInfo m_currentDevice;

@@ -10,6 +10,7 @@ ConfigThreadPool::ConfigThreadPool()
 
 ConfigThreadPool::~ConfigThreadPool()
 {
+    std::lock_guard<std::mutex> guard(m_lock);
     for (const SafePointer<ConfigThread>& worker : m_workers) {
         worker->stopImport();
         worker->stopExport();
@@ -18,6 +19,7 @@ ConfigThreadPool::~ConfigThreadPool()
 
 void ConfigThreadPool::setDevices(const std::vector<DeviceBaseInfo>& devices)
 {
+    std::lock_guard<std::mutex> guard(m_lock);
     const size_t share = devices.size() / 2 + 1;
     size_t next = 0;
     for (const SafePointer<ConfigThread>& worker : m_workers) {
@@ -33,36 +35,42 @@ void ConfigThreadPool::setDevices(const std::vector<DeviceBaseInfo>& devices)
 
 void ConfigThreadPool::setItems(const std::vector<uint16_t>& items)
 {
+    std::lock_guard<std::mutex> guard(m_lock);
     for (const SafePointer<ConfigThread>& worker : m_workers)
         worker->setItems(items);
 }
 
 void ConfigThreadPool::setExportDirectory(const std::string& folder)
 {
+    std::lock_guard<std::mutex> guard(m_lock);
     for (const SafePointer<ConfigThread>& worker : m_workers)
         worker->setExportDirectory(folder);
 }
 
 void ConfigThreadPool::setImportFile(const std::string& path)
 {
+    std::lock_guard<std::mutex> guard(m_lock);
     for (const SafePointer<ConfigThread>& worker : m_workers)
         worker->setImportFile(path);
 }
 
 void ConfigThreadPool::setBaseDirectory(const std::string& folder)
 {
+    std::lock_guard<std::mutex> guard(m_lock);
     for (const SafePointer<ConfigThread>& worker : m_workers)
         worker->setBaseDirectory(folder);
 }
 
 void ConfigThreadPool::setForceImport(int force)
 {
+    std::lock_guard<std::mutex> guard(m_lock);
     for (const SafePointer<ConfigThread>& worker : m_workers)
         worker->setForceImport(force);
 }
 
 bool ConfigThreadPool::startExport()
 {
+    std::lock_guard<std::mutex> guard(m_lock);
     for (const SafePointer<ConfigThread>& worker : m_workers)
         worker->startExport();
     return true;
@@ -70,6 +78,7 @@ bool ConfigThreadPool::startExport()
 
 bool ConfigThreadPool::startImport()
 {
+    std::lock_guard<std::mutex> guard(m_lock);
     for (const SafePointer<ConfigThread>& worker : m_workers)
         worker->startImport();
     return true;
@@ -77,6 +86,7 @@ bool ConfigThreadPool::startImport()
 
 bool ConfigThreadPool::stopExport()
 {
+    std::lock_guard<std::mutex> guard(m_lock);
     for (const SafePointer<ConfigThread>& worker : m_workers)
         worker->stopExport();
     return true;
@@ -84,6 +94,7 @@ bool ConfigThreadPool::stopExport()
 
 bool ConfigThreadPool::stopImport()
 {
+    std::lock_guard<std::mutex> guard(m_lock);
     for (const SafePointer<ConfigThread>& worker : m_workers)
         worker->stopImport();
     return true;
@@ -91,6 +102,7 @@ bool ConfigThreadPool::stopImport()
 
 void ConfigThreadPool::getState(int& state, std::map<std::string, int>& progress)
 {
+    std::lock_guard<std::mutex> guard(m_lock);
     std::vector<int> states;
     for (const SafePointer<ConfigThread>& worker : m_workers) {
         std::map<std::string, int> part;
@@ -120,6 +132,7 @@ int ConfigThreadPool::combineStates(const std::vector<int>& states)
 
 void ConfigThreadPool::reset()
 {
+    std::lock_guard<std::mutex> guard(m_lock);
     for (const SafePointer<ConfigThread>& worker : m_workers) {
         // A pass still in progress finishes before the worker is emptied.
         worker->stopImport();

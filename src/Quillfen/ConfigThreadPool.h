@@ -6,13 +6,17 @@
 // and gives one combined state and the merged per-device progress.
 //
 // The setters and the starts are called while no worker thread runs; getState is called by the
-// application's refresh thread while they run.
+// application's refresh thread while they run. Every operation holds the pool's lock for its
+// whole course, so that a reset or a state read covers both workers at once and the dialog's
+// close (the stops) and its refresh thread (getState, reset) never act on a worker together.
+// The workers' threads never take the lock: a stop that waits for a pass cannot deadlock.
 
 #include "Domain/DeviceBaseInfo.h"
 #include "Technic/SafePointer.h"
 
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -63,5 +67,6 @@ public:
     const SafePointer<ConfigThread>& getWorker(size_t index) const { return m_workers[index]; }
 
 private:
+    std::mutex m_lock;
     std::vector<SafePointer<ConfigThread>> m_workers;
 };

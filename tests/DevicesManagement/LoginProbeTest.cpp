@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DevicesManagement/DiscoveryRecordSupport.h"
+#include "DevicesManagement/VelmorDeviceDiscoveryListener.h"
 #include "platform/NetInterfaces.h"
 
 namespace {
@@ -247,17 +248,53 @@ TEST_F(DiscoveryManagerFixture, StartEmptiesTheDataCenter)
     manager.stop();
 }
 
-TEST_F(DiscoveryManagerFixture, FailedSearchStartLeavesTheCheckRunningUntilStop)
+// A start whose search service fails stops the check it started before answering the service's
+// code; the next start with a usable service runs as usual.
+TEST_F(DiscoveryManagerFixture, FailedSearchStartStopsTheCheckItStarted)
 {
     manager.getDiscoveryService().setAdapterNames({});
     EXPECT_EQ(-661, manager.start());
     EXPECT_FALSE(manager.isRunning());
+    EXPECT_FALSE(manager.getCheckManager()->isRunning());
+    EXPECT_FALSE(manager.getDiscoveryService().isRunning());
+    EXPECT_EQ(0u, manager.getDiscoveryService().getSearchSocketCount());
+
+    manager.getDiscoveryService().setAdapterNames({"lo"});
+    ASSERT_EQ(0, manager.start());
+    EXPECT_TRUE(manager.getCheckManager()->isRunning());
+    EXPECT_TRUE(manager.getDiscoveryService().isRunning());
+    manager.stop();
+}
+
+// A search service already at work answers -11: the start stops its own check and leaves the
+// service, which it did not start, running; a check that already ran before the start stays.
+TEST_F(DiscoveryManagerFixture, SearchAlreadyRunningAnswers11AndLeavesWhatTheStartDidNotBegin)
+{
+    DeviceDiscoveryServiceImpl& service = manager.getDiscoveryService();
+    service.setDiscoveryListener(SafePointer<IDeviceDiscoveryListener>(new VelmorDeviceDiscoveryListener(
+        {1}, manager.getDataCenter(), manager.getCheckManager())));
+    InetAddr group;
+    group.setIP("234.5.6.7");
+    group.setPORT(freeUdpPortPair());
+    group.setIPProtoVer(1);
+    service.setGroupAddress(group);
+    ASSERT_EQ(0, service.start());
+
+    EXPECT_EQ(-11, manager.start());
+    EXPECT_FALSE(manager.isRunning());
+    EXPECT_FALSE(manager.getCheckManager()->isRunning());
+    EXPECT_TRUE(service.isRunning());
+
+    manager.getCheckManager()->setDataCenter(manager.getDataCenter());
+    ASSERT_EQ(0, manager.getCheckManager()->start());
+    EXPECT_EQ(-11, manager.start());
     EXPECT_TRUE(manager.getCheckManager()->isRunning());
     manager.stop();
     EXPECT_FALSE(manager.getCheckManager()->isRunning());
+    EXPECT_FALSE(service.isRunning());
 }
 
-TEST_F(DiscoveryManagerFixture, StopWaitsForTheLoginInProgress)
+TEST_F(DiscoveryManagerFixture, StopWaitsForTheLoginInProgressAndAStartMeanwhileWaitsForTheStop)
 {
     std::mutex gate;
     std::condition_variable changed;
@@ -292,16 +329,29 @@ TEST_F(DiscoveryManagerFixture, StopWaitsForTheLoginInProgress)
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_FALSE(stopped.load());
+    // A start meanwhile (the next search, from another thread) waits for the stop to end rather
+    // than running into it: it answers 0, and the discovery it started runs whole afterwards.
+    std::atomic<int> started{1};
+    std::thread starter([&] { started = manager.start(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(1, started.load());
     {
         std::lock_guard<std::mutex> lock(gate);
         release = true;
     }
     changed.notify_all();
     stopper.join();
+    starter.join();
     EXPECT_TRUE(stopped.load());
     // The pass that was under way finished and published.
     ASSERT_EQ(1u, listener->states().size());
     EXPECT_EQ(4, listener->states()[0].getState());
+    EXPECT_EQ(0, started.load());
+    EXPECT_TRUE(manager.isRunning());
+    EXPECT_TRUE(manager.getCheckManager()->isRunning());
+    EXPECT_TRUE(manager.getDiscoveryService().isRunning());
+    EXPECT_EQ(1u, manager.getDiscoveryService().getSearchSocketCount());
+    manager.stop();
 }
 
 } // namespace

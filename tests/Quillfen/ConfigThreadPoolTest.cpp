@@ -1,8 +1,11 @@
 // The worker pool: how it splits the devices, how it combines the workers' states, whole runs
-// through both workers, and a reset that waits for the pass in progress.
+// through both workers, a reset that waits for the pass in progress, and a reset, stops and
+// state reads from three threads at once, as the dialog's close meets its refresh thread.
 
 #include "Quillfen/ConfigThreadPool.h"
 #include "Quillfen/EngineFixture.h"
+
+#include <atomic>
 
 namespace {
 
@@ -167,6 +170,66 @@ TEST_F(PoolRun, ResetDuringARunWaitsForThePassInProgress)
     EXPECT_EQ(state, ConfigThreadPool::kFinished);
     EXPECT_TRUE(progress.empty());
     EXPECT_FALSE(TempDir::exists(exportDir + "/.Config ID A1.part"));
+}
+
+// The refresh thread empties the pool while the dialog's close stops it and the state is read:
+// each read sees the pool either before the reset or after it, never one worker emptied and
+// the other still holding its run; afterwards nothing runs and no unfinished backup stays.
+TEST_F(PoolRun, ResetStopsAndStateReadsOnOtherThreadsSeeTheWholePool)
+{
+    addDevice("A1", "127.0.0.5");
+    addDevice("B2", "127.0.0.6");
+    // The second worker's only device answers slowly: its pass outlasts the first worker's.
+    Device& slow = addDevice("C3", "127.0.0.7");
+    slow.emulator->setReplyDelay(300);
+    ConfigThreadPool pool;
+    preparePool(pool, {3, 7});
+    ASSERT_TRUE(pool.startExport());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::map<std::string, int> progress;
+    int state = 0;
+    while (std::chrono::steady_clock::now() < deadline && !(progress.count("A1") && progress.count("C3"))) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        progress.clear();
+        pool.getState(state, progress);
+    }
+    ASSERT_TRUE(progress.count("A1") && progress.count("C3"));
+    ASSERT_EQ(state, ConfigThreadPool::kRunning);
+
+    std::atomic<int> done{0};
+    std::thread refresh([&] {
+        pool.reset();
+        ++done;
+    });
+    std::thread close([&] {
+        pool.stopImport();
+        pool.stopExport();
+        ++done;
+    });
+    std::vector<std::string> partial;
+    while (done < 2) {
+        progress.clear();
+        pool.getState(state, progress);
+        if (!progress.empty() && (!progress.count("A1") || !progress.count("C3"))) {
+            std::string seen;
+            for (const auto& entry : progress)
+                seen += entry.first + " ";
+            partial.push_back(seen);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    refresh.join();
+    close.join();
+    EXPECT_TRUE(partial.empty()) << partial.size() << " reads saw part of the pool, first: " << (partial.empty() ? "" : partial.front());
+
+    EXPECT_FALSE(pool.getWorker(0)->isRunning());
+    EXPECT_FALSE(pool.getWorker(1)->isRunning());
+    progress.clear();
+    pool.getState(state, progress);
+    EXPECT_EQ(state, ConfigThreadPool::kFinished);
+    EXPECT_TRUE(progress.empty());
+    for (const char* id : {"A1", "B2", "C3"})
+        EXPECT_FALSE(TempDir::exists(exportDir + "/.Config ID " + id + ".part")) << id;
 }
 
 } // namespace
