@@ -3,6 +3,7 @@
 #include "UiModel/Dialog.h"
 #include "UiModel/UiThread.h"
 #include "UiModel/UserInput.h"
+#include "DrawnList.h"
 #include "Pictures.h"
 
 #include <wx/button.h>
@@ -17,10 +18,12 @@
 #include <wx/panel.h>
 #include <wx/settings.h>
 #include <wx/statbox.h>
+#include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace wxview {
@@ -221,25 +224,43 @@ private:
 
 } // namespace
 
-DialogView::DialogView(ui::UiThread& model, ui::Dialog& dialog, wxWindow* parent)
-    : m_model(model), m_dialog(&dialog), m_handle(0), m_timer(this), m_link(std::make_shared<Link>())
+DialogSurface::DialogSurface(ui::UiThread& model, ui::Dialog& dialog, wxWindow* parent, DialogView* frame)
+    : m_model(model), m_frame(frame), m_dialog(&dialog), m_handle(0), m_timer(this), m_link(std::make_shared<Link>())
 {
-    m_link->view = this;
+    m_link->surface = this;
     m_model.invoke([&] {
         m_handle = m_dialog->getHandle();
         m_snapshot = takeSnapshot(*m_dialog);
     }, kModelWaitMs);
-    Create(parent, wxID_ANY, wxText(m_snapshot.caption), wxDefaultPosition, wxDefaultSize,
-           frameStyle(m_snapshot.windowStyle));
-    m_surface = new wxPanel(this, wxID_ANY);
-    m_surface->SetBackgroundStyle(wxBG_STYLE_PAINT);
-    m_surface->Bind(wxEVT_PAINT, &DialogView::paintBackdrop, this);
-    m_surface->Bind(wxEVT_LEFT_DOWN, &DialogView::onSurfaceMouse, this);
-    m_surface->Bind(wxEVT_MOTION, &DialogView::onSurfaceMouse, this);
-    m_surface->Bind(wxEVT_LEFT_UP, &DialogView::onSurfaceMouse, this);
+    Create(parent, wxID_ANY);
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &DialogSurface::paintBackdrop, this);
+    Bind(wxEVT_LEFT_DOWN, &DialogSurface::onSurfaceMouse, this);
+    Bind(wxEVT_MOTION, &DialogSurface::onSurfaceMouse, this);
+    Bind(wxEVT_LEFT_UP, &DialogSurface::onSurfaceMouse, this);
     measureFont();
     build();
-    Bind(wxEVT_TIMER, &DialogView::onTimer, this);
+    Bind(wxEVT_TIMER, &DialogSurface::onTimer, this);
+    m_timer.Start(kRefreshMs);
+}
+
+DialogSurface::~DialogSurface()
+{
+    m_timer.Stop();
+    std::lock_guard<std::mutex> guard(m_link->lock);
+    m_link->surface = nullptr;
+}
+
+DialogView::DialogView(ui::UiThread& model, ui::Dialog& dialog, wxWindow* parent)
+{
+    // The frame's style comes from the template, which the surface reads first.
+    ui::DialogTemplate resource;
+    model.invoke([&] { resource = dialog.getTemplate(); }, kModelWaitMs);
+    Create(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, frameStyle(resource.style));
+    m_surface = new DialogSurface(model, dialog, this, this);
+    SetTitle(wxText(m_surface->snapshot().caption));
+    SetClientSize(m_surface->templateSize());
+    Centre();
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
         if (!event.CanVeto())
         {
@@ -249,17 +270,27 @@ DialogView::DialogView(ui::UiThread& model, ui::Dialog& dialog, wxWindow* parent
         event.Veto(); // the model decides; the window goes when the dialog does
         forward([](ui::Dialog& d) { ui::input::systemCommand(d, ui::SC_CLOSE); });
     });
-    m_timer.Start(kRefreshMs);
 }
 
-DialogView::~DialogView()
+void DialogView::follow(const DialogSnapshot& now, const DialogSnapshot& before)
 {
-    m_timer.Stop();
-    std::lock_guard<std::mutex> guard(m_link->lock);
-    m_link->view = nullptr;
+    if (now.caption != before.caption)
+        SetTitle(wxText(now.caption));
+    if (now.enabled != before.enabled)
+        Enable(now.enabled);
+    if (now.minimized != before.minimized)
+        Iconize(now.minimized);
+    // A modeless window that the model hides goes; the host shows it again when it comes back.
+    if (!now.visible)
+        dialogGone();
 }
 
-void DialogView::measureFont()
+void DialogView::dialogGone()
+{
+    Destroy();
+}
+
+void DialogSurface::measureFont()
 {
     const std::string face = m_snapshot.fontFace.empty() ? std::string("Sans") : m_snapshot.fontFace;
     m_font = wxFont(wxFontInfo(m_snapshot.fontSize > 0 ? m_snapshot.fontSize : 8).FaceName(wxString::FromUTF8(face.c_str())));
@@ -278,30 +309,90 @@ void DialogView::measureFont()
     }
 }
 
-wxRect DialogView::toPixels(const ui::DialogUnits& units) const
+wxRect DialogSurface::toPixels(const ui::DialogUnits& units) const
 {
     return wxRect(units.x * m_baseX / 4, units.y * m_baseY / 8, units.width * m_baseX / 4,
                   units.height * m_baseY / 8);
 }
 
-void DialogView::build()
+void DialogSurface::build()
 {
-    m_surface->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-    SetClientSize(toPixels(ui::DialogUnits{0, 0, m_snapshot.widthUnits, m_snapshot.heightUnits}).GetSize());
+    SetBackgroundColour(m_snapshot.hasBackground ? colourOf(m_snapshot.background)
+                                                 : wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    SetSize(templateSize());
     for (const ControlSnapshot& control : m_snapshot.controls)
         makeWidget(control);
     for (const ControlSnapshot& control : m_snapshot.controls)
         apply(control, nullptr);
-    Centre();
+    updatePages(m_snapshot.pages);
 }
 
-wxWindow* DialogView::widget(int id) const
+wxSize DialogSurface::templateSize() const
+{
+    return toPixels(ui::DialogUnits{0, 0, m_snapshot.widthUnits, m_snapshot.heightUnits}).GetSize();
+}
+
+DialogSurface* DialogSurface::page(int templateId) const
+{
+    for (const PageSnapshot& p : m_snapshot.pages)
+        if (p.templateId == templateId)
+        {
+            auto it = m_pages.find(p.handle);
+            if (it != m_pages.end())
+                return it->second;
+        }
+    return nullptr;
+}
+
+void DialogSurface::updatePages(const std::vector<PageSnapshot>& pages)
+{
+    // Pages that no longer exist go; new ones get a surface of their own.
+    for (auto it = m_pages.begin(); it != m_pages.end();)
+    {
+        const bool stays = std::any_of(pages.begin(), pages.end(), [&](const PageSnapshot& p) { return p.handle == it->first; });
+        if (stays)
+        {
+            ++it;
+            continue;
+        }
+        it->second->Destroy();
+        it = m_pages.erase(it);
+    }
+    for (const PageSnapshot& p : pages)
+    {
+        auto it = m_pages.find(p.handle);
+        DialogSurface* surface = nullptr;
+        if (it == m_pages.end())
+        {
+            surface = new DialogSurface(m_model, *p.dialog, this, nullptr);
+            m_pages[p.handle] = surface;
+        }
+        else
+            surface = it->second;
+        placePage(*surface, p);
+    }
+}
+
+void DialogSurface::placePage(DialogSurface& surface, const PageSnapshot& page)
+{
+    // Pixels as the model places them; a page that reaches its parent's edge does so here too.
+    const wxSize client = GetClientSize();
+    const int width = page.reachesRight ? client.x - page.left : page.width;
+    const int height = page.reachesBottom ? client.y - page.top : page.height;
+    const wxRect rect(page.left, page.top, std::max(width, 1), std::max(height, 1));
+    if (surface.GetRect() != rect)
+        surface.SetSize(rect);
+    if (surface.IsShown() != page.shown)
+        surface.Show(page.shown);
+}
+
+wxWindow* DialogSurface::widget(int id) const
 {
     auto it = m_widgets.find(id);
     return it == m_widgets.end() ? nullptr : it->second;
 }
 
-void DialogView::forward(std::function<void(ui::Dialog&)> action)
+void DialogSurface::forward(std::function<void(ui::Dialog&)> action)
 {
     ui::UiApplication* app = m_model.application();
     if (!app || !m_handle)
@@ -314,7 +405,7 @@ void DialogView::forward(std::function<void(ui::Dialog&)> action)
     }, handle);
 }
 
-void DialogView::makeWidget(const ControlSnapshot& c)
+void DialogSurface::makeWidget(const ControlSnapshot& c)
 {
     const wxRect r = toPixels(c.units);
     const int id = c.id;
@@ -324,10 +415,10 @@ void DialogView::makeWidget(const ControlSnapshot& c)
     case ui::ControlKind::PushButton: {
         if (c.style & ui::CS_OWNER_DRAW)
         {
-            w = new PictureButton(m_surface, r, underlay(), [this, id] { forward([id](ui::Dialog& d) { ui::input::click(d, id); }); });
+            w = new PictureButton(this, r, underlay(), [this, id] { forward([id](ui::Dialog& d) { ui::input::click(d, id); }); });
             break;
         }
-        auto* b = new wxButton(m_surface, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize());
+        auto* b = new wxButton(this, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize());
         if (c.style & ui::CS_DEFAULT_BUTTON)
             b->SetDefault();
         b->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) { forward([id](ui::Dialog& d) { ui::input::click(d, id); }); });
@@ -335,26 +426,35 @@ void DialogView::makeWidget(const ControlSnapshot& c)
         break;
     }
     case ui::ControlKind::CheckBox: {
-        auto* b = new wxCheckBox(m_surface, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize());
+        auto* b = new wxCheckBox(this, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize());
         b->Bind(wxEVT_CHECKBOX, [this, id](wxCommandEvent&) { forward([id](ui::Dialog& d) { ui::input::click(d, id); }); });
         w = b;
         break;
     }
     case ui::ControlKind::GroupBox:
-        w = new wxStaticBox(m_surface, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize());
+        w = new wxStaticBox(this, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize());
         break;
     case ui::ControlKind::Static:
-        if (c.painted)
+        if (c.style & ui::CS_ETCHED_FRAME)
         {
-            w = new PaintedStatic(m_surface, r, underlay());
+            // A separator: an etched line along the longer side.
+            const bool vertical = c.units.height > c.units.width;
+            w = new wxStaticLine(this, wxID_ANY, r.GetPosition(),
+                                 vertical ? wxSize(-1, r.height) : wxSize(r.width, -1),
+                                 vertical ? wxLI_VERTICAL : wxLI_HORIZONTAL);
             break;
         }
-        w = new wxStaticText(m_surface, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize(), wxST_NO_AUTORESIZE);
+        if (c.painted)
+        {
+            w = new PaintedStatic(this, r, underlay());
+            break;
+        }
+        w = new wxStaticText(this, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize(), wxST_NO_AUTORESIZE);
         break;
     case ui::ControlKind::Edit:
     case ui::ControlKind::IPAddress: {
         const long style = c.password ? wxTE_PASSWORD : 0;
-        auto* t = new wxTextCtrl(m_surface, wxID_ANY, wxEmptyString, r.GetPosition(), r.GetSize(), style);
+        auto* t = new wxTextCtrl(this, wxID_ANY, wxEmptyString, r.GetPosition(), r.GetSize(), style);
         const bool address = c.kind == ui::ControlKind::IPAddress;
         t->Bind(wxEVT_TEXT, [this, id, t, address](wxCommandEvent&) {
             const wxString value = t->GetValue();
@@ -378,9 +478,9 @@ void DialogView::makeWidget(const ControlSnapshot& c)
         const wxRect closed(r.GetPosition(), wxSize(r.width, -1));
         wxControlWithItems* box = nullptr;
         if (c.style & ui::CS_DROP_DOWN)
-            box = new wxComboBox(m_surface, wxID_ANY, wxEmptyString, closed.GetPosition(), closed.GetSize(), 0, nullptr, wxCB_READONLY);
+            box = new wxComboBox(this, wxID_ANY, wxEmptyString, closed.GetPosition(), closed.GetSize(), 0, nullptr, wxCB_READONLY);
         else
-            box = new wxChoice(m_surface, wxID_ANY, closed.GetPosition(), closed.GetSize());
+            box = new wxChoice(this, wxID_ANY, closed.GetPosition(), closed.GetSize());
         box->Bind(box->IsKindOf(wxCLASSINFO(wxComboBox)) ? wxEVT_COMBOBOX : wxEVT_CHOICE, [this, id](wxCommandEvent& e) {
             const int index = e.GetSelection();
             forward([id, index](ui::Dialog& d) { ui::input::selectComboItem(d, id, index); });
@@ -389,10 +489,22 @@ void DialogView::makeWidget(const ControlSnapshot& c)
         break;
     }
     case ui::ControlKind::ListView: {
+        if (c.style & ui::CS_OWNER_DRAW_FIXED)
+        {
+            w = new DrawnList(this, r, [this, id](int item, int subItem, unsigned flags, bool twice) {
+                forward([id, item, subItem, flags, twice](ui::Dialog& d) {
+                    if (twice)
+                        ui::input::doubleClickListItem(d, id, item, subItem, flags);
+                    else
+                        ui::input::clickListItem(d, id, item, subItem, flags);
+                });
+            });
+            break;
+        }
         long style = wxLC_REPORT | wxBORDER_SUNKEN;
         if (c.style & ui::CS_SINGLE_SELECTION)
             style |= wxLC_SINGLE_SEL;
-        auto* list = new wxListCtrl(m_surface, wxID_ANY, r.GetPosition(), r.GetSize(), style);
+        auto* list = new wxListCtrl(this, wxID_ANY, r.GetPosition(), r.GetSize(), style);
         list->Bind(wxEVT_LIST_ITEM_SELECTED, [this, id](wxListEvent& e) {
             const int item = static_cast<int>(e.GetIndex());
             forward([id, item](ui::Dialog& d) { ui::input::clickListItem(d, id, item, 0, ui::LVHT_ONITEMLABEL); });
@@ -411,7 +523,7 @@ void DialogView::makeWidget(const ControlSnapshot& c)
         break;
     }
     case ui::ControlKind::TabControl: {
-        auto* book = new wxNotebook(m_surface, wxID_ANY, r.GetPosition(), r.GetSize());
+        auto* book = new wxNotebook(this, wxID_ANY, r.GetPosition(), r.GetSize());
         book->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this, id, book](wxBookCtrlEvent& e) {
             if (e.GetEventObject() != book)
                 return;
@@ -422,7 +534,7 @@ void DialogView::makeWidget(const ControlSnapshot& c)
         break;
     }
     case ui::ControlKind::TreeView: {
-        auto* tree = new wxTreeCtrl(m_surface, wxID_ANY, r.GetPosition(), r.GetSize(),
+        auto* tree = new wxTreeCtrl(this, wxID_ANY, r.GetPosition(), r.GetSize(),
                                     wxTR_HIDE_ROOT | wxTR_SINGLE | wxTR_NO_LINES | wxBORDER_SUNKEN);
         tree->AddRoot("");
         tree->Bind(wxEVT_TREE_SEL_CHANGED, [this, id, tree](wxTreeEvent& e) {
@@ -452,7 +564,7 @@ void DialogView::makeWidget(const ControlSnapshot& c)
     }
 }
 
-void DialogView::apply(const ControlSnapshot& c, const ControlSnapshot* before)
+void DialogSurface::apply(const ControlSnapshot& c, const ControlSnapshot* before)
 {
     wxWindow* w = c.id >= 0 ? widget(c.id) : nullptr;
     if (!w)
@@ -470,6 +582,19 @@ void DialogView::apply(const ControlSnapshot& c, const ControlSnapshot* before)
     {
         painted->setLook(c);
         return;
+    }
+    if (auto* drawn = dynamic_cast<DrawnList*>(w))
+    {
+        drawn->show(c);
+        return;
+    }
+    // The control colours the dialog asks for. Push buttons keep the toolkit's look, and a check
+    // box is see-through (a background of its own would fill its tick mark too).
+    if (c.kind != ui::ControlKind::PushButton && c.kind != ui::ControlKind::CheckBox &&
+        (!before || before->hasBackground != c.hasBackground || before->background != c.background))
+    {
+        w->SetBackgroundColour(c.hasBackground ? colourOf(c.background) : wxNullColour);
+        w->Refresh();
     }
     switch (c.kind)
     {
@@ -581,7 +706,7 @@ void DialogView::apply(const ControlSnapshot& c, const ControlSnapshot* before)
     }
 }
 
-void DialogView::setListImages(wxListCtrl& list, const ControlSnapshot& c)
+void DialogSurface::setListImages(wxListCtrl& list, const ControlSnapshot& c)
 {
     std::vector<wxBitmap> bitmaps;
     wxSize size(16, 16);
@@ -609,7 +734,7 @@ void DialogView::setListImages(wxListCtrl& list, const ControlSnapshot& c)
     list.AssignImageList(images, wxIMAGE_LIST_SMALL);
 }
 
-void DialogView::setRowImages(wxListCtrl& list, long row, const ListRowSnapshot& snapshot)
+void DialogSurface::setRowImages(wxListCtrl& list, long row, const ListRowSnapshot& snapshot)
 {
     if (!list.GetImageList(wxIMAGE_LIST_SMALL))
         return;
@@ -617,32 +742,32 @@ void DialogView::setRowImages(wxListCtrl& list, long row, const ListRowSnapshot&
         list.SetItemColumnImage(row, static_cast<long>(col), snapshot.images[col]);
 }
 
-void DialogView::clickPictureButton(int id)
+void DialogSurface::clickPictureButton(int id)
 {
     if (auto* picture = dynamic_cast<PictureButton*>(widget(id)))
         picture->click();
 }
 
-void DialogView::paintBackdrop(wxPaintEvent&)
+void DialogSurface::paintBackdrop(wxPaintEvent&)
 {
-    wxPaintDC dc(m_surface);
-    drawBackdrop(dc, wxPoint(0, 0));
+    wxPaintDC dc(this);
+    drawBackdrop(dc);
 }
 
-std::function<void(wxDC&, const wxPoint&)> DialogView::underlay()
+std::function<void(wxDC&, const wxPoint&)> DialogSurface::underlay()
 {
     return [this](wxDC& dc, const wxPoint& at) {
         dc.SetDeviceOrigin(-at.x, -at.y);
-        drawBackdrop(dc, at);
+        drawBackdrop(dc);
         dc.SetDeviceOrigin(0, 0);
     };
 }
 
-void DialogView::drawBackdrop(wxDC& dc, const wxPoint&)
+void DialogSurface::drawBackdrop(wxDC& dc)
 {
-    dc.SetBackground(wxBrush(m_surface->GetBackgroundColour()));
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
     dc.Clear();
-    const wxSize client = m_surface->GetClientSize();
+    const wxSize client = GetClientSize();
     for (const PicturePlacement& placement : m_snapshot.backdrop)
     {
         const wxBitmap bitmap = loadPictureFile(placement.file);
@@ -664,29 +789,30 @@ void DialogView::drawBackdrop(wxDC& dc, const wxPoint&)
     }
 }
 
-void DialogView::onSurfaceMouse(wxMouseEvent& event)
+void DialogSurface::onSurfaceMouse(wxMouseEvent& event)
 {
     // A caption-less window is dragged by its own surface (not by its controls).
-    if (event.LeftDown() && !m_dragging)
+    const bool draggable = m_frame && !(m_snapshot.windowStyle & ui::WS_CAPTION);
+    if (event.LeftDown() && !m_dragging && draggable)
     {
         m_dragging = true;
         m_dragFrom = event.GetPosition();
-        m_surface->CaptureMouse();
+        CaptureMouse();
     }
     else if (event.Dragging() && m_dragging)
     {
-        Move(GetPosition() + event.GetPosition() - m_dragFrom);
+        m_frame->Move(m_frame->GetPosition() + event.GetPosition() - m_dragFrom);
     }
     else if (event.LeftUp() && m_dragging)
     {
         m_dragging = false;
-        if (m_surface->HasCapture())
-            m_surface->ReleaseMouse();
+        if (HasCapture())
+            ReleaseMouse();
     }
     event.Skip();
 }
 
-bool DialogView::refresh()
+bool DialogSurface::refresh()
 {
     ui::UiApplication* app = m_model.application();
     if (!app || !m_handle)
@@ -701,34 +827,46 @@ bool DialogView::refresh()
     if (!ran)
         return true; // the model is busy (a prompt of its own): nothing new to show yet
     receive(exists, now);
-    return exists;
+    if (!exists)
+        return false;
+    for (const auto& entry : m_pages)
+        if (entry.second->IsShown())
+            entry.second->refresh();
+    return true;
 }
 
-void DialogView::receive(bool exists, DialogSnapshot& now)
+void DialogSurface::receive(bool exists, DialogSnapshot& now)
 {
     if (!exists)
     {
-        // The dialog has ended on the model's side: its window goes too.
+        // The dialog has ended on the model's side: its window goes too (a page goes with the
+        // surface it lies on).
         m_timer.Stop();
-        Destroy();
+        if (m_frame)
+            m_frame->dialogGone();
         return;
     }
-    if (now.caption != m_snapshot.caption)
-        SetTitle(wxText(now.caption));
-    if (now.enabled != m_snapshot.enabled)
-        Enable(now.enabled);
-    if (!(now.backdrop == m_snapshot.backdrop))
-        m_surface->Refresh();
+    if (m_frame)
+        m_frame->follow(now, m_snapshot);
+    if (!(now.backdrop == m_snapshot.backdrop) || now.hasBackground != m_snapshot.hasBackground ||
+        now.background != m_snapshot.background)
+    {
+        SetBackgroundColour(now.hasBackground ? colourOf(now.background)
+                                              : wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+        Refresh();
+    }
     for (const ControlSnapshot& c : now.controls)
     {
         const ControlSnapshot* before = m_snapshot.find(c.id);
         if (!before || *before != c)
             apply(c, before);
     }
+    if (!(now.pages == m_snapshot.pages))
+        updatePages(now.pages);
     m_snapshot = std::move(now);
 }
 
-void DialogView::onTimer(wxTimerEvent&)
+void DialogSurface::onTimer(wxTimerEvent&)
 {
     if (m_asking)
         return;
@@ -745,10 +883,10 @@ void DialogView::onTimer(wxTimerEvent&)
         if (exists)
             *snap = takeSnapshot(*dialog);
         std::lock_guard<std::mutex> guard(link->lock);
-        if (DialogView* view = link->view)
-            view->CallAfter([view, exists, snap] {
-                view->m_asking = false;
-                view->receive(exists, *snap);
+        if (DialogSurface* surface = link->surface)
+            surface->CallAfter([surface, exists, snap] {
+                surface->m_asking = false;
+                surface->receive(exists, *snap);
             });
     });
     if (!m_asking)

@@ -8,6 +8,8 @@
 #include <wx/image.h>
 #include <wx/window.h>
 
+#include <gtk/gtk.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -53,6 +55,8 @@ bool windowsAvailable(std::string& whyNot)
             if (wxEntryStart(argc, argv) && wxTheApp->CallOnInit())
             {
                 wxInitAllImageHandlers();
+                // Screenshots show the controls' final look, not a tick half way in.
+                g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, nullptr);
                 wxEventLoopBase::SetActive(new wxGUIEventLoop);
                 up = true;
             }
