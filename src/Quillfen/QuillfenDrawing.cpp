@@ -20,6 +20,11 @@ void installQuillfenDrawing()
             {folder + "/DeviceRepair.png", 15, 15, -1, -1},
         };
     });
+    // What the main window adds to its system menu (the about box).
+    wxview::setSystemMenuReader([](const ui::Dialog& dialog) {
+        auto* main = dynamic_cast<const CQuillfenAPPDlg*>(&dialog);
+        return main ? main->getSystemMenu().items : std::vector<ui::MenuItem>();
+    });
     wxview::setOwnerDrawReader([](const ui::Control& control, wxview::ControlSnapshot& out) {
         if (auto* button = dynamic_cast<const CBmpButton*>(&control))
         {

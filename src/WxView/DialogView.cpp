@@ -3,6 +3,7 @@
 #include "UiModel/Dialog.h"
 #include "UiModel/UiThread.h"
 #include "UiModel/UserInput.h"
+#include "AddressField.h"
 #include "DrawnList.h"
 #include "Pictures.h"
 
@@ -14,9 +15,11 @@
 #include <wx/combobox.h>
 #include <wx/dcclient.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
+#include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
@@ -25,12 +28,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace wxview {
 
 namespace {
 
 const int kRefreshMs = 100;
+// What the toolkit's tree adds to the height of its images for a line.
+const int kTreeLineSpacing = 2;
 const int kModelWaitMs = 2000;
 
 wxString wxText(const std::u16string& text)
@@ -49,41 +55,6 @@ long frameStyle(uint32_t windowStyle)
         return wxCAPTION | wxCLOSE_BOX | wxMINIMIZE_BOX | wxSYSTEM_MENU;
     // A caption-less window paints its own title bar.
     return wxBORDER_NONE | wxMINIMIZE_BOX | wxSYSTEM_MENU;
-}
-
-// "a.b.c.d" with blank fields allowed; false for anything else.
-bool parseAddress(const wxString& text, int fields[4])
-{
-    wxArrayString parts = wxSplit(text, '.', '\0');
-    if (parts.size() != 4)
-        return false;
-    for (int i = 0; i < 4; ++i)
-    {
-        const wxString part = parts[static_cast<size_t>(i)].Strip(wxString::both);
-        if (part.empty())
-        {
-            fields[i] = -1;
-            continue;
-        }
-        long value = 0;
-        if (part.length() > 3 || !part.ToLong(&value) || value < 0 || value > 255)
-            return false;
-        fields[i] = static_cast<int>(value);
-    }
-    return true;
-}
-
-wxString addressText(const int fields[4])
-{
-    wxString out;
-    for (int i = 0; i < 4; ++i)
-    {
-        if (i)
-            out += '.';
-        if (fields[i] >= 0)
-            out << fields[i];
-    }
-    return out;
 }
 
 wxColour colourOf(ui::Colour c)
@@ -238,6 +209,7 @@ DialogSurface::DialogSurface(ui::UiThread& model, ui::Dialog& dialog, wxWindow* 
     Bind(wxEVT_LEFT_DOWN, &DialogSurface::onSurfaceMouse, this);
     Bind(wxEVT_MOTION, &DialogSurface::onSurfaceMouse, this);
     Bind(wxEVT_LEFT_UP, &DialogSurface::onSurfaceMouse, this);
+    Bind(wxEVT_RIGHT_UP, &DialogSurface::onSurfaceMouse, this);
     measureFont();
     build();
     Bind(wxEVT_TIMER, &DialogSurface::onTimer, this);
@@ -268,8 +240,74 @@ DialogView::DialogView(ui::UiThread& model, ui::Dialog& dialog, wxWindow* parent
             return;
         }
         event.Veto(); // the model decides; the window goes when the dialog does
-        forward([](ui::Dialog& d) { ui::input::systemCommand(d, ui::SC_CLOSE); });
+        systemCommand(ui::SC_CLOSE);
     });
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_SPACE && event.GetModifiers() == wxMOD_ALT)
+            showSystemMenu(wxPoint(0, 0));
+        else if (event.GetKeyCode() == WXK_ESCAPE)
+            forward([](ui::Dialog& d) { ui::input::pressKey(d, ui::VK_ESCAPE); });
+        else
+            event.Skip(); // Enter reaches the default button through the toolkit
+    });
+    // The window manager minimises and restores the window too; the model follows.
+    Bind(wxEVT_ICONIZE, [this](wxIconizeEvent& event) {
+        const bool minimized = event.IsIconized();
+        if (minimized != snapshot().minimized)
+            forward([minimized](ui::Dialog& d) { d.showWindow(minimized ? ui::SW_MINIMIZE : ui::SW_RESTORE); });
+        event.Skip();
+    });
+}
+
+namespace {
+// The system menu's items are numbered from here; the system's own commands lie above the
+// numbers a menu item may carry.
+const int kSystemMenuFirstId = wxID_HIGHEST + 1;
+} // namespace
+
+std::vector<unsigned> DialogView::systemMenuCommands() const
+{
+    if (!(snapshot().windowStyle & ui::WS_SYSMENU))
+        return {};
+    std::vector<unsigned> commands = {ui::SC_MINIMIZE, ui::SC_CLOSE};
+    for (const ui::MenuItem& item : snapshot().systemMenu)
+        commands.push_back(static_cast<unsigned>(item.command));
+    return commands;
+}
+
+wxMenu* DialogView::makeSystemMenu() const
+{
+    const std::vector<unsigned> commands = systemMenuCommands();
+    if (commands.empty())
+        return nullptr;
+    auto* menu = new wxMenu;
+    menu->Append(kSystemMenuFirstId, "Minimize");
+    menu->Append(kSystemMenuFirstId + 1, "Close\tAlt+F4");
+    const std::vector<ui::MenuItem>& own = snapshot().systemMenu;
+    for (size_t i = 0; i < own.size(); ++i)
+    {
+        if (own[i].command == 0)
+            menu->AppendSeparator();
+        else
+            menu->Append(kSystemMenuFirstId + 2 + static_cast<int>(i), wxText(own[i].text));
+    }
+    return menu;
+}
+
+void DialogView::showSystemMenu(const wxPoint& at)
+{
+    std::unique_ptr<wxMenu> menu(makeSystemMenu());
+    if (!menu)
+        return;
+    const std::vector<unsigned> commands = systemMenuCommands();
+    const int chosen = GetPopupMenuSelectionFromUser(*menu, at) - kSystemMenuFirstId;
+    if (chosen >= 0 && chosen < static_cast<int>(commands.size()))
+        systemCommand(commands[static_cast<size_t>(chosen)]);
+}
+
+void DialogView::systemCommand(unsigned command)
+{
+    forward([command](ui::Dialog& d) { ui::input::systemCommand(d, command); });
 }
 
 void DialogView::follow(const DialogSnapshot& now, const DialogSnapshot& before)
@@ -373,13 +411,26 @@ void DialogSurface::updatePages(const std::vector<PageSnapshot>& pages)
     }
 }
 
+wxPoint DialogSurface::fromModelPixels(const wxPoint& point) const
+{
+    // The model measures a dialog with fixed units taken from its font's size; this window
+    // with the font's real metrics.
+    const int size = m_snapshot.fontSize > 0 ? m_snapshot.fontSize : 8;
+    const int modelX = (size * 2 + 2) / 3;
+    const int modelY = size + 5;
+    return wxPoint(point.x * m_baseX / modelX, point.y * m_baseY / modelY);
+}
+
 void DialogSurface::placePage(DialogSurface& surface, const PageSnapshot& page)
 {
-    // Pixels as the model places them; a page that reaches its parent's edge does so here too.
+    // Where the model places it, in this window's measure; a page that reaches its parent's
+    // edge does so here too.
     const wxSize client = GetClientSize();
-    const int width = page.reachesRight ? client.x - page.left : page.width;
-    const int height = page.reachesBottom ? client.y - page.top : page.height;
-    const wxRect rect(page.left, page.top, std::max(width, 1), std::max(height, 1));
+    const wxPoint at = fromModelPixels(wxPoint(page.left, page.top));
+    const wxPoint size = fromModelPixels(wxPoint(page.width, page.height));
+    const int width = page.reachesRight ? client.x - at.x : size.x;
+    const int height = page.reachesBottom ? client.y - at.y : size.y;
+    const wxRect rect(at.x, at.y, std::max(width, 1), std::max(height, 1));
     if (surface.GetRect() != rect)
         surface.SetSize(rect);
     if (surface.IsShown() != page.shown)
@@ -444,6 +495,14 @@ void DialogSurface::makeWidget(const ControlSnapshot& c)
                                  vertical ? wxLI_VERTICAL : wxLI_HORIZONTAL);
             break;
         }
+        if (c.style & ui::CS_ICON)
+        {
+            // The icon in its own size at the control's top left.
+            wxBitmap icon = loadResourceIcon(std::atoi(toUtf8(c.text).c_str()));
+            w = new wxStaticBitmap(this, wxID_ANY, icon.IsOk() ? icon : wxBitmap(1, 1), r.GetPosition(),
+                                   icon.IsOk() ? icon.GetSize() : r.GetSize());
+            break;
+        }
         if (c.painted)
         {
             w = new PaintedStatic(this, r, underlay());
@@ -451,28 +510,23 @@ void DialogSurface::makeWidget(const ControlSnapshot& c)
         }
         w = new wxStaticText(this, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize(), wxST_NO_AUTORESIZE);
         break;
-    case ui::ControlKind::Edit:
-    case ui::ControlKind::IPAddress: {
+    case ui::ControlKind::Edit: {
         const long style = c.password ? wxTE_PASSWORD : 0;
         auto* t = new wxTextCtrl(this, wxID_ANY, wxEmptyString, r.GetPosition(), r.GetSize(), style);
-        const bool address = c.kind == ui::ControlKind::IPAddress;
-        t->Bind(wxEVT_TEXT, [this, id, t, address](wxCommandEvent&) {
-            const wxString value = t->GetValue();
-            if (address)
-            {
-                int f[4];
-                if (parseAddress(value, f))
-                    forward([id, f0 = f[0], f1 = f[1], f2 = f[2], f3 = f[3]](ui::Dialog& d) {
-                        ui::input::enterAddress(d, id, f0, f1, f2, f3);
-                    });
-                return;
-            }
-            const std::u16string text = modelText(value);
+        t->Bind(wxEVT_TEXT, [this, id, t](wxCommandEvent&) {
+            const std::u16string text = modelText(t->GetValue());
             forward([id, text](ui::Dialog& d) { ui::input::typeText(d, id, text); });
         });
         w = t;
         break;
     }
+    case ui::ControlKind::IPAddress:
+        w = new AddressField(this, r, [this, id](const int f[4]) {
+            forward([id, f0 = f[0], f1 = f[1], f2 = f[2], f3 = f[3]](ui::Dialog& d) {
+                ui::input::enterAddress(d, id, f0, f1, f2, f3);
+            });
+        });
+        break;
     case ui::ControlKind::ComboBox: {
         // A drop-down list is a choice; the height in the resource is the opened list's.
         const wxRect closed(r.GetPosition(), wxSize(r.width, -1));
@@ -534,8 +588,10 @@ void DialogSurface::makeWidget(const ControlSnapshot& c)
         break;
     }
     case ui::ControlKind::TreeView: {
-        auto* tree = new wxTreeCtrl(this, wxID_ANY, r.GetPosition(), r.GetSize(),
-                                    wxTR_HIDE_ROOT | wxTR_SINGLE | wxTR_NO_LINES | wxBORDER_SUNKEN);
+        long style = wxTR_HIDE_ROOT | wxTR_SINGLE | wxBORDER_SUNKEN;
+        style |= (c.treeStyle & ui::TVS_HASLINES) ? 0 : wxTR_NO_LINES;
+        style |= (c.treeStyle & ui::TVS_LINESATROOT) ? wxTR_LINES_AT_ROOT : 0;
+        auto* tree = new wxTreeCtrl(this, wxID_ANY, r.GetPosition(), r.GetSize(), style);
         tree->AddRoot("");
         tree->Bind(wxEVT_TREE_SEL_CHANGED, [this, id, tree](wxTreeEvent& e) {
             // Roots are numbered by their place; the model knows them by its own handles.
@@ -601,6 +657,8 @@ void DialogSurface::apply(const ControlSnapshot& c, const ControlSnapshot* befor
     case ui::ControlKind::PushButton:
     case ui::ControlKind::GroupBox:
     case ui::ControlKind::Static:
+        if (c.style & (ui::CS_ICON | ui::CS_ETCHED_FRAME))
+            break;
         if (!before || before->text != c.text)
             w->SetLabel(wxText(c.text));
         break;
@@ -618,12 +676,9 @@ void DialogSurface::apply(const ControlSnapshot& c, const ControlSnapshot* befor
         break;
     }
     case ui::ControlKind::IPAddress: {
-        auto* t = static_cast<wxTextCtrl*>(w);
-        int shown[4];
-        const bool same = parseAddress(t->GetValue(), shown) && shown[0] == c.fields[0] && shown[1] == c.fields[1] &&
-                          shown[2] == c.fields[2] && shown[3] == c.fields[3];
-        if (!same && !t->HasFocus())
-            t->ChangeValue(addressText(c.fields));
+        auto* field = static_cast<AddressField*>(w);
+        if (!field->editing())
+            field->setFields(c.fields);
         break;
     }
     case ui::ControlKind::ComboBox: {
@@ -695,6 +750,20 @@ void DialogSurface::apply(const ControlSnapshot& c, const ControlSnapshot* befor
     }
     case ui::ControlKind::TreeView: {
         auto* tree = static_cast<wxTreeCtrl*>(w);
+        if (!before || before->treeBackground != c.treeBackground)
+            tree->SetBackgroundColour(colourOf(c.treeBackground));
+        if ((!before || before->rowHeight != c.rowHeight) && c.rowHeight > 0)
+        {
+            // The toolkit's tree makes its lines as tall as its images: a blank image of the
+            // item height less the lines' spacing sets the height.
+            const int height = std::max(1, c.rowHeight - kTreeLineSpacing);
+            auto* images = new wxImageList(1, height, true, 1);
+            wxImage blank(1, height);
+            blank.InitAlpha();
+            std::fill(blank.GetAlpha(), blank.GetAlpha() + height, 0);
+            images->Add(wxBitmap(blank));
+            tree->AssignImageList(images);
+        }
         if (!before || before->items != c.items)
         {
             tree->DeleteChildren(tree->GetRootItem());
@@ -791,6 +860,12 @@ void DialogSurface::drawBackdrop(wxDC& dc)
 
 void DialogSurface::onSurfaceMouse(wxMouseEvent& event)
 {
+    if (event.RightUp() && m_frame && !(m_snapshot.windowStyle & ui::WS_CAPTION))
+    {
+        // A window without a caption opens its system menu from its own surface.
+        m_frame->showSystemMenu(event.GetPosition());
+        return;
+    }
     // A caption-less window is dragged by its own surface (not by its controls).
     const bool draggable = m_frame && !(m_snapshot.windowStyle & ui::WS_CAPTION);
     if (event.LeftDown() && !m_dragging && draggable)

@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace ui {
 class Dialog;
@@ -29,6 +30,7 @@ class UiThread;
 } // namespace ui
 
 class wxDC;
+class wxMenu;
 class wxListCtrl;
 
 namespace wxview {
@@ -56,6 +58,8 @@ public:
     wxRect toPixels(const ui::DialogUnits& units) const;
     int baseUnitX() const { return m_baseX; }
     int baseUnitY() const { return m_baseY; }
+    // A point in the pixels the model gives this dialog's client area, in this window's.
+    wxPoint fromModelPixels(const wxPoint& point) const;
     // The size of the dialog's template in pixels.
     wxSize templateSize() const;
 
@@ -124,6 +128,16 @@ public:
     int baseUnitY() const { return m_surface->baseUnitY(); }
     void clickPictureButton(int id) { m_surface->clickPictureButton(id); }
     void forward(std::function<void(ui::Dialog&)> action) { m_surface->forward(std::move(action)); }
+
+    // The window's system menu: the system's own commands (minimise, close), then what the
+    // program adds; null when the window has none.
+    wxMenu* makeSystemMenu() const;
+    // The commands of the system menu's items, in its order (0 for a separator).
+    std::vector<unsigned> systemMenuCommands() const;
+    // Opens the system menu at a point of the window and runs the command chosen.
+    void showSystemMenu(const wxPoint& at);
+    // A command of the system menu, as choosing it does.
+    void systemCommand(unsigned command);
 
     // The surface's news: the dialog's caption, enabled and shown state changed, or it is gone.
     void follow(const DialogSnapshot& now, const DialogSnapshot& before);

@@ -26,6 +26,7 @@ bool ControlSnapshot::operator==(const ControlSnapshot& o) const
            columns == o.columns && columnWidths == o.columnWidths && listCheckBoxes == o.listCheckBoxes &&
            fields[0] == o.fields[0] && fields[1] == o.fields[1] && fields[2] == o.fields[2] &&
            fields[3] == o.fields[3] && limit == o.limit && imageIcons == o.imageIcons && rowHeight == o.rowHeight &&
+           treeStyle == o.treeStyle && treeBackground == o.treeBackground &&
            bitmaps[0] == o.bitmaps[0] && bitmaps[1] == o.bitmaps[1] && bitmaps[2] == o.bitmaps[2] &&
            bitmaps[3] == o.bitmaps[3] && painted == o.painted && paintedText == o.paintedText &&
            textColour == o.textColour && fontSize == o.fontSize && fontFace == o.fontFace && format == o.format &&
@@ -54,6 +55,12 @@ BackdropReader& backdropReader()
     return reader;
 }
 
+SystemMenuReader& systemMenuReader()
+{
+    static SystemMenuReader reader;
+    return reader;
+}
+
 void readKindState(const ui::Control& control, ControlSnapshot& out)
 {
     if (auto* button = dynamic_cast<const ui::ButtonControl*>(&control))
@@ -79,6 +86,9 @@ void readKindState(const ui::Control& control, ControlSnapshot& out)
     }
     else if (auto* tree = dynamic_cast<const ui::TreeControl*>(&control))
     {
+        out.rowHeight = tree->getItemHeight();
+        out.treeStyle = tree->getTreeStyle();
+        out.treeBackground = tree->getBkColor();
         for (int i = 0; i < tree->getCount(); ++i)
         {
             ui::TreeItem item = tree->getRootItem(i);
@@ -162,6 +172,8 @@ DialogSnapshot takeSnapshot(ui::Dialog& dialog)
     snap.hasBackground = dialog.ctlColor(nullptr, snap.background);
     if (backdropReader())
         backdropReader()(dialog, snap);
+    if (systemMenuReader())
+        snap.systemMenu = systemMenuReader()(dialog);
     for (const ui::Control* control : dialog.getControls())
     {
         ControlSnapshot c;
@@ -191,6 +203,11 @@ void setOwnerDrawReader(OwnerDrawReader reader)
 void setBackdropReader(BackdropReader reader)
 {
     backdropReader() = std::move(reader);
+}
+
+void setSystemMenuReader(SystemMenuReader reader)
+{
+    systemMenuReader() = std::move(reader);
 }
 
 std::string toUtf8(const std::u16string& text)

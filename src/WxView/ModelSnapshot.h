@@ -3,6 +3,7 @@
 // the number, kind, style, pixel rectangle and the state a user sees. The view takes a snapshot
 // on the model's thread and draws it on its own, so that the two threads share nothing else.
 
+#include "UiModel/Menu.h"
 #include "UiModel/MessageLoop.h"
 #include "UiModel/Resources.h"
 #include "UiModel/UiTypes.h"
@@ -53,7 +54,10 @@ struct ControlSnapshot
     // Lists: the icons of the image list by resource number, and the row height (0: the
     // toolkit's).
     std::vector<int> imageIcons;
-    int rowHeight = 0;
+    int rowHeight = 0; // lists and trees
+    // Trees: their line style and their own background colour.
+    uint32_t treeStyle = 0;
+    ui::Colour treeBackground = 0xFFFFFF;
 
     // What the program's own drawn controls show (filled by the program's owner-draw reader):
     // a button's bitmaps by resource number (hover, normal, pressed, disabled; 0 for none), and
@@ -130,6 +134,8 @@ struct DialogSnapshot
     ui::Colour background = 0;
     std::vector<ControlSnapshot> controls;
     std::vector<PageSnapshot> pages; // in the order they were made
+    // What the program adds to the window's system menu (command 0: a separator).
+    std::vector<ui::MenuItem> systemMenu;
 
     const ControlSnapshot* find(int id) const;
 };
@@ -141,6 +147,10 @@ void setOwnerDrawReader(OwnerDrawReader reader);
 // The same for the pictures a dialog paints on its own surface.
 using BackdropReader = std::function<void(const ui::Dialog&, DialogSnapshot&)>;
 void setBackdropReader(BackdropReader reader);
+
+// The same for the items a dialog adds to its system menu.
+using SystemMenuReader = std::function<std::vector<ui::MenuItem>(const ui::Dialog&)>;
+void setSystemMenuReader(SystemMenuReader reader);
 
 // Reads the dialog's state (on the model's UI thread); the dialog is asked for its control
 // colours, which it may make a brush for.

@@ -6,6 +6,7 @@
 
 #include "Quillfen/App/AppFixture.h"
 
+#include "AddressField.h"
 #include "DialogView.h"
 #include "DrawnList.h"
 #include "Screenshot.h"
@@ -21,11 +22,15 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/image.h>
+#include <wx/menu.h>
 #include <wx/settings.h>
+#include <wx/statbmp.h>
+#include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -499,25 +504,67 @@ TEST_F(AppWindow, TheRepairDialogShowsItsPagesInsideItsWindow)
     ASSERT_NE(network, nullptr);
     ASSERT_NE(restart, nullptr);
     ASSERT_NE(restore, nullptr);
-    // Inside the frame, from (130, 10) to its right and bottom edges; one page at a time.
+    // Inside the frame, from where the model puts it ((130, 10) in the model's measure) to the
+    // frame's right and bottom edges, clear of the tree and the line beside it; one page at a
+    // time.
     EXPECT_EQ(network->GetParent(), &repair->surface());
-    EXPECT_EQ(network->GetPosition(), wxPoint(130, 10));
+    EXPECT_EQ(network->GetPosition(), repair->surface().fromModelPixels(wxPoint(130, 10)));
+    EXPECT_GT(network->GetPosition().x, repair->widget(IDC_TREE_REPAIR)->GetRect().GetRight());
+    for (wxWindow* child : repair->surface().GetChildren())
+    {
+        if (dynamic_cast<wxStaticLine*>(child))
+        {
+            EXPECT_GT(network->GetPosition().x, child->GetRect().GetRight());
+        }
+    }
     EXPECT_EQ(network->GetRect().GetRight() + 1, repair->GetClientSize().x);
     EXPECT_EQ(network->GetRect().GetBottom() + 1, repair->GetClientSize().y);
     EXPECT_TRUE(network->IsShown());
     EXPECT_FALSE(restart->IsShown());
     EXPECT_FALSE(restore->IsShown());
-    auto* address = dynamic_cast<wxTextCtrl*>(network->widget(IDC_ALTER_IP_DEVICE));
+    auto* address = dynamic_cast<wxview::AddressField*>(network->widget(IDC_ALTER_IP_DEVICE));
     ASSERT_NE(address, nullptr);
     ASSERT_TRUE(shows(*repair, [&] { return address->GetValue() == "192.168.1.10"; })) << address->GetValue();
-    EXPECT_EQ(dynamic_cast<wxTextCtrl*>(network->widget(IDC_ALTER_IP_MASK))->GetValue(), "255.255.255.0");
+    EXPECT_EQ(dynamic_cast<wxview::AddressField*>(network->widget(IDC_ALTER_IP_MASK))->GetValue(), "255.255.255.0");
     EXPECT_EQ(std::string(network->widget(IDC_ALTER_BTN_APPLY)->GetLabel().utf8_str()), translation(1, TK_Apply));
     screenshot(*repair, "repair-network");
+
+    // Typed into the four boxes: a number above 255 becomes 255; a blank box stays blank.
+    const struct
+    {
+        const char* typed;
+        int fields[4];
+        const char* shown;
+    } typing[] = {
+        {"10.1.2.300", {10, 1, 2, 255}, "10.1.2.255"},
+        {"10..2.3", {10, -1, 2, 3}, "10..2.3"},
+        {"192.168.1.10", {192, 168, 1, 10}, "192.168.1.10"},
+    };
+    for (const auto& t : typing)
+    {
+        address->SetValue(t.typed);
+        EXPECT_EQ(address->GetValue(), t.shown);
+        ASSERT_TRUE(shows(*repair, [&] {
+            const wxview::ControlSnapshot* f = network->snapshot().find(IDC_ALTER_IP_DEVICE);
+            return f && std::equal(f->fields, f->fields + 4, t.fields);
+        })) << t.typed;
+    }
 
     // The tree switches the pages.
     auto* tree = dynamic_cast<wxTreeCtrl*>(repair->widget(IDC_TREE_REPAIR));
     ASSERT_NE(tree, nullptr);
     ASSERT_EQ(tree->GetChildrenCount(tree->GetRootItem(), false), 3u);
+    // Entries 25 pixels apart on light grey.
+    EXPECT_EQ(tree->GetBackgroundColour(), wxColour(0xF0, 0xF0, 0xF0));
+    {
+        wxTreeItemIdValue entries;
+        const wxTreeItemId first = tree->GetFirstChild(tree->GetRootItem(), entries);
+        wxRect a;
+        wxRect b;
+        ASSERT_TRUE(tree->GetBoundingRect(first, a));
+        ASSERT_TRUE(tree->GetBoundingRect(tree->GetNextSibling(first), b));
+        EXPECT_EQ(b.y - a.y, 25);
+    }
     const std::vector<std::pair<wxview::DialogSurface*, std::string>> pages = {
         {restart, "repair-restart"}, {restore, "repair-restore"}, {network, "repair-network-again"}};
     wxTreeItemIdValue cookie;
@@ -538,4 +585,39 @@ TEST_F(AppWindow, TheRepairDialogShowsItsPagesInsideItsWindow)
 
     ASSERT_TRUE(closeWindow(*repair));
     waitForModalEnd(IDD_DIALOG_REPAIR);
+}
+
+TEST_F(AppWindow, TheSystemMenuOpensTheAboutBox)
+{
+    // The system's commands, then the program's about item.
+    const std::vector<unsigned> commands = view->systemMenuCommands();
+    ASSERT_EQ(commands.size(), 4u);
+    EXPECT_EQ(commands[1], ui::SC_CLOSE);
+    EXPECT_EQ(commands[2], 0u) << "a separator";
+    EXPECT_EQ(commands[3], static_cast<unsigned>(IDM_ABOUTBOX));
+    std::unique_ptr<wxMenu> menu(view->makeSystemMenu());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->GetMenuItemCount(), 4u);
+    EXPECT_EQ(std::string(menu->FindItemByPosition(3)->GetItemLabel().utf8_str()), "关于 Plimset(&A)...");
+
+    view->systemCommand(IDM_ABOUTBOX);
+    wxview::DialogView* about = windowOf(IDD_ABOUTBOX);
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->GetParent(), view);
+    EXPECT_EQ(std::string(about->GetTitle().utf8_str()), "关于 Plimset");
+    bool versionShown = false;
+    for (const wxview::ControlSnapshot& c : about->snapshot().controls)
+        versionShown = versionShown || c.text == u"Plimset 1.0 版";
+    EXPECT_TRUE(versionShown);
+    // The program's icon beside the text.
+    bool iconShown = false;
+    for (wxWindow* child : about->surface().GetChildren())
+        if (auto* icon = dynamic_cast<wxStaticBitmap*>(child))
+            iconShown = icon->GetBitmap().IsOk() && icon->GetBitmap().GetWidth() > 1;
+    EXPECT_TRUE(iconShown);
+    EXPECT_FALSE(view->IsEnabled()) << "the main window waits for the box";
+    screenshot(*about, "about");
+    clickWidget(*about, ui::IDOK);
+    waitForModalEnd(IDD_ABOUTBOX);
+    ASSERT_TRUE(viewShows([&] { return view->IsEnabled(); }));
 }

@@ -1,0 +1,94 @@
+// The desktop services as the program shows them: a message box asked for on the model's
+// thread opens as the toolkit's own box on wx's thread, shows the model's text, and the button
+// the user presses comes back to the model as its answer. The user is played by a watcher that
+// looks for the box on the screen, takes its picture and presses a button.
+
+#include <gtest/gtest.h>
+
+#include "WxTestSupport.h"
+#include "WxUiServices.h"
+
+#include "UiModel/UiApplication.h"
+#include "UiModel/UiThread.h"
+
+#include <gtk/gtk.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Presses a button of every message box that comes up, one answer per box, in order.
+struct BoxWatcher
+{
+    std::vector<int> responses; // GTK responses to give
+    std::vector<std::string> texts;
+    std::vector<std::string> pictures;
+    size_t answered = 0;
+
+    static gboolean look(gpointer data)
+    {
+        auto* self = static_cast<BoxWatcher*>(data);
+        GList* windows = gtk_window_list_toplevels();
+        for (GList* it = windows; it; it = it->next)
+        {
+            GtkWidget* widget = GTK_WIDGET(it->data);
+            if (!GTK_IS_MESSAGE_DIALOG(widget) || !gtk_widget_get_mapped(widget) ||
+                self->answered >= self->responses.size())
+                continue;
+            gchar* text = nullptr;
+            g_object_get(widget, "text", &text, nullptr);
+            self->texts.push_back(text ? text : "");
+            g_free(text);
+            self->pictures.push_back(save(widget, self->answered));
+            gtk_dialog_response(GTK_DIALOG(widget), self->responses[self->answered++]);
+        }
+        g_list_free(windows);
+        return G_SOURCE_CONTINUE;
+    }
+
+    // The box's picture in the screenshot folder; the path, empty when it could not be taken.
+    static std::string save(GtkWidget* widget, size_t index)
+    {
+        GdkWindow* window = gtk_widget_get_window(widget);
+        if (!window)
+            return "";
+        GdkPixbuf* picture =
+            gdk_pixbuf_get_from_window(window, 0, 0, gdk_window_get_width(window), gdk_window_get_height(window));
+        if (!picture)
+            return "";
+        const std::string path = wxtest::screenshotDir() + "/message-box-" + std::to_string(index + 1) + ".png";
+        const bool saved = gdk_pixbuf_save(picture, path.c_str(), "png", nullptr, nullptr);
+        g_object_unref(picture);
+        return saved ? path : "";
+    }
+};
+
+} // namespace
+
+TEST(RealPrompts, AMessageBoxShowsTheModelsTextAndTheUsersAnswerComesBack)
+{
+    WXTEST_REQUIRE_DISPLAY();
+    BoxWatcher watcher;
+    watcher.responses = {GTK_RESPONSE_OK, GTK_RESPONSE_CANCEL, GTK_RESPONSE_OK};
+    const guint source = g_timeout_add(50, &BoxWatcher::look, &watcher);
+
+    wxview::WxUiServices services;
+    std::vector<int> answers;
+    ui::UiThread model;
+    model.start([&] { return new ui::UiApplication(services); }, [&](ui::UiApplication& app) {
+        answers.push_back(app.services().messageBox(nullptr, u"Export finished", u"", ui::MB_OKCANCEL));
+        answers.push_back(app.services().messageBox(nullptr, u"导出完成？", u"", ui::MB_OKCANCEL));
+        answers.push_back(app.services().messageBox(nullptr, u"Select a device", u"", ui::MB_OK));
+    });
+    const bool finished = wxtest::pumpUntil([&] { return model.bodyFinished(); }, 20000);
+    g_source_remove(source);
+    services.shutDown();
+    model.stop();
+    ASSERT_TRUE(finished);
+
+    EXPECT_EQ(answers, (std::vector<int>{ui::IDOK_ANSWER, ui::IDCANCEL_ANSWER, ui::IDOK_ANSWER}));
+    EXPECT_EQ(watcher.texts, (std::vector<std::string>{"Export finished", "导出完成？", "Select a device"}));
+    for (const std::string& path : watcher.pictures)
+        EXPECT_FALSE(path.empty());
+}
