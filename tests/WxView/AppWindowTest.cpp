@@ -615,7 +615,7 @@ TEST_F(AppWindow, TheSystemMenuOpensTheAboutBox)
         if (auto* icon = dynamic_cast<wxStaticBitmap*>(child))
             iconShown = icon->GetBitmap().IsOk() && icon->GetBitmap().GetWidth() > 1;
     EXPECT_TRUE(iconShown);
-    EXPECT_FALSE(view->IsEnabled()) << "the main window waits for the box";
+    EXPECT_TRUE(viewShows([&] { return !view->IsEnabled(); })) << "the main window waits for the box";
     screenshot(*about, "about");
     clickWidget(*about, ui::IDOK);
     waitForModalEnd(IDD_ABOUTBOX);

@@ -1,17 +1,20 @@
-// The desktop services as the program shows them: a message box asked for on the model's
-// thread opens as the toolkit's own box on wx's thread, shows the model's text, and the button
-// the user presses comes back to the model as its answer. The user is played by a watcher that
-// looks for the box on the screen, takes its picture and presses a button.
+// The desktop services as the program shows them: a message box or the folder chooser asked for
+// on the model's thread opens as the toolkit's own dialog on wx's thread, shows the model's
+// text, and what the user answers comes back to the model. The user is played by a watcher
+// that looks for the dialog on the screen, takes its picture and answers it.
 
 #include <gtest/gtest.h>
 
 #include "WxTestSupport.h"
+#include "ModelSnapshot.h"
 #include "WxUiServices.h"
 
 #include "UiModel/UiApplication.h"
 #include "UiModel/UiThread.h"
 
 #include <gtk/gtk.h>
+
+#include "Technic/TempDir.h"
 
 #include <string>
 #include <vector>
@@ -40,7 +43,7 @@ struct BoxWatcher
             g_object_get(widget, "text", &text, nullptr);
             self->texts.push_back(text ? text : "");
             g_free(text);
-            self->pictures.push_back(save(widget, self->answered));
+            self->pictures.push_back(save(widget, "message-box-" + std::to_string(self->answered + 1)));
             gtk_dialog_response(GTK_DIALOG(widget), self->responses[self->answered++]);
         }
         g_list_free(windows);
@@ -48,7 +51,7 @@ struct BoxWatcher
     }
 
     // The box's picture in the screenshot folder; the path, empty when it could not be taken.
-    static std::string save(GtkWidget* widget, size_t index)
+    static std::string save(GtkWidget* widget, const std::string& name)
     {
         GdkWindow* window = gtk_widget_get_window(widget);
         if (!window)
@@ -57,7 +60,7 @@ struct BoxWatcher
             gdk_pixbuf_get_from_window(window, 0, 0, gdk_window_get_width(window), gdk_window_get_height(window));
         if (!picture)
             return "";
-        const std::string path = wxtest::screenshotDir() + "/message-box-" + std::to_string(index + 1) + ".png";
+        const std::string path = wxtest::screenshotDir() + "/" + name + ".png";
         const bool saved = gdk_pixbuf_save(picture, path.c_str(), "png", nullptr, nullptr);
         g_object_unref(picture);
         return saved ? path : "";
@@ -91,4 +94,74 @@ TEST(RealPrompts, AMessageBoxShowsTheModelsTextAndTheUsersAnswerComesBack)
     EXPECT_EQ(watcher.texts, (std::vector<std::string>{"Export finished", "导出完成？", "Select a device"}));
     for (const std::string& path : watcher.pictures)
         EXPECT_FALSE(path.empty());
+}
+
+namespace {
+
+// Chooses a folder in every folder chooser that comes up.
+struct ChooserWatcher
+{
+    std::string folder;
+    std::string title;
+    std::string picture;
+    int ticks = 0;
+    bool answered = false;
+
+    static gboolean look(gpointer data)
+    {
+        auto* self = static_cast<ChooserWatcher*>(data);
+        GList* windows = gtk_window_list_toplevels();
+        for (GList* it = windows; it; it = it->next)
+        {
+            GtkWidget* widget = GTK_WIDGET(it->data);
+            if (self->answered || !GTK_IS_FILE_CHOOSER_DIALOG(widget) || !gtk_widget_get_mapped(widget))
+                continue;
+            // The chooser opens the folder in the background: it is answered once it shows it.
+            GtkFileChooser* chooser = GTK_FILE_CHOOSER(widget);
+            if (self->ticks++ == 0)
+            {
+                self->title = gtk_window_get_title(GTK_WINDOW(widget)) ? gtk_window_get_title(GTK_WINDOW(widget)) : "";
+                gtk_file_chooser_set_current_folder(chooser, self->folder.c_str());
+                continue;
+            }
+            gchar* shown = gtk_file_chooser_get_current_folder(chooser);
+            const bool there = shown && self->folder == shown;
+            g_free(shown);
+            if (!there || self->ticks < 10)
+                continue;
+            self->picture = BoxWatcher::save(widget, "folder-chooser");
+            gtk_dialog_response(GTK_DIALOG(widget), GTK_RESPONSE_ACCEPT);
+            self->answered = true;
+        }
+        g_list_free(windows);
+        return G_SOURCE_CONTINUE;
+    }
+};
+
+} // namespace
+
+TEST(RealPrompts, TheFolderChooserHandsTheChosenFolderToTheModel)
+{
+    WXTEST_REQUIRE_DISPLAY();
+    TempDir chosen;
+    ChooserWatcher watcher;
+    watcher.folder = chosen.path();
+    const guint source = g_timeout_add(50, &ChooserWatcher::look, &watcher);
+
+    wxview::WxUiServices services;
+    std::u16string path;
+    bool ok = false;
+    ui::UiThread model;
+    model.start([&] { return new ui::UiApplication(services); }, [&](ui::UiApplication& app) {
+        ok = app.services().browseForFolder(nullptr, u"Select a folder", ui::BIF_RETURNONLYFSDIRS, path);
+    });
+    const bool finished = wxtest::pumpUntil([&] { return model.bodyFinished(); }, 20000);
+    g_source_remove(source);
+    services.shutDown();
+    model.stop();
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(watcher.title, "Select a folder");
+    EXPECT_FALSE(watcher.picture.empty());
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(wxview::toUtf8(path), chosen.path());
 }

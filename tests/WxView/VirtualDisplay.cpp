@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/wait.h>
+#include <X11/Xlib.h>
 #include <unistd.h>
 
 VirtualDisplay::~VirtualDisplay()
@@ -89,8 +90,21 @@ bool VirtualDisplay::launch(std::string& whyNot)
         stop();
         return false;
     }
-    setenv("DISPLAY", (":" + number.substr(0, end)).c_str(), 1);
-    return true;
+    const std::string name = ":" + number.substr(0, end);
+    // The server may still be setting up: it counts as started once a client can connect.
+    for (int waited = 0; waited < 5000; waited += 50)
+    {
+        if (Display* display = XOpenDisplay(name.c_str()))
+        {
+            XCloseDisplay(display);
+            setenv("DISPLAY", name.c_str(), 1);
+            return true;
+        }
+        usleep(50 * 1000);
+    }
+    whyNot = "Xvfb took no client on " + name;
+    stop();
+    return false;
 }
 
 void VirtualDisplay::stop()

@@ -6,6 +6,7 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/window.h>
 
 #include <gtk/gtk.h>
@@ -46,15 +47,28 @@ bool windowsAvailable(std::string& whyNot)
         tried = true;
         setenv("NO_AT_BRIDGE", "1", 1);
         setenv("GTK_A11Y", "none", 1);
+        setenv("GSETTINGS_BACKEND", "memory", 1); // the choosers keep their settings to themselves
         if (display.start(reason))
         {
             static int argc = 1;
             static char name[] = "test_WxView";
             static char* argv[] = {name, nullptr};
+            // Under load the toolkit's first connection to a new server now and then fails
+            // although the server takes clients; it is tried again for a while before wx starts.
+            bool toolkit = false;
+            for (int attempt = 0; attempt < 50 && !toolkit; ++attempt)
+            {
+                toolkit = gtk_init_check(nullptr, nullptr);
+                if (!toolkit)
+                    wxMilliSleep(100);
+            }
             wxApp::SetInstance(new wxApp);
-            if (wxEntryStart(argc, argv) && wxTheApp->CallOnInit())
+            const bool initialised = toolkit && wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
+            if (initialised)
             {
                 wxInitAllImageHandlers();
+                // The toolkit's complaints go to the test's output, not into a box that waits.
+                delete wxLog::SetActiveTarget(new wxLogStderr);
                 // Screenshots show the controls' final look, not a tick half way in.
                 g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, nullptr);
                 wxEventLoopBase::SetActive(new wxGUIEventLoop);
@@ -101,12 +115,16 @@ std::string saveAndCheckScreenshot(wxWindow& window, const std::string& name, bo
 {
     ok = false;
     const std::string path = screenshotDir() + "/" + name + ".png";
-    pumpFor(150); // let the toolkit paint
-    if (!wxview::saveScreenshot(window, path))
-        return "";
-    const wxSize size = window.GetSize();
-    ok = wxview::isPictureOfSizeAndNotBlank(path, size.x, size.y);
-    return path;
+    // The toolkit paints when it gets to it: a busy machine may take a while.
+    bool saved = false;
+    for (int attempt = 0; attempt < 20 && !ok; ++attempt)
+    {
+        pumpFor(150);
+        saved = wxview::saveScreenshot(window, path);
+        const wxSize size = window.GetSize();
+        ok = saved && wxview::isPictureOfSizeAndNotBlank(path, size.x, size.y);
+    }
+    return saved ? path : "";
 }
 
 } // namespace wxtest
