@@ -3,6 +3,7 @@
 #include "ModelSnapshot.h"
 #include "Quillfen/OwnerDrawnControls.h"
 #include "Quillfen/QuillfenAPPDlg.h"
+#include "Quillfen/ResourceIds.h"
 
 void installQuillfenDrawing()
 {
@@ -14,6 +15,7 @@ void installQuillfenDrawing()
             return;
         const std::string background = main->backgroundPicturePath();
         const std::string folder = background.substr(0, background.rfind('/'));
+        out.icon = res::IDR_MAINFRAME;
         out.backdrop = {
             {background, 0, 0, 0, 0},
             {main->titleBarPicturePath(), 1, 1, 0, 73},

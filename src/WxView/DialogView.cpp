@@ -231,6 +231,16 @@ DialogView::DialogView(ui::UiThread& model, ui::Dialog& dialog, wxWindow* parent
     Create(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, frameStyle(resource.style));
     m_surface = new DialogSurface(model, dialog, this, this);
     SetTitle(wxText(m_surface->snapshot().caption));
+    if (m_surface->snapshot().icon)
+    {
+        const wxBitmap icon = loadResourceIcon(m_surface->snapshot().icon);
+        if (icon.IsOk())
+        {
+            wxIcon shown;
+            shown.CopyFromBitmap(icon);
+            SetIcon(shown);
+        }
+    }
     SetClientSize(m_surface->templateSize());
     Centre();
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {

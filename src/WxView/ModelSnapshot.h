@@ -119,6 +119,7 @@ struct PageSnapshot
 struct DialogSnapshot
 {
     std::vector<PicturePlacement> backdrop; // painted in this order
+    int icon = 0;                           // the window's icon by resource number, 0 for none
 
     int templateId = 0;
     std::u16string caption;

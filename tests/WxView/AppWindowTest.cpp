@@ -206,6 +206,7 @@ protected:
 
 TEST_F(AppWindow, TheMainWindowShowsItsTranslatedControlsAndASearchListsTheEmulatedDevices)
 {
+    EXPECT_TRUE(view->GetIcon().IsOk()) << "the program's icon";
     EXPECT_EQ(label(IDC_BTN_START_SEARCH), translation(1, TK_StartSearch));
     EXPECT_EQ(label(IDC_STATIC_USERNAME), translation(1, TK_UserName));
     auto* list = dynamic_cast<wxview::DrawnList*>(view->widget(IDC_LIST_DEVICES));
