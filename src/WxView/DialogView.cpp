@@ -9,6 +9,7 @@
 
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
+#include <wx/image.h>
 #include <wx/imaglist.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -99,12 +100,21 @@ public:
     {
         SetBackgroundStyle(wxBG_STYLE_PAINT);
         Bind(wxEVT_PAINT, &PictureButton::onPaint, this);
-        Bind(wxEVT_ENTER_WINDOW, [this](wxMouseEvent&) { m_hover = true; Refresh(); });
-        Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent&) { m_hover = false; m_pressed = false; Refresh(); });
-        Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { m_pressed = true; Refresh(); });
-        Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { m_pressed = true; Refresh(); });
+        Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
+            if (!inRegion(e.GetPosition()))
+                return passOn(e);
+            setHover(true);
+        });
+        Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent&) {
+            m_pressed = false;
+            setHover(false);
+        });
+        Bind(wxEVT_LEFT_DOWN, &PictureButton::onPress, this);
+        Bind(wxEVT_LEFT_DCLICK, &PictureButton::onPress, this); // a double click counts as a press
         Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) {
-            const bool click = m_pressed && GetClientRect().Contains(e.GetPosition());
+            if (!m_pressed)
+                return passOn(e);
+            const bool click = GetClientRect().Contains(e.GetPosition()) && inRegion(e.GetPosition());
             m_pressed = false;
             Refresh();
             if (click && IsEnabled())
@@ -112,15 +122,50 @@ public:
         });
     }
 
+    // Whether a point of the button is its own: the pixels of the normal bitmap in a key colour
+    // are not (what lies under them gets the mouse there).
+    bool inRegion(const wxPoint& p) const
+    {
+        if (!m_shape.IsOk() || !m_shape.HasAlpha() || p.x < 0 || p.y < 0 || p.x >= m_shape.GetWidth() ||
+            p.y >= m_shape.GetHeight())
+            return true;
+        return m_shape.GetAlpha(p.x, p.y) != 0;
+    }
+
     void setLook(const ControlSnapshot& c)
     {
         for (int i = 0; i < 4; ++i)
             m_bitmaps[i] = c.bitmaps[i] ? loadResourceBitmap(c.bitmaps[i]) : wxBitmap();
+        m_shape = m_bitmaps[1].IsOk() ? m_bitmaps[1].ConvertToImage() : wxImage();
         m_caption = wxText(c.painted ? c.paintedText : c.text);
         m_textColour = c.enabled ? colourOf(c.textColour) : wxColour(150, 150, 150);
         m_font = pointFont(c.fontSize, c.fontFace, GetFont());
         Refresh();
     }
+    void onPress(wxMouseEvent& e)
+    {
+        if (!inRegion(e.GetPosition()))
+            return passOn(e);
+        m_pressed = true;
+        Refresh();
+    }
+    void setHover(bool hover)
+    {
+        if (hover == m_hover)
+            return;
+        m_hover = hover;
+        Refresh();
+    }
+    // The mouse outside the button's region goes to the surface under it.
+    void passOn(wxMouseEvent& e)
+    {
+        setHover(false);
+        wxMouseEvent under(e);
+        under.SetEventObject(GetParent());
+        under.SetPosition(e.GetPosition() + GetPosition());
+        GetParent()->GetEventHandler()->ProcessEvent(under);
+    }
+
     // The state index drawn now: 0 hover, 1 normal, 2 pressed, 3 disabled.
     int look() const { return !IsEnabled() ? 3 : m_pressed ? 2 : m_hover ? 0 : 1; }
     void click() { m_onClick(); }
@@ -147,6 +192,7 @@ private:
     Underlay m_underlay;
     std::function<void()> m_onClick;
     wxBitmap m_bitmaps[4];
+    wxImage m_shape; // the normal bitmap, for the button's region
     wxString m_caption;
     wxColour m_textColour = *wxBLACK;
     wxFont m_font;

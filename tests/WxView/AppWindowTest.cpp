@@ -622,3 +622,33 @@ TEST_F(AppWindow, TheSystemMenuOpensTheAboutBox)
     waitForModalEnd(IDD_ABOUTBOX);
     ASSERT_TRUE(viewShows([&] { return view->IsEnabled(); }));
 }
+
+TEST_F(AppWindow, TheTitleBarButtonsTakeNoClickOnTheirKeyColourCorners)
+{
+    wxWindow* minimize = view->widget(IDC_BTN_MINIMIZE);
+    ASSERT_NE(minimize, nullptr);
+    auto press = [&](const wxPoint& at) {
+        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
+        {
+            wxMouseEvent event(type);
+            event.SetPosition(at);
+            event.SetEventObject(minimize);
+            if (type == wxEVT_LEFT_DOWN)
+                event.SetLeftDown(true);
+            minimize->ProcessWindowEvent(event);
+        }
+    };
+    // The corner is a key-colour pixel: the press goes to the window under it, which it drags.
+    const wxPoint before = view->GetPosition();
+    press(wxPoint(0, 0));
+    wxtest::pumpFor(300);
+    ASSERT_TRUE(view->refresh());
+    EXPECT_FALSE(view->snapshot().minimized);
+    EXPECT_FALSE(view->surface().HasCapture()) << "the drag ended with the release";
+    EXPECT_EQ(view->GetPosition(), before);
+
+    // The middle is the button's own.
+    const wxSize size = minimize->GetSize();
+    press(wxPoint(size.x / 4, size.y / 2));
+    ASSERT_TRUE(viewShows([&] { return view->snapshot().minimized; }));
+}
