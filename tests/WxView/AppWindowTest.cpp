@@ -219,6 +219,9 @@ TEST_F(AppWindow, TheMainWindowShowsItsTranslatedControlsAndASearchListsTheEmula
     });
     ASSERT_FALSE(modelColumns.empty());
     EXPECT_EQ(columnTitles(*list), modelColumns);
+    // The device page exists inside the hidden tab control and is never on the screen.
+    ASSERT_NE(view->page(IDD_DIALOG_PEERSCAN), nullptr);
+    EXPECT_FALSE(view->page(IDD_DIALOG_PEERSCAN)->IsShown());
     screenshot(*view, "main-english");
 
     clickWidget(*view, IDC_BTN_START_SEARCH);
@@ -651,4 +654,42 @@ TEST_F(AppWindow, TheTitleBarButtonsTakeNoClickOnTheirKeyColourCorners)
     const wxSize size = minimize->GetSize();
     press(wxPoint(size.x / 4, size.y / 2));
     ASSERT_TRUE(viewShows([&] { return view->snapshot().minimized; }));
+}
+
+TEST_F(AppWindow, AListLongerThanTheWindowScrollsByWholeRows)
+{
+    onUi([&] {
+        for (int i = 0; i < 12; ++i)
+        {
+            DeviceBaseInfo device;
+            device.setDeviceId("DEV-" + std::to_string(i));
+            device.setDeviceIP("127.0.0." + std::to_string(10 + i));
+            device.setState(4);
+            dialog->updateDeviceRow(device);
+        }
+    });
+    wxview::DrawnList& list = deviceList();
+    ASSERT_TRUE(viewShows([&] { return list.GetItemCount() == 12; }));
+    const int inView = (list.GetClientSize().y - list.headerHeight()) / list.rowHeight();
+    ASSERT_LT(inView, 12);
+    EXPECT_EQ(list.GetScrollRange(wxVERTICAL), 12);
+    EXPECT_EQ(list.GetScrollThumb(wxVERTICAL), inView);
+
+    // Two wheel notches down: the third row is the first shown, and a click there is on it.
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.SetEventObject(&list);
+    wheel.m_wheelRotation = -240;
+    wheel.m_wheelDelta = 120;
+    list.ProcessWindowEvent(wheel);
+    EXPECT_EQ(list.GetScrollPos(wxVERTICAL), 2);
+    EXPECT_EQ(list.cellRect(2, 1).y, list.headerHeight());
+    clickCell(2, 0);
+    ASSERT_TRUE(viewShows([&] { return imageShown(2, 0) == 1; }));
+    EXPECT_EQ(imageShown(0, 0), 0);
+    screenshot(*view, "main-scrolled");
+
+    // No further than the last row.
+    wheel.m_wheelRotation = -120 * 40;
+    list.ProcessWindowEvent(wheel);
+    EXPECT_EQ(list.GetScrollPos(wxVERTICAL), 12 - inView);
 }
