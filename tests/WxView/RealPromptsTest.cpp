@@ -9,13 +9,20 @@
 #include "ModelSnapshot.h"
 #include "WxUiServices.h"
 
+#include "DialogView.h"
+#include "ViewHost.h"
+
+#include "UiModel/Dialog.h"
 #include "UiModel/UiApplication.h"
 #include "UiModel/UiThread.h"
+#include "UiModel/UserInput.h"
 
 #include <gtk/gtk.h>
 
 #include "Technic/TempDir.h"
 
+#include <atomic>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -164,4 +171,123 @@ TEST(RealPrompts, TheFolderChooserHandsTheChosenFolderToTheModel)
     EXPECT_FALSE(watcher.picture.empty());
     ASSERT_TRUE(ok);
     EXPECT_EQ(wxview::toUtf8(path), chosen.path());
+}
+
+namespace {
+
+const int kMenuDialog = 9400;
+const int kMenuButton = 100;
+
+// A dialog whose button opens a menu at its lower-left corner, as the language button does.
+class MenuDialog : public ui::Dialog
+{
+public:
+    MenuDialog() : ui::Dialog(kMenuDialog)
+    {
+        onCommand(ui::BN_CLICKED, kMenuButton, [this] {
+            ui::MenuItem popup;
+            for (int command : {31, 32})
+            {
+                ui::MenuItem item;
+                item.command = command;
+                item.text = command == 31 ? u"English" : u"简体中文";
+                popup.items.push_back(item);
+            }
+            const ui::Rect button = getDlgItem(kMenuButton)->getRect();
+            chosen = application().services().trackPopupMenu(
+                popup, ui::TPM_LEFTALIGN, clientToScreen(ui::Point{button.left, button.bottom}), this);
+        });
+    }
+    std::atomic<int> chosen{-1};
+};
+
+// Chooses the second item of the first menu that comes up and notes where it came up.
+struct MenuWatcher
+{
+    wxPoint origin{-1, -1};
+    bool answered = false;
+
+    static gboolean look(gpointer data)
+    {
+        auto* self = static_cast<MenuWatcher*>(data);
+        GList* windows = gtk_window_list_toplevels();
+        for (GList* it = windows; it && !self->answered; it = it->next)
+        {
+            GtkWidget* child = gtk_bin_get_child(GTK_BIN(it->data));
+            if (!child || !GTK_IS_MENU(child) || !gtk_widget_get_mapped(child))
+                continue;
+            int x = 0;
+            int y = 0;
+            gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(it->data)), &x, &y);
+            self->origin = wxPoint(x, y);
+            GList* items = gtk_container_get_children(GTK_CONTAINER(child));
+            if (g_list_length(items) >= 2)
+                gtk_menu_shell_activate_item(GTK_MENU_SHELL(child), GTK_WIDGET(g_list_nth_data(items, 1)), TRUE);
+            g_list_free(items);
+            self->answered = true;
+        }
+        g_list_free(windows);
+        return G_SOURCE_CONTINUE;
+    }
+};
+
+} // namespace
+
+TEST(RealPrompts, APopupMenuOpensAtTheButtonOnTheScreenAndItsChoiceComesBack)
+{
+    WXTEST_REQUIRE_DISPLAY();
+    ui::DialogTemplate t;
+    t.id = kMenuDialog;
+    t.width = 200;
+    t.height = 100;
+    t.fontFace = "Sans";
+    t.fontSize = 9;
+    t.style = ui::WS_POPUP | ui::WS_CAPTION | ui::WS_SYSMENU;
+    t.caption = "Menu";
+    ui::ControlTemplate button;
+    button.id = kMenuButton;
+    button.kind = ui::ControlKind::PushButton;
+    button.position = ui::DialogUnits{120, 20, 60, 14};
+    button.text = "Language";
+    t.controls = {button};
+    ui::ResourceTable::instance().addDialog(t);
+
+    wxview::WxUiServices services;
+    ui::UiThread model;
+    MenuDialog* dialog = nullptr;
+    model.start([&] { return new ui::UiApplication(services); }, [&](ui::UiApplication& app) {
+        MenuDialog shown;
+        dialog = &shown;
+        app.setMainWindow(&shown);
+        shown.doModal();
+    });
+    ASSERT_NE(model.application()->waitForModal(kMenuDialog, 5000), nullptr);
+    {
+        wxview::ViewHost host(model);
+        host.scan();
+        wxview::DialogView* view = host.viewOfTemplate(kMenuDialog);
+        ASSERT_NE(view, nullptr);
+        view->Move(300, 200); // the window is not where the model thinks it is
+        ASSERT_TRUE(wxtest::pumpUntil([&] { return view->IsShownOnScreen(); }));
+        wxtest::pumpFor(200);
+
+        MenuWatcher watcher;
+        const guint source = g_timeout_add(50, &MenuWatcher::look, &watcher);
+        view->forward([](ui::Dialog& d) { ui::input::click(d, kMenuButton); });
+        int chosen = -1;
+        // The model's thread waits for the menu meanwhile: the answer is read without it.
+        const bool answered = wxtest::pumpUntil([&] { return (chosen = dialog->chosen) >= 0; }, 10000);
+        g_source_remove(source);
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(chosen, 32);
+        // Where the button's lower-left corner is on the screen.
+        wxWindow* shownButton = view->widget(kMenuButton);
+        const wxPoint corner = shownButton->ClientToScreen(wxPoint(0, shownButton->GetSize().y));
+        EXPECT_LE(std::abs(watcher.origin.x - corner.x), 12) << watcher.origin.x << " " << corner.x;
+        EXPECT_LE(std::abs(watcher.origin.y - corner.y), 12) << watcher.origin.y << " " << corner.y;
+        model.invoke([&] { dialog->endDialog(ui::IDCANCEL); });
+        wxtest::pumpFor(300);
+    }
+    services.shutDown();
+    model.stop();
 }

@@ -56,6 +56,7 @@ bool windowsAvailable(std::string& whyNot)
             // Under load the toolkit's first connection to a new server now and then fails
             // although the server takes clients; it is tried again for a while before wx starts.
             bool toolkit = false;
+            gtk_disable_setlocale(); // as wx has it: the process keeps its own locale
             for (int attempt = 0; attempt < 50 && !toolkit; ++attempt)
             {
                 toolkit = gtk_init_check(nullptr, nullptr);
