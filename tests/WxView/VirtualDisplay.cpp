@@ -7,6 +7,7 @@
 #include <cstring>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <X11/Xlib.h>
 #include <unistd.h>
@@ -55,6 +56,8 @@ bool VirtualDisplay::launch(std::string& whyNot)
     }
     if (m_pid == 0)
     {
+        // The server goes with the test process, however that ends.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         close(fds[0]);
         const std::string fd = std::to_string(fds[1]);
         // Quiet: the server's own chatter is not the test's.
