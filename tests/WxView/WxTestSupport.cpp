@@ -10,8 +10,12 @@
 #include <wx/window.h>
 
 #include <gtk/gtk.h>
+#include <X11/Xlib.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 
@@ -70,6 +74,12 @@ bool windowsAvailable(std::string& whyNot)
                 wxInitAllImageHandlers();
                 // The toolkit's complaints go to the test's output, not into a box that waits.
                 delete wxLog::SetActiveTarget(new wxLogStderr);
+                // A lost connection to the display is said so before the process ends.
+                XSetIOErrorHandler([](Display* display) -> int {
+                    std::fprintf(stderr, "window tests: the connection to the display %s was lost (%s)\n",
+                                 DisplayString(display), std::strerror(errno));
+                    std::_Exit(1);
+                });
                 // Screenshots show the controls' final look, not a tick half way in.
                 g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, nullptr);
                 wxEventLoopBase::SetActive(new wxGUIEventLoop);
