@@ -3,6 +3,7 @@
 #include "ModelSnapshot.h"
 #include "Quillfen/OwnerDrawnControls.h"
 #include "Quillfen/QuillfenAPPDlg.h"
+#include "Quillfen/ResourceIds.h"
 
 void installQuillfenDrawing()
 {
@@ -14,11 +15,17 @@ void installQuillfenDrawing()
             return;
         const std::string background = main->backgroundPicturePath();
         const std::string folder = background.substr(0, background.rfind('/'));
+        out.icon = res::IDR_MAINFRAME;
         out.backdrop = {
             {background, 0, 0, 0, 0},
             {main->titleBarPicturePath(), 1, 1, 0, 73},
             {folder + "/DeviceRepair.png", 15, 15, -1, -1},
         };
+    });
+    // What the main window adds to its system menu (the about box).
+    wxview::setSystemMenuReader([](const ui::Dialog& dialog) {
+        auto* main = dynamic_cast<const CQuillfenAPPDlg*>(&dialog);
+        return main ? main->getSystemMenu().items : std::vector<ui::MenuItem>();
     });
     wxview::setOwnerDrawReader([](const ui::Control& control, wxview::ControlSnapshot& out) {
         if (auto* button = dynamic_cast<const CBmpButton*>(&control))

@@ -7,6 +7,7 @@
 #include "UiModel/Resources.h"
 
 #include <mutex>
+#include <string>
 
 using namespace res;
 using ui::ControlKind;
@@ -93,7 +94,7 @@ DialogTemplate aboutDialog()
 {
     return dialog(IDD_ABOUTBOX, 235, 55, "宋体", 9, kPopup, "关于 Plimset",
                   {
-                      item(-1, Static, 11, 17, 20, 20, 0, ""),
+                      item(-1, Static, 11, 17, 20, 20, ui::CS_ICON, std::to_string(IDR_MAINFRAME).c_str()),
                       item(-1, Static, 40, 14, 119, 8, 0, "Plimset 1.0 版"),
                       item(ui::IDOK, Button, 178, 7, 50, 14, ui::CS_DEFAULT_BUTTON, "确定"),
                   });

@@ -146,6 +146,16 @@ Window* MessageLoop::findWindow(WindowHandle handle) const
     return found == m_windows.end() ? nullptr : found->second;
 }
 
+std::vector<Window*> MessageLoop::windows() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    std::vector<Window*> all;
+    all.reserve(m_windows.size());
+    for (const auto& entry : m_windows)
+        all.push_back(entry.second);
+    return all;
+}
+
 void MessageLoop::setTimer(WindowHandle window, int id, int milliseconds)
 {
     {

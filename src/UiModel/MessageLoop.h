@@ -16,6 +16,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace ui {
 
@@ -51,6 +52,8 @@ public:
     WindowHandle registerWindow(Window* window);
     void unregisterWindow(WindowHandle handle);
     Window* findWindow(WindowHandle handle) const;
+    // Every window that exists now, in the order they were made.
+    std::vector<Window*> windows() const;
 
     // A timer posts WM_TIMER with its number to its window every `milliseconds`, until killed
     // or until the window is destroyed. Setting a timer number again restarts it.

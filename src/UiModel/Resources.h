@@ -52,6 +52,7 @@ constexpr uint32_t CS_DROP_DOWN_LIST = 0x0080;   // a combo box without an edit 
 constexpr uint32_t CS_DROP_DOWN = 0x0100;        // a combo box with an edit part
 constexpr uint32_t CS_ETCHED_FRAME = 0x0200;     // a static drawn as an etched line or frame
 constexpr uint32_t CS_OWNER_DRAW = 0x0400;       // a button the program draws
+constexpr uint32_t CS_ICON = 0x0800;             // a static showing the icon its text numbers
 
 // A position and size in dialog units.
 struct DialogUnits

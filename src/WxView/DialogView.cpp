@@ -3,31 +3,41 @@
 #include "UiModel/Dialog.h"
 #include "UiModel/UiThread.h"
 #include "UiModel/UserInput.h"
+#include "AddressField.h"
+#include "DrawnList.h"
 #include "Pictures.h"
 
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
+#include <wx/image.h>
 #include <wx/imaglist.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/dcclient.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
+#include <wx/statbmp.h>
 #include <wx/statbox.h>
+#include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace wxview {
 
 namespace {
 
 const int kRefreshMs = 100;
+// What the toolkit's tree adds to the height of its images for a line.
+const int kTreeLineSpacing = 2;
 const int kModelWaitMs = 2000;
 
 wxString wxText(const std::u16string& text)
@@ -46,41 +56,6 @@ long frameStyle(uint32_t windowStyle)
         return wxCAPTION | wxCLOSE_BOX | wxMINIMIZE_BOX | wxSYSTEM_MENU;
     // A caption-less window paints its own title bar.
     return wxBORDER_NONE | wxMINIMIZE_BOX | wxSYSTEM_MENU;
-}
-
-// "a.b.c.d" with blank fields allowed; false for anything else.
-bool parseAddress(const wxString& text, int fields[4])
-{
-    wxArrayString parts = wxSplit(text, '.', '\0');
-    if (parts.size() != 4)
-        return false;
-    for (int i = 0; i < 4; ++i)
-    {
-        const wxString part = parts[static_cast<size_t>(i)].Strip(wxString::both);
-        if (part.empty())
-        {
-            fields[i] = -1;
-            continue;
-        }
-        long value = 0;
-        if (part.length() > 3 || !part.ToLong(&value) || value < 0 || value > 255)
-            return false;
-        fields[i] = static_cast<int>(value);
-    }
-    return true;
-}
-
-wxString addressText(const int fields[4])
-{
-    wxString out;
-    for (int i = 0; i < 4; ++i)
-    {
-        if (i)
-            out += '.';
-        if (fields[i] >= 0)
-            out << fields[i];
-    }
-    return out;
 }
 
 wxColour colourOf(ui::Colour c)
@@ -125,12 +100,21 @@ public:
     {
         SetBackgroundStyle(wxBG_STYLE_PAINT);
         Bind(wxEVT_PAINT, &PictureButton::onPaint, this);
-        Bind(wxEVT_ENTER_WINDOW, [this](wxMouseEvent&) { m_hover = true; Refresh(); });
-        Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent&) { m_hover = false; m_pressed = false; Refresh(); });
-        Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { m_pressed = true; Refresh(); });
-        Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { m_pressed = true; Refresh(); });
+        Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
+            if (!inRegion(e.GetPosition()))
+                return passOn(e);
+            setHover(true);
+        });
+        Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent&) {
+            m_pressed = false;
+            setHover(false);
+        });
+        Bind(wxEVT_LEFT_DOWN, &PictureButton::onPress, this);
+        Bind(wxEVT_LEFT_DCLICK, &PictureButton::onPress, this); // a double click counts as a press
         Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) {
-            const bool click = m_pressed && GetClientRect().Contains(e.GetPosition());
+            if (!m_pressed)
+                return passOn(e);
+            const bool click = GetClientRect().Contains(e.GetPosition()) && inRegion(e.GetPosition());
             m_pressed = false;
             Refresh();
             if (click && IsEnabled())
@@ -138,15 +122,50 @@ public:
         });
     }
 
+    // Whether a point of the button is its own: the pixels of the normal bitmap in a key colour
+    // are not (what lies under them gets the mouse there).
+    bool inRegion(const wxPoint& p) const
+    {
+        if (!m_shape.IsOk() || !m_shape.HasAlpha() || p.x < 0 || p.y < 0 || p.x >= m_shape.GetWidth() ||
+            p.y >= m_shape.GetHeight())
+            return true;
+        return m_shape.GetAlpha(p.x, p.y) != 0;
+    }
+
     void setLook(const ControlSnapshot& c)
     {
         for (int i = 0; i < 4; ++i)
             m_bitmaps[i] = c.bitmaps[i] ? loadResourceBitmap(c.bitmaps[i]) : wxBitmap();
+        m_shape = m_bitmaps[1].IsOk() ? m_bitmaps[1].ConvertToImage() : wxImage();
         m_caption = wxText(c.painted ? c.paintedText : c.text);
         m_textColour = c.enabled ? colourOf(c.textColour) : wxColour(150, 150, 150);
         m_font = pointFont(c.fontSize, c.fontFace, GetFont());
         Refresh();
     }
+    void onPress(wxMouseEvent& e)
+    {
+        if (!inRegion(e.GetPosition()))
+            return passOn(e);
+        m_pressed = true;
+        Refresh();
+    }
+    void setHover(bool hover)
+    {
+        if (hover == m_hover)
+            return;
+        m_hover = hover;
+        Refresh();
+    }
+    // The mouse outside the button's region goes to the surface under it.
+    void passOn(wxMouseEvent& e)
+    {
+        setHover(false);
+        wxMouseEvent under(e);
+        under.SetEventObject(GetParent());
+        under.SetPosition(e.GetPosition() + GetPosition());
+        GetParent()->GetEventHandler()->ProcessEvent(under);
+    }
+
     // The state index drawn now: 0 hover, 1 normal, 2 pressed, 3 disabled.
     int look() const { return !IsEnabled() ? 3 : m_pressed ? 2 : m_hover ? 0 : 1; }
     void click() { m_onClick(); }
@@ -173,6 +192,7 @@ private:
     Underlay m_underlay;
     std::function<void()> m_onClick;
     wxBitmap m_bitmaps[4];
+    wxImage m_shape; // the normal bitmap, for the button's region
     wxString m_caption;
     wxColour m_textColour = *wxBLACK;
     wxFont m_font;
@@ -221,25 +241,54 @@ private:
 
 } // namespace
 
-DialogView::DialogView(ui::UiThread& model, ui::Dialog& dialog, wxWindow* parent)
-    : m_model(model), m_dialog(&dialog), m_handle(0), m_timer(this), m_link(std::make_shared<Link>())
+DialogSurface::DialogSurface(ui::UiThread& model, ui::Dialog& dialog, wxWindow* parent, DialogView* frame)
+    : m_model(model), m_frame(frame), m_dialog(&dialog), m_handle(0), m_timer(this), m_link(std::make_shared<Link>())
 {
-    m_link->view = this;
+    m_link->surface = this;
     m_model.invoke([&] {
         m_handle = m_dialog->getHandle();
         m_snapshot = takeSnapshot(*m_dialog);
     }, kModelWaitMs);
-    Create(parent, wxID_ANY, wxText(m_snapshot.caption), wxDefaultPosition, wxDefaultSize,
-           frameStyle(m_snapshot.windowStyle));
-    m_surface = new wxPanel(this, wxID_ANY);
-    m_surface->SetBackgroundStyle(wxBG_STYLE_PAINT);
-    m_surface->Bind(wxEVT_PAINT, &DialogView::paintBackdrop, this);
-    m_surface->Bind(wxEVT_LEFT_DOWN, &DialogView::onSurfaceMouse, this);
-    m_surface->Bind(wxEVT_MOTION, &DialogView::onSurfaceMouse, this);
-    m_surface->Bind(wxEVT_LEFT_UP, &DialogView::onSurfaceMouse, this);
+    Create(parent, wxID_ANY);
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &DialogSurface::paintBackdrop, this);
+    Bind(wxEVT_LEFT_DOWN, &DialogSurface::onSurfaceMouse, this);
+    Bind(wxEVT_MOTION, &DialogSurface::onSurfaceMouse, this);
+    Bind(wxEVT_LEFT_UP, &DialogSurface::onSurfaceMouse, this);
+    Bind(wxEVT_RIGHT_UP, &DialogSurface::onSurfaceMouse, this);
     measureFont();
     build();
-    Bind(wxEVT_TIMER, &DialogView::onTimer, this);
+    Bind(wxEVT_TIMER, &DialogSurface::onTimer, this);
+    m_timer.Start(kRefreshMs);
+}
+
+DialogSurface::~DialogSurface()
+{
+    m_timer.Stop();
+    std::lock_guard<std::mutex> guard(m_link->lock);
+    m_link->surface = nullptr;
+}
+
+DialogView::DialogView(ui::UiThread& model, ui::Dialog& dialog, wxWindow* parent)
+{
+    // The frame's style comes from the template, which the surface reads first.
+    ui::DialogTemplate resource;
+    model.invoke([&] { resource = dialog.getTemplate(); }, kModelWaitMs);
+    Create(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, frameStyle(resource.style));
+    m_surface = new DialogSurface(model, dialog, this, this);
+    SetTitle(wxText(m_surface->snapshot().caption));
+    if (m_surface->snapshot().icon)
+    {
+        const wxBitmap icon = loadResourceIcon(m_surface->snapshot().icon);
+        if (icon.IsOk())
+        {
+            wxIcon shown;
+            shown.CopyFromBitmap(icon);
+            SetIcon(shown);
+        }
+    }
+    SetClientSize(m_surface->templateSize());
+    Centre();
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
         if (!event.CanVeto())
         {
@@ -247,19 +296,95 @@ DialogView::DialogView(ui::UiThread& model, ui::Dialog& dialog, wxWindow* parent
             return;
         }
         event.Veto(); // the model decides; the window goes when the dialog does
-        forward([](ui::Dialog& d) { ui::input::systemCommand(d, ui::SC_CLOSE); });
+        systemCommand(ui::SC_CLOSE);
     });
-    m_timer.Start(kRefreshMs);
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_SPACE && event.GetModifiers() == wxMOD_ALT)
+            showSystemMenu(wxPoint(0, 0));
+        else if (event.GetKeyCode() == WXK_ESCAPE)
+            forward([](ui::Dialog& d) { ui::input::pressKey(d, ui::VK_ESCAPE); });
+        else
+            event.Skip(); // Enter reaches the default button through the toolkit
+    });
+    // The window manager minimises and restores the window too; the model follows.
+    Bind(wxEVT_ICONIZE, [this](wxIconizeEvent& event) {
+        const bool minimized = event.IsIconized();
+        if (minimized != snapshot().minimized)
+            forward([minimized](ui::Dialog& d) { d.showWindow(minimized ? ui::SW_MINIMIZE : ui::SW_RESTORE); });
+        event.Skip();
+    });
 }
 
-DialogView::~DialogView()
+namespace {
+// The system menu's items are numbered from here; the system's own commands lie above the
+// numbers a menu item may carry.
+const int kSystemMenuFirstId = wxID_HIGHEST + 1;
+} // namespace
+
+std::vector<unsigned> DialogView::systemMenuCommands() const
 {
-    m_timer.Stop();
-    std::lock_guard<std::mutex> guard(m_link->lock);
-    m_link->view = nullptr;
+    if (!(snapshot().windowStyle & ui::WS_SYSMENU))
+        return {};
+    std::vector<unsigned> commands = {ui::SC_MINIMIZE, ui::SC_CLOSE};
+    for (const ui::MenuItem& item : snapshot().systemMenu)
+        commands.push_back(static_cast<unsigned>(item.command));
+    return commands;
 }
 
-void DialogView::measureFont()
+wxMenu* DialogView::makeSystemMenu() const
+{
+    const std::vector<unsigned> commands = systemMenuCommands();
+    if (commands.empty())
+        return nullptr;
+    auto* menu = new wxMenu;
+    menu->Append(kSystemMenuFirstId, "Minimize");
+    menu->Append(kSystemMenuFirstId + 1, "Close\tAlt+F4");
+    const std::vector<ui::MenuItem>& own = snapshot().systemMenu;
+    for (size_t i = 0; i < own.size(); ++i)
+    {
+        if (own[i].command == 0)
+            menu->AppendSeparator();
+        else
+            menu->Append(kSystemMenuFirstId + 2 + static_cast<int>(i), wxText(own[i].text));
+    }
+    return menu;
+}
+
+void DialogView::showSystemMenu(const wxPoint& at)
+{
+    std::unique_ptr<wxMenu> menu(makeSystemMenu());
+    if (!menu)
+        return;
+    const std::vector<unsigned> commands = systemMenuCommands();
+    const int chosen = GetPopupMenuSelectionFromUser(*menu, at) - kSystemMenuFirstId;
+    if (chosen >= 0 && chosen < static_cast<int>(commands.size()))
+        systemCommand(commands[static_cast<size_t>(chosen)]);
+}
+
+void DialogView::systemCommand(unsigned command)
+{
+    forward([command](ui::Dialog& d) { ui::input::systemCommand(d, command); });
+}
+
+void DialogView::follow(const DialogSnapshot& now, const DialogSnapshot& before)
+{
+    if (now.caption != before.caption)
+        SetTitle(wxText(now.caption));
+    if (now.enabled != before.enabled)
+        Enable(now.enabled);
+    if (now.minimized != before.minimized)
+        Iconize(now.minimized);
+    // A modeless window that the model hides goes; the host shows it again when it comes back.
+    if (!now.visible)
+        dialogGone();
+}
+
+void DialogView::dialogGone()
+{
+    Destroy();
+}
+
+void DialogSurface::measureFont()
 {
     const std::string face = m_snapshot.fontFace.empty() ? std::string("Sans") : m_snapshot.fontFace;
     m_font = wxFont(wxFontInfo(m_snapshot.fontSize > 0 ? m_snapshot.fontSize : 8).FaceName(wxString::FromUTF8(face.c_str())));
@@ -278,30 +403,103 @@ void DialogView::measureFont()
     }
 }
 
-wxRect DialogView::toPixels(const ui::DialogUnits& units) const
+wxRect DialogSurface::toPixels(const ui::DialogUnits& units) const
 {
     return wxRect(units.x * m_baseX / 4, units.y * m_baseY / 8, units.width * m_baseX / 4,
                   units.height * m_baseY / 8);
 }
 
-void DialogView::build()
+void DialogSurface::build()
 {
-    m_surface->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-    SetClientSize(toPixels(ui::DialogUnits{0, 0, m_snapshot.widthUnits, m_snapshot.heightUnits}).GetSize());
+    SetBackgroundColour(m_snapshot.hasBackground ? colourOf(m_snapshot.background)
+                                                 : wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    SetSize(templateSize());
     for (const ControlSnapshot& control : m_snapshot.controls)
         makeWidget(control);
     for (const ControlSnapshot& control : m_snapshot.controls)
         apply(control, nullptr);
-    Centre();
+    updatePages(m_snapshot.pages);
 }
 
-wxWindow* DialogView::widget(int id) const
+wxSize DialogSurface::templateSize() const
+{
+    return toPixels(ui::DialogUnits{0, 0, m_snapshot.widthUnits, m_snapshot.heightUnits}).GetSize();
+}
+
+DialogSurface* DialogSurface::page(int templateId) const
+{
+    for (const PageSnapshot& p : m_snapshot.pages)
+        if (p.templateId == templateId)
+        {
+            auto it = m_pages.find(p.handle);
+            if (it != m_pages.end())
+                return it->second;
+        }
+    return nullptr;
+}
+
+void DialogSurface::updatePages(const std::vector<PageSnapshot>& pages)
+{
+    // Pages that no longer exist go; new ones get a surface of their own.
+    for (auto it = m_pages.begin(); it != m_pages.end();)
+    {
+        const bool stays = std::any_of(pages.begin(), pages.end(), [&](const PageSnapshot& p) { return p.handle == it->first; });
+        if (stays)
+        {
+            ++it;
+            continue;
+        }
+        it->second->Destroy();
+        it = m_pages.erase(it);
+    }
+    for (const PageSnapshot& p : pages)
+    {
+        auto it = m_pages.find(p.handle);
+        DialogSurface* surface = nullptr;
+        if (it == m_pages.end())
+        {
+            surface = new DialogSurface(m_model, *p.dialog, this, nullptr);
+            m_pages[p.handle] = surface;
+        }
+        else
+            surface = it->second;
+        placePage(*surface, p);
+    }
+}
+
+wxPoint DialogSurface::fromModelPixels(const wxPoint& point) const
+{
+    // The model measures a dialog with fixed units taken from its font's size; this window
+    // with the font's real metrics.
+    const int size = m_snapshot.fontSize > 0 ? m_snapshot.fontSize : 8;
+    const int modelX = (size * 2 + 2) / 3;
+    const int modelY = size + 5;
+    return wxPoint(point.x * m_baseX / modelX, point.y * m_baseY / modelY);
+}
+
+void DialogSurface::placePage(DialogSurface& surface, const PageSnapshot& page)
+{
+    // Where the model places it, in this window's measure; a page that reaches its parent's
+    // edge does so here too.
+    const wxSize client = GetClientSize();
+    const wxPoint at = fromModelPixels(wxPoint(page.left, page.top));
+    const wxPoint size = fromModelPixels(wxPoint(page.width, page.height));
+    const int width = page.reachesRight ? client.x - at.x : size.x;
+    const int height = page.reachesBottom ? client.y - at.y : size.y;
+    const wxRect rect(at.x, at.y, std::max(width, 1), std::max(height, 1));
+    if (surface.GetRect() != rect)
+        surface.SetSize(rect);
+    if (surface.IsShown() != page.shown)
+        surface.Show(page.shown);
+}
+
+wxWindow* DialogSurface::widget(int id) const
 {
     auto it = m_widgets.find(id);
     return it == m_widgets.end() ? nullptr : it->second;
 }
 
-void DialogView::forward(std::function<void(ui::Dialog&)> action)
+void DialogSurface::forward(std::function<void(ui::Dialog&)> action)
 {
     ui::UiApplication* app = m_model.application();
     if (!app || !m_handle)
@@ -314,7 +512,7 @@ void DialogView::forward(std::function<void(ui::Dialog&)> action)
     }, handle);
 }
 
-void DialogView::makeWidget(const ControlSnapshot& c)
+void DialogSurface::makeWidget(const ControlSnapshot& c)
 {
     const wxRect r = toPixels(c.units);
     const int id = c.id;
@@ -324,10 +522,10 @@ void DialogView::makeWidget(const ControlSnapshot& c)
     case ui::ControlKind::PushButton: {
         if (c.style & ui::CS_OWNER_DRAW)
         {
-            w = new PictureButton(m_surface, r, underlay(), [this, id] { forward([id](ui::Dialog& d) { ui::input::click(d, id); }); });
+            w = new PictureButton(this, r, underlay(), [this, id] { forward([id](ui::Dialog& d) { ui::input::click(d, id); }); });
             break;
         }
-        auto* b = new wxButton(m_surface, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize());
+        auto* b = new wxButton(this, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize());
         if (c.style & ui::CS_DEFAULT_BUTTON)
             b->SetDefault();
         b->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) { forward([id](ui::Dialog& d) { ui::input::click(d, id); }); });
@@ -335,52 +533,64 @@ void DialogView::makeWidget(const ControlSnapshot& c)
         break;
     }
     case ui::ControlKind::CheckBox: {
-        auto* b = new wxCheckBox(m_surface, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize());
+        auto* b = new wxCheckBox(this, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize());
         b->Bind(wxEVT_CHECKBOX, [this, id](wxCommandEvent&) { forward([id](ui::Dialog& d) { ui::input::click(d, id); }); });
         w = b;
         break;
     }
     case ui::ControlKind::GroupBox:
-        w = new wxStaticBox(m_surface, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize());
+        w = new wxStaticBox(this, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize());
         break;
     case ui::ControlKind::Static:
-        if (c.painted)
+        if (c.style & ui::CS_ETCHED_FRAME)
         {
-            w = new PaintedStatic(m_surface, r, underlay());
+            // A separator: an etched line along the longer side.
+            const bool vertical = c.units.height > c.units.width;
+            w = new wxStaticLine(this, wxID_ANY, r.GetPosition(),
+                                 vertical ? wxSize(-1, r.height) : wxSize(r.width, -1),
+                                 vertical ? wxLI_VERTICAL : wxLI_HORIZONTAL);
             break;
         }
-        w = new wxStaticText(m_surface, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize(), wxST_NO_AUTORESIZE);
+        if (c.style & ui::CS_ICON)
+        {
+            // The icon in its own size at the control's top left.
+            wxBitmap icon = loadResourceIcon(std::atoi(toUtf8(c.text).c_str()));
+            w = new wxStaticBitmap(this, wxID_ANY, icon.IsOk() ? icon : wxBitmap(1, 1), r.GetPosition(),
+                                   icon.IsOk() ? icon.GetSize() : r.GetSize());
+            break;
+        }
+        if (c.painted)
+        {
+            w = new PaintedStatic(this, r, underlay());
+            break;
+        }
+        w = new wxStaticText(this, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize(), wxST_NO_AUTORESIZE);
         break;
-    case ui::ControlKind::Edit:
-    case ui::ControlKind::IPAddress: {
+    case ui::ControlKind::Edit: {
         const long style = c.password ? wxTE_PASSWORD : 0;
-        auto* t = new wxTextCtrl(m_surface, wxID_ANY, wxEmptyString, r.GetPosition(), r.GetSize(), style);
-        const bool address = c.kind == ui::ControlKind::IPAddress;
-        t->Bind(wxEVT_TEXT, [this, id, t, address](wxCommandEvent&) {
-            const wxString value = t->GetValue();
-            if (address)
-            {
-                int f[4];
-                if (parseAddress(value, f))
-                    forward([id, f0 = f[0], f1 = f[1], f2 = f[2], f3 = f[3]](ui::Dialog& d) {
-                        ui::input::enterAddress(d, id, f0, f1, f2, f3);
-                    });
-                return;
-            }
-            const std::u16string text = modelText(value);
+        auto* t = new wxTextCtrl(this, wxID_ANY, wxEmptyString, r.GetPosition(), r.GetSize(), style);
+        t->Bind(wxEVT_TEXT, [this, id, t](wxCommandEvent&) {
+            const std::u16string text = modelText(t->GetValue());
             forward([id, text](ui::Dialog& d) { ui::input::typeText(d, id, text); });
         });
         w = t;
         break;
     }
+    case ui::ControlKind::IPAddress:
+        w = new AddressField(this, r, [this, id](const int f[4]) {
+            forward([id, f0 = f[0], f1 = f[1], f2 = f[2], f3 = f[3]](ui::Dialog& d) {
+                ui::input::enterAddress(d, id, f0, f1, f2, f3);
+            });
+        });
+        break;
     case ui::ControlKind::ComboBox: {
         // A drop-down list is a choice; the height in the resource is the opened list's.
         const wxRect closed(r.GetPosition(), wxSize(r.width, -1));
         wxControlWithItems* box = nullptr;
         if (c.style & ui::CS_DROP_DOWN)
-            box = new wxComboBox(m_surface, wxID_ANY, wxEmptyString, closed.GetPosition(), closed.GetSize(), 0, nullptr, wxCB_READONLY);
+            box = new wxComboBox(this, wxID_ANY, wxEmptyString, closed.GetPosition(), closed.GetSize(), 0, nullptr, wxCB_READONLY);
         else
-            box = new wxChoice(m_surface, wxID_ANY, closed.GetPosition(), closed.GetSize());
+            box = new wxChoice(this, wxID_ANY, closed.GetPosition(), closed.GetSize());
         box->Bind(box->IsKindOf(wxCLASSINFO(wxComboBox)) ? wxEVT_COMBOBOX : wxEVT_CHOICE, [this, id](wxCommandEvent& e) {
             const int index = e.GetSelection();
             forward([id, index](ui::Dialog& d) { ui::input::selectComboItem(d, id, index); });
@@ -389,10 +599,22 @@ void DialogView::makeWidget(const ControlSnapshot& c)
         break;
     }
     case ui::ControlKind::ListView: {
+        if (c.style & ui::CS_OWNER_DRAW_FIXED)
+        {
+            w = new DrawnList(this, r, [this, id](int item, int subItem, unsigned flags, bool twice) {
+                forward([id, item, subItem, flags, twice](ui::Dialog& d) {
+                    if (twice)
+                        ui::input::doubleClickListItem(d, id, item, subItem, flags);
+                    else
+                        ui::input::clickListItem(d, id, item, subItem, flags);
+                });
+            });
+            break;
+        }
         long style = wxLC_REPORT | wxBORDER_SUNKEN;
         if (c.style & ui::CS_SINGLE_SELECTION)
             style |= wxLC_SINGLE_SEL;
-        auto* list = new wxListCtrl(m_surface, wxID_ANY, r.GetPosition(), r.GetSize(), style);
+        auto* list = new wxListCtrl(this, wxID_ANY, r.GetPosition(), r.GetSize(), style);
         list->Bind(wxEVT_LIST_ITEM_SELECTED, [this, id](wxListEvent& e) {
             const int item = static_cast<int>(e.GetIndex());
             forward([id, item](ui::Dialog& d) { ui::input::clickListItem(d, id, item, 0, ui::LVHT_ONITEMLABEL); });
@@ -411,7 +633,7 @@ void DialogView::makeWidget(const ControlSnapshot& c)
         break;
     }
     case ui::ControlKind::TabControl: {
-        auto* book = new wxNotebook(m_surface, wxID_ANY, r.GetPosition(), r.GetSize());
+        auto* book = new wxNotebook(this, wxID_ANY, r.GetPosition(), r.GetSize());
         book->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this, id, book](wxBookCtrlEvent& e) {
             if (e.GetEventObject() != book)
                 return;
@@ -422,8 +644,10 @@ void DialogView::makeWidget(const ControlSnapshot& c)
         break;
     }
     case ui::ControlKind::TreeView: {
-        auto* tree = new wxTreeCtrl(m_surface, wxID_ANY, r.GetPosition(), r.GetSize(),
-                                    wxTR_HIDE_ROOT | wxTR_SINGLE | wxTR_NO_LINES | wxBORDER_SUNKEN);
+        long style = wxTR_HIDE_ROOT | wxTR_SINGLE | wxBORDER_SUNKEN;
+        style |= (c.treeStyle & ui::TVS_HASLINES) ? 0 : wxTR_NO_LINES;
+        style |= (c.treeStyle & ui::TVS_LINESATROOT) ? wxTR_LINES_AT_ROOT : 0;
+        auto* tree = new wxTreeCtrl(this, wxID_ANY, r.GetPosition(), r.GetSize(), style);
         tree->AddRoot("");
         tree->Bind(wxEVT_TREE_SEL_CHANGED, [this, id, tree](wxTreeEvent& e) {
             // Roots are numbered by their place; the model knows them by its own handles.
@@ -452,7 +676,7 @@ void DialogView::makeWidget(const ControlSnapshot& c)
     }
 }
 
-void DialogView::apply(const ControlSnapshot& c, const ControlSnapshot* before)
+void DialogSurface::apply(const ControlSnapshot& c, const ControlSnapshot* before)
 {
     wxWindow* w = c.id >= 0 ? widget(c.id) : nullptr;
     if (!w)
@@ -471,11 +695,26 @@ void DialogView::apply(const ControlSnapshot& c, const ControlSnapshot* before)
         painted->setLook(c);
         return;
     }
+    if (auto* drawn = dynamic_cast<DrawnList*>(w))
+    {
+        drawn->show(c);
+        return;
+    }
+    // The control colours the dialog asks for. Push buttons keep the toolkit's look, and a check
+    // box is see-through (a background of its own would fill its tick mark too).
+    if (c.kind != ui::ControlKind::PushButton && c.kind != ui::ControlKind::CheckBox &&
+        (!before || before->hasBackground != c.hasBackground || before->background != c.background))
+    {
+        w->SetBackgroundColour(c.hasBackground ? colourOf(c.background) : wxNullColour);
+        w->Refresh();
+    }
     switch (c.kind)
     {
     case ui::ControlKind::PushButton:
     case ui::ControlKind::GroupBox:
     case ui::ControlKind::Static:
+        if (c.style & (ui::CS_ICON | ui::CS_ETCHED_FRAME))
+            break;
         if (!before || before->text != c.text)
             w->SetLabel(wxText(c.text));
         break;
@@ -493,12 +732,9 @@ void DialogView::apply(const ControlSnapshot& c, const ControlSnapshot* before)
         break;
     }
     case ui::ControlKind::IPAddress: {
-        auto* t = static_cast<wxTextCtrl*>(w);
-        int shown[4];
-        const bool same = parseAddress(t->GetValue(), shown) && shown[0] == c.fields[0] && shown[1] == c.fields[1] &&
-                          shown[2] == c.fields[2] && shown[3] == c.fields[3];
-        if (!same && !t->HasFocus())
-            t->ChangeValue(addressText(c.fields));
+        auto* field = static_cast<AddressField*>(w);
+        if (!field->editing())
+            field->setFields(c.fields);
         break;
     }
     case ui::ControlKind::ComboBox: {
@@ -570,6 +806,20 @@ void DialogView::apply(const ControlSnapshot& c, const ControlSnapshot* before)
     }
     case ui::ControlKind::TreeView: {
         auto* tree = static_cast<wxTreeCtrl*>(w);
+        if (!before || before->treeBackground != c.treeBackground)
+            tree->SetBackgroundColour(colourOf(c.treeBackground));
+        if ((!before || before->rowHeight != c.rowHeight) && c.rowHeight > 0)
+        {
+            // The toolkit's tree makes its lines as tall as its images: a blank image of the
+            // item height less the lines' spacing sets the height.
+            const int height = std::max(1, c.rowHeight - kTreeLineSpacing);
+            auto* images = new wxImageList(1, height, true, 1);
+            wxImage blank(1, height);
+            blank.InitAlpha();
+            std::fill(blank.GetAlpha(), blank.GetAlpha() + height, 0);
+            images->Add(wxBitmap(blank));
+            tree->AssignImageList(images);
+        }
         if (!before || before->items != c.items)
         {
             tree->DeleteChildren(tree->GetRootItem());
@@ -581,7 +831,7 @@ void DialogView::apply(const ControlSnapshot& c, const ControlSnapshot* before)
     }
 }
 
-void DialogView::setListImages(wxListCtrl& list, const ControlSnapshot& c)
+void DialogSurface::setListImages(wxListCtrl& list, const ControlSnapshot& c)
 {
     std::vector<wxBitmap> bitmaps;
     wxSize size(16, 16);
@@ -609,7 +859,7 @@ void DialogView::setListImages(wxListCtrl& list, const ControlSnapshot& c)
     list.AssignImageList(images, wxIMAGE_LIST_SMALL);
 }
 
-void DialogView::setRowImages(wxListCtrl& list, long row, const ListRowSnapshot& snapshot)
+void DialogSurface::setRowImages(wxListCtrl& list, long row, const ListRowSnapshot& snapshot)
 {
     if (!list.GetImageList(wxIMAGE_LIST_SMALL))
         return;
@@ -617,32 +867,32 @@ void DialogView::setRowImages(wxListCtrl& list, long row, const ListRowSnapshot&
         list.SetItemColumnImage(row, static_cast<long>(col), snapshot.images[col]);
 }
 
-void DialogView::clickPictureButton(int id)
+void DialogSurface::clickPictureButton(int id)
 {
     if (auto* picture = dynamic_cast<PictureButton*>(widget(id)))
         picture->click();
 }
 
-void DialogView::paintBackdrop(wxPaintEvent&)
+void DialogSurface::paintBackdrop(wxPaintEvent&)
 {
-    wxPaintDC dc(m_surface);
-    drawBackdrop(dc, wxPoint(0, 0));
+    wxPaintDC dc(this);
+    drawBackdrop(dc);
 }
 
-std::function<void(wxDC&, const wxPoint&)> DialogView::underlay()
+std::function<void(wxDC&, const wxPoint&)> DialogSurface::underlay()
 {
     return [this](wxDC& dc, const wxPoint& at) {
         dc.SetDeviceOrigin(-at.x, -at.y);
-        drawBackdrop(dc, at);
+        drawBackdrop(dc);
         dc.SetDeviceOrigin(0, 0);
     };
 }
 
-void DialogView::drawBackdrop(wxDC& dc, const wxPoint&)
+void DialogSurface::drawBackdrop(wxDC& dc)
 {
-    dc.SetBackground(wxBrush(m_surface->GetBackgroundColour()));
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
     dc.Clear();
-    const wxSize client = m_surface->GetClientSize();
+    const wxSize client = GetClientSize();
     for (const PicturePlacement& placement : m_snapshot.backdrop)
     {
         const wxBitmap bitmap = loadPictureFile(placement.file);
@@ -664,29 +914,36 @@ void DialogView::drawBackdrop(wxDC& dc, const wxPoint&)
     }
 }
 
-void DialogView::onSurfaceMouse(wxMouseEvent& event)
+void DialogSurface::onSurfaceMouse(wxMouseEvent& event)
 {
+    if (event.RightUp() && m_frame && !(m_snapshot.windowStyle & ui::WS_CAPTION))
+    {
+        // A window without a caption opens its system menu from its own surface.
+        m_frame->showSystemMenu(event.GetPosition());
+        return;
+    }
     // A caption-less window is dragged by its own surface (not by its controls).
-    if (event.LeftDown() && !m_dragging)
+    const bool draggable = m_frame && !(m_snapshot.windowStyle & ui::WS_CAPTION);
+    if (event.LeftDown() && !m_dragging && draggable)
     {
         m_dragging = true;
         m_dragFrom = event.GetPosition();
-        m_surface->CaptureMouse();
+        CaptureMouse();
     }
     else if (event.Dragging() && m_dragging)
     {
-        Move(GetPosition() + event.GetPosition() - m_dragFrom);
+        m_frame->Move(m_frame->GetPosition() + event.GetPosition() - m_dragFrom);
     }
     else if (event.LeftUp() && m_dragging)
     {
         m_dragging = false;
-        if (m_surface->HasCapture())
-            m_surface->ReleaseMouse();
+        if (HasCapture())
+            ReleaseMouse();
     }
     event.Skip();
 }
 
-bool DialogView::refresh()
+bool DialogSurface::refresh()
 {
     ui::UiApplication* app = m_model.application();
     if (!app || !m_handle)
@@ -701,34 +958,46 @@ bool DialogView::refresh()
     if (!ran)
         return true; // the model is busy (a prompt of its own): nothing new to show yet
     receive(exists, now);
-    return exists;
+    if (!exists)
+        return false;
+    for (const auto& entry : m_pages)
+        if (entry.second->IsShown())
+            entry.second->refresh();
+    return true;
 }
 
-void DialogView::receive(bool exists, DialogSnapshot& now)
+void DialogSurface::receive(bool exists, DialogSnapshot& now)
 {
     if (!exists)
     {
-        // The dialog has ended on the model's side: its window goes too.
+        // The dialog has ended on the model's side: its window goes too (a page goes with the
+        // surface it lies on).
         m_timer.Stop();
-        Destroy();
+        if (m_frame)
+            m_frame->dialogGone();
         return;
     }
-    if (now.caption != m_snapshot.caption)
-        SetTitle(wxText(now.caption));
-    if (now.enabled != m_snapshot.enabled)
-        Enable(now.enabled);
-    if (!(now.backdrop == m_snapshot.backdrop))
-        m_surface->Refresh();
+    if (m_frame)
+        m_frame->follow(now, m_snapshot);
+    if (!(now.backdrop == m_snapshot.backdrop) || now.hasBackground != m_snapshot.hasBackground ||
+        now.background != m_snapshot.background)
+    {
+        SetBackgroundColour(now.hasBackground ? colourOf(now.background)
+                                              : wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+        Refresh();
+    }
     for (const ControlSnapshot& c : now.controls)
     {
         const ControlSnapshot* before = m_snapshot.find(c.id);
         if (!before || *before != c)
             apply(c, before);
     }
+    if (!(now.pages == m_snapshot.pages))
+        updatePages(now.pages);
     m_snapshot = std::move(now);
 }
 
-void DialogView::onTimer(wxTimerEvent&)
+void DialogSurface::onTimer(wxTimerEvent&)
 {
     if (m_asking)
         return;
@@ -745,10 +1014,10 @@ void DialogView::onTimer(wxTimerEvent&)
         if (exists)
             *snap = takeSnapshot(*dialog);
         std::lock_guard<std::mutex> guard(link->lock);
-        if (DialogView* view = link->view)
-            view->CallAfter([view, exists, snap] {
-                view->m_asking = false;
-                view->receive(exists, *snap);
+        if (DialogSurface* surface = link->surface)
+            surface->CallAfter([surface, exists, snap] {
+                surface->m_asking = false;
+                surface->receive(exists, *snap);
             });
     });
     if (!m_asking)

@@ -5,18 +5,24 @@
 // and forwards what the user does to the model as user input, which the model's handlers then
 // act on. The model runs on its own UI thread (its modal loops block it); the window runs on
 // wx's, and the two meet only through snapshots and posted input.
+//
+// The controls lie on a surface (DialogSurface); a dialog's child pages (the repair dialog's
+// three pages, for one) are surfaces of their own inside their parent's, placed where the model
+// puts them and shown while the model shows them.
 
 #include "ModelSnapshot.h"
 
 #include "UiModel/MessageLoop.h"
 
 #include <wx/frame.h>
+#include <wx/panel.h>
 #include <wx/timer.h>
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace ui {
 class Dialog;
@@ -24,28 +30,38 @@ class UiThread;
 } // namespace ui
 
 class wxDC;
+class wxMenu;
 class wxListCtrl;
 
 namespace wxview {
 
-class DialogView : public wxFrame
+class DialogView;
+
+class DialogSurface : public wxPanel
 {
 public:
-    // `dialog` must exist on the model's UI thread; the view reads it through that thread only.
-    DialogView(ui::UiThread& model, ui::Dialog& dialog, wxWindow* parent = nullptr);
-    ~DialogView() override;
+    // `dialog` must exist on the model's UI thread; the surface reads it through that thread
+    // only. `frame` is the window the surface fills, null for a child page.
+    DialogSurface(ui::UiThread& model, ui::Dialog& dialog, wxWindow* parent, DialogView* frame);
+    ~DialogSurface() override;
 
-    // Takes a snapshot now (waiting for the model's thread) and redraws what changed; false when
-    // the dialog no longer exists. The window's own redraws ask without waiting.
+    // Takes a snapshot now (waiting for the model's thread) and redraws what changed, pages
+    // included; false when the dialog no longer exists.
     bool refresh();
     const DialogSnapshot& snapshot() const { return m_snapshot; }
     // The widget standing for a control number; null when there is none.
     wxWindow* widget(int id) const;
+    // The surface of a child page made from that template, or null.
+    DialogSurface* page(int templateId) const;
 
     // Pixels of a position in dialog units, with this dialog's font.
     wxRect toPixels(const ui::DialogUnits& units) const;
     int baseUnitX() const { return m_baseX; }
     int baseUnitY() const { return m_baseY; }
+    // A point in the pixels the model gives this dialog's client area, in this window's.
+    wxPoint fromModelPixels(const wxPoint& point) const;
+    // The size of the dialog's template in pixels.
+    wxSize templateSize() const;
 
     // A click on a button the program draws (as the mouse's press and release on it make one).
     void clickPictureButton(int id);
@@ -60,37 +76,75 @@ private:
     void measureFont();
     void setListImages(wxListCtrl& list, const ControlSnapshot& c);
     void setRowImages(wxListCtrl& list, long row, const ListRowSnapshot& snapshot);
+    void updatePages(const std::vector<PageSnapshot>& pages);
+    void placePage(DialogSurface& surface, const PageSnapshot& page);
     void onTimer(wxTimerEvent& event);
     // A snapshot arrived (or the news that the dialog is gone).
     void receive(bool exists, DialogSnapshot& now);
 
-    // What the model's thread may reach of the view: cleared when the view goes.
+    // What the model's thread may reach of the surface: cleared when the surface goes.
     struct Link
     {
         std::mutex lock;
-        DialogView* view = nullptr;
+        DialogSurface* surface = nullptr;
     };
 
     void paintBackdrop(wxPaintEvent& event);
     // Paints the surface's pictures (the DC's origin placed by the caller).
-    void drawBackdrop(wxDC& dc, const wxPoint& at);
+    void drawBackdrop(wxDC& dc);
     std::function<void(wxDC&, const wxPoint&)> underlay();
     void onSurfaceMouse(wxMouseEvent& event);
 
     ui::UiThread& m_model;
-    wxWindow* m_surface = nullptr; // the client area the controls lie on
+    DialogView* m_frame;
     bool m_dragging = false;
     wxPoint m_dragFrom;
     ui::Dialog* m_dialog;
     ui::WindowHandle m_handle;
     DialogSnapshot m_snapshot;
     std::map<int, wxWindow*> m_widgets;
+    std::map<ui::WindowHandle, DialogSurface*> m_pages;
     wxFont m_font;
     int m_baseX = 6;
     int m_baseY = 13;
     wxTimer m_timer;
     std::shared_ptr<Link> m_link;
     bool m_asking = false;
+};
+
+class DialogView : public wxFrame
+{
+public:
+    // `dialog` must exist on the model's UI thread; the view reads it through that thread only.
+    DialogView(ui::UiThread& model, ui::Dialog& dialog, wxWindow* parent = nullptr);
+
+    bool refresh() { return m_surface->refresh(); }
+    const DialogSnapshot& snapshot() const { return m_surface->snapshot(); }
+    wxWindow* widget(int id) const { return m_surface->widget(id); }
+    DialogSurface& surface() const { return *m_surface; }
+    DialogSurface* page(int templateId) const { return m_surface->page(templateId); }
+    wxRect toPixels(const ui::DialogUnits& units) const { return m_surface->toPixels(units); }
+    int baseUnitX() const { return m_surface->baseUnitX(); }
+    int baseUnitY() const { return m_surface->baseUnitY(); }
+    void clickPictureButton(int id) { m_surface->clickPictureButton(id); }
+    void forward(std::function<void(ui::Dialog&)> action) { m_surface->forward(std::move(action)); }
+
+    // The window's system menu: the system's own commands (minimise, close), then what the
+    // program adds; null when the window has none.
+    wxMenu* makeSystemMenu() const;
+    // The commands of the system menu's items, in its order (0 for a separator).
+    std::vector<unsigned> systemMenuCommands() const;
+    // Opens the system menu at a point of the window and runs the command chosen.
+    void showSystemMenu(const wxPoint& at);
+    // A command of the system menu, as choosing it does.
+    void systemCommand(unsigned command);
+
+    // The surface's news: the dialog's caption, enabled and shown state changed, or it is gone.
+    void follow(const DialogSnapshot& now, const DialogSnapshot& before);
+    void dialogGone();
+
+private:
+    DialogSurface* m_surface = nullptr;
 };
 
 } // namespace wxview

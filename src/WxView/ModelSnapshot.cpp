@@ -2,6 +2,7 @@
 
 #include "UiModel/Controls.h"
 #include "UiModel/Dialog.h"
+#include "UiModel/UiApplication.h"
 #include "platform/CodePage.h"
 
 namespace wxview {
@@ -21,14 +22,15 @@ bool ControlSnapshot::operator==(const ControlSnapshot& o) const
         return true;
     };
     return id == o.id && kind == o.kind && style == o.style && text == o.text && enabled == o.enabled &&
-           visible == o.visible && check == o.check && items == o.items && selection == o.selection &&
+           visible == o.visible && focused == o.focused && check == o.check && items == o.items && selection == o.selection &&
            columns == o.columns && columnWidths == o.columnWidths && listCheckBoxes == o.listCheckBoxes &&
            fields[0] == o.fields[0] && fields[1] == o.fields[1] && fields[2] == o.fields[2] &&
            fields[3] == o.fields[3] && limit == o.limit && imageIcons == o.imageIcons && rowHeight == o.rowHeight &&
+           treeStyle == o.treeStyle && treeBackground == o.treeBackground &&
            bitmaps[0] == o.bitmaps[0] && bitmaps[1] == o.bitmaps[1] && bitmaps[2] == o.bitmaps[2] &&
            bitmaps[3] == o.bitmaps[3] && painted == o.painted && paintedText == o.paintedText &&
            textColour == o.textColour && fontSize == o.fontSize && fontFace == o.fontFace && format == o.format &&
-           sameRows();
+           hasBackground == o.hasBackground && background == o.background && sameRows();
 }
 
 const ControlSnapshot* DialogSnapshot::find(int id) const
@@ -50,6 +52,12 @@ OwnerDrawReader& ownerDrawReader()
 BackdropReader& backdropReader()
 {
     static BackdropReader reader;
+    return reader;
+}
+
+SystemMenuReader& systemMenuReader()
+{
+    static SystemMenuReader reader;
     return reader;
 }
 
@@ -78,6 +86,9 @@ void readKindState(const ui::Control& control, ControlSnapshot& out)
     }
     else if (auto* tree = dynamic_cast<const ui::TreeControl*>(&control))
     {
+        out.rowHeight = tree->getItemHeight();
+        out.treeStyle = tree->getTreeStyle();
+        out.treeBackground = tree->getBkColor();
         for (int i = 0; i < tree->getCount(); ++i)
         {
             ui::TreeItem item = tree->getRootItem(i);
@@ -118,9 +129,33 @@ void readKindState(const ui::Control& control, ControlSnapshot& out)
     }
 }
 
+void readPages(ui::Dialog& dialog, DialogSnapshot& out)
+{
+    const ui::Rect client = dialog.getClientRect();
+    for (ui::Window* window : dialog.application().loop().windows())
+    {
+        auto* page = dynamic_cast<ui::Dialog*>(window);
+        if (!page || !page->isChild() || page->getParent() != &dialog || !page->isCreated())
+            continue;
+        const ui::Rect& r = page->getWindowRect();
+        PageSnapshot p;
+        p.dialog = page;
+        p.handle = page->getHandle();
+        p.templateId = page->getTemplateId();
+        p.left = r.left;
+        p.top = r.top;
+        p.width = r.width();
+        p.height = r.height();
+        p.reachesRight = r.right >= client.right;
+        p.reachesBottom = r.bottom >= client.bottom;
+        p.shown = page->isWindowVisible() && (page->isShownOnScreen() || !dialog.isShownOnScreen());
+        out.pages.push_back(p);
+    }
+}
+
 } // namespace
 
-DialogSnapshot takeSnapshot(const ui::Dialog& dialog)
+DialogSnapshot takeSnapshot(ui::Dialog& dialog)
 {
     DialogSnapshot snap;
     const ui::DialogTemplate& t = dialog.getTemplate();
@@ -133,8 +168,12 @@ DialogSnapshot takeSnapshot(const ui::Dialog& dialog)
     snap.fontSize = t.fontSize;
     snap.enabled = dialog.isWindowEnabled();
     snap.visible = dialog.isWindowVisible();
+    snap.minimized = dialog.isMinimized();
+    snap.hasBackground = dialog.ctlColor(nullptr, snap.background);
     if (backdropReader())
         backdropReader()(dialog, snap);
+    if (systemMenuReader())
+        snap.systemMenu = systemMenuReader()(dialog);
     for (const ui::Control* control : dialog.getControls())
     {
         ControlSnapshot c;
@@ -146,10 +185,13 @@ DialogSnapshot takeSnapshot(const ui::Dialog& dialog)
         c.enabled = control->isWindowEnabled();
         c.visible = control->isWindowVisible();
         readKindState(*control, c);
+        c.focused = dialog.getFocusControl() == control;
+        c.hasBackground = dialog.ctlColor(control, c.background);
         if (ownerDrawReader())
             ownerDrawReader()(*control, c);
         snap.controls.push_back(std::move(c));
     }
+    readPages(dialog, snap);
     return snap;
 }
 
@@ -161,6 +203,11 @@ void setOwnerDrawReader(OwnerDrawReader reader)
 void setBackdropReader(BackdropReader reader)
 {
     backdropReader() = std::move(reader);
+}
+
+void setSystemMenuReader(SystemMenuReader reader)
+{
+    systemMenuReader() = std::move(reader);
 }
 
 std::string toUtf8(const std::u16string& text)

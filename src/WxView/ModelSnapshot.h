@@ -3,6 +3,8 @@
 // the number, kind, style, pixel rectangle and the state a user sees. The view takes a snapshot
 // on the model's thread and draws it on its own, so that the two threads share nothing else.
 
+#include "UiModel/Menu.h"
+#include "UiModel/MessageLoop.h"
 #include "UiModel/Resources.h"
 #include "UiModel/UiTypes.h"
 
@@ -35,6 +37,7 @@ struct ControlSnapshot
     std::u16string text;
     bool enabled = true;
     bool visible = true;
+    bool focused = false; // the dialog's focus control
     int check = 0;
     bool password = false;
     int limit = 0;
@@ -51,12 +54,18 @@ struct ControlSnapshot
     // Lists: the icons of the image list by resource number, and the row height (0: the
     // toolkit's).
     std::vector<int> imageIcons;
-    int rowHeight = 0;
+    int rowHeight = 0; // lists and trees
+    // Trees: their line style and their own background colour.
+    uint32_t treeStyle = 0;
+    ui::Colour treeBackground = 0xFFFFFF;
 
     // What the program's own drawn controls show (filled by the program's owner-draw reader):
     // a button's bitmaps by resource number (hover, normal, pressed, disabled; 0 for none), and
     // a painted text with its colour, font and drawing format.
     int bitmaps[4] = {0, 0, 0, 0};
+    // The background the dialog asks for behind the control (its control colours), if any.
+    bool hasBackground = false;
+    ui::Colour background = 0;
     bool painted = false;
     std::u16string paintedText;
     ui::Colour textColour = 0;
@@ -84,9 +93,33 @@ struct PicturePlacement
     }
 };
 
+// A child page of a dialog: where the model puts it (pixels of the parent's client area) and
+// whether it shows.
+struct PageSnapshot
+{
+    ui::Dialog* dialog = nullptr; // to be touched on the model's thread only
+    ui::WindowHandle handle = 0;
+    int templateId = 0;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    // It reaches the parent's right (bottom) edge, whatever the parent's size in pixels.
+    bool reachesRight = false;
+    bool reachesBottom = false;
+    bool shown = false;
+    bool operator==(const PageSnapshot& o) const
+    {
+        return dialog == o.dialog && handle == o.handle && templateId == o.templateId && left == o.left &&
+               top == o.top && width == o.width && height == o.height && reachesRight == o.reachesRight &&
+               reachesBottom == o.reachesBottom && shown == o.shown;
+    }
+};
+
 struct DialogSnapshot
 {
     std::vector<PicturePlacement> backdrop; // painted in this order
+    int icon = 0;                           // the window's icon by resource number, 0 for none
 
     int templateId = 0;
     std::u16string caption;
@@ -97,7 +130,13 @@ struct DialogSnapshot
     int fontSize = 8;
     bool enabled = true;
     bool visible = true;
+    bool minimized = false;
+    bool hasBackground = false; // the dialog's own control colour
+    ui::Colour background = 0;
     std::vector<ControlSnapshot> controls;
+    std::vector<PageSnapshot> pages; // in the order they were made
+    // What the program adds to the window's system menu (command 0: a separator).
+    std::vector<ui::MenuItem> systemMenu;
 
     const ControlSnapshot* find(int id) const;
 };
@@ -110,8 +149,13 @@ void setOwnerDrawReader(OwnerDrawReader reader);
 using BackdropReader = std::function<void(const ui::Dialog&, DialogSnapshot&)>;
 void setBackdropReader(BackdropReader reader);
 
-// Reads the dialog's state (on the model's UI thread).
-DialogSnapshot takeSnapshot(const ui::Dialog& dialog);
+// The same for the items a dialog adds to its system menu.
+using SystemMenuReader = std::function<std::vector<ui::MenuItem>(const ui::Dialog&)>;
+void setSystemMenuReader(SystemMenuReader reader);
+
+// Reads the dialog's state (on the model's UI thread); the dialog is asked for its control
+// colours, which it may make a brush for.
+DialogSnapshot takeSnapshot(ui::Dialog& dialog);
 
 std::string toUtf8(const std::u16string& text);
 std::u16string fromUtf8(const std::string& text);

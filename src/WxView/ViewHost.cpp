@@ -8,6 +8,8 @@
 
 #include <wx/app.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace wxview {
@@ -33,14 +35,26 @@ void ViewHost::scan()
     ui::UiApplication* app = m_model.application();
     if (!app || modelWaitsForWx())
         return;
-    // The running dialogs, the active one first, then the ones it was opened from.
+    // The running dialogs, the active one first, then the ones it was opened from; and the
+    // modeless pop-ups they own that the model shows now (the item selection window), each
+    // with its owner.
     std::vector<ui::Dialog*> running;
+    std::vector<std::pair<ui::Dialog*, ui::Dialog*>> popups;
     const bool ran = m_model.invoke([&] {
         for (ui::Window* w = app->getActiveWindow(); w; w = w->getParent())
         {
             auto* dialog = dynamic_cast<ui::Dialog*>(w);
             if (dialog && dialog->isCreated() && !dialog->isChild())
                 running.push_back(dialog);
+        }
+        for (ui::Window* w : app->loop().windows())
+        {
+            auto* dialog = dynamic_cast<ui::Dialog*>(w);
+            if (!dialog || dialog->isChild() || dialog->isModalRunning() || !dialog->isWindowVisible())
+                continue;
+            auto* owner = dynamic_cast<ui::Dialog*>(dialog->getParent());
+            if (owner && std::find(running.begin(), running.end(), owner) != running.end())
+                popups.emplace_back(dialog, owner);
         }
     }, kScanWaitMs);
     if (!ran)
@@ -50,15 +64,22 @@ void ViewHost::scan()
     // Owners before the dialogs opened from them.
     for (auto it = running.rbegin(); it != running.rend(); ++it)
     {
-        ui::Dialog* dialog = *it;
-        if (m_views.count(dialog))
-            continue;
         DialogView* owner = it == running.rbegin() ? nullptr : viewOf(*std::prev(it));
-        auto* view = new DialogView(m_model, *dialog, owner);
-        m_views[dialog] = view;
-        view->Show();
-        view->Raise();
+        open(**it, owner);
     }
+    for (const auto& popup : popups)
+        if (DialogView* owner = viewOf(popup.second))
+            open(*popup.first, owner);
+}
+
+void ViewHost::open(ui::Dialog& dialog, DialogView* owner)
+{
+    if (m_views.count(&dialog))
+        return;
+    auto* view = new DialogView(m_model, dialog, owner);
+    m_views[&dialog] = view;
+    view->Show();
+    view->Raise();
 }
 
 DialogView* ViewHost::viewOf(const ui::Dialog* dialog) const

@@ -1,9 +1,10 @@
 #pragma once
 // Shows the model's dialogs as windows as they come: the main window and each modal dialog
-// opened above it (the add-device, repair and item selection dialogs) get a DialogView as soon
-// as they run, owned by the window of the dialog they were opened from; a view goes when its
-// dialog ends. When the model's application body has returned (the main dialog has ended), the
-// host closes wx's main loop.
+// opened above it (the add-device and repair dialogs) get a DialogView as soon as they run,
+// owned by the window of the dialog they were opened from, and so does each modeless pop-up
+// such a dialog owns while the model shows it (the item selection window). A view goes when
+// its dialog ends or is hidden. When the model's application body has returned (the main
+// dialog has ended), the host closes wx's main loop.
 
 #include <wx/event.h>
 #include <wx/timer.h>
@@ -35,6 +36,8 @@ public:
 
 private:
     void onTimer(wxTimerEvent& event);
+    // A window for the dialog, unless it has one.
+    void open(ui::Dialog& dialog, DialogView* owner);
 
     ui::UiThread& m_model;
     wxTimer m_timer;

@@ -1,6 +1,9 @@
 #include "WxUiServices.h"
 
+#include "DialogView.h"
 #include "ModelSnapshot.h"
+
+#include "UiModel/Dialog.h"
 
 #include <wx/app.h>
 #include <wx/dirdlg.h>
@@ -27,6 +30,20 @@ wxString wxText(const std::u16string& text)
 wxWindow* topWindow()
 {
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+// The window shown for a dialog made from that template, or null.
+DialogView* viewOfTemplate(int templateId)
+{
+    if (templateId == 0)
+        return nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+    {
+        auto* view = dynamic_cast<DialogView*>(window);
+        if (view && !view->IsBeingDeleted() && view->snapshot().templateId == templateId)
+            return view;
+    }
+    return nullptr;
 }
 
 void fillMenu(wxMenu& menu, const ui::MenuItem& popup)
@@ -135,16 +152,31 @@ bool WxUiServices::getOpenFileName(ui::Window*, const std::u16string& title, uns
     return chosen;
 }
 
-int WxUiServices::trackPopupMenu(const ui::MenuItem& popup, unsigned, const ui::Point& screen, ui::Window*)
+int WxUiServices::trackPopupMenu(const ui::MenuItem& popup, unsigned, const ui::Point& screen, ui::Window* owner)
 {
+    // The model's screen is not the real one: the point is taken relative to the owner's top-level
+    // window and placed on that window's view.
+    ui::Point local = screen;
+    int ownerTemplate = 0;
+    if (owner)
+    {
+        ui::Window* top = owner->getTopLevel();
+        const ui::Point origin = top->clientToScreen(ui::Point{0, 0});
+        local = ui::Point{screen.x - origin.x, screen.y - origin.y};
+        if (auto* dialog = dynamic_cast<ui::Dialog*>(top))
+            ownerTemplate = dialog->getTemplateId();
+    }
     int command = 0;
     onWxThread([&] {
-        wxWindow* window = topWindow();
+        DialogView* view = viewOfTemplate(ownerTemplate);
+        wxWindow* window = view ? view : topWindow();
         if (!window)
             return;
         wxMenu menu;
         fillMenu(menu, popup);
-        const int chosen = window->GetPopupMenuSelectionFromUser(menu, window->ScreenToClient(wxPoint(screen.x, screen.y)));
+        const wxPoint at = view ? view->surface().fromModelPixels(wxPoint(local.x, local.y))
+                                : window->ScreenToClient(wxPoint(screen.x, screen.y));
+        const int chosen = window->GetPopupMenuSelectionFromUser(menu, at);
         command = chosen == wxID_NONE ? 0 : chosen;
     });
     return command;

@@ -1,26 +1,42 @@
 // The tool's own dialogs as windows, against emulated devices on the loopback adapter: the main
 // window with its translated controls and list columns, a search started and stopped through
-// the window listing the emulated camera and recorder, the language switch to Chinese, and the
-// add-device dialog opened from it; a screenshot of each.
+// the window listing the emulated camera and recorder, the rows as the list draws them, ticks
+// and an export through the window, the language switch to Chinese, the add-device dialog, the
+// repair dialog with its pages inside it, and the item selection window; a screenshot of each.
 
 #include "Quillfen/App/AppFixture.h"
 
+#include "AddressField.h"
 #include "DialogView.h"
+#include "DrawnList.h"
+#include "Screenshot.h"
 #include "ViewHost.h"
 #include "WxTestSupport.h"
 
+#include "Quillfen/ConfigRunPool.h"
+#include "Quillfen/DialogConfigSelect.h"
 #include "Quillfen/QuillfenDrawing.h"
 #include "Quillfen/UiTextKeys.h"
 #include "emulator/SearchResponder.h"
 
 #include <wx/button.h>
-#include <wx/listctrl.h>
+#include <wx/checkbox.h>
+#include <wx/image.h>
+#include <wx/menu.h>
+#include <wx/settings.h>
+#include <wx/statbmp.h>
+#include <wx/statline.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
-#include <unistd.h>
+#include <mutex>
 #include <set>
+#include <unistd.h>
 
 using namespace apptest;
 using namespace res;
@@ -100,7 +116,64 @@ protected:
 
     bool viewShows(const std::function<bool()>& done, int timeoutMs = 20000)
     {
-        return wxtest::pumpUntil([&] { return view->refresh() && done(); }, timeoutMs);
+        return shows(*view, done, timeoutMs);
+    }
+    static bool shows(wxview::DialogView& on, const std::function<bool()>& done, int timeoutMs = 20000)
+    {
+        return wxtest::pumpUntil([&] { return on.refresh() && done(); }, timeoutMs);
+    }
+    // The window of a dialog the model runs, once it is on the screen.
+    wxview::DialogView* windowOf(int templateId)
+    {
+        wxview::DialogView* found = nullptr;
+        if (!wxtest::pumpUntil([&] { return (found = host->viewOfTemplate(templateId)) != nullptr; }, 20000))
+            return nullptr;
+        return wxtest::pumpUntil([&] { return found->IsShownOnScreen(); }) ? found : nullptr;
+    }
+    // Closes a window as its close box does and waits until it has gone.
+    static bool closeWindow(wxview::DialogView& window)
+    {
+        bool gone = false;
+        window.Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& e) {
+            if (e.GetEventObject() == &window)
+                gone = true;
+            e.Skip();
+        });
+        window.Close();
+        return wxtest::pumpUntil([&] { return gone; }, 20000);
+    }
+    wxview::DrawnList& deviceList()
+    {
+        auto* list = dynamic_cast<wxview::DrawnList*>(view->widget(IDC_LIST_DEVICES));
+        EXPECT_NE(list, nullptr);
+        return *list;
+    }
+    // A press and release of the mouse inside a cell of the device list.
+    void clickCell(int row, int column)
+    {
+        wxview::DrawnList& list = deviceList();
+        const wxRect cell = list.cellRect(row, column);
+        list.clickAt(wxPoint(cell.x + cell.width / 2, cell.y + cell.height / 2));
+    }
+    // Lists the emulated camera and recorder by a search through the window and stops it.
+    void searchThroughTheWindow()
+    {
+        clickWidget(*view, IDC_BTN_START_SEARCH);
+        ASSERT_TRUE(viewShows([&] { return deviceList().GetItemCount() == 2; })) << deviceList().GetItemCount();
+        clickWidget(*view, IDC_BTN_STOP_SEARCH);
+        ASSERT_TRUE(viewShows([&] { return view->widget(IDC_BTN_EXPORT)->IsEnabled(); }));
+    }
+    int rowOf(const std::string& deviceId)
+    {
+        for (int row = 0; row < deviceList().GetItemCount(); ++row)
+            if (std::string(deviceList().GetItemText(row, 1).utf8_str()) == deviceId)
+                return row;
+        return -1;
+    }
+    int imageShown(int row, int column)
+    {
+        const wxview::ControlSnapshot* list = view->snapshot().find(IDC_LIST_DEVICES);
+        return list && row < static_cast<int>(list->rows.size()) ? list->rows[static_cast<size_t>(row)].images[static_cast<size_t>(column)] : -2;
     }
 
     std::string label(int id) { return std::string(view->widget(id)->GetLabel().utf8_str()); }
@@ -113,16 +186,11 @@ protected:
         EXPECT_TRUE(ok) << path;
     }
 
-    std::vector<std::string> columnTitles(wxListCtrl& list)
+    std::vector<std::string> columnTitles(wxview::DrawnList& list)
     {
         std::vector<std::string> titles;
         for (int c = 0; c < list.GetColumnCount(); ++c)
-        {
-            wxListItem column;
-            column.SetMask(wxLIST_MASK_TEXT);
-            list.GetColumn(c, column);
-            titles.push_back(std::string(column.GetText().utf8_str()));
-        }
+            titles.push_back(std::string(list.columnTitle(c).utf8_str()));
         return titles;
     }
 
@@ -138,9 +206,10 @@ protected:
 
 TEST_F(AppWindow, TheMainWindowShowsItsTranslatedControlsAndASearchListsTheEmulatedDevices)
 {
+    EXPECT_TRUE(view->GetIcon().IsOk()) << "the program's icon";
     EXPECT_EQ(label(IDC_BTN_START_SEARCH), translation(1, TK_StartSearch));
     EXPECT_EQ(label(IDC_STATIC_USERNAME), translation(1, TK_UserName));
-    auto* list = dynamic_cast<wxListCtrl*>(view->widget(IDC_LIST_DEVICES));
+    auto* list = dynamic_cast<wxview::DrawnList*>(view->widget(IDC_LIST_DEVICES));
     ASSERT_NE(list, nullptr);
     std::vector<std::string> modelColumns;
     onUi([&] {
@@ -150,6 +219,9 @@ TEST_F(AppWindow, TheMainWindowShowsItsTranslatedControlsAndASearchListsTheEmula
     });
     ASSERT_FALSE(modelColumns.empty());
     EXPECT_EQ(columnTitles(*list), modelColumns);
+    // The device page exists inside the hidden tab control and is never on the screen.
+    ASSERT_NE(view->page(IDD_DIALOG_PEERSCAN), nullptr);
+    EXPECT_FALSE(view->page(IDD_DIALOG_PEERSCAN)->IsShown());
     screenshot(*view, "main-english");
 
     clickWidget(*view, IDC_BTN_START_SEARCH);
@@ -194,4 +266,430 @@ TEST_F(AppWindow, TheAddDeviceDialogOpensAsItsOwnWindow)
     clickWidget(*add, IDC_ADD_BTN_CANCEL);
     ASSERT_TRUE(wxtest::pumpUntil([&] { return gone; }));
     waitForModalEnd(IDD_DIALOG_ADD_DEVICE);
+}
+
+TEST_F(AppWindow, TheDeviceListDrawsTallCentredRowsAndHighlightsTheClickedRow)
+{
+    searchThroughTheWindow();
+    wxview::DrawnList& list = deviceList();
+    EXPECT_EQ(list.rowHeight(), 60);
+    const int row = rowOf("CAM-2");
+    ASSERT_GE(row, 0);
+    // The tick box in the first column, the pen 27 pixels further right in the last.
+    const wxRect tick = list.imageRect(row, 0);
+    const wxRect pen = list.imageRect(row, 5);
+    ASSERT_FALSE(tick.IsEmpty());
+    ASSERT_FALSE(pen.IsEmpty());
+    EXPECT_EQ(tick.x, list.cellRect(row, 0).x + wxview::DrawnList::kImageLeft);
+    EXPECT_EQ(pen.x, list.cellRect(row, 5).x + wxview::DrawnList::kImageLeft + 27);
+    EXPECT_EQ(tick.GetSize(), wxSize(24, 24));
+    EXPECT_EQ(tick.y + tick.height / 2, list.cellRect(row, 0).y + 30);
+
+    // A click on the identifier selects the row and gives the list the focus: highlighted,
+    // white text on the highlight colour; the other row stays white.
+    EXPECT_FALSE(list.highlighted(row));
+    clickCell(row, 1);
+    ASSERT_TRUE(viewShows([&] { return list.highlighted(row); }));
+    EXPECT_FALSE(list.highlighted(1 - row));
+    EXPECT_EQ(imageShown(row, 0), 0) << "a click beside the tick box column ticks nothing";
+    const std::string path = wxtest::screenshotDir() + "/device-list-highlight.png";
+    wxtest::pumpFor(150);
+    ASSERT_TRUE(wxview::saveScreenshot(list, path));
+    wxImage picture;
+    ASSERT_TRUE(picture.LoadFile(path));
+    const wxRect lit = list.cellRect(row, 2);
+    const wxRect plain = list.cellRect(1 - row, 2);
+    const wxColour highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    // A point of the row's fill away from its text: the top edge of the cell.
+    EXPECT_EQ(wxColour(picture.GetRed(lit.x + 2, lit.y + 2), picture.GetGreen(lit.x + 2, lit.y + 2),
+                       picture.GetBlue(lit.x + 2, lit.y + 2)),
+              highlight);
+    EXPECT_EQ(wxColour(picture.GetRed(plain.x + 2, plain.y + 2), picture.GetGreen(plain.x + 2, plain.y + 2),
+                       picture.GetBlue(plain.x + 2, plain.y + 2)),
+              *wxWHITE);
+    // The fill leaves the row's first four pixels white.
+    EXPECT_EQ(wxColour(picture.GetRed(1, lit.y + 2), picture.GetGreen(1, lit.y + 2), picture.GetBlue(1, lit.y + 2)),
+              *wxWHITE);
+    screenshot(*view, "main-highlighted-row");
+}
+
+namespace {
+
+// What the main dialog handed to the worker pool. The window test stands in for the engine's
+// pool: a run finishes at once with every item of every device done.
+struct ExportSeen
+{
+    std::mutex lock;
+    std::vector<std::string> deviceIds;
+    std::vector<uint16_t> items;
+    std::string folder;
+    bool started = false;
+};
+
+class FinishingPool : public ConfigRunPool
+{
+public:
+    explicit FinishingPool(std::shared_ptr<ExportSeen> seen) : m_seen(std::move(seen)) {}
+    void setDevices(const std::vector<DeviceBaseInfo>& devices) override
+    {
+        std::lock_guard<std::mutex> guard(m_seen->lock);
+        m_seen->deviceIds.clear();
+        for (const DeviceBaseInfo& device : devices)
+            m_seen->deviceIds.push_back(device.getDeviceId());
+    }
+    void setItems(const std::vector<uint16_t>& items) override
+    {
+        std::lock_guard<std::mutex> guard(m_seen->lock);
+        m_seen->items = items;
+    }
+    void setExportDirectory(const std::string& folder) override
+    {
+        std::lock_guard<std::mutex> guard(m_seen->lock);
+        m_seen->folder = folder;
+    }
+    void setImportFile(const std::string&) override {}
+    void setBaseDirectory(const std::string&) override {}
+    void setForceImport(int) override {}
+    bool startExport() override
+    {
+        std::lock_guard<std::mutex> guard(m_seen->lock);
+        m_seen->started = true;
+        return true;
+    }
+    bool startImport() override { return false; }
+    bool stopExport() override { return true; }
+    bool stopImport() override { return true; }
+    void getState(int& state, std::map<std::string, int>& progress) override
+    {
+        std::lock_guard<std::mutex> guard(m_seen->lock);
+        state = m_seen->started ? 2 : 0;
+        for (const std::string& id : m_seen->deviceIds)
+            progress[id] = static_cast<int>(m_seen->items.size());
+    }
+    void reset() override {}
+
+private:
+    std::shared_ptr<ExportSeen> m_seen;
+};
+
+class AppWindowExport : public AppWindow
+{
+protected:
+    AppWindowExport() : seen(std::make_shared<ExportSeen>())
+    {
+        std::shared_ptr<ExportSeen> shared = seen;
+        setConfigRunPoolFactory([shared] { return std::unique_ptr<ConfigRunPool>(new FinishingPool(shared)); });
+    }
+    ~AppWindowExport() override { setConfigRunPoolFactory(ConfigRunPoolFactory()); }
+
+    std::shared_ptr<ExportSeen> seen;
+};
+
+} // namespace
+
+TEST_F(AppWindowExport, ADeviceTickedInTheWindowIsExportedToTheChosenFolder)
+{
+    searchThroughTheWindow();
+    const int camera = rowOf("CAM-2");
+    ASSERT_GE(camera, 0);
+    // A click on the tick box column ticks the row; a second one clears it, a third ticks again.
+    for (int expected : {1, 0, 1})
+    {
+        clickCell(camera, 0);
+        ASSERT_TRUE(viewShows([&] { return imageShown(camera, 0) == expected; })) << expected;
+    }
+    EXPECT_EQ(imageShown(1 - camera, 0), 0);
+
+    // The item selection window: only the device name and the NTP items.
+    clickWidget(*view, IDC_BTN_CONFIG_ITEMS);
+    wxview::DialogView* items = windowOf(IDD_DIALOG_CONFIG_SELECT);
+    ASSERT_NE(items, nullptr);
+    clickWidget(*items, IDC_BTN_SELECT_NONE);
+    ASSERT_TRUE(shows(*items, [&] { return !static_cast<wxCheckBox*>(items->widget(1066))->GetValue(); }));
+    for (int box : {1068, 1066})
+    {
+        auto* check = static_cast<wxCheckBox*>(items->widget(box));
+        check->SetValue(true);
+        wxCommandEvent event(wxEVT_CHECKBOX, check->GetId());
+        event.SetEventObject(check);
+        event.SetInt(1);
+        check->ProcessWindowEvent(event);
+    }
+    ASSERT_TRUE(shows(*items, [&] {
+        const wxview::ControlSnapshot* name = items->snapshot().find(1066);
+        const wxview::ControlSnapshot* ntp = items->snapshot().find(1068);
+        return name && ntp && name->check == 1 && ntp->check == 1;
+    }));
+    ASSERT_TRUE(closeWindow(*items));
+
+    // The folder chooser is answered with a temporary folder of the test.
+    TempDir exportFolder;
+    services.queueFolder(u16(exportFolder.path()));
+    clickWidget(*view, IDC_BTN_EXPORT);
+    const std::string succeed = translation(1, TK_Succeed);
+    ASSERT_TRUE(viewShows([&] { return std::string(deviceList().GetItemText(camera, 4).utf8_str()) == succeed; }))
+        << deviceList().GetItemText(camera, 4);
+    {
+        std::lock_guard<std::mutex> guard(seen->lock);
+        EXPECT_EQ(seen->deviceIds, std::vector<std::string>{"CAM-2"});
+        EXPECT_EQ(seen->items, (std::vector<uint16_t>{11, 7}));
+        EXPECT_EQ(seen->folder, exportFolder.path());
+    }
+    EXPECT_EQ(services.count(ui::PromptRecord::Folder), 1u);
+    EXPECT_NE(std::string(deviceList().GetItemText(1 - camera, 4).utf8_str()), succeed);
+    screenshot(*view, "main-exported");
+}
+
+TEST_F(AppWindow, TheItemSelectionWindowOpensOnWhiteAndHidesWhenClosed)
+{
+    clickWidget(*view, IDC_BTN_CONFIG_ITEMS);
+    wxview::DialogView* items = windowOf(IDD_DIALOG_CONFIG_SELECT);
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->GetParent(), view);
+    EXPECT_TRUE(items->HasFlag(wxCAPTION));
+    EXPECT_EQ(std::string(items->GetTitle().utf8_str()), translation(1, TK_ConfigList));
+    for (const CDialogConfigSelect::ItemBox& box : CDialogConfigSelect::kItemBoxes)
+    {
+        auto* check = dynamic_cast<wxCheckBox*>(items->widget(box.id));
+        ASSERT_NE(check, nullptr) << box.id;
+        EXPECT_TRUE(check->GetValue()) << box.id;
+    }
+    // The window and its group boxes on white; the boxes show what lies under them.
+    EXPECT_EQ(items->surface().GetBackgroundColour(), *wxWHITE);
+    EXPECT_EQ(items->widget(1050)->GetBackgroundColour(), *wxWHITE);
+    EXPECT_EQ(label(IDC_BTN_CONFIG_ITEMS), translation(1, TK_ConfigList));
+    screenshot(*items, "config-select");
+
+    clickWidget(*items, IDC_BTN_SELECT_NONE);
+    ASSERT_TRUE(shows(*items, [&] {
+        return std::string(items->widget(IDC_BTN_SELECT_NONE)->GetLabel().utf8_str()) == translation(1, TK_SelectAll);
+    }));
+    EXPECT_FALSE(static_cast<wxCheckBox*>(items->widget(1089))->GetValue());
+    screenshot(*items, "config-select-cleared");
+
+    // Closing hides it in the model; the window goes and comes back with the ticks it had.
+    ASSERT_TRUE(closeWindow(*items));
+    onUi([&] { EXPECT_FALSE(dialog->getSelectionPage().isWindowVisible()); });
+    clickWidget(*view, IDC_BTN_CONFIG_ITEMS);
+    items = windowOf(IDD_DIALOG_CONFIG_SELECT);
+    ASSERT_NE(items, nullptr);
+    EXPECT_FALSE(static_cast<wxCheckBox*>(items->widget(1089))->GetValue());
+    ASSERT_TRUE(closeWindow(*items));
+}
+
+namespace {
+
+const char* const kFirstAdapter =
+    "<HostNetwork NetId=\"1\" WorkingType=\"3\" DHCP=\"false\" LocalIp=\"192.168.1.10\" "
+    "LocalSubnetMask=\"255.255.255.0\" Gateway=\"192.168.1.1\" PrimaryDNSIp=\"8.8.8.8\" SpareDNSIp=\"8.8.4.4\" "
+    "IPProtoVer=\"1\" />";
+
+} // namespace
+
+TEST_F(AppWindow, TheRepairDialogShowsItsPagesInsideItsWindow)
+{
+    emu::RecordSet records;
+    records["HardwareCapability"] = "<HardwareCapability WireNetworkNum=\"1\" />";
+    records["HostNetwork"] = std::string("<HostNetworkList>") + kFirstAdapter + "</HostNetworkList>";
+    camera.loadConfiguration(records, records);
+    searchThroughTheWindow();
+    const int row = rowOf("CAM-2");
+    ASSERT_GE(row, 0);
+    // The pen of an online device opens the repair dialog.
+    clickCell(row, 5);
+    wxview::DialogView* repair = windowOf(IDD_DIALOG_REPAIR);
+    ASSERT_NE(repair, nullptr);
+    EXPECT_EQ(repair->GetParent(), view);
+    EXPECT_EQ(std::string(repair->GetTitle().utf8_str()), translation(1, TK_Configure) + "  127.0.0.2");
+
+    wxview::DialogSurface* network = repair->page(IDD_DIALOG_ALTER);
+    wxview::DialogSurface* restart = repair->page(IDD_DIALOG_RESTART);
+    wxview::DialogSurface* restore = repair->page(IDD_DIALOG_RESTORE);
+    ASSERT_NE(network, nullptr);
+    ASSERT_NE(restart, nullptr);
+    ASSERT_NE(restore, nullptr);
+    // Inside the frame, from where the model puts it ((130, 10) in the model's measure) to the
+    // frame's right and bottom edges, clear of the tree and the line beside it; one page at a
+    // time.
+    EXPECT_EQ(network->GetParent(), &repair->surface());
+    EXPECT_EQ(network->GetPosition(), repair->surface().fromModelPixels(wxPoint(130, 10)));
+    EXPECT_GT(network->GetPosition().x, repair->widget(IDC_TREE_REPAIR)->GetRect().GetRight());
+    for (wxWindow* child : repair->surface().GetChildren())
+    {
+        if (dynamic_cast<wxStaticLine*>(child))
+        {
+            EXPECT_GT(network->GetPosition().x, child->GetRect().GetRight());
+        }
+    }
+    EXPECT_EQ(network->GetRect().GetRight() + 1, repair->GetClientSize().x);
+    EXPECT_EQ(network->GetRect().GetBottom() + 1, repair->GetClientSize().y);
+    EXPECT_TRUE(network->IsShown());
+    EXPECT_FALSE(restart->IsShown());
+    EXPECT_FALSE(restore->IsShown());
+    auto* address = dynamic_cast<wxview::AddressField*>(network->widget(IDC_ALTER_IP_DEVICE));
+    ASSERT_NE(address, nullptr);
+    ASSERT_TRUE(shows(*repair, [&] { return address->GetValue() == "192.168.1.10"; })) << address->GetValue();
+    EXPECT_EQ(dynamic_cast<wxview::AddressField*>(network->widget(IDC_ALTER_IP_MASK))->GetValue(), "255.255.255.0");
+    EXPECT_EQ(std::string(network->widget(IDC_ALTER_BTN_APPLY)->GetLabel().utf8_str()), translation(1, TK_Apply));
+    screenshot(*repair, "repair-network");
+
+    // Typed into the four boxes: a number above 255 becomes 255; a blank box stays blank.
+    const struct
+    {
+        const char* typed;
+        int fields[4];
+        const char* shown;
+    } typing[] = {
+        {"10.1.2.300", {10, 1, 2, 255}, "10.1.2.255"},
+        {"10..2.3", {10, -1, 2, 3}, "10..2.3"},
+        {"192.168.1.10", {192, 168, 1, 10}, "192.168.1.10"},
+    };
+    for (const auto& t : typing)
+    {
+        address->SetValue(t.typed);
+        EXPECT_EQ(address->GetValue(), t.shown);
+        ASSERT_TRUE(shows(*repair, [&] {
+            const wxview::ControlSnapshot* f = network->snapshot().find(IDC_ALTER_IP_DEVICE);
+            return f && std::equal(f->fields, f->fields + 4, t.fields);
+        })) << t.typed;
+    }
+
+    // The tree switches the pages.
+    auto* tree = dynamic_cast<wxTreeCtrl*>(repair->widget(IDC_TREE_REPAIR));
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->GetChildrenCount(tree->GetRootItem(), false), 3u);
+    // Entries 25 pixels apart on light grey.
+    EXPECT_EQ(tree->GetBackgroundColour(), wxColour(0xF0, 0xF0, 0xF0));
+    {
+        wxTreeItemIdValue entries;
+        const wxTreeItemId first = tree->GetFirstChild(tree->GetRootItem(), entries);
+        wxRect a;
+        wxRect b;
+        ASSERT_TRUE(tree->GetBoundingRect(first, a));
+        ASSERT_TRUE(tree->GetBoundingRect(tree->GetNextSibling(first), b));
+        EXPECT_EQ(b.y - a.y, 25);
+    }
+    const std::vector<std::pair<wxview::DialogSurface*, std::string>> pages = {
+        {restart, "repair-restart"}, {restore, "repair-restore"}, {network, "repair-network-again"}};
+    wxTreeItemIdValue cookie;
+    wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie);
+    for (const auto& page : pages)
+    {
+        item = tree->GetNextSibling(item);
+        if (!item.IsOk())
+            item = tree->GetFirstChild(tree->GetRootItem(), cookie);
+        tree->SelectItem(item);
+        ASSERT_TRUE(shows(*repair, [&] { return page.first->IsShown(); })) << page.second;
+        for (wxview::DialogSurface* other : {network, restart, restore})
+            EXPECT_EQ(other->IsShown(), other == page.first) << page.second;
+        screenshot(*repair, page.second);
+    }
+    EXPECT_EQ(std::string(restart->widget(IDC_RESTART_BTN)->GetLabel().utf8_str()), translation(1, TK_Restart));
+    EXPECT_EQ(address->GetValue(), "192.168.1.10") << "a page keeps what it shows";
+
+    ASSERT_TRUE(closeWindow(*repair));
+    waitForModalEnd(IDD_DIALOG_REPAIR);
+}
+
+TEST_F(AppWindow, TheSystemMenuOpensTheAboutBox)
+{
+    // The system's commands, then the program's about item.
+    const std::vector<unsigned> commands = view->systemMenuCommands();
+    ASSERT_EQ(commands.size(), 4u);
+    EXPECT_EQ(commands[1], ui::SC_CLOSE);
+    EXPECT_EQ(commands[2], 0u) << "a separator";
+    EXPECT_EQ(commands[3], static_cast<unsigned>(IDM_ABOUTBOX));
+    std::unique_ptr<wxMenu> menu(view->makeSystemMenu());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->GetMenuItemCount(), 4u);
+    EXPECT_EQ(std::string(menu->FindItemByPosition(3)->GetItemLabel().utf8_str()), "关于 Plimset(&A)...");
+
+    view->systemCommand(IDM_ABOUTBOX);
+    wxview::DialogView* about = windowOf(IDD_ABOUTBOX);
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->GetParent(), view);
+    EXPECT_EQ(std::string(about->GetTitle().utf8_str()), "关于 Plimset");
+    bool versionShown = false;
+    for (const wxview::ControlSnapshot& c : about->snapshot().controls)
+        versionShown = versionShown || c.text == u"Plimset 1.0 版";
+    EXPECT_TRUE(versionShown);
+    // The program's icon beside the text.
+    bool iconShown = false;
+    for (wxWindow* child : about->surface().GetChildren())
+        if (auto* icon = dynamic_cast<wxStaticBitmap*>(child))
+            iconShown = icon->GetBitmap().IsOk() && icon->GetBitmap().GetWidth() > 1;
+    EXPECT_TRUE(iconShown);
+    EXPECT_TRUE(viewShows([&] { return !view->IsEnabled(); })) << "the main window waits for the box";
+    screenshot(*about, "about");
+    clickWidget(*about, ui::IDOK);
+    waitForModalEnd(IDD_ABOUTBOX);
+    ASSERT_TRUE(viewShows([&] { return view->IsEnabled(); }));
+}
+
+TEST_F(AppWindow, TheTitleBarButtonsTakeNoClickOnTheirKeyColourCorners)
+{
+    wxWindow* minimize = view->widget(IDC_BTN_MINIMIZE);
+    ASSERT_NE(minimize, nullptr);
+    auto press = [&](const wxPoint& at) {
+        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
+        {
+            wxMouseEvent event(type);
+            event.SetPosition(at);
+            event.SetEventObject(minimize);
+            if (type == wxEVT_LEFT_DOWN)
+                event.SetLeftDown(true);
+            minimize->ProcessWindowEvent(event);
+        }
+    };
+    // The corner is a key-colour pixel: the press goes to the window under it, which it drags.
+    const wxPoint before = view->GetPosition();
+    press(wxPoint(0, 0));
+    wxtest::pumpFor(300);
+    ASSERT_TRUE(view->refresh());
+    EXPECT_FALSE(view->snapshot().minimized);
+    EXPECT_FALSE(view->surface().HasCapture()) << "the drag ended with the release";
+    EXPECT_EQ(view->GetPosition(), before);
+
+    // The middle is the button's own.
+    const wxSize size = minimize->GetSize();
+    press(wxPoint(size.x / 4, size.y / 2));
+    ASSERT_TRUE(viewShows([&] { return view->snapshot().minimized; }));
+}
+
+TEST_F(AppWindow, AListLongerThanTheWindowScrollsByWholeRows)
+{
+    onUi([&] {
+        for (int i = 0; i < 12; ++i)
+        {
+            DeviceBaseInfo device;
+            device.setDeviceId("DEV-" + std::to_string(i));
+            device.setDeviceIP("127.0.0." + std::to_string(10 + i));
+            device.setState(4);
+            dialog->updateDeviceRow(device);
+        }
+    });
+    wxview::DrawnList& list = deviceList();
+    ASSERT_TRUE(viewShows([&] { return list.GetItemCount() == 12; }));
+    const int inView = (list.GetClientSize().y - list.headerHeight()) / list.rowHeight();
+    ASSERT_LT(inView, 12);
+    EXPECT_EQ(list.GetScrollRange(wxVERTICAL), 12);
+    EXPECT_EQ(list.GetScrollThumb(wxVERTICAL), inView);
+
+    // Two wheel notches down: the third row is the first shown, and a click there is on it.
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.SetEventObject(&list);
+    wheel.m_wheelRotation = -240;
+    wheel.m_wheelDelta = 120;
+    list.ProcessWindowEvent(wheel);
+    EXPECT_EQ(list.GetScrollPos(wxVERTICAL), 2);
+    EXPECT_EQ(list.cellRect(2, 1).y, list.headerHeight());
+    clickCell(2, 0);
+    ASSERT_TRUE(viewShows([&] { return imageShown(2, 0) == 1; }));
+    EXPECT_EQ(imageShown(0, 0), 0);
+    screenshot(*view, "main-scrolled");
+
+    // No further than the last row.
+    wheel.m_wheelRotation = -120 * 40;
+    list.ProcessWindowEvent(wheel);
+    EXPECT_EQ(list.GetScrollPos(wxVERTICAL), 12 - inView);
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AddressField.h"
 #include "DialogView.h"
 #include "ModelSnapshot.h"
 #include "Screenshot.h"
@@ -369,7 +370,7 @@ TEST_F(DialogViewTest, ADialogOpenedFromAHandlerShowsAsItsOwnWindowAndGoesWhenIt
     auto* port = dynamic_cast<wxTextCtrl*>(add->widget(kPort));
     ASSERT_NE(port, nullptr);
     EXPECT_EQ(port->GetValue(), "30001");
-    auto* address = dynamic_cast<wxTextCtrl*>(add->widget(kAddress));
+    auto* address = dynamic_cast<wxview::AddressField*>(add->widget(kAddress));
     ASSERT_NE(address, nullptr);
     address->SetValue("127.0.0.5");
     pumpFor(300);

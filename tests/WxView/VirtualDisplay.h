@@ -18,7 +18,8 @@ public:
     void stop();
 
 private:
-    bool launch(std::string& whyNot);
+    // Starts a server on that display number.
+    bool launch(int number, std::string& whyNot);
 
     pid_t m_pid = -1;
 };

@@ -6,9 +6,16 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/window.h>
 
+#include <gtk/gtk.h>
+#include <X11/Xlib.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 
@@ -44,15 +51,37 @@ bool windowsAvailable(std::string& whyNot)
         tried = true;
         setenv("NO_AT_BRIDGE", "1", 1);
         setenv("GTK_A11Y", "none", 1);
+        setenv("GSETTINGS_BACKEND", "memory", 1); // the choosers keep their settings to themselves
         if (display.start(reason))
         {
             static int argc = 1;
             static char name[] = "test_WxView";
             static char* argv[] = {name, nullptr};
+            // Under load the toolkit's first connection to a new server now and then fails
+            // although the server takes clients; it is tried again for a while before wx starts.
+            bool toolkit = false;
+            gtk_disable_setlocale(); // as wx has it: the process keeps its own locale
+            for (int attempt = 0; attempt < 50 && !toolkit; ++attempt)
+            {
+                toolkit = gtk_init_check(nullptr, nullptr);
+                if (!toolkit)
+                    wxMilliSleep(100);
+            }
             wxApp::SetInstance(new wxApp);
-            if (wxEntryStart(argc, argv) && wxTheApp->CallOnInit())
+            const bool initialised = toolkit && wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
+            if (initialised)
             {
                 wxInitAllImageHandlers();
+                // The toolkit's complaints go to the test's output, not into a box that waits.
+                delete wxLog::SetActiveTarget(new wxLogStderr);
+                // A lost connection to the display is said so before the process ends.
+                XSetIOErrorHandler([](Display* display) -> int {
+                    std::fprintf(stderr, "window tests: the connection to the display %s was lost (%s)\n",
+                                 DisplayString(display), std::strerror(errno));
+                    std::_Exit(1);
+                });
+                // Screenshots show the controls' final look, not a tick half way in.
+                g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, nullptr);
                 wxEventLoopBase::SetActive(new wxGUIEventLoop);
                 up = true;
             }
@@ -97,12 +126,16 @@ std::string saveAndCheckScreenshot(wxWindow& window, const std::string& name, bo
 {
     ok = false;
     const std::string path = screenshotDir() + "/" + name + ".png";
-    pumpFor(150); // let the toolkit paint
-    if (!wxview::saveScreenshot(window, path))
-        return "";
-    const wxSize size = window.GetSize();
-    ok = wxview::isPictureOfSizeAndNotBlank(path, size.x, size.y);
-    return path;
+    // The toolkit paints when it gets to it: a busy machine may take a while.
+    bool saved = false;
+    for (int attempt = 0; attempt < 20 && !ok; ++attempt)
+    {
+        pumpFor(150);
+        saved = wxview::saveScreenshot(window, path);
+        const wxSize size = window.GetSize();
+        ok = saved && wxview::isPictureOfSizeAndNotBlank(path, size.x, size.y);
+    }
+    return saved ? path : "";
 }
 
 } // namespace wxtest
