@@ -608,7 +608,7 @@ void DialogSurface::makeWidget(const ControlSnapshot& c)
                     else
                         ui::input::clickListItem(d, id, item, subItem, flags);
                 });
-            });
+            }, [this](int) { forward([](ui::Dialog& d) { ui::input::pressKey(d, ui::VK_RETURN); }); });
             break;
         }
         long style = wxLC_REPORT | wxBORDER_SUNKEN;

@@ -25,9 +25,9 @@ const int kLastImageColumn = 5;
 
 } // namespace
 
-DrawnList::DrawnList(wxWindow* parent, const wxRect& rect, ClickHandler onClick)
+DrawnList::DrawnList(wxWindow* parent, const wxRect& rect, ClickHandler onClick, KeyHandler onKey)
     : wxWindow(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), wxBORDER_SUNKEN | wxVSCROLL | wxWANTS_CHARS),
-      m_onClick(std::move(onClick))
+      m_onClick(std::move(onClick)), m_onKey(std::move(onKey))
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetBackgroundColour(*wxWHITE);
@@ -36,6 +36,7 @@ DrawnList::DrawnList(wxWindow* parent, const wxRect& rect, ClickHandler onClick)
     Bind(wxEVT_LEFT_UP, &DrawnList::onMouse, this);
     Bind(wxEVT_LEFT_DCLICK, &DrawnList::onMouse, this);
     Bind(wxEVT_MOUSEWHEEL, &DrawnList::onMouse, this);
+    Bind(wxEVT_KEY_DOWN, &DrawnList::onKey, this);
     Bind(wxEVT_SCROLLWIN_TOP, &DrawnList::onScroll, this);
     Bind(wxEVT_SCROLLWIN_BOTTOM, &DrawnList::onScroll, this);
     Bind(wxEVT_SCROLLWIN_LINEUP, &DrawnList::onScroll, this);
@@ -63,6 +64,7 @@ void DrawnList::show(const ControlSnapshot& c)
     m_rowHeight = c.rowHeight;
     m_focused = c.focused;
     m_enabled = c.enabled;
+    m_keyRow = -1;
     updateScrollbar();
     Refresh();
 }
@@ -260,6 +262,98 @@ void DrawnList::onMouse(wxMouseEvent& event)
         clickAt(event.GetPosition(), twice);
     }
     event.Skip();
+}
+
+int DrawnList::currentRow() const
+{
+    if (m_keyRow >= 0 && m_keyRow < GetItemCount())
+        return m_keyRow;
+    for (int row = 0; row < GetItemCount(); ++row)
+        if (m_rows[static_cast<size_t>(row)].selected)
+            return row;
+    return -1;
+}
+
+bool DrawnList::pressKey(int keyCode)
+{
+    if (!IsEnabled())
+        return false;
+    if (keyCode == WXK_RETURN || keyCode == WXK_NUMPAD_ENTER)
+    {
+        m_onKey(WXK_RETURN);
+        return true;
+    }
+    const int count = GetItemCount();
+    const int current = currentRow();
+    const int page = rowsInView();
+    const int lastShown = std::min(count, m_firstRow + page) - 1;
+    int target = current;
+    switch (keyCode)
+    {
+    case WXK_UP:
+    case WXK_NUMPAD_UP:
+        target = current < 0 ? 0 : current - 1;
+        break;
+    case WXK_DOWN:
+    case WXK_NUMPAD_DOWN:
+        target = current + 1;
+        break;
+    case WXK_HOME:
+    case WXK_NUMPAD_HOME:
+        target = 0;
+        break;
+    case WXK_END:
+    case WXK_NUMPAD_END:
+        target = count - 1;
+        break;
+    case WXK_PAGEUP:
+    case WXK_NUMPAD_PAGEUP:
+        // To the first row in sight, or a page further up from there.
+        target = current > m_firstRow ? m_firstRow : current - (page - 1);
+        break;
+    case WXK_PAGEDOWN:
+    case WXK_NUMPAD_PAGEDOWN:
+        // To the last row in sight, or a page further down from there.
+        target = current < lastShown ? lastShown : current + (page - 1);
+        break;
+    default:
+        return false;
+    }
+    if (count == 0)
+        return true;
+    target = std::max(0, std::min(target, count - 1));
+    scrollToShow(target);
+    if (target == current && m_rows[static_cast<size_t>(target)].selected)
+        return true;
+    m_keyRow = target;
+    // The row's label: the row is selected as a click on it selects it, and nothing is ticked.
+    m_onClick(target, 0, ui::LVHT_ONITEMLABEL, false);
+    return true;
+}
+
+void DrawnList::onKey(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    if (key == WXK_TAB)
+    {
+        Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);
+        return;
+    }
+    if (event.HasAnyModifiers())
+    {
+        event.Skip();
+        return;
+    }
+    if (!pressKey(key))
+        event.Skip();
+}
+
+void DrawnList::scrollToShow(int row)
+{
+    if (row < m_firstRow)
+        scrollTo(row);
+    else if (row >= m_firstRow + rowsInView())
+        scrollTo(row - rowsInView() + 1);
 }
 
 void DrawnList::onScroll(wxScrollWinEvent& event)

@@ -4,7 +4,9 @@
 // text when the row is selected and the list has the dialog's focus; every sub-item's text
 // centred in its column, and the images of the list only in the first and the last (sixth)
 // column, the latter 27 pixels further right. A click is measured here (row, column, where on
-// the row) and handed on; the list itself changes only from the model's state.
+// the row) and handed on; the list itself changes only from the model's state. The keys a list
+// gives its user move the selection as a click on the row's label would (arrows, Home, End and
+// the page keys), Enter goes to the dialog, and Tab moves the focus on.
 
 #include "ModelSnapshot.h"
 
@@ -29,7 +31,10 @@ public:
     static const int kImageLeft = 4;      // an image from its column's left edge
     static const int kLastImageShift = 27; // the last column's image, further right
 
-    DrawnList(wxWindow* parent, const wxRect& rect, ClickHandler onClick);
+    // A key the list does not use itself, handed to its dialog (Enter).
+    using KeyHandler = std::function<void(int keyCode)>;
+
+    DrawnList(wxWindow* parent, const wxRect& rect, ClickHandler onClick, KeyHandler onKey);
 
     // Takes the list's state from the model's snapshot.
     void show(const ControlSnapshot& snapshot);
@@ -48,12 +53,22 @@ public:
     bool highlighted(int row) const;
     // What a press and release of the left button at that client point do.
     void clickAt(const wxPoint& point, bool doubleClick = false);
+    // What a key pressed while the list has the focus does (a toolkit key code); false for a
+    // key the list does not take.
+    bool pressKey(int keyCode);
+    // The first row in sight.
+    int firstRowShown() const { return m_firstRow; }
 
 private:
     void onPaint(wxPaintEvent& event);
     void onMouse(wxMouseEvent& event);
     void onScroll(wxScrollWinEvent& event);
+    void onKey(wxKeyEvent& event);
     void scrollTo(int firstRow);
+    // Scrolls as little as brings the whole row into sight.
+    void scrollToShow(int row);
+    // The row the keys move from: the one they last moved to, else the selected one (-1: none).
+    int currentRow() const;
     void updateScrollbar();
     int rowsInView() const;
     int columnLeft(int column) const;
@@ -61,6 +76,7 @@ private:
     bool hit(const wxPoint& point, int& row, int& column, unsigned& flags) const;
 
     ClickHandler m_onClick;
+    KeyHandler m_onKey;
     std::vector<wxString> m_columns;
     std::vector<int> m_widths;
     std::vector<ListRowSnapshot> m_rows;
@@ -71,6 +87,8 @@ private:
     int m_firstRow = 0;
     bool m_pressed = false;
     bool m_double = false;
+    // The row a key moved to, until the model's state shows the list again.
+    int m_keyRow = -1;
 };
 
 } // namespace wxview

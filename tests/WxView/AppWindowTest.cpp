@@ -43,17 +43,6 @@ using namespace res;
 
 namespace {
 
-emu::SearchAnswerDevice answerOf(const emu::DeviceEmulator& device)
-{
-    emu::SearchAnswerDevice answer;
-    answer.address = device.address();
-    answer.deviceId = device.config().deviceId;
-    answer.deviceType = device.config().deviceType;
-    answer.devicePort = device.port();
-    answer.productModel = device.config().productModel;
-    return answer;
-}
-
 class AppWindow : public AppFixture
 {
 protected:
@@ -174,6 +163,22 @@ protected:
     {
         const wxview::ControlSnapshot* list = view->snapshot().find(IDC_LIST_DEVICES);
         return list && row < static_cast<int>(list->rows.size()) ? list->rows[static_cast<size_t>(row)].images[static_cast<size_t>(column)] : -2;
+    }
+
+    // Twelve online devices in the list, more than the window shows at once.
+    void listTwelveDevices()
+    {
+        onUi([&] {
+            for (int i = 0; i < 12; ++i)
+            {
+                DeviceBaseInfo device;
+                device.setDeviceId("DEV-" + std::to_string(i));
+                device.setDeviceIP("127.0.0." + std::to_string(10 + i));
+                device.setState(4);
+                dialog->updateDeviceRow(device);
+            }
+        });
+        ASSERT_TRUE(viewShows([&] { return deviceList().GetItemCount() == 12; }));
     }
 
     std::string label(int id) { return std::string(view->widget(id)->GetLabel().utf8_str()); }
@@ -658,18 +663,8 @@ TEST_F(AppWindow, TheTitleBarButtonsTakeNoClickOnTheirKeyColourCorners)
 
 TEST_F(AppWindow, AListLongerThanTheWindowScrollsByWholeRows)
 {
-    onUi([&] {
-        for (int i = 0; i < 12; ++i)
-        {
-            DeviceBaseInfo device;
-            device.setDeviceId("DEV-" + std::to_string(i));
-            device.setDeviceIP("127.0.0." + std::to_string(10 + i));
-            device.setState(4);
-            dialog->updateDeviceRow(device);
-        }
-    });
+    ASSERT_NO_FATAL_FAILURE(listTwelveDevices());
     wxview::DrawnList& list = deviceList();
-    ASSERT_TRUE(viewShows([&] { return list.GetItemCount() == 12; }));
     const int inView = (list.GetClientSize().y - list.headerHeight()) / list.rowHeight();
     ASSERT_LT(inView, 12);
     EXPECT_EQ(list.GetScrollRange(wxVERTICAL), 12);
@@ -692,4 +687,77 @@ TEST_F(AppWindow, AListLongerThanTheWindowScrollsByWholeRows)
     wheel.m_wheelRotation = -120 * 40;
     list.ProcessWindowEvent(wheel);
     EXPECT_EQ(list.GetScrollPos(wxVERTICAL), 12 - inView);
+}
+
+TEST_F(AppWindow, TheDeviceListsKeysMoveTheSelectionAndTickNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(listTwelveDevices());
+    wxview::DrawnList& list = deviceList();
+    const int inView = (list.GetClientSize().y - list.headerHeight()) / list.rowHeight();
+    ASSERT_GT(inView, 2);
+    ASSERT_LT(inView, 12);
+    list.SetFocus();
+
+    // The row the model has selected, as the window shows it, and the model's selection mark.
+    auto selected = [&] {
+        const wxview::ControlSnapshot* c = view->snapshot().find(IDC_LIST_DEVICES);
+        int row = -1;
+        for (size_t i = 0; c && i < c->rows.size(); ++i)
+            if (c->rows[i].selected)
+                row = row < 0 ? static_cast<int>(i) : -2; // one selected row at most
+        return row;
+    };
+    auto mark = [&] {
+        int m = -3;
+        onUi([&] { m = dialog->getDlgItemAs<ui::ListViewControl>(IDC_LIST_DEVICES)->getSelectionMark(); });
+        return m;
+    };
+    auto press = [&](int key, int expectRow) {
+        wxKeyEvent event(wxEVT_KEY_DOWN);
+        event.SetEventObject(&list);
+        event.m_keyCode = key;
+        list.ProcessWindowEvent(event);
+        return viewShows([&] { return selected() == expectRow; }, 5000);
+    };
+
+    // With nothing selected the first key selects the first row; then row by row.
+    EXPECT_TRUE(press(WXK_DOWN, 0)) << selected();
+    EXPECT_TRUE(press(WXK_DOWN, 1)) << selected();
+    EXPECT_TRUE(press(WXK_UP, 0)) << selected();
+    EXPECT_TRUE(press(WXK_UP, 0)) << "no row above the first";
+    EXPECT_EQ(mark(), 0);
+    // The last row, brought into sight; Home back to the top.
+    EXPECT_TRUE(press(WXK_END, 11)) << selected();
+    EXPECT_EQ(list.firstRowShown(), 12 - inView);
+    EXPECT_TRUE(list.highlighted(11));
+    EXPECT_EQ(mark(), 11);
+    EXPECT_TRUE(press(WXK_HOME, 0)) << selected();
+    EXPECT_EQ(list.firstRowShown(), 0);
+    // Page down: to the last row in sight, then a page further, scrolled along.
+    EXPECT_TRUE(press(WXK_PAGEDOWN, inView - 1)) << selected();
+    EXPECT_EQ(list.firstRowShown(), 0);
+    const int further = std::min(11, 2 * (inView - 1));
+    EXPECT_TRUE(press(WXK_PAGEDOWN, further)) << selected();
+    EXPECT_EQ(list.firstRowShown(), further - inView + 1);
+    // Page up: to the first row in sight.
+    EXPECT_TRUE(press(WXK_PAGEUP, further - inView + 1)) << selected();
+    EXPECT_EQ(mark(), further - inView + 1);
+
+    // Keys select as a click on the label does: the pen of the selected row is lit, no tick
+    // changes, and Enter does not end the main window.
+    for (int row = 0; row < 12; ++row)
+        EXPECT_EQ(imageShown(row, 0), 0) << row;
+    EXPECT_EQ(imageShown(further - inView + 1, 5), 3);
+    EXPECT_EQ(imageShown(0, 5), 2);
+    wxKeyEvent enter(wxEVT_KEY_DOWN);
+    enter.SetEventObject(&list);
+    enter.m_keyCode = WXK_RETURN;
+    list.ProcessWindowEvent(enter);
+    wxtest::pumpFor(200);
+    EXPECT_TRUE(view->refresh());
+    EXPECT_TRUE(view->IsShownOnScreen());
+    bool running = false;
+    onUi([&] { running = dialog->isCreated() && dialog->isWindowVisible(); });
+    EXPECT_TRUE(running);
+    screenshot(*view, "main-list-keys");
 }

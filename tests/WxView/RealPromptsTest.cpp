@@ -22,6 +22,7 @@
 #include "Technic/TempDir.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -105,10 +106,14 @@ TEST(RealPrompts, AMessageBoxShowsTheModelsTextAndTheUsersAnswerComesBack)
 
 namespace {
 
-// Chooses a folder in every folder chooser that comes up.
+// Answers the first file or folder chooser that comes up: shows `folder` in it, picks `file`
+// there when one is named, and then gives `response`.
 struct ChooserWatcher
 {
     std::string folder;
+    std::string file;
+    int response = GTK_RESPONSE_ACCEPT;
+    std::string pictureName = "folder-chooser";
     std::string title;
     std::string picture;
     int ticks = 0;
@@ -136,8 +141,19 @@ struct ChooserWatcher
             g_free(shown);
             if (!there || self->ticks < 10)
                 continue;
-            self->picture = BoxWatcher::save(widget, "folder-chooser");
-            gtk_dialog_response(GTK_DIALOG(widget), GTK_RESPONSE_ACCEPT);
+            if (!self->file.empty())
+            {
+                gchar* picked = gtk_file_chooser_get_filename(chooser);
+                const bool done = picked && self->file == picked;
+                g_free(picked);
+                if (!done)
+                {
+                    gtk_file_chooser_select_filename(chooser, self->file.c_str());
+                    continue;
+                }
+            }
+            self->picture = BoxWatcher::save(widget, self->pictureName);
+            gtk_dialog_response(GTK_DIALOG(widget), self->response);
             self->answered = true;
         }
         g_list_free(windows);
@@ -171,6 +187,56 @@ TEST(RealPrompts, TheFolderChooserHandsTheChosenFolderToTheModel)
     EXPECT_FALSE(watcher.picture.empty());
     ASSERT_TRUE(ok);
     EXPECT_EQ(wxview::toUtf8(path), chosen.path());
+}
+
+TEST(RealPrompts, TheFileChooserHandsTheChosenFileToTheModelAndACancelChangesNothing)
+{
+    WXTEST_REQUIRE_DISPLAY();
+    TempDir folder;
+    const std::string file = folder.path() + "/backup 1.bin";
+    std::FILE* made = std::fopen(file.c_str(), "wb");
+    ASSERT_NE(made, nullptr);
+    std::fclose(made);
+
+    struct Case
+    {
+        int response;
+        bool chosen;
+        std::string pathAfter;
+    };
+    const Case cases[] = {
+        {GTK_RESPONSE_ACCEPT, true, file},
+        {GTK_RESPONSE_CANCEL, false, "left as it was"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.response);
+        ChooserWatcher watcher;
+        watcher.folder = folder.path();
+        watcher.file = file;
+        watcher.response = c.response;
+        watcher.pictureName = "file-chooser";
+        const guint source = g_timeout_add(50, &ChooserWatcher::look, &watcher);
+
+        wxview::WxUiServices services;
+        std::u16string path = u"left as it was";
+        bool ok = !c.chosen;
+        ui::UiThread model;
+        model.start([&] { return new ui::UiApplication(services); }, [&](ui::UiApplication& app) {
+            ok = app.services().getOpenFileName(nullptr, u"选择导入文件", ui::OFN_HIDEREADONLY | ui::OFN_OVERWRITEPROMPT,
+                                                path);
+        });
+        const bool finished = wxtest::pumpUntil([&] { return model.bodyFinished(); }, 20000);
+        g_source_remove(source);
+        services.shutDown();
+        model.stop();
+        ASSERT_TRUE(finished);
+        EXPECT_TRUE(watcher.answered);
+        EXPECT_EQ(watcher.title, "选择导入文件");
+        EXPECT_FALSE(watcher.picture.empty());
+        EXPECT_EQ(ok, c.chosen);
+        EXPECT_EQ(wxview::toUtf8(path), c.pathAfter);
+    }
 }
 
 namespace {
