@@ -1,8 +1,9 @@
 // The tool's own dialogs as windows, against emulated devices on the loopback adapter: the main
 // window with its translated controls and list columns, a search started and stopped through
-// the window listing the emulated camera and recorder, the rows as the list draws them, ticks
-// and an export through the window, the language switch to Chinese, the add-device dialog, the
-// repair dialog with its pages inside it, and the item selection window; a screenshot of each.
+// the window listing the emulated camera and recorder, the rows as the list draws them, the
+// list's keys, ticks and an export through the window (with a stand-in pool and with the
+// engine's own), the language switch to Chinese, the add-device dialog, the repair dialog with
+// its pages inside it, and the item selection window; a screenshot of each.
 
 #include "Quillfen/App/AppFixture.h"
 
@@ -17,6 +18,8 @@
 #include "Quillfen/DialogConfigSelect.h"
 #include "Quillfen/QuillfenDrawing.h"
 #include "Quillfen/UiTextKeys.h"
+#include "NewSDK/DeviceSessionManager.h"
+#include "emulator/DeviceProfiles.h"
 #include "emulator/SearchResponder.h"
 
 #include <wx/button.h>
@@ -163,6 +166,31 @@ protected:
     {
         const wxview::ControlSnapshot* list = view->snapshot().find(IDC_LIST_DEVICES);
         return list && row < static_cast<int>(list->rows.size()) ? list->rows[static_cast<size_t>(row)].images[static_cast<size_t>(column)] : -2;
+    }
+
+    // In the item selection window, only the device name and the NTP items are ticked.
+    void chooseNameAndNtpInTheWindow()
+    {
+        clickWidget(*view, IDC_BTN_CONFIG_ITEMS);
+        wxview::DialogView* items = windowOf(IDD_DIALOG_CONFIG_SELECT);
+        ASSERT_NE(items, nullptr);
+        clickWidget(*items, IDC_BTN_SELECT_NONE);
+        ASSERT_TRUE(shows(*items, [&] { return !static_cast<wxCheckBox*>(items->widget(1066))->GetValue(); }));
+        for (int box : {1068, 1066})
+        {
+            auto* check = static_cast<wxCheckBox*>(items->widget(box));
+            check->SetValue(true);
+            wxCommandEvent event(wxEVT_CHECKBOX, check->GetId());
+            event.SetEventObject(check);
+            event.SetInt(1);
+            check->ProcessWindowEvent(event);
+        }
+        ASSERT_TRUE(shows(*items, [&] {
+            const wxview::ControlSnapshot* name = items->snapshot().find(1066);
+            const wxview::ControlSnapshot* ntp = items->snapshot().find(1068);
+            return name && ntp && name->check == 1 && ntp->check == 1;
+        }));
+        ASSERT_TRUE(closeWindow(*items));
     }
 
     // Twelve online devices in the list, more than the window shows at once.
@@ -404,28 +432,7 @@ TEST_F(AppWindowExport, ADeviceTickedInTheWindowIsExportedToTheChosenFolder)
         ASSERT_TRUE(viewShows([&] { return imageShown(camera, 0) == expected; })) << expected;
     }
     EXPECT_EQ(imageShown(1 - camera, 0), 0);
-
-    // The item selection window: only the device name and the NTP items.
-    clickWidget(*view, IDC_BTN_CONFIG_ITEMS);
-    wxview::DialogView* items = windowOf(IDD_DIALOG_CONFIG_SELECT);
-    ASSERT_NE(items, nullptr);
-    clickWidget(*items, IDC_BTN_SELECT_NONE);
-    ASSERT_TRUE(shows(*items, [&] { return !static_cast<wxCheckBox*>(items->widget(1066))->GetValue(); }));
-    for (int box : {1068, 1066})
-    {
-        auto* check = static_cast<wxCheckBox*>(items->widget(box));
-        check->SetValue(true);
-        wxCommandEvent event(wxEVT_CHECKBOX, check->GetId());
-        event.SetEventObject(check);
-        event.SetInt(1);
-        check->ProcessWindowEvent(event);
-    }
-    ASSERT_TRUE(shows(*items, [&] {
-        const wxview::ControlSnapshot* name = items->snapshot().find(1066);
-        const wxview::ControlSnapshot* ntp = items->snapshot().find(1068);
-        return name && ntp && name->check == 1 && ntp->check == 1;
-    }));
-    ASSERT_TRUE(closeWindow(*items));
+    ASSERT_NO_FATAL_FAILURE(chooseNameAndNtpInTheWindow());
 
     // The folder chooser is answered with a temporary folder of the test.
     TempDir exportFolder;
@@ -443,6 +450,53 @@ TEST_F(AppWindowExport, ADeviceTickedInTheWindowIsExportedToTheChosenFolder)
     EXPECT_EQ(services.count(ui::PromptRecord::Folder), 1u);
     EXPECT_NE(std::string(deviceList().GetItemText(1 - camera, 4).utf8_str()), succeed);
     screenshot(*view, "main-exported");
+}
+
+namespace {
+
+// The engine's own worker pool (the program's default) exporting from the emulated camera.
+class AppWindowEngineExport : public AppWindow
+{
+protected:
+    AppWindowEngineExport()
+    {
+        setThreadExceptionLogPath(folder.path() + "/ThreadException.log");
+        DeviceSessionManager::instance().setHeartbeatThreadEnabled(false);
+    }
+    ~AppWindowEngineExport() override { setThreadExceptionLogPath(""); }
+
+    void SetUp() override
+    {
+        camera.loadConfiguration(emu::factoryRecords(camera.config()), emu::readyProfile(camera.config()));
+        AppWindow::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(AppWindowEngineExport, AnExportThroughTheWindowWritesTheBackupOfTheTickedCamera)
+{
+    searchThroughTheWindow();
+    const int row = rowOf("CAM-2");
+    ASSERT_GE(row, 0);
+    clickCell(row, 0);
+    ASSERT_TRUE(viewShows([&] { return imageShown(row, 0) == 1; }));
+    ASSERT_NO_FATAL_FAILURE(chooseNameAndNtpInTheWindow());
+
+    TempDir exportFolder;
+    services.queueFolder(u16(exportFolder.path()));
+    clickWidget(*view, IDC_BTN_EXPORT);
+    const std::string succeed = translation(1, TK_Succeed);
+    ASSERT_TRUE(viewShows([&] {
+        return std::string(deviceList().GetItemText(row, 4).utf8_str()) == succeed &&
+               view->widget(IDC_BTN_EXPORT)->IsEnabled();
+    }, 60000)) << TempDir::read(folder.path() + "/log/Config ID CAM-2_Export.log");
+    EXPECT_FALSE(TempDir::read(exportFolder.path() + "/Config ID CAM-2").empty());
+    EXPECT_FALSE(std::filesystem::exists(exportFolder.path() + "/Config ID NVR-3"));
+    const std::string log = TempDir::read(folder.path() + "/log/Config ID CAM-2_Export.log");
+    EXPECT_NE(log.find("DeviceName : Export Success\r\n  NTP : Export Success"), std::string::npos) << log;
+    EXPECT_TRUE(messages().empty());
+    screenshot(*view, "main-exported-by-the-engine");
 }
 
 TEST_F(AppWindow, TheItemSelectionWindowOpensOnWhiteAndHidesWhenClosed)

@@ -1,6 +1,6 @@
-// The desktop services as the program shows them: a message box or the folder chooser asked for
-// on the model's thread opens as the toolkit's own dialog on wx's thread, shows the model's
-// text, and what the user answers comes back to the model. The user is played by a watcher
+// The desktop services as the program shows them: a message box, the folder chooser or the file
+// chooser asked for on the model's thread opens as the toolkit's own dialog on wx's thread, shows
+// the model's text, and what the user answers comes back to the model. The user is played by a watcher
 // that looks for the dialog on the screen, takes its picture and answers it.
 
 #include <gtest/gtest.h>
