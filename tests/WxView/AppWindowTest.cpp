@@ -32,6 +32,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -796,6 +797,17 @@ TEST_F(AppWindow, TheDeviceListsKeysMoveTheSelectionAndTickNothing)
     // Page up: to the first row in sight.
     EXPECT_TRUE(press(WXK_PAGEUP, further - inView + 1)) << selected();
     EXPECT_EQ(mark(), further - inView + 1);
+
+    // A key typed on the display reaches the list through the window.
+    view->Raise();
+    list.SetFocus();
+    ASSERT_TRUE(wxtest::pumpUntil([&] { return wxWindow::FindFocus() == &list; }));
+    const int before = selected();
+    wxUIActionSimulator typist;
+    typist.Char(WXK_DOWN);
+    EXPECT_TRUE(viewShows([&] { return selected() == before + 1; }, 5000)) << selected();
+    typist.Char(WXK_UP);
+    EXPECT_TRUE(viewShows([&] { return selected() == before; }, 5000)) << selected();
 
     // Keys select as a click on the label does: the pen of the selected row is lit, no tick
     // changes, and Enter does not end the main window.
