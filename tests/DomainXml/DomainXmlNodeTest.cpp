@@ -5,6 +5,9 @@
 #include "XmlTestHelpers.h"
 
 #include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <cmath>
 #include <limits>
 
@@ -125,12 +128,43 @@ TEST(DomainXmlNodeTest, HugeDoublesAreWrittenWhole)
     }
 }
 
+namespace {
+
+// Switches LC_NUMERIC to a locale that writes a decimal comma. Where none is installed, one is
+// compiled from the system's locale sources into a folder of the test's own (LOCPATH).
+bool useDecimalCommaLocale()
+{
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        if (std::setlocale(LC_NUMERIC, name) != nullptr)
+            return true;
+    }
+    char folder[] = "/tmp/qf-locale-XXXXXX";
+    if (mkdtemp(folder) == nullptr)
+        return false;
+    const std::string command =
+        std::string("localedef -i de_DE -f UTF-8 ") + folder + "/de_DE.UTF-8 >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        return false;
+    }
+    setenv("LOCPATH", folder, 1);
+    const bool switched = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    unsetenv("LOCPATH");
+    // The locale is loaded by now; its files are no longer needed.
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return switched;
+}
+
+} // namespace
+
 TEST(DomainXmlNodeTest, NumbersIgnoreTheProcessLocale)
 {
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = previous != nullptr ? previous : "C";
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr && std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr)
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+    if (!useDecimalCommaLocale())
+        GTEST_SKIP() << "no locale with a decimal comma installed, and none could be compiled";
     NodePtr n = node("A");
     n->setProperty("f", 1.5f);
     n->setProperty("d", 2.25);
