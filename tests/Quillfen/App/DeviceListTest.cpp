@@ -328,13 +328,27 @@ TEST_F(DeviceSearch, AStartRightAfterAStopAsksToTryLaterUntilTheDiscoveryHasStop
 {
     onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_START_SEARCH)); });
     ASSERT_TRUE(eventually([&] { return !rowStates().empty(); }));
-    // The poll thread stops the discovery on its next pass; a start in the same moment finds it
-    // still running.
-    onUi([&] {
-        EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_STOP_SEARCH));
-        EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_START_SEARCH));
-    });
-    EXPECT_EQ((std::vector<std::string>{translation(1, TK_PleaseTryLater)}), messages());
+    // The poll thread stops the discovery on its next pass. A start in the same moment finds it
+    // still running and asks to try later; a start that comes once the poll thread is already
+    // stopping it waits for that stop and starts a new search. Which one a click meets depends on
+    // the poll thread's timing, so the pair is repeated until a start met the running discovery.
+    bool askedToTryLater = false;
+    for (int attempt = 0; attempt < 20 && !askedToTryLater; ++attempt) {
+        services.clearRecords();
+        onUi([&] {
+            EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_STOP_SEARCH));
+            EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_START_SEARCH));
+        });
+        const std::vector<std::string> shown = messages();
+        if (shown.empty()) {
+            // The start waited for the stop and began a new search.
+            EXPECT_FALSE(enabled(IDC_BTN_START_SEARCH));
+            continue;
+        }
+        EXPECT_EQ((std::vector<std::string>{translation(1, TK_PleaseTryLater)}), shown);
+        askedToTryLater = true;
+    }
+    ASSERT_TRUE(askedToTryLater);
     for (int id : {IDC_BTN_START_SEARCH, IDC_BTN_EXPORT, IDC_BTN_ADD_DEVICE})
         EXPECT_TRUE(enabled(id)) << id;
     // Once the discovery has stopped, a start works again.
