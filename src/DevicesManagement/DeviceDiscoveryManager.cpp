@@ -53,8 +53,10 @@ bool DeviceDiscoveryManagerImpl::isRunning()
 
 int DeviceDiscoveryManagerImpl::start()
 {
-    std::lock_guard<std::mutex> control(controlLock);
-    if (thread->isRunning())
+    // A stop under way (it may wait for a login in progress) still counts as running: the caller
+    // is told to try later at once instead of being held until the stop ends.
+    std::unique_lock<std::mutex> control(controlLock, std::try_to_lock);
+    if (!control.owns_lock() || thread->isRunning())
         return -11;
     dataCenter->clearDevices();
 

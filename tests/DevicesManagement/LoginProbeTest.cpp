@@ -294,7 +294,7 @@ TEST_F(DiscoveryManagerFixture, SearchAlreadyRunningAnswers11AndLeavesWhatTheSta
     EXPECT_FALSE(service.isRunning());
 }
 
-TEST_F(DiscoveryManagerFixture, StopWaitsForTheLoginInProgressAndAStartMeanwhileWaitsForTheStop)
+TEST_F(DiscoveryManagerFixture, StopWaitsForTheLoginInProgressAndAStartMeanwhileIsToldToTryLater)
 {
     std::mutex gate;
     std::condition_variable changed;
@@ -329,24 +329,23 @@ TEST_F(DiscoveryManagerFixture, StopWaitsForTheLoginInProgressAndAStartMeanwhile
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_FALSE(stopped.load());
-    // A start meanwhile (the next search, from another thread) waits for the stop to end rather
-    // than running into it: it answers 0, and the discovery it started runs whole afterwards.
-    std::atomic<int> started{1};
-    std::thread starter([&] { started = manager.start(); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(1, started.load());
+    // A start meanwhile (the next search, from another thread) does not run into the stop: it
+    // answers -11 at once, as for a discovery that still runs, and leaves the stop alone.
+    EXPECT_EQ(-11, manager.start());
     {
         std::lock_guard<std::mutex> lock(gate);
         release = true;
     }
     changed.notify_all();
     stopper.join();
-    starter.join();
     EXPECT_TRUE(stopped.load());
     // The pass that was under way finished and published.
     ASSERT_EQ(1u, listener->states().size());
     EXPECT_EQ(4, listener->states()[0].getState());
-    EXPECT_EQ(0, started.load());
+    EXPECT_FALSE(manager.isRunning());
+    EXPECT_FALSE(manager.getDiscoveryService().isRunning());
+    // Once the stop has ended, a start works and its discovery runs whole.
+    ASSERT_EQ(0, manager.start());
     EXPECT_TRUE(manager.isRunning());
     EXPECT_TRUE(manager.getCheckManager()->isRunning());
     EXPECT_TRUE(manager.getDiscoveryService().isRunning());

@@ -328,10 +328,9 @@ TEST_F(DeviceSearch, AStartRightAfterAStopAsksToTryLaterUntilTheDiscoveryHasStop
 {
     onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_START_SEARCH)); });
     ASSERT_TRUE(eventually([&] { return !rowStates().empty(); }));
-    // The poll thread stops the discovery on its next pass. A start in the same moment finds it
-    // still running and asks to try later; a start that comes once the poll thread is already
-    // stopping it waits for that stop and starts a new search. Which one a click meets depends on
-    // the poll thread's timing, so the pair is repeated until a start met the running discovery.
+    // The poll thread stops the discovery on its next pass; a start in the same moment, or while
+    // that stop is under way, is told to try later. Should the poll thread have finished its stop
+    // between the two clicks, the start simply begins a new search: the pair is then repeated.
     bool askedToTryLater = false;
     for (int attempt = 0; attempt < 20 && !askedToTryLater; ++attempt) {
         services.clearRecords();
