@@ -7,6 +7,7 @@
 #include "DomainXml/CoreDomainXml.h"
 #include "emulator/DeviceEmulator.h"
 #include "emulator/DeviceProfiles.h"
+#include "ItemLogin.h"
 #include "NewSDK/DeviceSessionManager.h"
 #include "NewSDK/SDK_DeviceSessionCreator.h"
 #include "Quillfen/QuickConfig/QuickConfigHandler.h"
@@ -44,23 +45,7 @@ protected:
         device.reset(new emu::DeviceEmulator(config));
         EXPECT_TRUE(device->start());
         device->loadConfiguration(emu::factoryRecords(config), emu::readyProfile(config));
-        DeviceInfoEx info;
-        InetAddr address;
-        address.setIP("127.0.0.1");
-        address.setPORT(device->port());
-        address.setIPProtoVer(1);
-        info.setDeviceAddr(address);
-        info.setUserID("admin");
-        info.setPassword("admin");
-        EXPECT_EQ(createDeviceSession(info, 3000, handle), 0);
-        SafePointer<RemoteDeviceController> holder(new RemoteDeviceController());
-        if (type == kRecorder) {
-            holder->nvrController = SafePointer<SDK_NVRDeviceController>(new SDK_NVRDeviceController());
-            EXPECT_TRUE(holder->nvrController->setSession(handle));
-        } else {
-            holder->ipcController = SafePointer<SDK_IPCDeviceController>(new SDK_IPCDeviceController());
-            EXPECT_TRUE(holder->ipcController->setSession(handle));
-        }
+        SafePointer<RemoteDeviceController> holder = item_login::login(*device, type, false, handle);
         device->clearReceived();
         return holder;
     }

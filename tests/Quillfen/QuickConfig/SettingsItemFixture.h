@@ -5,6 +5,7 @@
 #include "communication/CredentialKey.h"
 #include "emulator/DeviceEmulator.h"
 #include "emulator/DeviceProfiles.h"
+#include "ItemLogin.h"
 #include "NewSDK/DeviceSessionManager.h"
 #include "NewSDK/SDK_DeviceSessionCreator.h"
 #include "Quillfen/QuickConfig/QuickConfigHandler.h"
@@ -82,25 +83,7 @@ protected:
         EXPECT_TRUE(d.emulator->start());
         d.emulator->loadConfiguration(emu::factoryRecords(config),
                                       ready ? emu::readyProfile(config) : emu::factoryRecords(config));
-        DeviceInfoEx info;
-        InetAddr address;
-        address.setIP("127.0.0.1");
-        address.setPORT(d.emulator->port());
-        address.setIPProtoVer(1);
-        info.setDeviceAddr(address);
-        info.setUserID("admin");
-        info.setPassword("admin");
-        EXPECT_EQ(createDeviceSession(info, 3000, d.handle), 0);
-        d.holder = SafePointer<RemoteDeviceController>(new RemoteDeviceController());
-        if (type == kRecorder) {
-            d.holder->nvrController = SafePointer<SDK_NVRDeviceController>(new SDK_NVRDeviceController());
-            EXPECT_TRUE(d.holder->nvrController->setSession(d.handle));
-        } else {
-            d.holder->ipcController = SafePointer<SDK_IPCDeviceController>(new SDK_IPCDeviceController());
-            EXPECT_TRUE(d.holder->ipcController->setSession(d.handle));
-            d.holder->sensorController = SafePointer<RemoteSensorController>(new RemoteSensorController());
-            EXPECT_TRUE(d.holder->sensorController->setSession(d.handle));
-        }
+        d.holder = item_login::login(*d.emulator, type, true, d.handle);
         d.emulator->clearReceived();
         devices.push_back(std::move(d));
         return devices.back();
