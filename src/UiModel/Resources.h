@@ -72,6 +72,19 @@ struct ControlTemplate
     std::string text;
 };
 
+// A control of a dialog template, as a resource script lists it.
+inline ControlTemplate controlTemplate(int id, ControlKind kind, int x, int y, int width, int height,
+                                       uint32_t style = 0, const std::string& text = std::string())
+{
+    ControlTemplate control;
+    control.id = id;
+    control.kind = kind;
+    control.position = DialogUnits{x, y, width, height};
+    control.style = style;
+    control.text = text;
+    return control;
+}
+
 struct DialogTemplate
 {
     int id = 0;

@@ -15,20 +15,11 @@ using namespace ui;
 
 namespace {
 
+using ui::controlTemplate;
+
 const int kTestDialog = 9100;
 const int kNestedDialog = 9101;
 const int kPage = 9102;
-
-ControlTemplate control(int id, ControlKind kind, int x, int y, int w, int h, uint32_t style, const std::string& text)
-{
-    ControlTemplate c;
-    c.id = id;
-    c.kind = kind;
-    c.position = DialogUnits{x, y, w, h};
-    c.style = style;
-    c.text = text;
-    return c;
-}
 
 void registerTemplates()
 {
@@ -41,14 +32,14 @@ void registerTemplates()
     d.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
     d.caption = "测试";
     d.controls = {
-        control(10, ControlKind::PushButton, 10, 10, 40, 14, CS_DEFAULT_BUTTON, "确定"),
-        control(11, ControlKind::CheckBox, 10, 30, 40, 10, CS_AUTO_CHECK, "Tick"),
-        control(12, ControlKind::PushButton, 60, 10, 40, 14, 0, "Nested"),
-        control(13, ControlKind::Edit, 10, 50, 60, 14, CS_DIGITS_ONLY, ""),
-        control(14, ControlKind::Edit, 80, 50, 60, 14, 0, ""),
-        control(15, ControlKind::ComboBox, 10, 70, 60, 40, CS_DROP_DOWN_LIST, ""),
-        control(16, ControlKind::TabControl, 100, 70, 90, 25, 0, ""),
-        control(-1, ControlKind::Static, 0, 0, 200, 1, CS_ETCHED_FRAME, ""),
+        controlTemplate(10, ControlKind::PushButton, 10, 10, 40, 14, CS_DEFAULT_BUTTON, "确定"),
+        controlTemplate(11, ControlKind::CheckBox, 10, 30, 40, 10, CS_AUTO_CHECK, "Tick"),
+        controlTemplate(12, ControlKind::PushButton, 60, 10, 40, 14, 0, "Nested"),
+        controlTemplate(13, ControlKind::Edit, 10, 50, 60, 14, CS_DIGITS_ONLY, ""),
+        controlTemplate(14, ControlKind::Edit, 80, 50, 60, 14, 0, ""),
+        controlTemplate(15, ControlKind::ComboBox, 10, 70, 60, 40, CS_DROP_DOWN_LIST, ""),
+        controlTemplate(16, ControlKind::TabControl, 100, 70, 90, 25, 0, ""),
+        controlTemplate(-1, ControlKind::Static, 0, 0, 200, 1, CS_ETCHED_FRAME, ""),
     };
     ResourceTable::instance().addDialog(d);
 
@@ -57,7 +48,7 @@ void registerTemplates()
     nested.width = 100;
     nested.height = 50;
     nested.style = WS_POPUP | WS_CAPTION;
-    nested.controls = {control(20, ControlKind::PushButton, 10, 10, 40, 14, 0, "Close")};
+    nested.controls = {controlTemplate(20, ControlKind::PushButton, 10, 10, 40, 14, 0, "Close")};
     ResourceTable::instance().addDialog(nested);
 
     DialogTemplate page;
@@ -65,7 +56,7 @@ void registerTemplates()
     page.width = 80;
     page.height = 40;
     page.style = WS_CHILD;
-    page.controls = {control(30, ControlKind::PushButton, 5, 5, 40, 14, 0, "Page")};
+    page.controls = {controlTemplate(30, ControlKind::PushButton, 5, 5, 40, 14, 0, "Page")};
     ResourceTable::instance().addDialog(page);
 }
 

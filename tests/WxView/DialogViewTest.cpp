@@ -38,6 +38,8 @@ using wxview::toUtf8;
 
 namespace {
 
+using ui::controlTemplate;
+
 const int kMain = 9300;
 const int kAdd = 9301;
 enum
@@ -55,17 +57,6 @@ enum
     kExport = 107,
 };
 
-ControlTemplate control(int id, ControlKind kind, int x, int y, int w, int h, uint32_t style, const std::string& text)
-{
-    ControlTemplate c;
-    c.id = id;
-    c.kind = kind;
-    c.position = DialogUnits{x, y, w, h};
-    c.style = style;
-    c.text = text;
-    return c;
-}
-
 void registerMain()
 {
     DialogTemplate d;
@@ -77,15 +68,15 @@ void registerMain()
     d.style = WS_POPUP | WS_SYSMENU; // caption-less
     d.caption = "Device tool";
     d.controls = {
-        control(kTitle, ControlKind::Static, 0, 0, 300, 14, 0, "Device tool"),
-        control(kSearch, ControlKind::PushButton, 8, 20, 50, 14, CS_DEFAULT_BUTTON, "Search"),
-        control(kShowAll, ControlKind::CheckBox, 64, 22, 60, 10, CS_AUTO_CHECK, "Show all"),
-        control(kUser, ControlKind::Edit, 130, 20, 60, 14, 0, ""),
-        control(kType, ControlKind::ComboBox, 196, 20, 60, 60, CS_DROP_DOWN_LIST, ""),
-        control(kDevices, ControlKind::ListView, 8, 40, 284, 110, CS_REPORT, ""),
-        control(kLanguage, ControlKind::PushButton, 8, 158, 60, 14, 0, "Language"),
-        control(kExport, ControlKind::PushButton, 232, 158, 60, 14, 0, "Export"),
-        control(kAddDevice, ControlKind::PushButton, 74, 158, 60, 14, 0, "Add"),
+        controlTemplate(kTitle, ControlKind::Static, 0, 0, 300, 14, 0, "Device tool"),
+        controlTemplate(kSearch, ControlKind::PushButton, 8, 20, 50, 14, CS_DEFAULT_BUTTON, "Search"),
+        controlTemplate(kShowAll, ControlKind::CheckBox, 64, 22, 60, 10, CS_AUTO_CHECK, "Show all"),
+        controlTemplate(kUser, ControlKind::Edit, 130, 20, 60, 14, 0, ""),
+        controlTemplate(kType, ControlKind::ComboBox, 196, 20, 60, 60, CS_DROP_DOWN_LIST, ""),
+        controlTemplate(kDevices, ControlKind::ListView, 8, 40, 284, 110, CS_REPORT, ""),
+        controlTemplate(kLanguage, ControlKind::PushButton, 8, 158, 60, 14, 0, "Language"),
+        controlTemplate(kExport, ControlKind::PushButton, 232, 158, 60, 14, 0, "Export"),
+        controlTemplate(kAddDevice, ControlKind::PushButton, 74, 158, 60, 14, 0, "Add"),
     };
     ResourceTable::instance().addDialog(d);
 
@@ -98,12 +89,12 @@ void registerMain()
     add.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
     add.caption = "Add device";
     add.controls = {
-        control(-1, ControlKind::Static, 8, 10, 40, 10, 0, "Address"),
-        control(kAddress, ControlKind::IPAddress, 50, 8, 100, 14, 0, ""),
-        control(-1, ControlKind::Static, 8, 30, 40, 10, 0, "Port"),
-        control(kPort, ControlKind::Edit, 50, 28, 50, 14, CS_DIGITS_ONLY, "30001"),
-        control(IDOK, ControlKind::PushButton, 50, 50, 45, 14, CS_DEFAULT_BUTTON, "OK"),
-        control(IDCANCEL, ControlKind::PushButton, 105, 50, 45, 14, 0, "Cancel"),
+        controlTemplate(-1, ControlKind::Static, 8, 10, 40, 10, 0, "Address"),
+        controlTemplate(kAddress, ControlKind::IPAddress, 50, 8, 100, 14, 0, ""),
+        controlTemplate(-1, ControlKind::Static, 8, 30, 40, 10, 0, "Port"),
+        controlTemplate(kPort, ControlKind::Edit, 50, 28, 50, 14, CS_DIGITS_ONLY, "30001"),
+        controlTemplate(IDOK, ControlKind::PushButton, 50, 50, 45, 14, CS_DEFAULT_BUTTON, "OK"),
+        controlTemplate(IDCANCEL, ControlKind::PushButton, 105, 50, 45, 14, 0, "Cancel"),
     };
     ResourceTable::instance().addDialog(add);
 }
