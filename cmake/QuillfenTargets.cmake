@@ -18,12 +18,12 @@ if(QF_FUZZ)
 endif()
 
 # qf_library(NAME SOURCES ... [DEPS ...])
-# One static library per source folder; its folder (and src/) are on the include path of
-# everything that links it.
+# A static library of a source folder. src/ is on the include path of everything that links
+# it, so an include names the folder of what it includes ("Technic/Logger.h").
 function(qf_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC qf_options ${ARG_DEPS})
 endfunction()
 
@@ -55,24 +55,26 @@ endfunction()
 option(QF_UNITY_FAMILIES "Build record and mapper families as unity builds" ON)
 
 # qf_domain_family(NAME SOURCES ... REGISTER function... [DEPS ...])
-# A library of record classes and/or their mappers. REGISTER names the family's
-# registration functions `void function(DomainRegistrar&)`; the factories call them on
-# first use (the list of all families is generated into DomainCodec), so a new family
-# touches no shared file. A family is built as one unity translation unit per batch:
-# names at namespace scope in its sources (static helpers, anonymous namespaces) must
-# be unique across the family.
+# A family of record classes and/or their mappers, built as an object library: its objects
+# go into the codec library (DomainCodec), which holds every family, so families that nest
+# one another's mappers need no link order among themselves. DEPS names the libraries below
+# the families whose headers the family uses (DomainXml, Domain, ...); other families' headers
+# are reached through src/ and their code through the codec. REGISTER names the family's
+# registration functions `void function(DomainRegistrar&)`; the factories call them on first
+# use (the list of all families is generated into DomainCodec), so a new family touches no
+# shared file. A family is built as one unity translation unit per batch: names at namespace
+# scope in its sources (static helpers, anonymous namespaces) must be unique across the family.
 function(qf_domain_family name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;REGISTER" ${ARGN})
   if(NOT ARG_REGISTER)
     message(FATAL_ERROR "qf_domain_family(${name}): REGISTER is required")
   endif()
-  qf_library(${name} SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS})
+  add_library(${name} OBJECT ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC qf_options ${ARG_DEPS})
   if(QF_UNITY_FAMILIES)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   endif()
-  # Families nest one another's mappers, so their libraries may depend on each other in a
-  # cycle; the linker is handed such a group several times over, so that it resolves.
-  set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
   set_property(GLOBAL APPEND PROPERTY QF_DOMAIN_FAMILY_TARGETS ${name})
   set_property(GLOBAL APPEND PROPERTY QF_DOMAIN_FAMILY_FUNCTIONS ${ARG_REGISTER})
 endfunction()
@@ -88,7 +90,7 @@ function(qf_domain_family_from_folder name)
   if(NOT sources)
     # No topic yet: the folder's headers alone.
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE qf_options ${ARG_DEPS})
     return()
   endif()

@@ -1,6 +1,6 @@
 #include "Quillfen/QuillfenDrawing.h"
 
-#include "ModelSnapshot.h"
+#include "WxView/ModelSnapshot.h"
 #include "Quillfen/OwnerDrawnControls.h"
 #include "Quillfen/QuillfenAPPDlg.h"
 #include "Quillfen/ResourceIds.h"

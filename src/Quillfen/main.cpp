@@ -12,7 +12,7 @@
 #ifdef QF_HAVE_VIEW
 #include "Quillfen/QuillfenDrawing.h"
 #include "UiModel/UiApplication.h"
-#include "ViewApp.h"
+#include "WxView/ViewApp.h"
 #endif
 
 CQuillfenAPPApp theApp;

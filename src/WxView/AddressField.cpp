@@ -1,4 +1,4 @@
-#include "AddressField.h"
+#include "WxView/AddressField.h"
 
 #include <wx/settings.h>
 

@@ -1,11 +1,11 @@
-#include "DialogView.h"
+#include "WxView/DialogView.h"
 
 #include "UiModel/Dialog.h"
 #include "UiModel/UiThread.h"
 #include "UiModel/UserInput.h"
-#include "AddressField.h"
-#include "DrawnList.h"
-#include "Pictures.h"
+#include "WxView/AddressField.h"
+#include "WxView/DrawnList.h"
+#include "WxView/Pictures.h"
 
 #include <wx/button.h>
 #include <wx/dcbuffer.h>

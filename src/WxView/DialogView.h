@@ -10,7 +10,7 @@
 // three pages, for one) are surfaces of their own inside their parent's, placed where the model
 // puts them and shown while the model shows them.
 
-#include "ModelSnapshot.h"
+#include "WxView/ModelSnapshot.h"
 
 #include "UiModel/MessageLoop.h"
 

@@ -1,6 +1,6 @@
-#include "DrawnList.h"
+#include "WxView/DrawnList.h"
 
-#include "Pictures.h"
+#include "WxView/Pictures.h"
 
 #include "UiModel/UiTypes.h"
 

@@ -8,7 +8,7 @@
 // gives its user move the selection as a click on the row's label would (arrows, Home, End and
 // the page keys), Enter goes to the dialog, and Tab moves the focus on.
 
-#include "ModelSnapshot.h"
+#include "WxView/ModelSnapshot.h"
 
 #include <wx/bitmap.h>
 #include <wx/window.h>

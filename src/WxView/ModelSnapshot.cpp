@@ -1,4 +1,4 @@
-#include "ModelSnapshot.h"
+#include "WxView/ModelSnapshot.h"
 
 #include "UiModel/Controls.h"
 #include "UiModel/Dialog.h"

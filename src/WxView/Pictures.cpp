@@ -1,4 +1,4 @@
-#include "Pictures.h"
+#include "WxView/Pictures.h"
 
 #include "UiModel/Resources.h"
 

@@ -1,4 +1,4 @@
-#include "Screenshot.h"
+#include "WxView/Screenshot.h"
 
 #include <gtk/gtk.h>
 

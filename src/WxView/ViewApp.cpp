@@ -1,7 +1,7 @@
-#include "ViewApp.h"
+#include "WxView/ViewApp.h"
 
-#include "ViewHost.h"
-#include "WxUiServices.h"
+#include "WxView/ViewHost.h"
+#include "WxView/WxUiServices.h"
 
 #include "UiModel/UiApplication.h"
 #include "UiModel/UiThread.h"

@@ -1,7 +1,7 @@
-#include "ViewHost.h"
+#include "WxView/ViewHost.h"
 
-#include "DialogView.h"
-#include "WxUiServices.h"
+#include "WxView/DialogView.h"
+#include "WxView/WxUiServices.h"
 
 #include "UiModel/Dialog.h"
 #include "UiModel/UiThread.h"

@@ -1,7 +1,7 @@
-#include "WxUiServices.h"
+#include "WxView/WxUiServices.h"
 
-#include "DialogView.h"
-#include "ModelSnapshot.h"
+#include "WxView/DialogView.h"
+#include "WxView/ModelSnapshot.h"
 
 #include "UiModel/Dialog.h"
 

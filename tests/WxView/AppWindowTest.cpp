@@ -7,12 +7,12 @@
 
 #include "Quillfen/App/AppFixture.h"
 
-#include "AddressField.h"
-#include "DialogView.h"
-#include "DrawnList.h"
-#include "Screenshot.h"
-#include "ViewHost.h"
-#include "WxTestSupport.h"
+#include "WxView/AddressField.h"
+#include "WxView/DialogView.h"
+#include "WxView/DrawnList.h"
+#include "WxView/Screenshot.h"
+#include "WxView/ViewHost.h"
+#include "WxView/WxTestSupport.h"
 
 #include "Quillfen/ConfigRunPool.h"
 #include "Quillfen/DialogConfigSelect.h"

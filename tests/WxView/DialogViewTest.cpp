@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "AddressField.h"
-#include "DialogView.h"
-#include "ModelSnapshot.h"
-#include "Screenshot.h"
-#include "ViewHost.h"
-#include "WxTestSupport.h"
+#include "WxView/AddressField.h"
+#include "WxView/DialogView.h"
+#include "WxView/ModelSnapshot.h"
+#include "WxView/Screenshot.h"
+#include "WxView/ViewHost.h"
+#include "WxView/WxTestSupport.h"
 
 #include "UiModel/Dialog.h"
 #include "UiModel/ScriptedUiServices.h"

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "WxTestSupport.h"
-#include "ModelSnapshot.h"
-#include "WxUiServices.h"
+#include "WxView/WxTestSupport.h"
+#include "WxView/ModelSnapshot.h"
+#include "WxView/WxUiServices.h"
 
-#include "DialogView.h"
-#include "ViewHost.h"
+#include "WxView/DialogView.h"
+#include "WxView/ViewHost.h"
 
 #include "UiModel/Dialog.h"
 #include "UiModel/UiApplication.h"

@@ -1,4 +1,4 @@
-#include "VirtualDisplay.h"
+#include "WxView/VirtualDisplay.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,7 +1,7 @@
-#include "WxTestSupport.h"
+#include "WxView/WxTestSupport.h"
 
-#include "Screenshot.h"
-#include "VirtualDisplay.h"
+#include "WxView/Screenshot.h"
+#include "WxView/VirtualDisplay.h"
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
