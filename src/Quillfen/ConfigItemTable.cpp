@@ -19,27 +19,12 @@ QuickConfigHandler* makeHandler()
 
 struct ConfigItemRow {
     const char* name;
-    QuickConfigHandler* (*make)(); // null while the item's handler class is not built
+    QuickConfigHandler* (*make)();
 };
 
 using namespace ConfigItemName;
 
-// By item number. The handler class of each row, in the order of the numbers:
-// QuickConfigFileOutlineHandler, QuickConfigFileEndFlagHandler, QuickConfigPPPOEHandler,
-// QuickConfigDeviceTimeHandler, QuickConfigMTUHandler, QuickConfigPTZKeyboardHandler,
-// QuickConfigPTZHandler, QuickConfigNTPHandler, QuickConfigDDNSHandler,
-// QuickConfigAVStreamHandler, QuickConfigTimeZoneHandler, QuickConfigDeviceNameHandler,
-// QuickConfigSystemLanguageHandler, QuickConfigDeviceSecurityHandler,
-// QuickConfigRS485DeviceHandler, QuickConfigCMSRegisterInfoHandler, QuickConfigDiskHandler,
-// QuickConfigRecordPolicyHandler, QuickConfigIOAlarmEventHandler,
-// QuickConfigDiskAlarmEventHandler, QuickConfigNetworkAlarmEventHandler,
-// QuickConfigSMTPActionHandler, QuickConfigIOAlarmOutActionHandler,
-// QuickConfigCameraDeviceHandler, QuickConfigLoudhailerHandler, QuickConfigSVCStreamHandler,
-// QuickConfigROIHandler, QuickConfigBlindAreaHandler, QuickConfigVideoOutSwitchHandler,
-// QuickConfigMotionDetectEventHandler, QuickConfigOSDHandler, QuickConfigSensorHandler,
-// QuickConfigNVRTimeRebootHandler, QuickConfigToneArmHandler, QuickConfigChannelHandler,
-// QuickConfigShareLiveVideoLayoutHandler, QuickConfigRS232Handler,
-// QuickConfigAudioProcessHandler, QuickConfigUPNPHandler, QuickConfigIPFilterHandler.
+// By item number.
 const ConfigItemRow kItems[ConfigItem::kCount] = {
     {kFileOutline, &makeHandler<QuickConfigFileOutlineHandler>},
     {kFileEndFlag, &makeHandler<QuickConfigFileEndFlagHandler>},

@@ -23,7 +23,7 @@ constexpr size_t kMaxRunItems = 512;
 std::string getConfigItemName(uint16_t itemId);
 
 // A new handler of the item's class, owned by the caller, holding no controller yet; null for
-// any number outside 0 to 39 (and, until its class is built, for an item without a handler).
+// any number outside 0 to 39.
 QuickConfigHandler* createQuickConfigHandler(int itemId);
 
 // Whether a successful import of the item makes the device restart (13 and 15).

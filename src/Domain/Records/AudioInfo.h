@@ -7,11 +7,6 @@
 
 #include <cstdint>
 
-//   FormatTag: 16 bits: written as 0..65535, read keeping the low 16 bits
-//   Channels: 16 bits: written as 0..65535, read keeping the low 16 bits
-//   BlockAlign: 16 bits: written as 0..65535, read keeping the low 16 bits
-//   BitsPerSample: 16 bits: written as 0..65535, read keeping the low 16 bits
-//   CBSize: 16 bits: written as 0..65535, read keeping the low 16 bits
 #define QF_AUDIOINFO_FIELDS(F)    \
     F(uint16_t, FormatTag, 0)     \
     F(uint16_t, Channels, 0)      \

@@ -25,7 +25,6 @@ public:
     QF_RECORD_FIELDS(RecordBackupCondition, QF_RECORDBACKUPCONDITION_FIELDS)
 };
 
-//   DevicePort: 16 bits: written as 0..65535, read keeping the low 16 bits
 //   "PassWord" is the device's own spelling.
 #define QF_BACKUPTASK_FIELDS(F)                          \
     F(int32_t, TaskId, 0)                                \

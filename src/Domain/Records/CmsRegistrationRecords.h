@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-//   RegisterSrvPort: 16 bits: written as 0..65535, read keeping the low 16 bits
 #define QF_CMSREGISTERSERVERPARAMV2_FIELDS(F) \
     F(std::string, RegisterSrvName, "")       \
     F(std::string, RegisterSrvIP, "")         \

@@ -44,7 +44,6 @@ public:
     QF_RECORD_FIELDS(DeviceResetCommandInfo, QF_DEVICERESETCOMMANDINFO_FIELDS)
 };
 
-//   UpdateServerPort: 16 bits: written as 0..65535, read keeping the low 16 bits
 #define QF_UPDATEPARAM_FIELDS(F)         \
     F(bool, UpdateEnableFlag, false)     \
     F(std::string, UpdateServerIP, "")   \

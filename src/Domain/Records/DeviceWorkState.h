@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-//   CpuStatus: one byte: written as 0..255, read keeping the low 8 bits
 #define QF_CPUSTATISTIC_FIELDS(F) \
     F(float, CpuPercent, 0.0f)    \
     F(uint8_t, CpuStatus, 0)
@@ -25,7 +24,6 @@ public:
     QF_RECORD_FIELDS(MemStatistic, QF_MEMSTATISTIC_FIELDS)
 };
 
-//   DiskStatus: one byte: written as 0..255, read keeping the low 8 bits
 #define QF_DISKSTATISTIC_FIELDS(F) \
     F(int32_t, DiskId, 0)          \
     F(int32_t, DiskTotalSize, 0)   \
@@ -38,8 +36,7 @@ public:
 };
 
 // The live state of one video channel. The four status bytes are handed out and taken in
-// by reference, so their accessors are written here and their members declared by hand;
-// each is written as 0..255 and read keeping the low 8 bits.
+// by reference, so their accessors are written here and their members declared by hand.
 #define QF_VIDEOCHANNELSTATISTIC_FIELDS(F) \
     F(int32_t, CameraId, 0)                \
     F(int32_t, BitRate, 0)
@@ -64,7 +61,6 @@ protected:
     uint8_t m_HardwareStatus = 0;
 };
 
-//   AlarmInStatus: one byte: written as 0..255, read keeping the low 8 bits
 #define QF_ALARMINSTATISTIC_FIELDS(F) \
     F(int32_t, AlarmInId, 0)          \
     F(uint8_t, AlarmInStatus, 0)      \
@@ -75,7 +71,6 @@ public:
     QF_RECORD_FIELDS(AlarmInStatistic, QF_ALARMINSTATISTIC_FIELDS)
 };
 
-//   AlarmOutStatus: one byte: written as 0..255, read keeping the low 8 bits
 #define QF_ALARMOUTSTATISTIC_FIELDS(F) \
     F(int32_t, AlarmOutId, 0)          \
     F(uint8_t, AlarmOutStatus, 0)      \

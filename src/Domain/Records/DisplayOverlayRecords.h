@@ -207,8 +207,7 @@ public:
     QF_RECORD_FIELDS(VirtualChannelInfo, QF_VIRTUALCHANNELINFO_FIELDS)
 };
 
-// How a recorder reaches a camera device. "DeviceID", as the device spells it here; the
-// ports are 16 bits (written as 0..65535, read keeping the low 16 bits).
+// How a recorder reaches a camera device. "DeviceID", as the device spells it here.
 #define QF_VIDEODEVICEACCESSPARAM_FIELDS(F)    \
     F(std::string, DeviceID, "")               \
     F(std::string, DeviceName, "")             \

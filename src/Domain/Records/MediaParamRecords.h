@@ -161,7 +161,6 @@ public:
     QF_RECORD_FIELDS(StreamlInfo, QF_STREAMLINFO_FIELDS)
 };
 
-//   Planes, BitCount: 16 bits: written as 0..65535, read keeping the low 16 bits
 #define QF_VIDEOINFO_FIELDS(F)         \
     F(int32_t, BitRate, 0)             \
     F(int32_t, BitErrorRate, 0)        \

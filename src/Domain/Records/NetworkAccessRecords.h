@@ -84,7 +84,6 @@ public:
     QF_RECORD_FIELDS(WebServerInfo, QF_WEBSERVERINFO_FIELDS)
 };
 
-//   BroadcastPort: 16 bits: written as 0..65535, read keeping the low 16 bits
 #define QF_BROADCASTPARAM_FIELDS(F)     \
     F(bool, BroadcastEnableFlag, false) \
     F(uint16_t, BroadcastPort, 0)       \
@@ -98,7 +97,6 @@ public:
     QF_RECORD_FIELDS(BroadcastParam, QF_BROADCASTPARAM_FIELDS)
 };
 
-//   ControlPort: 16 bits: written as 0..65535, read keeping the low 16 bits
 #define QF_MULTICASTINFO_FIELDS(F)       \
     F(std::string, DeviceId, "")         \
     F(int32_t, DeviceType, 0)            \
@@ -121,7 +119,6 @@ public:
 
 // Server and platform records.
 
-//   FTPServerPort: 16 bits: written as 0..65535, read keeping the low 16 bits
 #define QF_FTPPARAM_FIELDS(F)              \
     F(bool, FTPEnableFlag, false)          \
     F(std::string, FTPServerAddr, "")      \
@@ -137,7 +134,6 @@ public:
     QF_RECORD_FIELDS(FTPParam, QF_FTPPARAM_FIELDS)
 };
 
-//   RegisterServerPort: 16 bits: written as 0..65535, read keeping the low 16 bits
 #define QF_REGISTERPARAM_FIELDS(F)     \
     F(bool, RegisterEnableFlag, false) \
     F(std::string, RegisterServerIP, "") \
@@ -203,7 +199,6 @@ public:
 
 // Central management server records.
 
-//   RegisterSrvPort1 .. RegisterSrvPort4: 16 bits each: written as 0..65535, read keeping the low 16 bits
 #define QF_CMSREGISTERSERVERPARAM_FIELDS(F) \
     F(std::string, RegisterSrvIP1, "")      \
     F(uint16_t, RegisterSrvPort1, 0)        \

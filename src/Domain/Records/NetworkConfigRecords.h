@@ -26,7 +26,6 @@ public:
     QF_RECORD_FIELDS(MTUParam, QF_MTUPARAM_FIELDS)
 };
 
-//   NTPPort: 16 bits: written as 0..65535, read keeping the low 16 bits
 #define QF_NTPPARAM_FIELDS(F)       \
     F(bool, NTPEnableFlag, false)   \
     F(std::string, NTPIp, "")       \

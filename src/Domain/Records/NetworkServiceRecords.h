@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-//   ControlPort .. ReservePort4: 16 bits each: written as 0..65535, read keeping the low 16 bits
 #define QF_DEVICEPORT_FIELDS(F)   \
     F(std::string, DeviceId, "")  \
     F(uint16_t, ControlPort, 0)   \
@@ -66,7 +65,6 @@ public:
     QF_RECORD_FIELDS(NetworkAbility, QF_NETWORKABILITY_FIELDS)
 };
 
-//   MulticastPort: 16 bits: written as 0..65535, read keeping the low 16 bits
 #define QF_MULTICASTPARAM_FIELDS(F)      \
     F(bool, MulticastEnableFlag, false)  \
     F(uint16_t, MulticastPort, 0)        \

@@ -17,7 +17,6 @@
 
 //   the five texts: at most the number of characters given; a longer or missing text
 //   is refused and the field keeps its text
-//   DevicePort, CameraNum: 16 bits: written as 0..65535, read keeping the low 16 bits
 #define QF_SEARCHDEVICEINFOEX_FIELDS(F)          \
     F(FixedText<20>, MACAddress, "")             \
     F(FixedText<128>, DeviceId, "")              \

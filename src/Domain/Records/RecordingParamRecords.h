@@ -36,7 +36,6 @@ public:
     QF_RECORD_FIELDS(WritePolicy, QF_WRITEPOLICY_FIELDS)
 };
 
-//   UploadServerPort: 16 bits: written as 0..65535, read keeping the low 16 bits
 #define QF_UPLOADPOLICY_FIELDS(F)         \
     F(bool, UploadEnableFlag, false)      \
     F(std::string, UploadServerIP, "")    \

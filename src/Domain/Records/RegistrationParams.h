@@ -7,10 +7,6 @@
 #include <cstdint>
 #include <string>
 
-//   ControlPort: 16 bits: written as 0..65535, read keeping the low 16 bits
-//   VideoTransferPort: 16 bits: written as 0..65535, read keeping the low 16 bits
-//   AudioTransferPort: 16 bits: written as 0..65535, read keeping the low 16 bits
-//   HttpPort: 16 bits: written as 0..65535, read keeping the low 16 bits
 #define QF_DEVICEACCESSPARAM_FIELDS(F) \
     F(std::string, LocalIp, "")        \
     F(uint16_t, ControlPort, 0)        \
@@ -23,7 +19,6 @@ public:
     QF_RECORD_FIELDS(DeviceAccessParam, QF_DEVICEACCESSPARAM_FIELDS)
 };
 
-//   HeartbeatServerPort: 16 bits: written as 0..65535, read keeping the low 16 bits
 #define QF_HEARTBEATPARAM_FIELDS(F)       \
     F(bool, HeartbeatEnableFlag, false)   \
     F(std::string, HeartbeatServerIp, "") \

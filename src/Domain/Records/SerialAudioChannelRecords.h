@@ -53,7 +53,6 @@ public:
     QF_RECORD_FIELDS(ToneArmParam, QF_TONEARMPARAM_FIELDS)
 };
 
-//   Port: 16 bits: written as 0..65535, read keeping the low 16 bits
 #define QF_CHANNELACCESSPARAM_FIELDS(F)  \
     F(int32_t, ChannelId, 0)             \
     F(std::string, LocalChannelName, "") \

@@ -32,7 +32,6 @@ public:
 // The device's own key names: "DataFormat" for the date format and "DTSOpenFlag",
 // an 8-bit number rather than a flag, for the daylight-saving switch. The start and
 // end times of the period are texts here (TimeZoneParam holds them as numbers).
-//   DTSOpenFlag: one byte: written as 0..255, read keeping the low 8 bits
 #define QF_DEVICEDATETIME_FIELDS(F) \
     F(std::string, DeviceId, "")    \
     F(int32_t, TimeZone, 0)         \

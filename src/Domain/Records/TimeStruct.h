@@ -5,14 +5,6 @@
 
 #include <cstdint>
 
-//   DaylightSavingTime: 16 bits: written as 0..65535, read keeping the low 16 bits
-//   Year: 16 bits: written as 0..65535, read keeping the low 16 bits
-//   Month: 16 bits: written as 0..65535, read keeping the low 16 bits
-//   Day: 16 bits: written as 0..65535, read keeping the low 16 bits
-//   DayOfWeek: 16 bits: written as 0..65535, read keeping the low 16 bits
-//   Hour: 16 bits: written as 0..65535, read keeping the low 16 bits
-//   Minute: 16 bits: written as 0..65535, read keeping the low 16 bits
-//   Second: 16 bits: written as 0..65535, read keeping the low 16 bits
 #define QF_TIMESTRUCT_FIELDS(F)        \
     F(int32_t, TimeZone, 0)            \
     F(uint16_t, DaylightSavingTime, 0) \

@@ -33,7 +33,6 @@ public:
     QF_RECORD_FIELDS(PrivilegeGroup, QF_PRIVILEGEGROUP_FIELDS)
 };
 
-//   Port: 16 bits: written as 0..65535, read keeping the low 16 bits
 #define QF_USER_FIELDS(F)            \
     F(std::string, SourceId, "")     \
     F(std::string, IP, "")           \

@@ -57,8 +57,6 @@ public:
     QF_RECORD_FIELDS(SecurityParam, QF_SECURITYPARAM_FIELDS)
 };
 
-//   ClientBroadcastPort, WebServicePort, AlarmCenterPort: 16 bits each: written as
-//   0..65535, read keeping the low 16 bits
 #define QF_SERVERPARAMETER_FIELDS(F)     \
     F(std::string, DeviceId, "")         \
     F(std::string, DeviceName, "")       \
@@ -76,7 +74,6 @@ public:
     QF_RECORD_FIELDS(ServerParameter, QF_SERVERPARAMETER_FIELDS)
 };
 
-//   SessionId: 16 bits: written as 0..65535, read keeping the low 16 bits
 // PrivilegesList holds plain texts.
 #define QF_LOGINSESSION_FIELDS(F)                    \
     F(uint16_t, SessionId, 0)                        \

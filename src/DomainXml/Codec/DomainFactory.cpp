@@ -27,7 +27,6 @@ bool DomainFactory::getDomainName(const BaseDomain& domain, std::string& name)
 
 BaseDomain* DomainFactory::createSingleDomain(const std::string& name)
 {
-    // A row whose class is not built yet makes no record either.
     const DomainRegistry::Entry* entry = DomainRegistry::instance().byElementName(name);
     if (entry == nullptr || entry->makeRecord == nullptr) {
         debugPrint(3, "DomainFactory not have Domain(%s)!! \n", name.c_str());

@@ -1,4 +1,5 @@
-// Central-server registration records: table rows and the kinds the Part sets apart.
+// Central-server registration records: their table rows, the 16-bit server port, and the
+// server list taken whole on assignment.
 
 #include "Domain/Records/CmsRegistrationRecords.h"
 #include "Domain/Records/FactoryRowCheck.h"

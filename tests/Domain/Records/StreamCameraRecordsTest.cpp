@@ -1,4 +1,5 @@
-// Stream and camera records: table rows and the kinds the Part sets apart.
+// Stream and camera records: their table rows, the frequency list of plain numbers, and
+// copies that own their stream lists.
 
 #include "Domain/Records/FactoryRowCheck.h"
 #include "Domain/Records/StreamCameraRecords.h"

@@ -155,7 +155,7 @@ TEST(LiveViewLayoutXmlTest, RegisteredUnderTheirNumbers)
 TEST(LiveViewLayoutXmlTest, RoundTrip)
 {
     mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripFamily(registerLiveViewLayoutXml));
-    // Registered with the parameter records; served by this topic's Part.
+    // The layout, its windows and channels: registered by registerParameterRecordDomains.
     mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripType(166));
     mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripType(163));
     mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripType(162));

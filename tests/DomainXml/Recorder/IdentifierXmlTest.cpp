@@ -118,6 +118,6 @@ TEST(IdentifierXmlTest, RegisteredUnderTheirNumbers)
 TEST(IdentifierXmlTest, RoundTrip)
 {
     mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripFamily(registerIdentifierXml));
-    // Registered with the parameter records; served by this topic's Part.
+    // AlarmOutId: an identifier of the same shape, registered by registerParameterRecordDomains.
     mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripType(5079));
 }
