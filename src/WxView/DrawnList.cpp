@@ -329,6 +329,8 @@ void DrawnList::onMouse(wxMouseEvent& event)
         scrollTo(m_firstRow - event.GetWheelRotation() / std::max(1, event.GetWheelDelta()));
         return;
     }
+    if (m_dragColumn >= static_cast<int>(m_widths.size()))
+        endDrag(); // the column has gone meanwhile
     if (m_dragColumn >= 0)
     {
         if (event.Dragging() || event.LeftUp())
