@@ -202,6 +202,14 @@ bool ListViewControl::setColumnTitle(int index, const std::u16string& title)
     return true;
 }
 
+bool ListViewControl::setColumnWidth(int index, int width)
+{
+    if (index < 0 || index >= static_cast<int>(m_columns.size()))
+        return false;
+    m_columns[static_cast<size_t>(index)].width = width < 0 ? 0 : width;
+    return true;
+}
+
 int ListViewControl::insertItem(int index, const std::u16string& text, int image)
 {
     if (index < 0)

@@ -221,6 +221,8 @@ public:
     // The new column's index, or -1.
     int insertColumn(int index, const std::u16string& title, int format, int width);
     bool setColumnTitle(int index, const std::u16string& title);
+    // A column's width in pixels, as its header's divider sets it (a negative width becomes 0).
+    bool setColumnWidth(int index, int width);
     int getColumnCount() const { return static_cast<int>(m_columns.size()); }
     const ListColumn& getColumn(int index) const { return m_columns.at(static_cast<size_t>(index)); }
 

@@ -92,6 +92,12 @@ bool doubleClickListItem(Dialog& dialog, int id, int item, int subItem, unsigned
     return listClick(dialog, id, item, subItem, hitFlags, NM_DBLCLK);
 }
 
+bool resizeListColumn(Dialog& dialog, int id, int column, int width)
+{
+    ListViewControl* list = dialog.getDlgItemAs<ListViewControl>(id);
+    return canReach(dialog, list) && list->setColumnWidth(column, width);
+}
+
 bool selectTreeItem(Dialog& dialog, int id, TreeItem item)
 {
     TreeControl* tree = dialog.getDlgItemAs<TreeControl>(id);

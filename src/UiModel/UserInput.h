@@ -25,6 +25,8 @@ bool selectComboItem(Dialog& dialog, int id, int index);
 // A click on a list row: the hit-test flags are those the drawing layer measured for the point.
 bool clickListItem(Dialog& dialog, int id, int item, int subItem, unsigned hitFlags);
 bool doubleClickListItem(Dialog& dialog, int id, int item, int subItem, unsigned hitFlags);
+// A list column's header divider dragged to make the column that many pixels wide.
+bool resizeListColumn(Dialog& dialog, int id, int column, int width);
 bool selectTreeItem(Dialog& dialog, int id, TreeItem item);
 bool selectTab(Dialog& dialog, int id, int index);
 // Fields of an address control, -1 for a field left blank.

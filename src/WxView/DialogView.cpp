@@ -6,6 +6,7 @@
 #include "WxView/AddressField.h"
 #include "WxView/DrawnList.h"
 #include "WxView/Pictures.h"
+#include "WxView/TextFit.h"
 
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
@@ -28,6 +29,7 @@
 #include <wx/treectrl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -39,6 +41,8 @@ const int kRefreshMs = 100;
 // What the toolkit's tree adds to the height of its images for a line.
 const int kTreeLineSpacing = 2;
 const int kModelWaitMs = 2000;
+// How much wider a horizontal base unit is than the average letter of the dialog's font.
+const double kBaseUnitWidening = 4.0 / 3.0;
 
 wxString wxText(const std::u16string& text)
 {
@@ -64,15 +68,9 @@ wxColour colourOf(ui::Colour c)
                     static_cast<unsigned char>((c >> 16) & 0xFF));
 }
 
-wxFont pointFont(int size, const std::string& face, const wxFont& fallback)
-{
-    if (size <= 0)
-        return fallback;
-    wxFont font(wxFontInfo(size).FaceName(wxString::FromUTF8(face.c_str())));
-    return font.IsOk() ? font : fallback;
-}
-
-// Text in a rectangle with the drawing format of the model's statics and buttons.
+// Text in a rectangle with the drawing format of the model's statics and buttons: one line, or
+// with a word break lines as wide as the rectangle from its top (vertical centring is for one
+// line only).
 void drawFormatted(wxDC& dc, const wxString& text, const wxRect& rect, unsigned format)
 {
     int align = 0;
@@ -80,9 +78,20 @@ void drawFormatted(wxDC& dc, const wxString& text, const wxRect& rect, unsigned 
         align |= wxALIGN_CENTER_HORIZONTAL;
     else if (format & ui::DT_RIGHT)
         align |= wxALIGN_RIGHT;
-    if (format & ui::DT_VCENTER)
-        align |= wxALIGN_CENTER_VERTICAL;
-    dc.DrawLabel(text, rect, align);
+    if (!(format & ui::DT_WORDBREAK) || (format & ui::DT_SINGLELINE))
+    {
+        if (format & ui::DT_VCENTER)
+            align |= wxALIGN_CENTER_VERTICAL;
+        dc.DrawLabel(text, rect, align);
+        return;
+    }
+    wxRect line = rect;
+    for (const wxString& shown : wrapLines(dc, text, rect.width))
+    {
+        line.height = dc.GetTextExtent(shown.empty() ? wxString(" ") : shown).y;
+        dc.DrawLabel(shown, line, align);
+        line.y += line.height;
+    }
 }
 
 // Paints what lies under a control (the dialog's surface) into the control's DC; the point is
@@ -91,7 +100,7 @@ using Underlay = std::function<void(wxDC&, const wxPoint&)>;
 
 // A button the program draws from four bitmaps (hover, normal, pressed, disabled) with its
 // caption over them; the look follows the mouse here, the click goes to the model.
-class PictureButton : public wxWindow
+class PictureButton : public wxWindow, public DrawsTexts
 {
 public:
     PictureButton(wxWindow* parent, const wxRect& rect, Underlay underlay, std::function<void()> onClick)
@@ -139,7 +148,7 @@ public:
         m_shape = m_bitmaps[1].IsOk() ? m_bitmaps[1].ConvertToImage() : wxImage();
         m_caption = wxText(c.painted ? c.paintedText : c.text);
         m_textColour = c.enabled ? colourOf(c.textColour) : wxColour(150, 150, 150);
-        m_font = pointFont(c.fontSize, c.fontFace, GetFont());
+        m_font = drawnFont(c.fontSize, c.fontFace, GetFont());
         Refresh();
     }
     void onPress(wxMouseEvent& e)
@@ -164,6 +173,11 @@ public:
         under.SetEventObject(GetParent());
         under.SetPosition(e.GetPosition() + GetPosition());
         GetParent()->GetEventHandler()->ProcessEvent(under);
+    }
+
+    std::vector<DrawnText> drawnTexts() const override
+    {
+        return {DrawnText{"caption", m_caption, m_font, GetClientSize(), false}};
     }
 
     // The state index drawn now: 0 hover, 1 normal, 2 pressed, 3 disabled.
@@ -202,7 +216,7 @@ private:
 
 // A static text the program paints itself: its own font, colour and format on the dialog's
 // background, 3 pixels in from the left.
-class PaintedStatic : public wxWindow
+class PaintedStatic : public wxWindow, public DrawsTexts
 {
 public:
     PaintedStatic(wxWindow* parent, const wxRect& rect, Underlay underlay)
@@ -214,11 +228,14 @@ public:
             m_underlay(dc, GetPosition());
             dc.SetFont(m_font);
             dc.SetTextForeground(m_colour);
-            wxRect area = GetClientRect();
-            area.x += 3;
-            area.width -= 3;
-            drawFormatted(dc, m_text, area, m_format);
+            drawFormatted(dc, m_text, textArea(), m_format);
         });
+    }
+
+    std::vector<DrawnText> drawnTexts() const override
+    {
+        const bool wraps = (m_format & ui::DT_WORDBREAK) && !(m_format & ui::DT_SINGLELINE);
+        return {DrawnText{"text", m_text, m_font, textArea().GetSize(), wraps}};
     }
 
     void setLook(const ControlSnapshot& c)
@@ -226,12 +243,20 @@ public:
         m_text = wxText(c.paintedText);
         m_colour = colourOf(c.textColour);
         m_format = c.format;
-        m_font = pointFont(c.fontSize, c.fontFace, GetFont());
+        m_font = drawnFont(c.fontSize, c.fontFace, GetFont());
         Refresh();
     }
     wxString GetLabel() const override { return m_text; }
 
 private:
+    wxRect textArea() const
+    {
+        wxRect area = GetClientRect();
+        area.x += 3;
+        area.width -= 3;
+        return area;
+    }
+
     Underlay m_underlay;
     wxString m_text;
     wxColour m_colour = *wxWHITE;
@@ -386,10 +411,7 @@ void DialogView::dialogGone()
 
 void DialogSurface::measureFont()
 {
-    const std::string face = m_snapshot.fontFace.empty() ? std::string("Sans") : m_snapshot.fontFace;
-    m_font = wxFont(wxFontInfo(m_snapshot.fontSize > 0 ? m_snapshot.fontSize : 8).FaceName(wxString::FromUTF8(face.c_str())));
-    if (!m_font.IsOk())
-        m_font = *wxNORMAL_FONT;
+    m_font = drawnFont(m_snapshot.fontSize > 0 ? m_snapshot.fontSize : 8, m_snapshot.fontFace, *wxNORMAL_FONT);
     SetFont(m_font);
     wxClientDC dc(this);
     dc.SetFont(m_font);
@@ -398,15 +420,19 @@ void DialogSurface::measureFont()
     dc.GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", &width, &height);
     if (width > 0 && height > 0)
     {
-        m_baseX = (width / 26 + 1) / 2;
+        m_baseX = width / 52.0 * kBaseUnitWidening;
         m_baseY = height;
     }
 }
 
 wxRect DialogSurface::toPixels(const ui::DialogUnits& units) const
 {
-    return wxRect(units.x * m_baseX / 4, units.y * m_baseY / 8, units.width * m_baseX / 4,
-                  units.height * m_baseY / 8);
+    // Each edge on its own, so that controls that meet in units meet in pixels.
+    const int left = static_cast<int>(std::lround(units.x * m_baseX / 4));
+    const int top = static_cast<int>(std::lround(units.y * m_baseY / 8));
+    const int right = static_cast<int>(std::lround((units.x + units.width) * m_baseX / 4));
+    const int bottom = static_cast<int>(std::lround((units.y + units.height) * m_baseY / 8));
+    return wxRect(left, top, right - left, bottom - top);
 }
 
 void DialogSurface::build()
@@ -474,7 +500,8 @@ wxPoint DialogSurface::fromModelPixels(const wxPoint& point) const
     const int size = m_snapshot.fontSize > 0 ? m_snapshot.fontSize : 8;
     const int modelX = (size * 2 + 2) / 3;
     const int modelY = size + 5;
-    return wxPoint(point.x * m_baseX / modelX, point.y * m_baseY / modelY);
+    return wxPoint(static_cast<int>(std::lround(point.x * m_baseX / modelX)),
+                   static_cast<int>(std::lround(point.y * m_baseY / modelY)));
 }
 
 void DialogSurface::placePage(DialogSurface& surface, const PageSnapshot& page)
@@ -608,7 +635,10 @@ void DialogSurface::makeWidget(const ControlSnapshot& c)
                     else
                         ui::input::clickListItem(d, id, item, subItem, flags);
                 });
-            }, [this](int) { forward([](ui::Dialog& d) { ui::input::pressKey(d, ui::VK_RETURN); }); });
+            }, [this](int) { forward([](ui::Dialog& d) { ui::input::pressKey(d, ui::VK_RETURN); }); },
+            [this, id](int column, int width) {
+                forward([id, column, width](ui::Dialog& d) { ui::input::resizeListColumn(d, id, column, width); });
+            });
             break;
         }
         long style = wxLC_REPORT | wxBORDER_SUNKEN;
@@ -648,6 +678,10 @@ void DialogSurface::makeWidget(const ControlSnapshot& c)
         style |= (c.treeStyle & ui::TVS_HASLINES) ? 0 : wxTR_NO_LINES;
         style |= (c.treeStyle & ui::TVS_LINESATROOT) ? wxTR_LINES_AT_ROOT : 0;
         auto* tree = new wxTreeCtrl(this, wxID_ANY, r.GetPosition(), r.GetSize(), style);
+        // The tree draws its entries in a font of its own, which it takes only when the font
+        // given differs from the one it inherited: the system's first, then the dialog's.
+        tree->SetFont(*wxNORMAL_FONT);
+        tree->SetFont(m_font);
         tree->AddRoot("");
         tree->Bind(wxEVT_TREE_SEL_CHANGED, [this, id, tree](wxTreeEvent& e) {
             // Roots are numbered by their place; the model knows them by its own handles.

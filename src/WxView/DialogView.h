@@ -54,10 +54,13 @@ public:
     // The surface of a child page made from that template, or null.
     DialogSurface* page(int templateId) const;
 
-    // Pixels of a position in dialog units, with this dialog's font.
+    // Pixels of a position in dialog units, with this dialog's font: a horizontal base unit
+    // (4 dialog units) is a third wider than the font's average letter, a vertical one (8
+    // units) is the font's line height. The resources were laid out for Chinese labels; the
+    // English ones are longer and get their room from the wider unit.
     wxRect toPixels(const ui::DialogUnits& units) const;
-    int baseUnitX() const { return m_baseX; }
-    int baseUnitY() const { return m_baseY; }
+    double baseUnitX() const { return m_baseX; }
+    double baseUnitY() const { return m_baseY; }
     // A point in the pixels the model gives this dialog's client area, in this window's.
     wxPoint fromModelPixels(const wxPoint& point) const;
     // The size of the dialog's template in pixels.
@@ -105,8 +108,8 @@ private:
     std::map<int, wxWindow*> m_widgets;
     std::map<ui::WindowHandle, DialogSurface*> m_pages;
     wxFont m_font;
-    int m_baseX = 6;
-    int m_baseY = 13;
+    double m_baseX = 8;
+    double m_baseY = 13;
     wxTimer m_timer;
     std::shared_ptr<Link> m_link;
     bool m_asking = false;
@@ -124,8 +127,8 @@ public:
     DialogSurface& surface() const { return *m_surface; }
     DialogSurface* page(int templateId) const { return m_surface->page(templateId); }
     wxRect toPixels(const ui::DialogUnits& units) const { return m_surface->toPixels(units); }
-    int baseUnitX() const { return m_surface->baseUnitX(); }
-    int baseUnitY() const { return m_surface->baseUnitY(); }
+    double baseUnitX() const { return m_surface->baseUnitX(); }
+    double baseUnitY() const { return m_surface->baseUnitY(); }
     void clickPictureButton(int id) { m_surface->clickPictureButton(id); }
     void forward(std::function<void(ui::Dialog&)> action) { m_surface->forward(std::move(action)); }
 

@@ -4,11 +4,14 @@
 
 #include "UiModel/UiTypes.h"
 
+#include <wx/control.h>
 #include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace wxview {
 
@@ -19,15 +22,20 @@ wxString wxText(const std::u16string& text)
     return wxString::FromUTF8(toUtf8(text).c_str());
 }
 
+// How far a click on a scroll bar's arrow scrolls sideways, in pixels.
+const int kScrollLine = 16;
+
 // The columns whose images the rows show: the first and the last of six.
 const int kFirstImageColumn = 0;
 const int kLastImageColumn = 5;
 
 } // namespace
 
-DrawnList::DrawnList(wxWindow* parent, const wxRect& rect, ClickHandler onClick, KeyHandler onKey)
-    : wxWindow(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), wxBORDER_SUNKEN | wxVSCROLL | wxWANTS_CHARS),
-      m_onClick(std::move(onClick)), m_onKey(std::move(onKey))
+DrawnList::DrawnList(wxWindow* parent, const wxRect& rect, ClickHandler onClick, KeyHandler onKey,
+                     ResizeHandler onResize)
+    : wxWindow(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(),
+               wxBORDER_SUNKEN | wxVSCROLL | wxHSCROLL | wxWANTS_CHARS),
+      m_onClick(std::move(onClick)), m_onKey(std::move(onKey)), m_onResize(std::move(onResize))
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetBackgroundColour(*wxWHITE);
@@ -36,6 +44,8 @@ DrawnList::DrawnList(wxWindow* parent, const wxRect& rect, ClickHandler onClick,
     Bind(wxEVT_LEFT_UP, &DrawnList::onMouse, this);
     Bind(wxEVT_LEFT_DCLICK, &DrawnList::onMouse, this);
     Bind(wxEVT_MOUSEWHEEL, &DrawnList::onMouse, this);
+    Bind(wxEVT_MOTION, &DrawnList::onMouse, this);
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { endDrag(); });
     Bind(wxEVT_KEY_DOWN, &DrawnList::onKey, this);
     Bind(wxEVT_SCROLLWIN_TOP, &DrawnList::onScroll, this);
     Bind(wxEVT_SCROLLWIN_BOTTOM, &DrawnList::onScroll, this);
@@ -57,6 +67,8 @@ void DrawnList::show(const ControlSnapshot& c)
     for (const std::u16string& title : c.columns)
         m_columns.push_back(wxText(title));
     m_widths = c.columnWidths;
+    if (m_dragColumn >= 0 && m_dragColumn < static_cast<int>(m_widths.size()))
+        m_widths[static_cast<size_t>(m_dragColumn)] = m_dragWidth;
     m_rows = c.rows;
     m_images.clear();
     for (int icon : c.imageIcons)
@@ -80,6 +92,16 @@ wxString DrawnList::GetItemText(long row, int column) const
 wxString DrawnList::columnTitle(int column) const
 {
     return column >= 0 && column < GetColumnCount() ? m_columns[static_cast<size_t>(column)] : wxString();
+}
+
+std::vector<DrawnText> DrawnList::drawnTexts() const
+{
+    std::vector<DrawnText> titles;
+    for (int column = 0; column < GetColumnCount(); ++column)
+        titles.push_back(DrawnText{"column " + std::to_string(column), m_columns[static_cast<size_t>(column)], GetFont(),
+                                   wxSize(m_widths[static_cast<size_t>(column)] - 2 * kHeaderTextInset, headerHeight()),
+                                   false});
+    return titles;
 }
 
 int DrawnList::rowHeight() const
@@ -112,10 +134,75 @@ int DrawnList::columnLeft(int column) const
     return x;
 }
 
+int DrawnList::columnWidth(int column) const
+{
+    return column >= 0 && column < static_cast<int>(m_widths.size()) ? m_widths[static_cast<size_t>(column)] : 0;
+}
+
 wxRect DrawnList::cellRect(int row, int column) const
 {
-    const int width = column >= 0 && column < static_cast<int>(m_widths.size()) ? m_widths[static_cast<size_t>(column)] : 0;
-    return wxRect(columnLeft(column), headerHeight() + (row - m_firstRow) * rowHeight(), width, rowHeight());
+    return wxRect(columnLeft(column) - m_scrollX, headerHeight() + (row - m_firstRow) * rowHeight(), columnWidth(column),
+                  rowHeight());
+}
+
+wxRect DrawnList::textRect(int row, int column) const
+{
+    wxRect label = cellRect(row, column);
+    const wxRect image = imageRect(row, column);
+    if (column == kFirstImageColumn && !image.IsEmpty())
+    {
+        // The first column's text lies right of its image.
+        const int right = label.GetRight();
+        label.x = image.GetRight() + 1;
+        label.width = right - label.x + 1;
+    }
+    label.x += kTextInsetLeft;
+    label.width -= kTextInsetLeft + kTextInsetRight;
+    return label;
+}
+
+bool DrawnList::textCut(int row, int column) const
+{
+    const wxString text = GetItemText(row, column);
+    if (text.empty())
+        return false;
+    wxClientDC dc(const_cast<DrawnList*>(this));
+    dc.SetFont(GetFont());
+    return dc.GetTextExtent(text).x > textRect(row, column).width;
+}
+
+int DrawnList::dividerAt(const wxPoint& point) const
+{
+    if (point.y < 0 || point.y >= headerHeight())
+        return -1;
+    // The last column whose divider is near: a column narrowed to nothing is widened again
+    // from where it lies.
+    for (int column = GetColumnCount() - 1; column >= 0; --column)
+    {
+        const int edge = columnLeft(column + 1) - m_scrollX;
+        if (std::abs(point.x - edge) <= kDividerGrip)
+            return column;
+    }
+    return -1;
+}
+
+wxString DrawnList::toolTipAt(const wxPoint& point) const
+{
+    int column = -1;
+    for (int c = 0; c < GetColumnCount(); ++c)
+        if (point.x + m_scrollX >= columnLeft(c) && point.x + m_scrollX < columnLeft(c + 1))
+            column = c;
+    if (column < 0)
+        return wxString();
+    if (point.y < headerHeight())
+    {
+        wxClientDC dc(const_cast<DrawnList*>(this));
+        dc.SetFont(GetFont());
+        const wxString& title = m_columns[static_cast<size_t>(column)];
+        return dc.GetTextExtent(title).x > columnWidth(column) - 2 * kHeaderTextInset ? title : wxString();
+    }
+    const int row = m_firstRow + (point.y - headerHeight()) / rowHeight();
+    return row < GetItemCount() && textCut(row, column) ? GetItemText(row, column) : wxString();
 }
 
 wxRect DrawnList::imageRect(int row, int column) const
@@ -153,28 +240,24 @@ void DrawnList::onPaint(wxPaintEvent&)
         if (top >= client.y)
             break;
         const bool lit = highlighted(row);
-        wxRect fill(kRowFillInset, top, std::max(client.x, columnLeft(GetColumnCount())) - kRowFillInset, height);
+        wxRect fill(kRowFillInset - m_scrollX, top, std::max(client.x + m_scrollX, columnLeft(GetColumnCount())) - kRowFillInset,
+                    height);
         dc.SetPen(*wxTRANSPARENT_PEN);
         dc.SetBrush(wxBrush(lit ? highlight : *wxWHITE));
         dc.DrawRectangle(fill);
         dc.SetTextForeground(!m_enabled ? wxColour(150, 150, 150) : lit ? *wxWHITE : *wxBLACK);
         for (int column = 0; column < GetColumnCount(); ++column)
         {
-            wxRect label = cellRect(row, column);
+            const wxRect label = textRect(row, column);
             const wxRect image = imageRect(row, column);
-            if (column == kFirstImageColumn && !image.IsEmpty())
-            {
-                // The first column's text lies right of its image.
-                const int right = label.GetRight();
-                label.x = image.GetRight() + 1;
-                label.width = right - label.x + 1;
-            }
-            label.x += kTextInsetLeft;
-            label.width -= kTextInsetLeft + kTextInsetRight;
             if (label.width > 0)
             {
+                // A text too long for its cell shows its beginning and an ellipsis; the tool
+                // tip has it whole.
+                const wxString text =
+                    wxControl::Ellipsize(GetItemText(row, column), dc, wxELLIPSIZE_END, label.width, wxELLIPSIZE_FLAGS_NONE);
                 dc.SetClippingRegion(label);
-                dc.DrawLabel(GetItemText(row, column), label, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL);
+                dc.DrawLabel(text, label, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL);
                 dc.DestroyClippingRegion();
             }
             if (!image.IsEmpty())
@@ -189,13 +272,16 @@ void DrawnList::onPaint(wxPaintEvent&)
     if (headerHeight() > 0)
     {
         wxRendererNative& renderer = wxRendererNative::Get();
-        int x = 0;
+        int x = -m_scrollX;
         for (int column = 0; column < GetColumnCount(); ++column)
         {
             const wxRect rect(x, 0, m_widths[static_cast<size_t>(column)], headerHeight());
             renderer.DrawHeaderButton(this, dc, rect);
             dc.SetTextForeground(*wxBLACK);
-            dc.DrawLabel(m_columns[static_cast<size_t>(column)], rect, wxALIGN_CENTER);
+            const wxRect title = rect.Deflate(kHeaderTextInset, 0);
+            dc.SetClippingRegion(title);
+            dc.DrawLabel(m_columns[static_cast<size_t>(column)], title, wxALIGN_CENTER);
+            dc.DestroyClippingRegion();
             x += rect.width;
         }
         if (x < client.x)
@@ -209,8 +295,9 @@ bool DrawnList::hit(const wxPoint& point, int& row, int& column, unsigned& flags
         return false;
     row = m_firstRow + (point.y - headerHeight()) / rowHeight();
     column = 0;
+    const int x = point.x + m_scrollX;
     for (int c = 0; c < GetColumnCount(); ++c)
-        if (point.x >= columnLeft(c))
+        if (x >= columnLeft(c))
             column = c;
     if (row >= GetItemCount())
     {
@@ -219,7 +306,7 @@ bool DrawnList::hit(const wxPoint& point, int& row, int& column, unsigned& flags
         return true;
     }
     // Rows are selected by their whole width: a point on a cell is on the item.
-    flags = point.x < columnLeft(GetColumnCount()) ? ui::LVHT_ONITEM : ui::LVHT_ONITEMLABEL;
+    flags = x < columnLeft(GetColumnCount()) ? ui::LVHT_ONITEM : ui::LVHT_ONITEMLABEL;
     if (flags == ui::LVHT_ONITEMLABEL)
         column = 0;
     return true;
@@ -240,6 +327,45 @@ void DrawnList::onMouse(wxMouseEvent& event)
     if (event.GetEventType() == wxEVT_MOUSEWHEEL)
     {
         scrollTo(m_firstRow - event.GetWheelRotation() / std::max(1, event.GetWheelDelta()));
+        return;
+    }
+    if (m_dragColumn >= static_cast<int>(m_widths.size()))
+        endDrag(); // the column has gone meanwhile
+    if (m_dragColumn >= 0)
+    {
+        if (event.Dragging() || event.LeftUp())
+        {
+            m_dragWidth = std::max(0, m_dragFromWidth + event.GetX() - m_dragFromX);
+            m_widths[static_cast<size_t>(m_dragColumn)] = m_dragWidth;
+            updateScrollbar();
+            Refresh();
+        }
+        if (event.LeftUp())
+        {
+            const int column = m_dragColumn;
+            const int width = m_dragWidth;
+            endDrag();
+            m_onResize(column, width);
+        }
+        return;
+    }
+    if (event.Moving() || event.Entering())
+    {
+        SetCursor(IsEnabled() && dividerAt(event.GetPosition()) >= 0 ? wxCursor(wxCURSOR_SIZEWE) : wxNullCursor);
+        const wxString tip = toolTipAt(event.GetPosition());
+        if (tip.empty())
+            UnsetToolTip();
+        else if (GetToolTipText() != tip)
+            SetToolTip(tip);
+        event.Skip();
+        return;
+    }
+    if (event.LeftDown() && IsEnabled() && dividerAt(event.GetPosition()) >= 0)
+    {
+        m_dragColumn = dividerAt(event.GetPosition());
+        m_dragFromX = event.GetX();
+        m_dragFromWidth = m_dragWidth = columnWidth(m_dragColumn);
+        CaptureMouse();
         return;
     }
     if (event.LeftDown())
@@ -359,6 +485,21 @@ void DrawnList::scrollToShow(int row)
 void DrawnList::onScroll(wxScrollWinEvent& event)
 {
     const wxEventType type = event.GetEventType();
+    if (event.GetOrientation() == wxHORIZONTAL)
+    {
+        const int page = GetClientSize().x;
+        if (type == wxEVT_SCROLLWIN_TOP)
+            scrollXTo(0);
+        else if (type == wxEVT_SCROLLWIN_BOTTOM)
+            scrollXTo(columnLeft(GetColumnCount()));
+        else if (type == wxEVT_SCROLLWIN_LINEUP || type == wxEVT_SCROLLWIN_LINEDOWN)
+            scrollXTo(m_scrollX + (type == wxEVT_SCROLLWIN_LINEUP ? -kScrollLine : kScrollLine));
+        else if (type == wxEVT_SCROLLWIN_PAGEUP || type == wxEVT_SCROLLWIN_PAGEDOWN)
+            scrollXTo(m_scrollX + (type == wxEVT_SCROLLWIN_PAGEUP ? -page : page));
+        else
+            scrollXTo(event.GetPosition());
+        return;
+    }
     int first = m_firstRow;
     if (type == wxEVT_SCROLLWIN_TOP)
         first = 0;
@@ -377,13 +518,29 @@ void DrawnList::onScroll(wxScrollWinEvent& event)
     scrollTo(first);
 }
 
+void DrawnList::endDrag()
+{
+    m_dragColumn = -1;
+    if (HasCapture())
+        ReleaseMouse();
+}
+
+void DrawnList::scrollXTo(int x)
+{
+    scrollAxis(m_scrollX, x, columnLeft(GetColumnCount()) - GetClientSize().x);
+}
+
 void DrawnList::scrollTo(int firstRow)
 {
-    const int last = std::max(0, GetItemCount() - rowsInView());
-    const int first = std::max(0, std::min(firstRow, last));
-    if (first == m_firstRow)
+    scrollAxis(m_firstRow, firstRow, GetItemCount() - rowsInView());
+}
+
+void DrawnList::scrollAxis(int& position, int wanted, int last)
+{
+    const int to = std::max(0, std::min(wanted, std::max(0, last)));
+    if (to == position)
         return;
-    m_firstRow = first;
+    position = to;
     updateScrollbar();
     Refresh();
 }
@@ -393,6 +550,10 @@ void DrawnList::updateScrollbar()
     const int last = std::max(0, GetItemCount() - rowsInView());
     m_firstRow = std::max(0, std::min(m_firstRow, last));
     SetScrollbar(wxVERTICAL, m_firstRow, rowsInView(), GetItemCount());
+    // Sideways in pixels, while the columns are wider than the list.
+    const int width = columnLeft(GetColumnCount());
+    m_scrollX = std::max(0, std::min(m_scrollX, width - GetClientSize().x));
+    SetScrollbar(wxHORIZONTAL, m_scrollX, GetClientSize().x, width);
 }
 
 } // namespace wxview

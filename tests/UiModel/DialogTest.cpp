@@ -40,6 +40,7 @@ void registerTemplates()
         controlTemplate(15, ControlKind::ComboBox, 10, 70, 60, 40, CS_DROP_DOWN_LIST, ""),
         controlTemplate(16, ControlKind::TabControl, 100, 70, 90, 25, 0, ""),
         controlTemplate(-1, ControlKind::Static, 0, 0, 200, 1, CS_ETCHED_FRAME, ""),
+        controlTemplate(17, ControlKind::ListView, 150, 10, 45, 50, CS_REPORT, ""),
     };
     ResourceTable::instance().addDialog(d);
 
@@ -165,7 +166,7 @@ TEST_F(DialogFixture, AModalDialogIsMadeFromItsTemplateAndEndsWithItsResult)
     runModal(dialog);
     onUi([&] {
         EXPECT_EQ(u"测试", dialog.getWindowText());
-        ASSERT_EQ(8u, dialog.getControls().size());
+        ASSERT_EQ(9u, dialog.getControls().size());
         ButtonControl* ok = dialog.getDlgItemAs<ButtonControl>(10);
         ASSERT_NE(nullptr, ok);
         EXPECT_EQ(u"确定", ok->getWindowText());
@@ -223,6 +224,31 @@ TEST_F(DialogFixture, ClicksReachOnlyEnabledShownControlsAndAutoCheckBoxesTickTh
     });
     waitEnd(kTestDialog);
     EXPECT_EQ(5, result);
+}
+
+TEST_F(DialogFixture, AListColumnIsResizedByItsHeaderOnlyWhereAUserCouldReachIt)
+{
+    TestDialog dialog;
+    runModal(dialog);
+    onUi([&] {
+        auto* list = dialog.getDlgItemAs<ListViewControl>(17);
+        ASSERT_NE(nullptr, list);
+        list->insertColumn(0, u"A", LVCFMT_CENTER, 80);
+        list->insertColumn(1, u"B", LVCFMT_CENTER, 60);
+        EXPECT_TRUE(input::resizeListColumn(dialog, 17, 0, 140));
+        EXPECT_EQ(140, list->getColumn(0).width);
+        EXPECT_EQ(60, list->getColumn(1).width);
+        // Dragged past the column's left edge: no width at all.
+        EXPECT_TRUE(input::resizeListColumn(dialog, 17, 1, -15));
+        EXPECT_EQ(0, list->getColumn(1).width);
+        EXPECT_FALSE(input::resizeListColumn(dialog, 17, 2, 50)) << "no such column";
+        EXPECT_FALSE(input::resizeListColumn(dialog, 10, 0, 50)) << "not a list";
+        list->enableWindow(false);
+        EXPECT_FALSE(input::resizeListColumn(dialog, 17, 0, 50));
+        EXPECT_EQ(140, list->getColumn(0).width);
+        dialog.endDialog(1);
+    });
+    waitEnd(kTestDialog);
 }
 
 TEST_F(DialogFixture, EnterClicksTheDefaultButtonOrSendsOkAndPreTranslationMaySwallowKeys)

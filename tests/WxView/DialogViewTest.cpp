@@ -21,12 +21,14 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/dcclient.h>
 #include <wx/evtloop.h>
 #include <wx/listctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -267,10 +269,16 @@ TEST_F(DialogViewTest, LaysOutTheResourceWithTheFontsMetricsAndShowsTheModelsSta
 {
     // The window is the resource's size in dialog units; each control sits where its entry says.
     const wxSize client = m_view->GetClientSize();
-    EXPECT_EQ(client.x, 300 * m_view->baseUnitX() / 4);
-    EXPECT_EQ(client.y, 180 * m_view->baseUnitY() / 8);
+    EXPECT_EQ(client.x, std::lround(300 * m_view->baseUnitX() / 4));
+    EXPECT_EQ(client.y, std::lround(180 * m_view->baseUnitY() / 8));
     EXPECT_GT(m_view->baseUnitX(), 2);
     EXPECT_GT(m_view->baseUnitY(), 6);
+    // The font's average letter widened by a third, and its line height.
+    wxClientDC dc(&m_view->surface());
+    dc.SetFont(m_view->surface().GetFont());
+    const wxSize letters = dc.GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    EXPECT_DOUBLE_EQ(m_view->baseUnitX(), letters.x / 52.0 * 4 / 3);
+    EXPECT_DOUBLE_EQ(m_view->baseUnitY(), letters.y);
     wxButton* search = widget<wxButton>(kSearch);
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(search->GetPosition(), m_view->toPixels(DialogUnits{8, 20, 50, 14}).GetPosition());
