@@ -4,7 +4,6 @@
 
 #include "Quillfen/App/AppFixture.h"
 
-#include "NewSDK/DeviceSessionManager.h"
 #include "Quillfen/DialogRepair.h"
 #include "Quillfen/UiTextKeys.h"
 #include "emulator/ConfiguredDevice.h"
@@ -40,10 +39,7 @@ emu::ScriptedReply refusal()
 class Repair : public AppFixture
 {
 protected:
-    Repair() : device(emulatedConfig("127.0.0.2", "CAM-2", 1))
-    {
-        DeviceSessionManager::instance().setHeartbeatThreadEnabled(false);
-    }
+    Repair() : device(emulatedConfig("127.0.0.2", "CAM-2", 1)) {}
 
     void SetUp() override
     {
