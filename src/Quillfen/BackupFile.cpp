@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <vector>
 
 #include <fcntl.h>
@@ -329,6 +330,34 @@ std::string makeSafeNamePart(const std::string& text)
 std::string backupFileName(const std::string& deviceId)
 {
     return "Config ID " + makeSafeNamePart(deviceId);
+}
+
+std::vector<std::string> runBackupFileNames(const std::vector<std::string>& deviceIds)
+{
+    std::vector<std::string> names;
+    names.reserve(deviceIds.size());
+    std::set<std::string> taken;
+    for (const std::string& id : deviceIds)
+        taken.insert(backupFileName(id));
+    std::set<std::string> given;
+    for (const std::string& id : deviceIds) {
+        const std::string usual = backupFileName(id);
+        std::string name = usual;
+        for (size_t n = 2; given.count(name) != 0; ++n) {
+            name = usual + " (" + std::to_string(n) + ")";
+            if (taken.count(name) != 0)
+                name = usual; // another device's own name: try the next number
+        }
+        given.insert(name);
+        taken.insert(name);
+        names.push_back(name);
+    }
+    return names;
+}
+
+std::string incompleteBackupFileName(const std::string& backupName)
+{
+    return backupName + ".incomplete";
 }
 
 std::string joinPath(const std::string& folder, const std::string& name)

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace BackupResult {
 constexpr int kOk = 0;
@@ -115,5 +116,13 @@ int renameBackupFile(const std::string& fromPath, const std::string& toPath);
 std::string makeSafeNamePart(const std::string& text);
 // "Config ID " + the device identifier as a safe name part.
 std::string backupFileName(const std::string& deviceId);
+// The backup names of a run's devices, in the order of their identifiers: each device's
+// backupFileName, except that a device whose name an earlier device of the list already has
+// gets the first free name "<name> (2)", "<name> (3)", ... (free among every name of the list),
+// so that no two devices of a run share a backup or a log.
+std::vector<std::string> runBackupFileNames(const std::vector<std::string>& deviceIds);
+// The name under which an export keeps a new backup that misses items lost with the device.
+std::string incompleteBackupFileName(const std::string& backupName);
+
 // The folder and the name joined by one "/" (the name alone for an empty folder).
 std::string joinPath(const std::string& folder, const std::string& name);

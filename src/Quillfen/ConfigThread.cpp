@@ -1,6 +1,7 @@
 #include "Quillfen/ConfigThread.h"
 
 #include "DevicesManagement/ConnectTester.h"
+#include "communication/Transfer.h"
 #include "Domain/DeviceInfoEx.h"
 #include "NewSDK/SDK_DeviceSessionCreator.h"
 #include "Quillfen/BackupFile.h"
@@ -30,6 +31,9 @@ constexpr char kFileNotInclude[] = "File Not Include";
 constexpr char kRestartDeviceFailed[] = "  Restart Device Failed!";
 constexpr char kRestartWaitTimeout[] = "  Wait Device Restart Timeout!";
 constexpr char kSaveBackupFailed[] = "  Save Backup File Failed!";
+constexpr char kBackupIncomplete[] = "  Backup Incomplete (Connection Lost), Saved As: ";
+constexpr char kEarlierBackupKept[] = "  Earlier Backup Kept: ";
+constexpr char kNameTaken[] = "  Name Taken By Another Device Of This Run, Files Named: ";
 // Messages of result lines.
 constexpr char kExportSuccess[] = "Export Success";
 constexpr char kExportFailed[] = "Export Failed";
@@ -39,8 +43,25 @@ constexpr char kDeviceNotSupport[] = "Device Not Support!";
 constexpr char kConfigItemNotExist[] = "Config Item Not Exist!";
 constexpr char kProductModelNotMatch[] = "Product Modle Not Match!";
 
-// The restart wait counts this many checks of each kind before it moves on.
-constexpr int kRestartCheckCount = 10;
+// The restart wait takes the device for down after this many failed checks in a row.
+constexpr int kRestartDownChecks = 2;
+
+// Results by which a device was lost: its connection failed, closed or timed out (a device
+// that answers, even with a refusal, was not lost).
+bool isConnectionLoss(int result)
+{
+    switch (result) {
+    case TransferResult::kNoSocket:
+    case TransferResult::kConnectFailed:
+    case TransferResult::kSendFailed:
+    case TransferResult::kSendTimeout:
+    case TransferResult::kReadFailed:
+    case TransferResult::kReadTimeout:
+        return true;
+    default:
+        return false;
+    }
+}
 
 int64_t nowMilliseconds()
 {
@@ -64,9 +85,18 @@ bool ensureFolder(const std::string& path)
 }
 
 // The new backup file of a device, beside its earlier one until it is complete.
-std::string partialBackupName(const std::string& deviceId)
+std::string partialBackupName(const std::string& fileName)
 {
-    return "." + backupFileName(deviceId) + ".part";
+    return "." + fileName + ".part";
+}
+
+std::vector<std::string> deviceIdsOf(const std::vector<DeviceBaseInfo>& devices)
+{
+    std::vector<std::string> ids;
+    ids.reserve(devices.size());
+    for (const DeviceBaseInfo& device : devices)
+        ids.push_back(device.getDeviceId());
+    return ids;
 }
 
 } // namespace
@@ -157,7 +187,8 @@ void ConfigThread::clearRun()
     m_logOpened = false;
     m_exportFileCreated = false;
     m_outlineSeen = false;
-    m_endRecordFailed = false;
+    m_backupDamaged = false;
+    m_connectionLost = false;
     m_state = kIdle;
     {
         VLMutexGuard guard(m_progressLock, __FILE__, __LINE__);
@@ -174,12 +205,19 @@ void ConfigThread::reset()
     clearRestartWait();
     m_forceImport = 0;
     m_devices.clear();
+    m_fileNames.clear();
 }
 
 void ConfigThread::setDevices(const std::vector<DeviceBaseInfo>& devices)
 {
+    setDevices(devices, runBackupFileNames(deviceIdsOf(devices)));
+}
+
+void ConfigThread::setDevices(const std::vector<DeviceBaseInfo>& devices, const std::vector<std::string>& fileNames)
+{
     std::lock_guard<std::mutex> guard(m_controlLock);
     m_devices = devices;
+    m_fileNames = fileNames.size() == devices.size() ? fileNames : runBackupFileNames(deviceIdsOf(devices));
 }
 
 void ConfigThread::setForceImport(int force)
@@ -263,12 +301,12 @@ int ConfigThread::readRecord(const std::string& path, int64_t& offset, ConfigIte
 
 std::string ConfigThread::backupPath() const
 {
-    return joinPath(m_exportDirectory, backupFileName(deviceId()));
+    return joinPath(m_exportDirectory, m_fileName);
 }
 
 std::string ConfigThread::partialBackupPath() const
 {
-    return joinPath(m_exportDirectory, partialBackupName(deviceId()));
+    return joinPath(m_exportDirectory, partialBackupName(m_fileName));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -290,9 +328,11 @@ bool ConfigThread::openDeviceLog(const char* suffix, const char* title)
     const std::string folder = joinPath(m_baseDirectory, "log");
     if (!ensureFolder(folder))
         return false;
-    if (m_log.open(joinPath(folder, backupFileName(deviceId()) + suffix)) != 0)
+    if (m_log.open(joinPath(folder, m_fileName + suffix)) != 0)
         return false;
     m_log.writeLine(deviceId() + "(" + m_currentDevice.getDeviceIP() + title + ":");
+    if (m_fileName != backupFileName(deviceId()))
+        m_log.writeLine(kNameTaken + m_fileName);
     m_logOpened = true;
     return true;
 }
@@ -352,7 +392,8 @@ void ConfigThread::finishDevice()
     m_logOpened = false;
     m_exportFileCreated = false;
     m_outlineSeen = false;
-    m_endRecordFailed = false;
+    m_backupDamaged = false;
+    m_connectionLost = false;
     m_seenItems.clear();
     destroyDeviceSession(m_sessionHandle);
 }
@@ -363,8 +404,24 @@ void ConfigThread::finishDevice()
 void ConfigThread::completeExport()
 {
     const std::string partial = partialBackupPath();
-    if (m_itemsDone > 0 && !m_endRecordFailed && renameBackupFile(partial, backupPath()) == 0)
-        return;
+    if (m_itemsDone > 0 && !m_backupDamaged) {
+        if (!m_connectionLost) {
+            if (renameBackupFile(partial, backupPath()) == 0)
+                return;
+        } else {
+            // Items were lost with the device: the earlier backup keeps its name, and what
+            // this run read is kept beside it under a name that says it is incomplete.
+            const std::string incomplete = incompleteBackupFileName(m_fileName);
+            if (renameBackupFile(partial, joinPath(m_exportDirectory, incomplete)) == 0) {
+                m_log.writeLine(kBackupIncomplete + incomplete);
+                std::string earlier;
+                struct stat st;
+                if (convertAnsiToUtf8(backupPath().c_str(), earlier) && ::stat(earlier.c_str(), &st) == 0)
+                    m_log.writeLine(kEarlierBackupKept + m_fileName);
+                return;
+            }
+        }
+    }
     // Nothing worth keeping, or a file that would not read back whole: the device's earlier
     // backup stays as it was.
     if (m_itemsDone > 0)
@@ -380,6 +437,7 @@ int ConfigThread::beginPass(int finishedState, const char* logSuffix, const char
         return 1;
     }
     m_currentDevice = m_devices[m_deviceIndex];
+    m_fileName = m_deviceIndex < m_fileNames.size() ? m_fileNames[m_deviceIndex] : backupFileName(deviceId());
     if (!m_logOpened && !openDeviceLog(logSuffix, logTitle)) {
         publish();
         finishDevice();
@@ -437,6 +495,8 @@ int ConfigThread::exportRun()
     }
     if (result != 0) {
         m_log.writeResult(kExportFailed, itemName);
+        if (!handler.isNull() && isConnectionLoss(result))
+            m_connectionLost = true;
         if (itemId == ConfigItem::kOutline) {
             publish();
             deleteBackupFile(partialBackupPath());
@@ -444,11 +504,14 @@ int ConfigThread::exportRun()
         }
         return 0;
     }
-    if (appendRecord(record, partialBackupName(deviceId())) != 0) {
+    const int appended = appendRecord(record, partialBackupName(m_fileName));
+    if (appended != 0) {
+        // A record that cannot be built (an item too large for a record) is not written: the
+        // item fails alone. A write that stopped short may leave part of the record behind:
+        // every record after it would be read out of step, so the new file is not kept.
         m_log.writeResult(kExportFailed, itemName);
-        // A failed append may leave part of the record behind: every record after it would be
-        // read out of step, so the new file is not kept.
-        m_endRecordFailed = true;
+        if (appended == BackupResult::kShortWrite)
+            m_backupDamaged = true;
         publish();
         return 0;
     }
@@ -467,14 +530,15 @@ void ConfigThread::clearRestartWait()
     m_restartPending = false;
     m_restartState = kRestartNone;
     m_downCount = 0;
-    m_upCount = 0;
 }
 
 void ConfigThread::requestRestart()
 {
     m_restartPending = true;
     m_restartState = kRestartWaitDown;
-    m_restartDeadlineMs = nowMilliseconds() + m_pacing.restartWaitLimitMs;
+    const int64_t now = nowMilliseconds();
+    m_restartDeadlineMs = now + m_pacing.restartWaitLimitMs;
+    m_restartDownDeadlineMs = now + m_pacing.restartDownLimitMs;
     SafePointer<SDK_DeviceController> device;
     if (m_controller->nvrController)
         device = SafePointer<SDK_DeviceController>(m_controller->nvrController);
@@ -487,45 +551,55 @@ void ConfigThread::requestRestart()
     }
 }
 
-ConfigThread::RestartWait ConfigThread::waitDeviceRestart()
+bool ConfigThread::deviceAnswers()
 {
-    pause(m_pacing.restartPauseMs);
-    if (nowMilliseconds() >= m_restartDeadlineMs) {
-        clearRestartWait();
-        return RestartWait::GaveUp;
-    }
     ConnectTester tester;
     InetAddr address;
     address.setIP(m_currentDevice.getDeviceIP());
     address.setPORT(m_currentDevice.getDevicePort());
     address.setIPProtoVer(m_currentDevice.getIPProtoVer());
     tester.addAddress(address);
+    return tester.test(m_pacing.restartCheckTimeoutMs) > 0;
+}
+
+// One step of the wait for a restarted device. It waits for the device to go down (two failed
+// checks in a row), then for it to answer, then logs in again. A device not seen going down
+// within the down limit (it restarted between two checks, or not at all) is logged in again at
+// once; at the overall limit one last login decides whether the device is given up.
+ConfigThread::RestartWait ConfigThread::waitDeviceRestart()
+{
+    pause(m_pacing.restartPauseMs);
+    const int64_t now = nowMilliseconds();
+    if (now >= m_restartDeadlineMs) {
+        const bool back = loginDevice() == 0;
+        clearRestartWait();
+        return back ? RestartWait::Back : RestartWait::GaveUp;
+    }
 
     switch (m_restartState) {
     case kRestartWaitDown:
-        if (tester.test(m_pacing.restartCheckTimeoutMs) < 1)
-            ++m_downCount;
-        if (m_downCount > kRestartCheckCount) {
+        if (now >= m_restartDownDeadlineMs) {
+            m_restartState = kRestartLogin;
+            return RestartWait::Waiting;
+        }
+        m_downCount = deviceAnswers() ? 0 : m_downCount + 1;
+        if (m_downCount >= kRestartDownChecks) {
             m_downCount = 0;
             m_restartState = kRestartWaitUp;
         }
         return RestartWait::Waiting;
     case kRestartWaitUp:
-        if (tester.test(m_pacing.restartCheckTimeoutMs) > 0)
-            ++m_upCount;
-        if (m_upCount > kRestartCheckCount) {
-            m_upCount = 0;
+        if (deviceAnswers())
             m_restartState = kRestartLogin;
-        }
         return RestartWait::Waiting;
     case kRestartLogin:
+        // A device that takes connections before it takes logins is asked again next step.
         if (loginDevice() != 0)
             return RestartWait::Waiting;
         m_restartState = kRestartDone;
         // fall through
     case kRestartDone:
-        m_restartPending = false;
-        m_restartState = kRestartNone;
+        clearRestartWait();
         return RestartWait::Back;
     default:
         return RestartWait::Waiting;
@@ -544,7 +618,7 @@ int ConfigThread::importRun()
             return 0;
         }
         if (wait == RestartWait::GaveUp) {
-            // The device did not come back in time: its remaining records are not imported.
+            // The device does not answer after the wait: its remaining records are not imported.
             m_log.writeLine(kRestartWaitTimeout);
             publish();
             finishDevice();

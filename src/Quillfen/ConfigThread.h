@@ -7,9 +7,14 @@
 // earlier one, logs in on the first item that needs the device, asks each item's handler to
 // read its item, appends the record and writes one log line per item; after the last item it
 // gives the new file the device's backup name (the earlier file stays whole until then) and
-// logs out. Import, per device: reads the one import file from its start, checks the outline
-// first, asks each chosen record's handler to write it to the device, restarts the device
-// after the items that require it and waits (within a bound) for it to come back.
+// logs out. A new file that misses items lost with the connection does not replace the earlier
+// backup: it is kept beside it as an incomplete one. Import, per device: reads the one import
+// file from its start, checks the outline first, asks each chosen record's handler to write it
+// to the device, restarts the device after the items that require it and waits (within
+// bounds) for it to come back; then it logs in again and goes on with the remaining records.
+//
+// Every device of a run has a file name of its own (runBackupFileNames): its backup and its
+// logs bear it.
 //
 // The worker keeps, per device identifier, the number of items finished; the pool reads it
 // under progressLock. The application calls the setters and the starts only while the
@@ -57,6 +62,7 @@ public:
         int restartPauseMs = 500;           // before every step of the restart wait
         int restartCheckTimeoutMs = 100;    // one connection check of the restart wait
         int restartWaitLimitMs = 300000;    // the longest wait for a restarted device
+        int restartDownLimitMs = 60000;     // the longest wait for the device to go down
         int loginTimeoutMs = 5000;          // the reply time-out of the device session
     };
 
@@ -83,6 +89,9 @@ public:
     // The caller stops the threads first.
     void reset();
 
+    // The devices with the file names of the whole run (the pool gives each worker its share
+    // of the names); without names each device gets its name among this worker's devices.
+    void setDevices(const std::vector<DeviceBaseInfo>& devices, const std::vector<std::string>& fileNames);
     // 0 first, the chosen numbers (while the list holds at most 511), 1 last (likewise).
     void setItems(const std::vector<uint16_t>& items);
     void setDevices(const std::vector<DeviceBaseInfo>& devices);
@@ -142,6 +151,7 @@ private:
     void completeExport();
     void pause(int milliseconds);
     std::string deviceId() const { return m_currentDevice.getDeviceId(); }
+    bool deviceAnswers();
 
     std::mutex m_controlLock;
     SafePointer<GThread> m_exportThread;
@@ -166,15 +176,18 @@ private:
     size_t m_itemIndex = 0;
     std::unique_ptr<uint8_t[]> m_recordBuffer;
     std::vector<DeviceBaseInfo> m_devices;
+    std::vector<std::string> m_fileNames; // one per device
+    std::string m_fileName;               // the current device's
     SafePointer<RemoteDeviceController> m_controller;
     int m_sessionHandle = 0;
     ConfigLogFile m_log;
     bool m_restartPending = false;
-    int m_downCount = 0;
-    int m_upCount = 0;
+    int m_downCount = 0; // restart wait: failed checks in a row
     int m_restartState = kRestartNone;
     int64_t m_restartDeadlineMs = 0;
-    bool m_endRecordFailed = false;
+    int64_t m_restartDownDeadlineMs = 0;
+    bool m_backupDamaged = false;  // a record was written in part
+    bool m_connectionLost = false; // an item was lost with the connection or its time-out
     Pacing m_pacing;
     HandlerFactory m_handlerFactory;
 };

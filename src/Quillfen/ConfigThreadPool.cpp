@@ -1,5 +1,6 @@
 #include "Quillfen/ConfigThreadPool.h"
 
+#include "Quillfen/BackupFile.h"
 #include "Quillfen/ConfigThread.h"
 
 ConfigThreadPool::ConfigThreadPool()
@@ -20,15 +21,26 @@ ConfigThreadPool::~ConfigThreadPool()
 void ConfigThreadPool::setDevices(const std::vector<DeviceBaseInfo>& devices)
 {
     std::lock_guard<std::mutex> guard(m_lock);
+    // The file names are given over the whole run, so that no two devices share a backup or a
+    // log whichever worker has them.
+    std::vector<std::string> ids;
+    ids.reserve(devices.size());
+    for (const DeviceBaseInfo& device : devices)
+        ids.push_back(device.getDeviceId());
+    const std::vector<std::string> names = runBackupFileNames(ids);
     const size_t share = devices.size() / 2 + 1;
     size_t next = 0;
     for (const SafePointer<ConfigThread>& worker : m_workers) {
         const size_t end = next + share < devices.size() ? next + share : devices.size();
-        std::vector<DeviceBaseInfo> part(devices.begin() + static_cast<std::ptrdiff_t>(next),
-                                         devices.begin() + static_cast<std::ptrdiff_t>(end));
-        if (part.size() > kMaxDevicesPerWorker)
+        const auto from = static_cast<std::ptrdiff_t>(next);
+        const auto to = static_cast<std::ptrdiff_t>(end);
+        std::vector<DeviceBaseInfo> part(devices.begin() + from, devices.begin() + to);
+        std::vector<std::string> partNames(names.begin() + from, names.begin() + to);
+        if (part.size() > kMaxDevicesPerWorker) {
             part.clear();
-        worker->setDevices(part);
+            partNames.clear();
+        }
+        worker->setDevices(part, partNames);
         next = end;
     }
 }

@@ -45,12 +45,13 @@ std::u16string decimal(size_t value)
 
 void CQuillfenAPPDlg::initDeviceList()
 {
+    // Each column at its own index, so that it shows its own sub-item also when a column before
+    // it has no title in the language and stays out.
     for (int column = 0; column < kColumnCount; ++column)
     {
         std::string title;
         if (translateText(kColumnKeys[column], title))
-            m_deviceList.insertColumn(m_deviceList.getColumnCount(), fromUtf8(title), ui::LVCFMT_CENTER,
-                                      kColumnWidths[column]);
+            m_deviceList.insertColumn(column, fromUtf8(title), ui::LVCFMT_CENTER, kColumnWidths[column]);
     }
     m_deviceList.setRowHeight();
     m_imageList.create(24, 24, 0, 5, 20);

@@ -53,11 +53,13 @@ void CQuillfenAPPDlg::labelButtons()
 
 void CQuillfenAPPDlg::labelStaticsAndColumns()
 {
-    for (int column = 0; column < 6 && column < m_deviceList.getColumnCount(); ++column)
+    // The columns that were inserted at start, each found by the sub-item it shows.
+    for (int column = 0; column < 6; ++column)
     {
+        const int shown = m_deviceList.findColumn(column);
         std::string title;
-        if (translateText(kColumnKeys[column], title))
-            m_deviceList.setColumnTitle(column, fromUtf8(title));
+        if (shown >= 0 && translateText(kColumnKeys[column], title))
+            m_deviceList.setColumnTitle(shown, fromUtf8(title));
     }
     for (const auto& label : kStaticLabels)
         setControlText(label.id, label.key);

@@ -203,7 +203,8 @@ void DialogAlter::OnBnClickedApply()
         return showResult(TK_GatewayInvalid);
     if (checkIPv4Text(preferred.c_str()) != 0)
         return showResult(TK_NotePreferredDNSInvalid);
-    if (checkIPv4Text(alternate.c_str()) != 0)
+    // Devices report 0.0.0.0 (an empty control) when they have no second DNS server.
+    if (alternate != "0.0.0.0" && checkIPv4Text(alternate.c_str()) != 0)
         return showResult(TK_AlternateDNSInvalid);
 
     HostNetwork record(m_network);

@@ -188,10 +188,21 @@ int ListViewControl::insertColumn(int index, const std::u16string& title, int fo
 {
     if (index < 0)
         return -1;
+    const int shown = index;
     if (index > static_cast<int>(m_columns.size()))
         index = static_cast<int>(m_columns.size());
-    m_columns.insert(m_columns.begin() + index, ListColumn{title, format, width});
+    m_columns.insert(m_columns.begin() + index, ListColumn{title, format, width, shown});
     return index;
+}
+
+int ListViewControl::findColumn(int subItem) const
+{
+    for (size_t i = 0; i < m_columns.size(); ++i)
+    {
+        if (m_columns[i].subItem == subItem)
+            return static_cast<int>(i);
+    }
+    return -1;
 }
 
 bool ListViewControl::setColumnTitle(int index, const std::u16string& title)
@@ -228,8 +239,11 @@ ListSubItem* ListViewControl::subItem(int item, int sub)
 {
     if (!validItem(item) || sub < 0)
         return nullptr;
-    // A report list keeps a sub-item for every column; rows of other lists only the first.
-    const int columns = m_columns.empty() ? 1 : static_cast<int>(m_columns.size());
+    // A report list keeps a sub-item for every column (up to the highest one a column shows);
+    // rows of other lists only the first.
+    int columns = m_columns.empty() ? 1 : static_cast<int>(m_columns.size());
+    for (const ListColumn& column : m_columns)
+        columns = column.subItem >= columns ? column.subItem + 1 : columns;
     if (sub >= columns)
         return nullptr;
     Row& row = m_rows[static_cast<size_t>(item)];

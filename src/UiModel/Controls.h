@@ -198,6 +198,7 @@ struct ListColumn
     std::u16string title;
     int format = LVCFMT_LEFT;
     int width = 0;
+    int subItem = 0; // the sub-item of each row the column shows
 };
 
 struct ListSubItem
@@ -218,8 +219,11 @@ class ListViewControl : public Control
 public:
     ListViewControl() : Control(ControlKind::ListView) {}
 
-    // The new column's index, or -1.
+    // The new column's index, or -1. The column shows the rows' sub-item of the index asked
+    // for, also when it lands further left (an index past the end appends).
     int insertColumn(int index, const std::u16string& title, int format, int width);
+    // The index of the column that shows the sub-item, or -1.
+    int findColumn(int subItem) const;
     bool setColumnTitle(int index, const std::u16string& title);
     // A column's width in pixels, as its header's divider sets it (a negative width becomes 0).
     bool setColumnWidth(int index, int width);

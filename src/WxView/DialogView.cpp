@@ -630,10 +630,14 @@ void DialogSurface::makeWidget(const ControlSnapshot& c)
         {
             w = new DrawnList(this, r, [this, id](int item, int subItem, unsigned flags, bool twice) {
                 forward([id, item, subItem, flags, twice](ui::Dialog& d) {
+                    // The column clicked, as the sub-item it shows.
+                    int sub = subItem;
+                    if (auto* list = d.getDlgItemAs<ui::ListViewControl>(id))
+                        sub = subItem >= 0 && subItem < list->getColumnCount() ? list->getColumn(subItem).subItem : subItem;
                     if (twice)
-                        ui::input::doubleClickListItem(d, id, item, subItem, flags);
+                        ui::input::doubleClickListItem(d, id, item, sub, flags);
                     else
-                        ui::input::clickListItem(d, id, item, subItem, flags);
+                        ui::input::clickListItem(d, id, item, sub, flags);
                 });
             }, [this](int) { forward([](ui::Dialog& d) { ui::input::pressKey(d, ui::VK_RETURN); }); },
             [this, id](int column, int width) {

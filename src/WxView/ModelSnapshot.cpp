@@ -114,8 +114,10 @@ void readKindState(const ui::Control& control, ControlSnapshot& out)
             ListRowSnapshot row;
             for (int c = 0; c < (columns > 0 ? columns : 1); ++c)
             {
-                row.texts.push_back(list->getItemText(r, c));
-                row.images.push_back(list->getItemImage(r, c));
+                // Each column shows its own sub-item of the row.
+                const int sub = columns > 0 ? list->getColumn(c).subItem : 0;
+                row.texts.push_back(list->getItemText(r, sub));
+                row.images.push_back(list->getItemImage(r, sub));
             }
             row.checked = list->getCheck(r);
             row.selected = (list->getItemState(r, ui::LVIS_SELECTED) & ui::LVIS_SELECTED) != 0;

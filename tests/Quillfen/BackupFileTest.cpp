@@ -301,6 +301,28 @@ TEST(BackupFileName, DeviceIdentifierBecomesOneSafeNamePart)
     EXPECT_EQ(joinPath("/a/", "n"), "/a/n");
 }
 
+// The first device of a run keeps its usual name; a later one whose name is taken gets the first
+// number that no device of the run has, its own usual name included.
+TEST(BackupFileName, DevicesOfOneRunGetNamesOfTheirOwn)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> ids;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"distinct", {"A1", "B2"}, {"Config ID A1", "Config ID B2"}},
+        {"differ in unsafe characters", {"CAM/1", "CAM:1", "CAM?1"},
+         {"Config ID CAM_1", "Config ID CAM_1 (2)", "Config ID CAM_1 (3)"}},
+        {"the same identifier twice", {"A1", "A1"}, {"Config ID A1", "Config ID A1 (2)"}},
+        {"a later device owns the numbered name", {"CAM/1", "CAM:1", "CAM_1 (2)"},
+         {"Config ID CAM_1", "Config ID CAM_1 (3)", "Config ID CAM_1 (2)"}},
+        {"none", {}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(runBackupFileNames(c.ids), c.names) << c.what;
+    EXPECT_EQ(incompleteBackupFileName("Config ID A1"), "Config ID A1.incomplete");
+}
+
 TEST(ConvertAnsiToUtf8, PassesTextsThatAreTheToolsOwn)
 {
     std::string out = "untouched";

@@ -23,6 +23,7 @@ protected:
     }
 
     std::string partialPath(const std::string& id) const { return exportDir + "/.Config ID " + id + ".part"; }
+    std::string incompletePath(const std::string& id) const { return backupPath(id) + ".incomplete"; }
 };
 
 TEST_F(ExportRun, CameraAndRecorderBackupsHoldOutlineItemsAndEnd)
@@ -133,6 +134,105 @@ TEST_F(ExportRun, FailedExportsLeaveTheEarlierBackupWhole)
         // The worker went on with its next device.
         EXPECT_EQ(recordsOf(TempDir::read(backupPath("B2"))).size(), 4u);
     }
+}
+
+// An item lost with the connection (or its time-out) makes the new file incomplete: the earlier
+// backup keeps its name and the new file is kept beside it under a name that says so. Items the
+// device does not support or refuses do not count against the new file.
+TEST_F(ExportRun, DeviceLostMidExportKeepsTheEarlierBackupBesideTheIncompleteOne)
+{
+    const std::string earlier = "an earlier backup";
+    const std::string header = "A1(127.0.0.5) Export Result:\r\n"
+                               "  FILE_OUTLINE : Export Success\r\n"
+                               "  DeviceTime : Export Success\r\n";
+    const std::string keptLines = "  FILE_END_FLAG : Export Success\r\n"
+                                  "  Backup Incomplete (Connection Lost), Saved As: Config ID A1.incomplete\r\n"
+                                  "  Earlier Backup Kept: Config ID A1\r\n";
+    struct Case {
+        const char* what;
+        int result;      // what item 7 answers; 1: the device goes away before item 7
+        bool incomplete; // the new file is kept as incomplete
+    } cases[] = {
+        {"device goes away", 1, true},
+        {"read failed", -212, true},
+        {"read time-out", -213, true},
+        {"send failed", -210, true},
+        {"send time-out", -211, true},
+        {"connect failed", -204, true},
+        {"session without connection", -4, true},
+        {"not supported", -506, false},
+        {"refused by the device", -30, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        devices.clear();
+        ::unlink(incompletePath("A1").c_str());
+        Device& d = addDevice("A1", "127.0.0.5");
+        TempDir::write(backupPath("A1"), earlier);
+        setExportResult(7, c.result == 1 ? 0 : c.result);
+        beforeExportOf([&d, &c](int item) {
+            if (item == 7 && c.result == 1)
+                d.emulator->goDown();
+        });
+        std::map<std::string, int> progress;
+        EXPECT_EQ(runExport({3, 7}, &progress), ConfigThread::kExportFinished);
+        EXPECT_EQ(progress["A1"], 1);
+        const std::string itemLine = c.result == -506 ? "  NTP : Device Not Support!\r\n" : "  NTP : Export Failed\r\n";
+        const std::vector<ConfigItemRecord> written =
+            recordsOf(TempDir::read(c.incomplete ? incompletePath("A1") : backupPath("A1")));
+        ASSERT_EQ(written.size(), 3u);
+        EXPECT_EQ(written[1].itemId, 3);
+        EXPECT_EQ(written[2].kind, ConfigItemRecord::kEnd);
+        EXPECT_FALSE(TempDir::exists(partialPath("A1")));
+        if (c.incomplete) {
+            EXPECT_EQ(TempDir::read(backupPath("A1")), earlier);
+            EXPECT_EQ(logOf("A1", "Export"), header + itemLine + keptLines);
+        } else {
+            EXPECT_FALSE(TempDir::exists(incompletePath("A1")));
+            EXPECT_EQ(logOf("A1", "Export"), header + itemLine + "  FILE_END_FLAG : Export Success\r\n");
+        }
+    }
+    // Without an earlier backup the incomplete file still says what it is, and the log names
+    // no earlier file.
+    devices.clear();
+    beforeExportOf(nullptr);
+    ::unlink(backupPath("A1").c_str());
+    addDevice("A1", "127.0.0.5");
+    setExportResult(7, -213);
+    runExport({3, 7});
+    EXPECT_FALSE(TempDir::exists(backupPath("A1")));
+    EXPECT_EQ(recordsOf(TempDir::read(incompletePath("A1"))).size(), 3u);
+    EXPECT_EQ(logOf("A1", "Export"), header +
+                                         "  NTP : Export Failed\r\n"
+                                         "  FILE_END_FLAG : Export Success\r\n"
+                                         "  Backup Incomplete (Connection Lost), Saved As: Config ID A1.incomplete\r\n");
+    // A later complete export takes the name again.
+    setExportResult(7, 0);
+    runExport({3, 7});
+    EXPECT_EQ(recordsOf(TempDir::read(backupPath("A1"))).size(), 4u);
+}
+
+// An item whose text does not fit one record fails alone; the file holds every other item and
+// the end record and takes its name.
+TEST_F(ExportRun, ItemTooLargeForARecordFailsAlone)
+{
+    addDevice("A1", "127.0.0.5");
+    TempDir::write(backupPath("A1"), "an earlier backup");
+    // Base64 makes 3 bytes 4 characters: 800,000 bytes need more than the record holds.
+    setExportPayload(3, "<List>" + std::string(800000, 'x') + "</List>");
+    std::map<std::string, int> progress;
+    EXPECT_EQ(runExport({3, 7}, &progress), ConfigThread::kExportFinished);
+    EXPECT_EQ(logOf("A1", "Export"), "A1(127.0.0.5) Export Result:\r\n"
+                                     "  FILE_OUTLINE : Export Success\r\n"
+                                     "  DeviceTime : Export Failed\r\n"
+                                     "  NTP : Export Success\r\n"
+                                     "  FILE_END_FLAG : Export Success\r\n");
+    const std::vector<ConfigItemRecord> records = recordsOf(TempDir::read(backupPath("A1")));
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].kind, ConfigItemRecord::kOutline);
+    EXPECT_EQ(records[1].itemId, 7);
+    EXPECT_EQ(records[2].kind, ConfigItemRecord::kEnd);
+    EXPECT_EQ(progress["A1"], 1);
 }
 
 TEST_F(ExportRun, ItemsWithoutNameAndDevicesWithoutControllers)

@@ -41,6 +41,28 @@ protected:
         return runWorker(worker, true, progress);
     }
 
+    // A quick pace with the restart wait's step pause and limits given.
+    static std::function<void(ConfigThread&)> restartPacing(int pauseMs, int downLimitMs, int waitLimitMs)
+    {
+        return [=](ConfigThread& worker) {
+            ConfigThread::Pacing pacing;
+            pacing.passPauseMs = 1;
+            pacing.restartPauseMs = pauseMs;
+            pacing.restartCheckTimeoutMs = 50;
+            pacing.restartDownLimitMs = downLimitMs;
+            pacing.restartWaitLimitMs = waitLimitMs;
+            worker.setPacing(pacing);
+        };
+    }
+
+    // Imports items 13 and 7 with the pace given; the run ends within the seconds given.
+    void importRestartItemWithin(int seconds, const std::function<void(ConfigThread&)>& pacing)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        runImport({13, 7}, 0, nullptr, pacing);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(seconds));
+    }
+
     std::string importFile;
 };
 
@@ -196,6 +218,48 @@ TEST_F(ImportRun, RestartAfterSecurityItemWaitsForTheDevice)
     EXPECT_EQ(got[1].first, 7);
 }
 
+// A restart shorter than the checks of the wait, or none at all although the device took the
+// command: the wait ends within its bounds, the worker logs in again and imports the rest.
+TEST_F(ImportRun, FastOrMissingRestartStillImportsTheRemainingItems)
+{
+    struct Case {
+        const char* what;
+        int downtimeMs; // 0: the device answers the restart and stays up
+    } cases[] = {
+        {"down for less than a second", 900},
+        {"never goes down", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        devices.clear();
+        {
+            StandInItems& s = StandInItems::instance();
+            std::lock_guard<std::mutex> guard(s.lock);
+            s.imported.clear();
+        }
+        writeBackup("EMU-IPC-1", {13, 7});
+        Device& d = addDevice("A1", "127.0.0.5");
+        if (c.downtimeMs > 0) {
+            d.emulator->setRestartDowntime(c.downtimeMs);
+        } else {
+            emu::ScriptedReply accepted;
+            accepted.resultCode = 0;
+            d.emulator->setReply(emu::kRestart, accepted);
+        }
+        // Checks as far apart as the tool's own, in proportion to the downtime.
+        importRestartItemWithin(8, restartPacing(200, 2000, 15000));
+        EXPECT_EQ(logOf("A1", "Import"), "A1(127.0.0.5) Import Result:\r\n"
+                                         "  FILE_OUTLINE : Import Success\r\n"
+                                         "  DeviceSecurity : Import Success\r\n"
+                                         "  NTP : Import Success\r\n"
+                                         "  FILE_END_FLAG : Import Success\r\n");
+        EXPECT_EQ(d.emulator->countOf(emu::kLogin), 2u);
+        const auto got = imported();
+        ASSERT_EQ(got.size(), 2u);
+        EXPECT_EQ(got[1].first, 7);
+    }
+}
+
 TEST_F(ImportRun, RefusedRestartIsLoggedAndNotWaitedFor)
 {
     writeBackup("EMU-IPC-1", {15, 7});
@@ -222,16 +286,7 @@ TEST_F(ImportRun, DeviceThatDoesNotComeBackEndsItsImportAndTheWorkerGoesOn)
     Device& gone = addDevice("A1", "127.0.0.5");
     gone.emulator->setRestartDowntime(60000);
     addDevice("B2", "127.0.0.7");
-    const auto start = std::chrono::steady_clock::now();
-    runImport({13, 7}, 0, nullptr, [](ConfigThread& worker) {
-        ConfigThread::Pacing pacing;
-        pacing.passPauseMs = 1;
-        pacing.restartPauseMs = 10;
-        pacing.restartCheckTimeoutMs = 50;
-        pacing.restartWaitLimitMs = 4000;
-        worker.setPacing(pacing);
-    });
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    importRestartItemWithin(20, restartPacing(10, 60000, 4000));
     EXPECT_EQ(logOf("A1", "Import"), "A1(127.0.0.5) Import Result:\r\n"
                                      "  FILE_OUTLINE : Import Success\r\n"
                                      "  DeviceSecurity : Import Success\r\n"

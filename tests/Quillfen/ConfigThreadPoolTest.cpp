@@ -132,6 +132,57 @@ TEST_F(PoolRun, ThreeDevicesThroughBothWorkers)
     EXPECT_EQ(logOf("B2", "Import"), "B2(127.0.0.6) Import Result:\r\n  FILE_OUTLINE : Device Not Support!\r\n");
 }
 
+// Identifiers that differ only in characters a file name cannot hold: the first device of the
+// run keeps the usual name, each later one gets a name of its own (within a worker and across
+// the two), for its backup and its logs, and its log says so.
+TEST_F(PoolRun, DevicesWhoseNamesCollideGetFilesOfTheirOwn)
+{
+    addDevice("CAM/1", "127.0.0.5");
+    addDevice("CAM:1", "127.0.0.6");
+    addDevice("CAM?1", "127.0.0.7");
+    ConfigThreadPool pool;
+    preparePool(pool, {3});
+    ASSERT_EQ(pool.getWorker(1)->getDevices().size(), 1u);
+    ASSERT_TRUE(pool.startExport());
+    std::map<std::string, int> progress;
+    EXPECT_EQ(followRun(pool, progress), ConfigThreadPool::kFinished);
+    const struct {
+        const char* id;
+        const char* address;
+        std::string name;
+    } expected[] = {
+        {"CAM/1", "127.0.0.5", "CAM_1"},
+        {"CAM:1", "127.0.0.6", "CAM_1 (2)"},
+        {"CAM?1", "127.0.0.7", "CAM_1 (3)"},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.id);
+        const std::vector<ConfigItemRecord> records = recordsOf(TempDir::read(backupPath(e.name)));
+        ASSERT_EQ(records.size(), 3u);
+        EXPECT_NE(records[0].payload.find(std::string("DeviceID=\"") + e.id + "\""), std::string::npos);
+        const std::string renamed =
+            e.name == "CAM_1" ? "" : "  Name Taken By Another Device Of This Run, Files Named: Config ID " + e.name + "\r\n";
+        EXPECT_EQ(logOf(e.name, "Export"), std::string(e.id) + "(" + e.address + ") Export Result:\r\n" + renamed +
+                                               "  FILE_OUTLINE : Export Success\r\n"
+                                               "  DeviceTime : Export Success\r\n"
+                                               "  FILE_END_FLAG : Export Success\r\n");
+    }
+
+    // An import run names the logs the same way.
+    pool.reset();
+    pool.setDevices(deviceInfos());
+    pool.setImportFile(backupPath("CAM_1"));
+    ASSERT_TRUE(pool.startImport());
+    EXPECT_EQ(followRun(pool, progress), ConfigThreadPool::kFinished);
+    EXPECT_EQ(logOf("CAM_1", "Import").find("CAM/1(127.0.0.5) Import Result:\r\n  FILE_OUTLINE"), 0u);
+    EXPECT_EQ(logOf("CAM_1 (2)", "Import").find("CAM:1(127.0.0.6) Import Result:\r\n"
+                                                "  Name Taken By Another Device Of This Run, Files Named: Config ID CAM_1 (2)\r\n"),
+              0u);
+    EXPECT_EQ(logOf("CAM_1 (3)", "Import").find("CAM?1(127.0.0.7) Import Result:\r\n"
+                                                "  Name Taken By Another Device Of This Run, Files Named: Config ID CAM_1 (3)\r\n"),
+              0u);
+}
+
 // A worker that met an import error goes on with its other devices; the pool does not report
 // the run as over (which would make the application reset it) while that worker still runs.
 TEST_F(PoolRun, ImportErrorOfOneWorkerDoesNotEndTheRunWhileItWorks)

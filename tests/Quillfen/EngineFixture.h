@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -37,6 +38,9 @@ struct StandInItems {
     std::map<std::pair<std::string, int>, int> importResults;
     std::vector<std::pair<int, std::string>> imported; // item, payload
     std::vector<int> items;                            // the items that have a stand-in
+    std::map<int, std::string> exportPayloads;         // item -> the payload export answers
+    // Called (without the lock) before an item's export talks to the device.
+    std::function<void(int item)> beforeExport;
 
     static StandInItems& instance()
     {
@@ -70,6 +74,14 @@ public:
     int exportItem(ConfigItemRecord& record) override
     {
         record.kind = ConfigItemRecord::kItem;
+        std::function<void(int)> before;
+        {
+            StandInItems& items = StandInItems::instance();
+            std::lock_guard<std::mutex> guard(items.lock);
+            before = items.beforeExport;
+        }
+        if (before)
+            before(m_item);
         SafePointer<SDK_DeviceController> device;
         int result = chooseRecorderElseCamera(device);
         if (result != 0)
@@ -88,9 +100,10 @@ public:
             result = StandInItems::resultFor(items.exportResults, summary.getDeviceId(), m_item);
             if (result != 0)
                 return result;
+            auto payload = items.exportPayloads.find(m_item);
+            record.payload = payload != items.exportPayloads.end() ? payload->second : payloadOf(m_item, name);
         }
         record.itemId = static_cast<uint16_t>(m_item);
-        record.payload = payloadOf(m_item, name);
         return 0;
     }
 
@@ -153,11 +166,14 @@ protected:
             s.exportResults.clear();
             s.importResults.clear();
             s.imported.clear();
+            s.exportPayloads.clear();
+            s.beforeExport = nullptr;
         }
         standIn({3, 7, 13, 15});
     }
     void TearDown() override
     {
+        beforeExportOf(nullptr);
         devices.clear();
         clearCredentialKey();
     }
@@ -173,6 +189,18 @@ protected:
         StandInItems& s = StandInItems::instance();
         std::lock_guard<std::mutex> guard(s.lock);
         s.exportResults[{id, item}] = result;
+    }
+    void setExportPayload(int item, const std::string& payload)
+    {
+        StandInItems& s = StandInItems::instance();
+        std::lock_guard<std::mutex> guard(s.lock);
+        s.exportPayloads[item] = payload;
+    }
+    void beforeExportOf(const std::function<void(int item)>& action)
+    {
+        StandInItems& s = StandInItems::instance();
+        std::lock_guard<std::mutex> guard(s.lock);
+        s.beforeExport = action;
     }
     void setImportResult(int item, int result, const std::string& id = "*")
     {
@@ -229,6 +257,7 @@ protected:
         pacing.restartPauseMs = 10;
         pacing.restartCheckTimeoutMs = 50;
         pacing.restartWaitLimitMs = 20000;
+        pacing.restartDownLimitMs = 5000;
         pacing.loginTimeoutMs = 3000;
         worker.setPacing(pacing);
         worker.setHandlerFactory(&standInFactory);

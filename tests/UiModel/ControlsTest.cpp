@@ -16,10 +16,16 @@ TEST(ListViewControl, SubItemsExistOnlyForInsertedColumns)
     // Without columns a row has its first text only.
     EXPECT_FALSE(list.setItemText(0, 1, u"x"));
     EXPECT_EQ(0, list.insertColumn(0, u"A", LVCFMT_CENTER, 50));
+    // A column asked for at 5 lands at 1 and shows sub-item 5: the rows have sub-items up to 5.
     EXPECT_EQ(1, list.insertColumn(5, u"B", LVCFMT_CENTER, 60));
+    EXPECT_EQ(5, list.getColumn(1).subItem);
+    EXPECT_EQ(1, list.findColumn(5));
+    EXPECT_EQ(-1, list.findColumn(1));
     EXPECT_TRUE(list.setItemText(0, 1, u"second"));
-    EXPECT_FALSE(list.setItemText(0, 2, u"x"));
+    EXPECT_TRUE(list.setItemText(0, 5, u"fifth"));
+    EXPECT_FALSE(list.setItemText(0, 6, u"x"));
     EXPECT_EQ(u"second", list.getItemText(0, 1));
+    EXPECT_EQ(u"fifth", list.getItemText(0, 5));
     EXPECT_EQ(1, list.getItemImage(0, 0));
     EXPECT_EQ(-1, list.getItemImage(0, 1));
     EXPECT_EQ(-1, list.getItemImage(3, 0));

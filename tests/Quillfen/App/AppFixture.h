@@ -7,6 +7,7 @@
 
 #include "ConfigPeerscan/DefaultLogin.h"
 #include "DevicesManagement/DiscoveryTestSupport.h"
+#include "NewSDK/DeviceSessionManager.h"
 #include "Quillfen/AppPaths.h"
 #include "Quillfen/QuillfenAPPApp.h"
 #include "Quillfen/QuillfenAPPDlg.h"
@@ -127,6 +128,11 @@ protected:
     {
         setCredentialKey(kTestKey);
         setDefaultLogin("admin");
+        // The session registry's keep-alive thread is process-wide: once started it would go on
+        // into later tests and speak to their devices. No test of the dialogs starts it, so
+        // each test sees its devices spoken to only by its own run.
+        DeviceSessionManager::instance().setHeartbeatThreadEnabled(false);
+        EXPECT_FALSE(DeviceSessionManager::instance().isHeartbeatRunning());
         mkdir((folder.path() + "/Configure").c_str(), 0700);
         writeSettings(" LanguageType=\"1\"");
         english.setLanguagePath("language");

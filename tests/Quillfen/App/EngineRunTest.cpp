@@ -6,7 +6,6 @@
 
 #include "Quillfen/App/AppFixture.h"
 
-#include "NewSDK/DeviceSessionManager.h"
 #include "Quillfen/BackupFile.h"
 #include "Quillfen/ConfigItemTable.h"
 #include "Quillfen/UiTextKeys.h"
@@ -46,7 +45,6 @@ protected:
         mkdir(exportFolder.c_str(), 0700);
         threadLog = folder.path() + "/ThreadException.log";
         setThreadExceptionLogPath(threadLog);
-        DeviceSessionManager::instance().setHeartbeatThreadEnabled(false);
     }
     ~EngineRun() override { setThreadExceptionLogPath(""); }
 

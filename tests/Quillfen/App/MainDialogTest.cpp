@@ -160,6 +160,48 @@ TEST_F(MainDialog, LanguageThreeLeavesEveryLabelEmptyAndInsertsNoColumn)
     closeApp();
 }
 
+// An English file without the number column's title: that column stays out, at start and after a
+// switch to Chinese (which has it); every other column shows its own data under its own title,
+// and the pen's column is there.
+TEST_F(MainDialog, AColumnWithoutTitleStaysOutAndTheOthersKeepTheirData)
+{
+    WorkWithoutEnglishKeys work({TK_Number});
+    startApp();
+    const std::u16string row[] = {u"1", u"D1", u"10.1.2.3", u"M1"};
+    const auto expectColumns = [&](int language) {
+        onUi([&] {
+            CListCtrlEx& list = dialog->getDeviceList();
+            ASSERT_EQ(5, list.getColumnCount());
+            EXPECT_EQ(-1, list.findColumn(0));
+            for (int column = 0; column < 5; ++column)
+            {
+                const int shown = list.getColumn(column).subItem;
+                EXPECT_EQ(column + 1, shown);
+                EXPECT_EQ(translation(language, kColumnKeys[shown]), u8(list.getColumn(column).title)) << column;
+                if (shown < 4)
+                {
+                    EXPECT_EQ(row[shown], list.getItemText(0, shown)) << column;
+                }
+            }
+            EXPECT_EQ(translation(1, TK_Usable), u8(list.getItemText(0, 4)));
+            EXPECT_NE(-1, list.getItemImage(0, 5));
+        });
+    };
+    onUi([&] {
+        DeviceBaseInfo device;
+        device.setDeviceId("D1");
+        device.setDeviceIP("10.1.2.3");
+        device.setProductModel("M1");
+        device.setState(4);
+        dialog->updateDeviceRow(device);
+    });
+    expectColumns(1);
+    onUi([&] { dialog->sendMessage(ui::WM_COMMAND, ui::makeCommandWParam(ID_LANGUAGE_CHINESE, 0), 0); });
+    onUi([&] { EXPECT_EQ(2, dialog->getLanguageType()); });
+    expectColumns(2);
+    closeApp();
+}
+
 TEST_F(MainDialog, EscapeAndEnterDoNothingAndTheSystemCloseEndsIt)
 {
     startApp();

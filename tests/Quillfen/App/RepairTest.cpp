@@ -4,7 +4,6 @@
 
 #include "Quillfen/App/AppFixture.h"
 
-#include "NewSDK/DeviceSessionManager.h"
 #include "Quillfen/DialogRepair.h"
 #include "Quillfen/UiTextKeys.h"
 #include "emulator/ConfiguredDevice.h"
@@ -40,10 +39,7 @@ emu::ScriptedReply refusal()
 class Repair : public AppFixture
 {
 protected:
-    Repair() : device(emulatedConfig("127.0.0.2", "CAM-2", 1))
-    {
-        DeviceSessionManager::instance().setHeartbeatThreadEnabled(false);
-    }
+    Repair() : device(emulatedConfig("127.0.0.2", "CAM-2", 1)) {}
 
     void SetUp() override
     {
@@ -202,7 +198,8 @@ TEST_F(Repair, ApplyChecksEveryAddressBeforeItWritesTheChosenAdapter)
         {"mask with a hole", IDC_ALTER_IP_MASK, 0xFF00FF00u, TK_SubnetMaskInvalid},
         {"loopback gateway", IDC_ALTER_IP_GATEWAY, 0x7F000001u, TK_GatewayInvalid},
         {"empty preferred DNS", IDC_ALTER_IP_PREFERRED_DNS, 0u, TK_NotePreferredDNSInvalid},
-        {"empty alternate DNS", IDC_ALTER_IP_ALTERNATE_DNS, 0u, TK_AlternateDNSInvalid},
+        {"alternate DNS 0.0.0.1", IDC_ALTER_IP_ALTERNATE_DNS, 0x00000001u, TK_AlternateDNSInvalid},
+        {"alternate DNS 0.8.8.8", IDC_ALTER_IP_ALTERNATE_DNS, 0x00080808u, TK_AlternateDNSInvalid},
     };
     for (const Case& c : cases)
     {
@@ -216,10 +213,12 @@ TEST_F(Repair, ApplyChecksEveryAddressBeforeItWritesTheChosenAdapter)
     }
     EXPECT_EQ(0u, device.countOf(32506));
 
-    // Valid values pass, also a mask of 255.255.255.128 and a preferred DNS on 127.
+    // Valid values pass, also a mask of 255.255.255.128, a preferred DNS on 127 and the
+    // alternate DNS 0.0.0.0 that devices report when they have none.
     onUi([&] {
         setAddress(*network, IDC_ALTER_IP_MASK, 0xFFFFFF80u);
         setAddress(*network, IDC_ALTER_IP_PREFERRED_DNS, 0x7F000001u);
+        setAddress(*network, IDC_ALTER_IP_ALTERNATE_DNS, 0u);
         setAddress(*network, IDC_ALTER_IP_DEVICE, 0xC0A80114u);
         EXPECT_TRUE(ui::input::click(*network, IDC_ALTER_BTN_APPLY));
     });
@@ -229,6 +228,7 @@ TEST_F(Repair, ApplyChecksEveryAddressBeforeItWritesTheChosenAdapter)
     EXPECT_NE(std::string::npos, held.find("LocalIp=\"192.168.1.20\"")) << held;
     EXPECT_NE(std::string::npos, held.find("LocalSubnetMask=\"255.255.255.128\"")) << held;
     EXPECT_NE(std::string::npos, held.find("WorkingType=\"3\"")) << held;
+    EXPECT_NE(std::string::npos, held.find("SpareDNSIp=\"0.0.0.0\"")) << held;
     // The stored record stays the one read: a second Apply starts from it again.
     onUi([&] { EXPECT_EQ("192.168.1.10", network->getNetworkRecord().getLocalIp()); });
 
