@@ -6,8 +6,13 @@
 #include "UiModel/UiApplication.h"
 #include "UiModel/UiThread.h"
 
+#include "Technic/DebugPrint.h"
+
 #include <wx/app.h>
 #include <wx/image.h>
+#include <wx/log.h>
+
+#include <glib.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,10 +33,50 @@ std::string noDisplayLine(const std::string& program)
                      "xvfb-run -a " + program;
 }
 
+namespace {
+
+void assertionLine(const wxString& file, int line, const wxString& function, const wxString& condition,
+                   const wxString& message)
+{
+    std::fprintf(stderr, "quillfen: toolkit assertion failed at %s:%d in %s: %s %s\n",
+                 static_cast<const char*>(file.utf8_str()), line, static_cast<const char*>(function.utf8_str()),
+                 static_cast<const char*>(condition.utf8_str()), static_cast<const char*>(message.utf8_str()));
+}
+
+// The toolkit's log: errors and warnings at level 1, the rest at level 3.
+class LevelledLog : public wxLog
+{
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override
+    {
+        debugPrint("wx", level <= wxLOG_Warning ? 1 : 3, "%s\n", static_cast<const char*>(text.utf8_str()));
+    }
+};
+
+void toolkitMessage(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer)
+{
+    const bool serious = (level & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) != 0;
+    debugPrint("gtk", serious ? 1 : 3, "%s: %s\n", domain ? domain : "", message ? message : "");
+}
+
+} // namespace
+
+void quietToolkit()
+{
+    wxSetAssertHandler(&assertionLine);
+    delete wxLog::SetActiveTarget(new LevelledLog);
+    wxLog::SetVerbose(false);
+    const auto levels = static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE |
+                                                    G_LOG_LEVEL_INFO | G_LOG_LEVEL_DEBUG);
+    for (const char* domain : {"Gtk", "Gdk", "GLib-GObject"})
+        g_log_set_handler(domain, levels, &toolkitMessage, nullptr);
+}
+
 int runWithWindows(int argc, char** argv, std::function<ui::UiApplication*(ui::IUiServices&)> makeApp,
                    std::function<void(ui::UiApplication&)> body)
 {
     wxApp::SetInstance(new wxApp);
+    quietToolkit();
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
     {
         std::fprintf(stderr, "%s\n", noDisplayLine(argc > 0 ? argv[0] : "quillfen").c_str());

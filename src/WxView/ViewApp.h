@@ -18,6 +18,11 @@ bool hasDisplay();
 // The one line the program prints when it has no display.
 std::string noDisplayLine(const std::string& program);
 
+// Keeps the toolkit's notes off the user's screen and terminal: an assertion of the toolkit
+// writes one line to standard error instead of opening its box, and the toolkit's log and GTK's
+// warnings go to the levelled debug print (held back unless it is switched on).
+void quietToolkit();
+
 // The exit code: 0 when the body returned, 1 when wx could not start.
 int runWithWindows(int argc, char** argv, std::function<ui::UiApplication*(ui::IUiServices&)> makeApp,
                    std::function<void(ui::UiApplication&)> body);
