@@ -27,6 +27,8 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -452,6 +454,11 @@ void DialogSurface::fitTickMark(wxWindow& box, const wxRect& place)
     const wxSize size(std::max(place.width, m_tickMark.x), std::max(place.height, m_tickMark.y));
     if (size != place.GetSize())
         box.SetSize(wxRect(place.x, place.y + (place.height - size.y) / 2, size.x, size.y));
+    // A label with less room than its text ends in an ellipsis (the toolkit would otherwise
+    // complain of a label with no room at all).
+    GtkWidget* label = gtk_bin_get_child(GTK_BIN(box.GetHandle()));
+    if (label && GTK_IS_LABEL(label))
+        gtk_label_set_ellipsize(GTK_LABEL(label), PANGO_ELLIPSIZE_END);
 }
 
 wxSize DialogSurface::templateSize() const

@@ -14,7 +14,10 @@
 
 #include <glib.h>
 
+#include <atomic>
 #include <cstdio>
+#include <cstring>
+#include <mutex>
 #include <cstdlib>
 #include <memory>
 
@@ -53,10 +56,32 @@ protected:
     }
 };
 
-void toolkitMessage(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer)
+bool toolkitMessage(const char* domain, bool serious, const char* message)
 {
+    debugPrint("gtk", serious ? 1 : 3, "%s: %s\n", domain, message);
+    return true;
+}
+
+std::atomic<ToolkitMessageRoute> g_route{nullptr};
+
+GLogWriterOutput writeLogEntry(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer data)
+{
+    const char* domain = nullptr;
+    const char* message = "";
+    for (gsize i = 0; i < count; ++i)
+    {
+        if (std::strcmp(fields[i].key, "GLIB_DOMAIN") == 0 && fields[i].length < 0)
+            domain = static_cast<const char*>(fields[i].value);
+        else if (std::strcmp(fields[i].key, "MESSAGE") == 0 && fields[i].length < 0)
+            message = static_cast<const char*>(fields[i].value);
+    }
+    const bool toolkit = domain && (std::strcmp(domain, "Gtk") == 0 || std::strcmp(domain, "Gdk") == 0 ||
+                                    std::strcmp(domain, "GLib-GObject") == 0);
+    const ToolkitMessageRoute route = g_route.load();
     const bool serious = (level & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) != 0;
-    debugPrint("gtk", serious ? 1 : 3, "%s: %s\n", domain ? domain : "", message ? message : "");
+    if (toolkit && route && route(domain, serious, message))
+        return G_LOG_WRITER_HANDLED;
+    return g_log_writer_default(level, fields, count, data);
 }
 
 } // namespace
@@ -66,10 +91,14 @@ void quietToolkit()
     wxSetAssertHandler(&assertionLine);
     delete wxLog::SetActiveTarget(new LevelledLog);
     wxLog::SetVerbose(false);
-    const auto levels = static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE |
-                                                    G_LOG_LEVEL_INFO | G_LOG_LEVEL_DEBUG);
-    for (const char* domain : {"Gtk", "Gdk", "GLib-GObject"})
-        g_log_set_handler(domain, levels, &toolkitMessage, nullptr);
+    routeToolkitMessages(&toolkitMessage);
+}
+
+ToolkitMessageRoute routeToolkitMessages(ToolkitMessageRoute route)
+{
+    static std::once_flag installed;
+    std::call_once(installed, [] { g_log_set_writer_func(&writeLogEntry, nullptr, nullptr); });
+    return g_route.exchange(route);
 }
 
 int runWithWindows(int argc, char** argv, std::function<ui::UiApplication*(ui::IUiServices&)> makeApp,

@@ -1,6 +1,7 @@
 #include "WxTestSupport.h"
 
 #include "Screenshot.h"
+#include "ViewApp.h"
 #include "VirtualDisplay.h"
 
 #include <wx/app.h>
@@ -107,11 +108,13 @@ void failOnAssertion(const wxString& file, int line, const wxString& function, c
                   << ": " << condition.utf8_str() << " " << message.utf8_str();
 }
 
-void failOnMessage(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer)
+bool failOnSerious(const char* domain, bool serious, const char* message)
 {
-    const char* kind = (level & G_LOG_LEVEL_CRITICAL) ? "CRITICAL" : "WARNING";
-    std::fprintf(stderr, "%s-%s: %s\n", domain ? domain : "", kind, message ? message : "");
-    ADD_FAILURE() << (domain ? domain : "") << "-" << kind << ": " << (message ? message : "");
+    if (!serious)
+        return false;
+    std::fprintf(stderr, "%s-WARNING or CRITICAL: %s\n", domain, message);
+    ADD_FAILURE() << domain << " warning or critical message: " << message;
+    return true;
 }
 
 Display* display()
@@ -124,10 +127,7 @@ Display* display()
 void failOnToolkitComplaints()
 {
     wxSetAssertHandler(&failOnAssertion);
-    const auto levels = static_cast<GLogLevelFlags>(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL | G_LOG_FLAG_FATAL |
-                                                    G_LOG_FLAG_RECURSION);
-    for (const char* domain : {"Gtk", "Gdk", "GLib-GObject"})
-        g_log_set_handler(domain, levels, &failOnMessage, nullptr);
+    wxview::routeToolkitMessages(&failOnSerious);
 }
 
 std::vector<unsigned long> stackingOrder()
