@@ -108,15 +108,29 @@ def icon(kind, size=24):
                 for t in range(2):
                     put(11 + i, 14 - i + t, green)
     elif kind.startswith("pen"):
+        # A pen lying from the lower left (its tip) to the upper right: a shaft four pixels wide
+        # in the look's colour, in a dark outline that shows it on white and on a highlight alike.
         colour = {"pen": (40, 110, 200, 255), "pen-grey": (150, 150, 150, 255),
                   "pen-highlight": (255, 255, 255, 255)}[kind]
-        tip = (60, 60, 60, 255)
-        for i in range(4, 18):
-            for t in range(-2, 3):
-                put(i + t, size - i - 1 - t, colour)
-        for i in range(1, 4):
-            for t in range(-1, 2):
-                put(i + t, size - i - 1, tip)
+        dark = (45, 45, 45, 255)
+        ax, ay, bx, by = 3.0, size - 3.0, size - 3.0, 3.0
+        length = math.hypot(bx - ax, by - ay)
+        dx, dy = (bx - ax) / length, (by - ay) / length
+        tip = 6.0
+        for y in range(size):
+            for x in range(size):
+                px_, py_ = x + 0.5 - ax, y + 0.5 - ay
+                along = px_ * dx + py_ * dy
+                across = abs(-px_ * dy + py_ * dx)
+                if along < 0 or along > length:
+                    continue
+                if along < tip:
+                    if across <= 3.0 * along / tip:
+                        put(x, y, dark)
+                elif across <= 2.0 and along < length - 1.0:
+                    put(x, y, colour)
+                elif across <= 3.0:
+                    put(x, y, dark)
     else:  # the program: a camera lens on a blue disc
         for y in range(size):
             for x in range(size):

@@ -1,6 +1,6 @@
 #include "DevicesManagement/DeviceInfoQueue.h"
 
-#include <cstdio>
+#include "Technic/DebugPrint.h"
 
 DeviceInfoQueue::DeviceInfoQueue() = default;
 DeviceInfoQueue::~DeviceInfoQueue() = default;
@@ -8,7 +8,7 @@ DeviceInfoQueue::~DeviceInfoQueue() = default;
 bool DeviceInfoQueue::addDeviceInfo(const DeviceBaseInfo& device)
 {
     VLMutexGuard guard(lock, __FILE__, __LINE__);
-    printf("DeviceInfoQueue::addDeviceInfo connect success %s\n", device.getDeviceIP().c_str());
+    debugPrint("DevicesManagement", 2, "DeviceInfoQueue::addDeviceInfo connect success %s\n", device.getDeviceIP().c_str());
     devices.push_back(device);
     return true;
 }

@@ -1,7 +1,8 @@
 #include "DevicesManagement/VelmorDeviceDiscoveryListener.h"
 
+#include "Technic/DebugPrint.h"
+
 #include <algorithm>
-#include <cstdio>
 
 VelmorDeviceDiscoveryListener::VelmorDeviceDiscoveryListener(
     const std::vector<int>& deviceTypes, const SafePointer<DeviceDiscoveryDataCenter>& dataCenter,
@@ -41,7 +42,7 @@ void VelmorDeviceDiscoveryListener::onDeviceFound(const DeviceSummaryInfo& summa
         return;
     if (m_pDeviceNetworkCheckManager->addDeviceInfo(device) != 0)
     {
-        printf("m_pDeviceNetworkCheckManager->addDeviceInfo failed\n");
+        debugPrint("DevicesManagement", 2, "m_pDeviceNetworkCheckManager->addDeviceInfo failed\n");
         // The check has no room for it now: forget the device, so that one of its next
         // answers offers it again instead of leaving it untested for the whole search.
         dataCenter->removeDevice(device.getDeviceId());

@@ -7,6 +7,7 @@
 #include "Domain/Commands/SessionBodies.h"
 #include "NewSDK/CommandTemplates.h"
 #include "NewSDK/DeviceSessionManager.h"
+#include "Technic/DebugPrint.h"
 #include "Technic/VLMutex.h"
 
 #include <cstdio>
@@ -38,7 +39,7 @@ int loginBody(const SDKSession& session, UserParam& user)
         return 0;
     std::string key, error;
     if (!loadCredentialKey(key, &error))
-        std::fprintf(stderr, "Login: %s\n", error.c_str());
+        debugPrint("NewSDK", 1, "Login: %s\n", error.c_str()); // the windows tell the user
     return SDKResult::kScrambleFailed;
 }
 

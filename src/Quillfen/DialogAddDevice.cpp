@@ -118,6 +118,7 @@ void CDialogAddDevice::OnBnClickedOk()
     device.setDeviceType(m_deviceKind);
     device.setDeviceIP(m_addressText);
     device.setIPProtoVer(4);
+    tellIfNoCredentialKey(*this, m_translator, m_language);
     if (ui::Window* main = application().getMainWindow())
         main->sendMessage(WM_ADD_DEVICE, reinterpret_cast<ui::WParam>(&device), 0);
 }

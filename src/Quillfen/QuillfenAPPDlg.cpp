@@ -94,6 +94,7 @@ bool CQuillfenAPPDlg::onInitDialog()
     }
 
     initialiseDialog();
+    tellIfNoCredentialKey(*this, m_translator, m_languageType);
 
     m_detectThread = SafePointer<GThread>(new GThread(bind_funcobj0<int, CQuillfenAPPDlg>(&CQuillfenAPPDlg::DetectRun, this),
                                                       "CQuillfenAPPDlg_DetectRun", threadNoop, threadNoop));

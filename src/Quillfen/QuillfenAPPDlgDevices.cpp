@@ -196,6 +196,7 @@ void CQuillfenAPPDlg::setSearchControlsEnabled(bool enabled)
 
 void CQuillfenAPPDlg::OnBnClickedStartSearch()
 {
+    tellIfNoCredentialKey(*this, m_translator, m_languageType);
     turnHighlightsBack();
     updateData(true);
     const std::string user = toAnsi(m_userName);

@@ -84,6 +84,7 @@ void CQuillfenAPPDlg::startRun(const std::vector<DeviceBaseInfo>& devices, bool 
 
 void CQuillfenAPPDlg::OnBnClickedExport()
 {
+    tellIfNoCredentialKey(*this, m_translator, m_languageType);
     std::vector<DeviceBaseInfo> devices;
     if (!prepareRun(devices))
         return;
@@ -99,6 +100,7 @@ void CQuillfenAPPDlg::OnBnClickedExport()
 
 void CQuillfenAPPDlg::OnBnClickedImport()
 {
+    tellIfNoCredentialKey(*this, m_translator, m_languageType);
     std::vector<DeviceBaseInfo> devices;
     if (!prepareRun(devices))
         return;

@@ -1,6 +1,10 @@
 #include "Quillfen/UiText.h"
 
 #include "Quillfen/AppStrings.h"
+#include "Quillfen/UiTextKeys.h"
+#include "UiModel/UiApplication.h"
+#include "UiModel/Window.h"
+#include "communication/CredentialKey.h"
 #include "Technic/LocalFile.h"
 #include "Technic/TextConvert.h"
 #include "Technic/XmlConfigure.h"
@@ -90,4 +94,17 @@ bool writeLanguageSetting(const std::string& path, int language)
         return false;
     element->getElement()->SetAttribute(kLanguageTypeAttribute, language);
     return settings.save();
+}
+
+bool tellIfNoCredentialKey(ui::Window& owner, const SafePointer<TranslatorModule_Impl>& translator, int language)
+{
+    std::string key;
+    if (loadCredentialKey(key))
+        return true;
+    const std::u16string said = translatedOr(
+        translator, language, TK_NoCredentialKey,
+        u"No device can be logged in to: the credential key is missing or invalid. Set CredentialKey in "
+        u"Configure/Configure.xml.");
+    owner.application().services().messageBox(&owner, said, u"", ui::MB_OK);
+    return false;
 }

@@ -9,6 +9,10 @@
 
 #include <string>
 
+namespace ui {
+class Window;
+}
+
 std::u16string fromUtf8(const std::string& text);
 // The user's text in the system's code page.
 std::string toAnsi(const std::u16string& text);
@@ -31,3 +35,7 @@ bool readLanguageSetting(const std::string& path, int& language);
 // Sets that attribute and writes the file back; false when the file or the element is missing
 // or the file cannot be written (a read-only file is not touched). A missing file is not made.
 bool writeLanguageSetting(const std::string& path, int language);
+
+// Without a valid credential key no login can work: then a message box owned by `owner` says so
+// in the given language, naming the setting and its file, and the answer is false.
+bool tellIfNoCredentialKey(ui::Window& owner, const SafePointer<TranslatorModule_Impl>& translator, int language);

@@ -165,3 +165,7 @@ constexpr const char* const kUiTextKeys[] = {
     TK_NoteWaitRestart, TK_ReserveIPAddress, TK_NoteSureRestore, TK_RestoreFail,
     TK_PleaseWait,
 };
+
+// Texts the tool shows beyond the list above (the translation files carry them after it).
+// No valid credential key is set: no login can work (names the setting and its file).
+constexpr const char TK_NoCredentialKey[] = "TK_NoCredentialKey";

@@ -35,9 +35,11 @@ void Window::showWindow(int command)
     case SW_RESTORE:
         m_visible = true;
         m_minimized = false;
+        ++m_showCount;
         break;
     default:
         m_visible = true;
+        ++m_showCount;
         break;
     }
 }

@@ -36,6 +36,9 @@ public:
     bool isWindowVisible() const { return m_visible; }
     void showWindow(int command);
     bool isMinimized() const { return m_minimized; }
+    // How often the window was asked to show itself (restored or not): each request brings a
+    // top-level window to the front, whether it showed already or not.
+    int getShowCount() const { return m_showCount; }
     // Visible on the screen: its own flag and, for a child, its parent's.
     virtual bool isShownOnScreen() const;
 
@@ -79,6 +82,7 @@ private:
     std::u16string m_text;
     bool m_visible = false;
     bool m_minimized = false;
+    int m_showCount = 0;
     bool m_enabled = true;
     Rect m_rect;
     int m_invalidations = 0;

@@ -28,6 +28,8 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -43,6 +45,9 @@ const int kTreeLineSpacing = 2;
 const int kModelWaitMs = 2000;
 // How much wider a horizontal base unit is than the average letter of the dialog's font.
 const double kBaseUnitWidening = 4.0 / 3.0;
+
+// The height of an edit line in dialog units, as the resources give their edits.
+const int kEditLineUnits = 14;
 
 wxString wxText(const std::u16string& text)
 {
@@ -92,6 +97,12 @@ void drawFormatted(wxDC& dc, const wxString& text, const wxRect& rect, unsigned 
         dc.DrawLabel(shown, line, align);
         line.y += line.height;
     }
+}
+
+bool takesBackground(ui::ControlKind kind)
+{
+    return kind != ui::ControlKind::PushButton && kind != ui::ControlKind::CheckBox &&
+           kind != ui::ControlKind::GroupBox && kind != ui::ControlKind::Static;
 }
 
 // Paints what lies under a control (the dialog's surface) into the control's DC; the point is
@@ -299,7 +310,10 @@ DialogView::DialogView(ui::UiThread& model, ui::Dialog& dialog, wxWindow* parent
     // The frame's style comes from the template, which the surface reads first.
     ui::DialogTemplate resource;
     model.invoke([&] { resource = dialog.getTemplate(); }, kModelWaitMs);
-    Create(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, frameStyle(resource.style));
+    // A window opened from another is owned by it (the window manager is told so, as a dialog's
+    // "transient for"): it stays above its owner, and a prompt of the owner's does not bury it.
+    const long owned = parent ? wxFRAME_FLOAT_ON_PARENT : 0;
+    Create(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, frameStyle(resource.style) | owned);
     m_surface = new DialogSurface(model, dialog, this, this);
     SetTitle(wxText(m_surface->snapshot().caption));
     if (m_surface->snapshot().icon)
@@ -399,6 +413,10 @@ void DialogView::follow(const DialogSnapshot& now, const DialogSnapshot& before)
         Enable(now.enabled);
     if (now.minimized != before.minimized)
         Iconize(now.minimized);
+    // Shown again while it shows (the item selection window at a second click): it comes to the
+    // front, as a window the program shows does.
+    if (now.visible && now.showCount != before.showCount)
+        Raise();
     // A modeless window that the model hides goes; the host shows it again when it comes back.
     if (!now.visible)
         dialogGone();
@@ -437,14 +455,37 @@ wxRect DialogSurface::toPixels(const ui::DialogUnits& units) const
 
 void DialogSurface::build()
 {
-    SetBackgroundColour(m_snapshot.hasBackground ? colourOf(m_snapshot.background)
-                                                 : wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    // The surface's own colour: the controls are not given it (each takes what the dialog asks
+    // for it, or none and shows the surface under it).
+    SetOwnBackgroundColour(m_snapshot.hasBackground ? colourOf(m_snapshot.background)
+                                                    : wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     SetSize(templateSize());
     for (const ControlSnapshot& control : m_snapshot.controls)
         makeWidget(control);
     for (const ControlSnapshot& control : m_snapshot.controls)
         apply(control, nullptr);
     updatePages(m_snapshot.pages);
+}
+
+void DialogSurface::fitTickMark(wxWindow& box, const wxRect& place)
+{
+    // The toolkit draws no tick mark in less room than the mark's own (and complains of it): a
+    // box given less grows to the mark's size, about the middle of its place.
+    if (m_tickMark == wxDefaultSize)
+    {
+        auto* bare = new wxCheckBox(this, wxID_ANY, wxEmptyString);
+        bare->SetFont(m_font);
+        m_tickMark = bare->GetBestSize();
+        bare->Destroy();
+    }
+    const wxSize size(std::max(place.width, m_tickMark.x), std::max(place.height, m_tickMark.y));
+    if (size != place.GetSize())
+        box.SetSize(wxRect(place.x, place.y + (place.height - size.y) / 2, size.x, size.y));
+    // A label with less room than its text ends in an ellipsis (the toolkit would otherwise
+    // complain of a label with no room at all).
+    GtkWidget* label = gtk_bin_get_child(GTK_BIN(box.GetHandle()));
+    if (label && GTK_IS_LABEL(label))
+        gtk_label_set_ellipsize(GTK_LABEL(label), PANGO_ELLIPSIZE_END);
 }
 
 wxSize DialogSurface::templateSize() const
@@ -611,8 +652,10 @@ void DialogSurface::makeWidget(const ControlSnapshot& c)
         });
         break;
     case ui::ControlKind::ComboBox: {
-        // A drop-down list is a choice; the height in the resource is the opened list's.
-        const wxRect closed(r.GetPosition(), wxSize(r.width, -1));
+        // A drop-down list is a choice; the height in the resource is the opened list's. Closed,
+        // the box is as tall as an edit line of the dialog, so that it leaves the field below it
+        // free.
+        const wxRect closed(r.GetPosition(), wxSize(r.width, toPixels(ui::DialogUnits{0, 0, 0, kEditLineUnits}).height));
         wxControlWithItems* box = nullptr;
         if (c.style & ui::CS_DROP_DOWN)
             box = new wxComboBox(this, wxID_ANY, wxEmptyString, closed.GetPosition(), closed.GetSize(), 0, nullptr, wxCB_READONLY);
@@ -707,6 +750,8 @@ void DialogSurface::makeWidget(const ControlSnapshot& c)
     if (w)
     {
         w->SetFont(m_font);
+        if (c.kind == ui::ControlKind::CheckBox)
+            fitTickMark(*w, r);
         if (id >= 0)
             m_widgets[id] = w;
         else
@@ -739,8 +784,10 @@ void DialogSurface::apply(const ControlSnapshot& c, const ControlSnapshot* befor
         return;
     }
     // The control colours the dialog asks for. Push buttons keep the toolkit's look, and a check
-    // box is see-through (a background of its own would fill its tick mark too).
-    if (c.kind != ui::ControlKind::PushButton && c.kind != ui::ControlKind::CheckBox &&
+    // box is see-through (a background of its own would fill its tick mark too). So are texts and
+    // group boxes: a group's colour is painted inside its frame only (with the surface), and a
+    // text takes the colour of what lies under it, so neither breaks a frame where it sticks out.
+    if (takesBackground(c.kind) &&
         (!before || before->hasBackground != c.hasBackground || before->background != c.background))
     {
         w->SetBackgroundColour(c.hasBackground ? colourOf(c.background) : wxNullColour);
@@ -950,6 +997,19 @@ void DialogSurface::drawBackdrop(wxDC& dc)
             dc.DrawBitmap(wxBitmap(bitmap.ConvertToImage().Scale(width, height, wxIMAGE_QUALITY_BILINEAR)), placement.x,
                           placement.y, true);
     }
+    // A group's colour fills what its frame encloses, from the frame's top line (through the
+    // middle of its caption) down.
+    for (const ControlSnapshot& c : m_snapshot.controls)
+    {
+        wxWindow* group = c.kind == ui::ControlKind::GroupBox && c.hasBackground && c.visible ? widget(c.id) : nullptr;
+        if (!group)
+            continue;
+        const wxRect frame = group->GetRect();
+        const int line = frame.y + group->GetCharHeight() / 2 + 1;
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(colourOf(c.background)));
+        dc.DrawRectangle(wxRect(frame.x + 1, line, frame.width - 2, frame.GetBottom() - line));
+    }
 }
 
 void DialogSurface::onSurfaceMouse(wxMouseEvent& event)
@@ -1020,8 +1080,8 @@ void DialogSurface::receive(bool exists, DialogSnapshot& now)
     if (!(now.backdrop == m_snapshot.backdrop) || now.hasBackground != m_snapshot.hasBackground ||
         now.background != m_snapshot.background)
     {
-        SetBackgroundColour(now.hasBackground ? colourOf(now.background)
-                                              : wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+        SetOwnBackgroundColour(now.hasBackground ? colourOf(now.background)
+                                                 : wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
         Refresh();
     }
     for (const ControlSnapshot& c : now.controls)

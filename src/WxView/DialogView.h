@@ -49,6 +49,8 @@ public:
     // included; false when the dialog no longer exists.
     bool refresh();
     const DialogSnapshot& snapshot() const { return m_snapshot; }
+    // The model's handle of the dialog shown.
+    ui::WindowHandle handle() const { return m_handle; }
     // The widget standing for a control number; null when there is none.
     wxWindow* widget(int id) const;
     // The surface of a child page made from that template, or null.
@@ -77,6 +79,7 @@ private:
     void makeWidget(const ControlSnapshot& control);
     void apply(const ControlSnapshot& control, const ControlSnapshot* before);
     void measureFont();
+    void fitTickMark(wxWindow& box, const wxRect& place);
     void setListImages(wxListCtrl& list, const ControlSnapshot& c);
     void setRowImages(wxListCtrl& list, long row, const ListRowSnapshot& snapshot);
     void updatePages(const std::vector<PageSnapshot>& pages);
@@ -108,6 +111,7 @@ private:
     std::map<int, wxWindow*> m_widgets;
     std::map<ui::WindowHandle, DialogSurface*> m_pages;
     wxFont m_font;
+    wxSize m_tickMark = wxDefaultSize; // a check box's least size without a label
     double m_baseX = 8;
     double m_baseY = 13;
     wxTimer m_timer;

@@ -171,6 +171,7 @@ DialogSnapshot takeSnapshot(ui::Dialog& dialog)
     snap.enabled = dialog.isWindowEnabled();
     snap.visible = dialog.isWindowVisible();
     snap.minimized = dialog.isMinimized();
+    snap.showCount = dialog.getShowCount();
     snap.hasBackground = dialog.ctlColor(nullptr, snap.background);
     if (backdropReader())
         backdropReader()(dialog, snap);

@@ -131,6 +131,7 @@ struct DialogSnapshot
     bool enabled = true;
     bool visible = true;
     bool minimized = false;
+    int showCount = 0; // how often the program has asked to show it
     bool hasBackground = false; // the dialog's own control colour
     ui::Colour background = 0;
     std::vector<ControlSnapshot> controls;

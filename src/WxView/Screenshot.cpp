@@ -17,6 +17,9 @@ bool saveScreenshot(wxWindow& window, const std::string& path)
     auto* widget = static_cast<GtkWidget*>(window.GetHandle());
     if (size.x <= 0 || size.y <= 0 || !widget)
         return false;
+    // The toolkit draws only a window it has laid out: one waiting for that is laid out first.
+    if (GTK_IS_CONTAINER(widget))
+        gtk_container_check_resize(GTK_CONTAINER(widget));
     // The toolkit draws the window as it stands now into a picture of our own; what the screen
     // shows may lag behind by a frame.
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.x, size.y);

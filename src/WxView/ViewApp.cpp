@@ -6,10 +6,18 @@
 #include "UiModel/UiApplication.h"
 #include "UiModel/UiThread.h"
 
+#include "Technic/DebugPrint.h"
+
 #include <wx/app.h>
 #include <wx/image.h>
+#include <wx/log.h>
 
+#include <glib.h>
+
+#include <atomic>
 #include <cstdio>
+#include <cstring>
+#include <mutex>
 #include <cstdlib>
 #include <memory>
 
@@ -28,10 +36,76 @@ std::string noDisplayLine(const std::string& program)
                      "xvfb-run -a " + program;
 }
 
+namespace {
+
+void assertionLine(const wxString& file, int line, const wxString& function, const wxString& condition,
+                   const wxString& message)
+{
+    std::fprintf(stderr, "quillfen: toolkit assertion failed at %s:%d in %s: %s %s\n",
+                 static_cast<const char*>(file.utf8_str()), line, static_cast<const char*>(function.utf8_str()),
+                 static_cast<const char*>(condition.utf8_str()), static_cast<const char*>(message.utf8_str()));
+}
+
+// The toolkit's log: errors and warnings at level 1, the rest at level 3.
+class LevelledLog : public wxLog
+{
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override
+    {
+        debugPrint("wx", level <= wxLOG_Warning ? 1 : 3, "%s\n", static_cast<const char*>(text.utf8_str()));
+    }
+};
+
+bool toolkitMessage(const char* domain, bool serious, const char* message)
+{
+    debugPrint("gtk", serious ? 1 : 3, "%s: %s\n", domain, message);
+    return true;
+}
+
+std::atomic<ToolkitMessageRoute> g_route{nullptr};
+
+GLogWriterOutput writeLogEntry(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer data)
+{
+    const char* domain = nullptr;
+    const char* message = "";
+    for (gsize i = 0; i < count; ++i)
+    {
+        if (std::strcmp(fields[i].key, "GLIB_DOMAIN") == 0 && fields[i].length < 0)
+            domain = static_cast<const char*>(fields[i].value);
+        else if (std::strcmp(fields[i].key, "MESSAGE") == 0 && fields[i].length < 0)
+            message = static_cast<const char*>(fields[i].value);
+    }
+    const bool toolkit = domain && (std::strcmp(domain, "Gtk") == 0 || std::strcmp(domain, "Gdk") == 0 ||
+                                    std::strcmp(domain, "GLib-GObject") == 0);
+    const ToolkitMessageRoute route = g_route.load();
+    const bool serious = (level & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) != 0;
+    if (toolkit && route && route(domain, serious, message))
+        return G_LOG_WRITER_HANDLED;
+    return g_log_writer_default(level, fields, count, data);
+}
+
+} // namespace
+
+void quietToolkit()
+{
+    wxSetAssertHandler(&assertionLine);
+    delete wxLog::SetActiveTarget(new LevelledLog);
+    wxLog::SetVerbose(false);
+    routeToolkitMessages(&toolkitMessage);
+}
+
+ToolkitMessageRoute routeToolkitMessages(ToolkitMessageRoute route)
+{
+    static std::once_flag installed;
+    std::call_once(installed, [] { g_log_set_writer_func(&writeLogEntry, nullptr, nullptr); });
+    return g_route.exchange(route);
+}
+
 int runWithWindows(int argc, char** argv, std::function<ui::UiApplication*(ui::IUiServices&)> makeApp,
                    std::function<void(ui::UiApplication&)> body)
 {
     wxApp::SetInstance(new wxApp);
+    quietToolkit();
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
     {
         std::fprintf(stderr, "%s\n", noDisplayLine(argc > 0 ? argv[0] : "quillfen").c_str());

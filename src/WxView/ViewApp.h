@@ -18,6 +18,18 @@ bool hasDisplay();
 // The one line the program prints when it has no display.
 std::string noDisplayLine(const std::string& program);
 
+// Keeps the toolkit's notes off the user's screen and terminal: an assertion of the toolkit
+// writes one line to standard error instead of opening its box, and the toolkit's log and GTK's
+// messages go to the levelled debug print (held back unless it is switched on).
+void quietToolkit();
+
+// Where the messages of GTK and its libraries (the domains Gtk, Gdk and GLib-GObject) go: the
+// route answers true for a message it has taken, false for one to be printed as GLib prints it.
+// The process's log writer that asks it is installed at the first call. Answers the route it
+// replaces.
+using ToolkitMessageRoute = bool (*)(const char* domain, bool serious, const char* message);
+ToolkitMessageRoute routeToolkitMessages(ToolkitMessageRoute route);
+
 // The exit code: 0 when the body returned, 1 when wx could not start.
 int runWithWindows(int argc, char** argv, std::function<ui::UiApplication*(ui::IUiServices&)> makeApp,
                    std::function<void(ui::UiApplication&)> body);

@@ -17,6 +17,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace wxview {
 
@@ -32,34 +33,72 @@ wxWindow* topWindow()
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
 }
 
-// The window shown for a dialog made from that template, or null.
-DialogView* viewOfTemplate(int templateId)
+// The windows that may own a prompt of the model's window `owner`, nearest first: the top-level
+// window it lies in, then the one that was opened from, and so on (read on the model's thread).
+std::vector<ui::WindowHandle> ownersOf(ui::Window* owner)
 {
-    if (templateId == 0)
-        return nullptr;
-    for (wxWindow* window : wxTopLevelWindows)
-    {
-        auto* view = dynamic_cast<DialogView*>(window);
-        if (view && !view->IsBeingDeleted() && view->snapshot().templateId == templateId)
-            return view;
-    }
-    return nullptr;
+    std::vector<ui::WindowHandle> owners;
+    for (ui::Window* w = owner ? owner->getTopLevel() : nullptr; w; w = w->getParent() ? w->getParent()->getTopLevel() : nullptr)
+        owners.push_back(w->getHandle());
+    return owners;
 }
 
-void fillMenu(wxMenu& menu, const ui::MenuItem& popup)
+// The window shown for the nearest of those that has one (a dialog that is still starting has
+// none yet: its prompts go to the window it is opened from); else the program's main window.
+wxWindow* windowOf(const std::vector<ui::WindowHandle>& owners, DialogView** view = nullptr)
+{
+    for (ui::WindowHandle handle : owners)
+        for (wxWindow* window : wxTopLevelWindows)
+        {
+            auto* shown = dynamic_cast<DialogView*>(window);
+            if (shown && !shown->IsBeingDeleted() && shown->surface().handle() == handle)
+            {
+                if (view)
+                    *view = shown;
+                return shown;
+            }
+        }
+    return topWindow();
+}
+
+// The program's menu commands are resource numbers, some of them above the highest number the
+// toolkit takes for a menu item (0x7fff, the language menu's among them): the toolkit's menu
+// numbers its items itself, from just above its own numbers, and the command chosen is found
+// again from the number.
+class MenuNumbers
+{
+public:
+    int numberFor(int command)
+    {
+        m_commands.push_back(command);
+        return kFirst + static_cast<int>(m_commands.size()) - 1;
+    }
+    // The command of a number the menu answered; 0 for none.
+    int commandOf(int number) const
+    {
+        const int index = number - kFirst;
+        return index >= 0 && index < static_cast<int>(m_commands.size()) ? m_commands[static_cast<size_t>(index)] : 0;
+    }
+
+private:
+    static const int kFirst = wxID_HIGHEST + 1;
+    std::vector<int> m_commands;
+};
+
+void fillMenu(wxMenu& menu, const ui::MenuItem& popup, MenuNumbers& numbers)
 {
     for (const ui::MenuItem& item : popup.items)
     {
         if (item.command == 0 && !item.items.empty())
         {
             auto* sub = new wxMenu;
-            fillMenu(*sub, item);
+            fillMenu(*sub, item, numbers);
             menu.AppendSubMenu(sub, wxText(item.text));
         }
         else if (item.command == 0)
             menu.AppendSeparator();
         else
-            menu.Append(item.command, wxText(item.text));
+            menu.Append(numbers.numberFor(item.command), wxText(item.text));
     }
 }
 
@@ -112,22 +151,26 @@ bool WxUiServices::onWxThread(const std::function<void()>& work)
     return true;
 }
 
-int WxUiServices::messageBox(ui::Window*, const std::u16string& text, const std::u16string& caption, unsigned type)
+// Every prompt is owned by the window that asked for it: it opens above that window, and that
+// window (not the main one) comes back to the front when it closes.
+int WxUiServices::messageBox(ui::Window* owner, const std::u16string& text, const std::u16string& caption, unsigned type)
 {
     int answer = type == ui::MB_OKCANCEL ? ui::IDCANCEL_ANSWER : ui::IDOK_ANSWER;
+    const std::vector<ui::WindowHandle> owners = ownersOf(owner);
     onWxThread([&] {
         const long style = type == ui::MB_OKCANCEL ? (wxOK | wxCANCEL) : wxOK;
-        wxMessageDialog box(topWindow(), wxText(text), wxText(caption), style);
+        wxMessageDialog box(windowOf(owners), wxText(text), wxText(caption), style);
         answer = box.ShowModal() == wxID_OK ? ui::IDOK_ANSWER : ui::IDCANCEL_ANSWER;
     });
     return answer;
 }
 
-bool WxUiServices::browseForFolder(ui::Window*, const std::u16string& title, unsigned, std::u16string& path)
+bool WxUiServices::browseForFolder(ui::Window* owner, const std::u16string& title, unsigned, std::u16string& path)
 {
     bool chosen = false;
+    const std::vector<ui::WindowHandle> owners = ownersOf(owner);
     onWxThread([&] {
-        wxDirDialog chooser(topWindow(), wxText(title), wxEmptyString, wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+        wxDirDialog chooser(windowOf(owners), wxText(title), wxEmptyString, wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
         if (chooser.ShowModal() == wxID_OK)
         {
             path = fromUtf8(std::string(chooser.GetPath().utf8_str()));
@@ -137,11 +180,12 @@ bool WxUiServices::browseForFolder(ui::Window*, const std::u16string& title, uns
     return chosen;
 }
 
-bool WxUiServices::getOpenFileName(ui::Window*, const std::u16string& title, unsigned, std::u16string& path)
+bool WxUiServices::getOpenFileName(ui::Window* owner, const std::u16string& title, unsigned, std::u16string& path)
 {
     bool chosen = false;
+    const std::vector<ui::WindowHandle> owners = ownersOf(owner);
     onWxThread([&] {
-        wxFileDialog chooser(topWindow(), wxText(title), wxEmptyString, wxEmptyString, "*",
+        wxFileDialog chooser(windowOf(owners), wxText(title), wxEmptyString, wxEmptyString, "*",
                              wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         if (chooser.ShowModal() == wxID_OK)
         {
@@ -157,27 +201,27 @@ int WxUiServices::trackPopupMenu(const ui::MenuItem& popup, unsigned, const ui::
     // The model's screen is not the real one: the point is taken relative to the owner's top-level
     // window and placed on that window's view.
     ui::Point local = screen;
-    int ownerTemplate = 0;
     if (owner)
     {
-        ui::Window* top = owner->getTopLevel();
-        const ui::Point origin = top->clientToScreen(ui::Point{0, 0});
+        const ui::Point origin = owner->getTopLevel()->clientToScreen(ui::Point{0, 0});
         local = ui::Point{screen.x - origin.x, screen.y - origin.y};
-        if (auto* dialog = dynamic_cast<ui::Dialog*>(top))
-            ownerTemplate = dialog->getTemplateId();
     }
+    // Only the owner's own window knows where the point lies on it.
+    const std::vector<ui::WindowHandle> owners = ownersOf(owner);
+    const std::vector<ui::WindowHandle> ownWindow(owners.begin(), owners.begin() + (owners.empty() ? 0 : 1));
     int command = 0;
     onWxThread([&] {
-        DialogView* view = viewOfTemplate(ownerTemplate);
-        wxWindow* window = view ? view : topWindow();
+        DialogView* view = nullptr;
+        wxWindow* window = windowOf(ownWindow, &view);
         if (!window)
             return;
         wxMenu menu;
-        fillMenu(menu, popup);
+        MenuNumbers numbers;
+        fillMenu(menu, popup, numbers);
         const wxPoint at = view ? view->surface().fromModelPixels(wxPoint(local.x, local.y))
                                 : window->ScreenToClient(wxPoint(screen.x, screen.y));
         const int chosen = window->GetPopupMenuSelectionFromUser(menu, at);
-        command = chosen == wxID_NONE ? 0 : chosen;
+        command = chosen == wxID_NONE ? 0 : numbers.commandOf(chosen);
     });
     return command;
 }

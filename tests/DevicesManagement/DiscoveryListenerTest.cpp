@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "DevicesManagement/DeviceInfoQueue.h"
 #include "DevicesManagement/DiscoveryRecordSupport.h"
+#include "Technic/DebugPrint.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -80,3 +85,33 @@ TEST_F(DiscoveryListenerFixture, DeviceRefusedByTheCheckIsOfferedAgainLater)
 }
 
 } // namespace
+
+namespace {
+
+std::vector<std::string>& diagnostics()
+{
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+} // namespace
+
+TEST_F(DiscoveryListenerFixture, QueuedAndRefusedDevicesPrintNothing)
+{
+    // What the discovery notes goes to the levelled debug print, held back there.
+    diagnostics().clear();
+    const DebugPrintObserver previous =
+        setDebugPrintObserver([](int level, const char* text) { diagnostics().push_back(std::to_string(level) + " " + text); });
+    testing::internal::CaptureStdout();
+    DeviceInfoQueue reachable;
+    reachable.addDeviceInfo(makeDevice("G0", "10.9.0.1")); // a device that answered the connect test
+    for (int g = 0; g < 51; ++g)
+        ASSERT_EQ(0, check->addDeviceInfo(makeDevice("G" + std::to_string(g), "10.9." + std::to_string(g) + ".1")));
+    listener.onDeviceFound(summaryOf("LATE", 1, "127.0.0.2")); // refused: the check is full
+    const std::string printed = testing::internal::GetCapturedStdout();
+    setDebugPrintObserver(previous);
+    EXPECT_EQ(printed, "");
+    const std::vector<std::string>& lines = diagnostics();
+    EXPECT_EQ(lines, (std::vector<std::string>{"2 DeviceInfoQueue::addDeviceInfo connect success 10.9.0.1\n",
+                                               "2 m_pDeviceNetworkCheckManager->addDeviceInfo failed\n"}));
+}

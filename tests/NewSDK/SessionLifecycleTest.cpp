@@ -2,6 +2,7 @@
 
 #include "communication/CredentialScrambler.h"
 #include "NewSDK/SDK_DeviceSessionCreator.h"
+#include "Technic/DebugPrint.h"
 
 #include <atomic>
 #include <chrono>
@@ -109,10 +110,16 @@ TEST_F(SessionLifecycle, MissingCredentialKeyFailsLoginBeforeSending)
     clearCredentialKey();
     ::unsetenv(kCredentialKeyEnvironment);
     int handle = 0;
+    // The reason goes to the levelled debug print (the windows tell the user); nothing is printed.
+    static std::string noted;
+    noted.clear();
+    const DebugPrintObserver previous = setDebugPrintObserver([](int, const char* text) { noted += text; });
     testing::internal::CaptureStderr();
     EXPECT_EQ(createDeviceSession(deviceInfo(), 2000, handle), SDKResult::kScrambleFailed);
     const std::string printed = testing::internal::GetCapturedStderr();
-    EXPECT_NE(printed.find("credential key"), std::string::npos);
+    setDebugPrintObserver(previous);
+    EXPECT_EQ(printed, "");
+    EXPECT_NE(noted.find("credential key"), std::string::npos) << noted;
     EXPECT_EQ(device.countOf(emu::kLogin), 0u);
 }
 

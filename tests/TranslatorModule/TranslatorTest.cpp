@@ -205,6 +205,13 @@ TEST(ShippedLanguageFiles, TranslateEveryKeyInEnglishAndChinese)
         }
     }
     EXPECT_EQ(125u, sizeof(kShippedKeys) / sizeof(kShippedKeys[0]));
-    EXPECT_EQ(125u, module.translator.impl->languages[0]->valueMap.size());
-    EXPECT_EQ(125u, module.translator.impl->languages[1]->valueMap.size());
+    // Beside them the files carry the tool's own texts: the missing credential key's.
+    for (int language : {1, 2})
+    {
+        std::string text;
+        EXPECT_TRUE(module.translate(language, "TK_NoCredentialKey", text)) << language;
+        EXPECT_NE(text.find("CredentialKey"), std::string::npos) << text;
+    }
+    EXPECT_EQ(126u, module.translator.impl->languages[0]->valueMap.size());
+    EXPECT_EQ(126u, module.translator.impl->languages[1]->valueMap.size());
 }

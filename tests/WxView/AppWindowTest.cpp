@@ -13,6 +13,7 @@
 #include "WxView/Screenshot.h"
 #include "WxView/ViewHost.h"
 #include "WxView/WxTestSupport.h"
+#include "WxView/WxUiServices.h"
 
 #include "Quillfen/ConfigRunPool.h"
 #include "Quillfen/DialogConfigSelect.h"
@@ -35,6 +36,7 @@
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -66,7 +68,7 @@ protected:
         ASSERT_TRUE(camera.start());
         ASSERT_TRUE(recorder.start());
         responder.setDevices({answerOf(camera), answerOf(recorder)});
-        startApp();
+        startApp(prompts);
         onUi([&] {
             InetAddr group;
             group.setIP("234.5.6.7");
@@ -194,6 +196,25 @@ protected:
         ASSERT_TRUE(closeWindow(*items));
     }
 
+    // The camera with one wired adapter, listed by a search; the pen of its row opens the
+    // repair dialog, whose window this answers.
+    void openTheCamerasRepairDialog(wxview::DialogView*& repair)
+    {
+        emu::RecordSet records;
+        records["HardwareCapability"] = "<HardwareCapability WireNetworkNum=\"1\" />";
+        records["HostNetwork"] =
+            "<HostNetworkList><HostNetwork NetId=\"1\" WorkingType=\"3\" DHCP=\"false\" LocalIp=\"192.168.1.10\" "
+            "LocalSubnetMask=\"255.255.255.0\" Gateway=\"192.168.1.1\" PrimaryDNSIp=\"8.8.8.8\" "
+            "SpareDNSIp=\"8.8.4.4\" IPProtoVer=\"1\" /></HostNetworkList>";
+        camera.loadConfiguration(records, records);
+        ASSERT_NO_FATAL_FAILURE(searchThroughTheWindow());
+        const int row = rowOf("CAM-2");
+        ASSERT_GE(row, 0);
+        clickCell(row, 5);
+        repair = windowOf(IDD_DIALOG_REPAIR);
+        ASSERT_NE(repair, nullptr);
+    }
+
     // Twelve online devices in the list, more than the window shows at once.
     void listTwelveDevices()
     {
@@ -228,6 +249,8 @@ protected:
         return titles;
     }
 
+    // The desktop services the application asks (the scripted ones unless set before SetUp).
+    ui::IUiServices* prompts = nullptr;
     uint16_t groupPort;
     emu::SearchResponder responder;
     emu::DeviceEmulator camera;
@@ -514,11 +537,16 @@ TEST_F(AppWindow, TheItemSelectionWindowOpensOnWhiteAndHidesWhenClosed)
         ASSERT_NE(check, nullptr) << box.id;
         EXPECT_TRUE(check->GetValue()) << box.id;
     }
-    // The window and its group boxes on white; the boxes show what lies under them.
+    // The window and its group boxes on white.
     EXPECT_EQ(items->surface().GetBackgroundColour(), *wxWHITE);
-    EXPECT_EQ(items->widget(1050)->GetBackgroundColour(), *wxWHITE);
     EXPECT_EQ(label(IDC_BTN_CONFIG_ITEMS), translation(1, TK_ConfigList));
     screenshot(*items, "config-select");
+    wxImage picture;
+    ASSERT_TRUE(picture.LoadFile(wxtest::screenshotDir() + "/config-select.png"));
+    const wxRect group = items->widget(1050)->GetRect();
+    EXPECT_EQ(wxColour(picture.GetRed(group.x + 4, group.GetBottom() - 4), picture.GetGreen(group.x + 4, group.GetBottom() - 4),
+                       picture.GetBlue(group.x + 4, group.GetBottom() - 4)),
+              *wxWHITE);
 
     clickWidget(*items, IDC_BTN_SELECT_NONE);
     ASSERT_TRUE(shows(*items, [&] {
@@ -537,28 +565,11 @@ TEST_F(AppWindow, TheItemSelectionWindowOpensOnWhiteAndHidesWhenClosed)
     ASSERT_TRUE(closeWindow(*items));
 }
 
-namespace {
-
-const char* const kFirstAdapter =
-    "<HostNetwork NetId=\"1\" WorkingType=\"3\" DHCP=\"false\" LocalIp=\"192.168.1.10\" "
-    "LocalSubnetMask=\"255.255.255.0\" Gateway=\"192.168.1.1\" PrimaryDNSIp=\"8.8.8.8\" SpareDNSIp=\"8.8.4.4\" "
-    "IPProtoVer=\"1\" />";
-
-} // namespace
 
 TEST_F(AppWindow, TheRepairDialogShowsItsPagesInsideItsWindow)
 {
-    emu::RecordSet records;
-    records["HardwareCapability"] = "<HardwareCapability WireNetworkNum=\"1\" />";
-    records["HostNetwork"] = std::string("<HostNetworkList>") + kFirstAdapter + "</HostNetworkList>";
-    camera.loadConfiguration(records, records);
-    searchThroughTheWindow();
-    const int row = rowOf("CAM-2");
-    ASSERT_GE(row, 0);
-    // The pen of an online device opens the repair dialog.
-    clickCell(row, 5);
-    wxview::DialogView* repair = windowOf(IDD_DIALOG_REPAIR);
-    ASSERT_NE(repair, nullptr);
+    wxview::DialogView* repair = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTheCamerasRepairDialog(repair));
     EXPECT_EQ(repair->GetParent(), view);
     EXPECT_EQ(std::string(repair->GetTitle().utf8_str()), translation(1, TK_Configure) + "  127.0.0.2");
 
@@ -826,4 +837,197 @@ TEST_F(AppWindow, TheDeviceListsKeysMoveTheSelectionAndTickNothing)
     onUi([&] { running = dialog->isCreated() && dialog->isWindowVisible(); });
     EXPECT_TRUE(running);
     screenshot(*view, "main-list-keys");
+}
+
+namespace {
+
+// A colour of the screenshot at a point.
+wxColour pixelAt(const wxImage& picture, const wxPoint& at)
+{
+    return wxColour(picture.GetRed(at.x, at.y), picture.GetGreen(at.x, at.y), picture.GetBlue(at.x, at.y));
+}
+
+// The pixels of an area that stand out from a fill colour (a drawing on it that an eye can see).
+int pixelsStandingOut(const wxImage& picture, const wxRect& area, const wxColour& fill)
+{
+    int count = 0;
+    for (int y = area.y; y <= area.GetBottom(); ++y)
+        for (int x = area.x; x <= area.GetRight(); ++x)
+        {
+            const wxColour c = pixelAt(picture, wxPoint(x, y));
+            const int difference = std::abs(c.Red() - fill.Red()) + std::abs(c.Green() - fill.Green()) +
+                                   std::abs(c.Blue() - fill.Blue());
+            count += difference > 90 ? 1 : 0;
+        }
+    return count;
+}
+
+wxImage pictureOf(wxWindow& window, const std::string& name)
+{
+    bool ok = false;
+    const std::string path = wxtest::saveAndCheckScreenshot(window, name, ok);
+    wxImage picture;
+    EXPECT_TRUE(ok && picture.LoadFile(path)) << name;
+    return picture;
+}
+
+} // namespace
+
+TEST_F(AppWindow, GroupBoxesAreWhiteInsideTheirFramesOnly)
+{
+    const wxImage picture = pictureOf(*view, "main-group-frames");
+    ASSERT_TRUE(picture.IsOk());
+    // Above the frame line of each group, right of its caption, lies the window's background,
+    // and so it does beside the force-import label, outside its group's frame; inside the frames
+    // the groups are white.
+    for (int group : {IDC_GROUP_MANUAL_ADD, IDC_GROUP_IMPORT_EXPORT})
+    {
+        const wxRect frame = view->widget(group)->GetRect();
+        EXPECT_NE(pixelAt(picture, wxPoint(frame.GetRight() - 4, frame.y + 1)), *wxWHITE) << group;
+        EXPECT_EQ(pixelAt(picture, wxPoint(frame.GetRight() - 6, frame.GetBottom() - 6)), *wxWHITE) << group;
+    }
+    const wxRect frame = view->widget(IDC_GROUP_IMPORT_EXPORT)->GetRect();
+    const wxRect label = view->widget(IDC_STATIC_FORCE_IMPORT)->GetRect();
+    ASSERT_GT(label.GetRight(), frame.GetRight() + 2) << "the label reaches past the frame";
+    EXPECT_NE(pixelAt(picture, wxPoint(frame.GetRight() + 2, label.y + label.height / 2)), *wxWHITE);
+}
+
+TEST_F(AppWindow, ThePenOfTheClickedRowShowsOnTheHighlightAndOffIt)
+{
+    searchThroughTheWindow();
+    wxview::DrawnList& list = deviceList();
+    const int row = rowOf("CAM-2");
+    ASSERT_GE(row, 0);
+    clickCell(row, 1);
+    ASSERT_TRUE(viewShows([&] { return list.highlighted(row) && imageShown(row, 5) == 3; }));
+    const wxColour highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    wxImage picture = pictureOf(list, "device-list-pen-highlighted");
+    EXPECT_GE(pixelsStandingOut(picture, list.imageRect(row, 5), highlight), 40);
+
+    // The list loses the focus: the row is drawn white again, its pen still the highlighted one.
+    onUi([&] { dialog->getDlgItem(IDC_EDIT_USERNAME)->setFocus(); });
+    ASSERT_TRUE(viewShows([&] { return !list.highlighted(row); }));
+    ASSERT_EQ(imageShown(row, 5), 3);
+    picture = pictureOf(list, "device-list-pen-unfocused");
+    EXPECT_GE(pixelsStandingOut(picture, list.imageRect(row, 5), *wxWHITE), 40);
+}
+
+TEST_F(AppWindow, TheAddDialogsTypeBoxLeavesTheUserNameFieldFree)
+{
+    clickWidget(*view, IDC_BTN_ADD_DEVICE);
+    wxview::DialogView* add = windowOf(IDD_DIALOG_ADD_DEVICE);
+    ASSERT_NE(add, nullptr);
+    const wxRect type = add->widget(IDC_ADD_COMBO_TYPE)->GetRect();
+    const wxRect user = add->widget(IDC_ADD_EDIT_USERNAME)->GetRect();
+    EXPECT_LT(type.GetBottom(), user.y) << "type box " << type.y << "+" << type.height << ", user name at " << user.y;
+    screenshot(*add, "add-device-fields");
+    ASSERT_TRUE(closeWindow(*add));
+    waitForModalEnd(IDD_DIALOG_ADD_DEVICE);
+}
+
+TEST_F(AppWindow, TheItemSelectionWindowComesToTheFrontAtEveryClick)
+{
+    clickWidget(*view, IDC_BTN_CONFIG_ITEMS);
+    wxview::DialogView* items = windowOf(IDD_DIALOG_CONFIG_SELECT);
+    ASSERT_NE(items, nullptr);
+    // Owned by the main window, as a window manager keeps it above that window.
+    EXPECT_EQ(wxtest::transientForOnDisplay(*items), wxtest::xWindowOf(*view));
+    ASSERT_TRUE(wxtest::pumpUntil([&] { return wxtest::stackedAbove(*items, *view); }));
+    // The main window comes up (as a click on it may bring it up); a second click on the button
+    // brings the selection window to the front again.
+    view->Raise();
+    ASSERT_TRUE(wxtest::pumpUntil([&] { return wxtest::stackedAbove(*view, *items); }));
+    clickWidget(*view, IDC_BTN_CONFIG_ITEMS);
+    EXPECT_TRUE(shows(*view, [&] { return wxtest::stackedAbove(*items, *view) && wxtest::viewableOnDisplay(*items); },
+                      5000));
+    ASSERT_TRUE(closeWindow(*items));
+}
+
+namespace {
+
+// The application with the real prompts of the windows: message boxes, choosers and pop-up
+// menus are the toolkit's own, answered by watchers on the display.
+class AppWindowRealPrompts : public AppWindow
+{
+protected:
+    AppWindowRealPrompts() { prompts = &realPrompts; }
+    void TearDown() override
+    {
+        AppWindow::TearDown();
+        realPrompts.shutDown();
+        thread.stop();
+    }
+
+    wxview::WxUiServices realPrompts;
+};
+
+} // namespace
+
+TEST_F(AppWindowRealPrompts, TheLanguageMenuOpensOnItsOwnNumbersAndSwitchesToChinese)
+{
+    // The menu's commands (32778, 32776) lie above what the toolkit takes for a menu item: an
+    // assertion of the toolkit fails the test.
+    wxtest::MenuWatcher watcher; // the second item: Chinese
+    const unsigned source = wxtest::watch(&wxtest::MenuWatcher::look, &watcher);
+    clickWidget(*view, IDC_BTN_SETTINGS);
+    const std::string chinese = translation(2, TK_StartSearch);
+    const bool switched = viewShows([&] { return label(IDC_BTN_START_SEARCH) == chinese; });
+    wxtest::stopWatching(source);
+    EXPECT_TRUE(watcher.answered);
+    ASSERT_TRUE(switched);
+    screenshot(*view, "main-chinese-by-the-menu");
+}
+
+TEST_F(AppWindowRealPrompts, TheRepairDialogStaysAboveTheMainWindowAfterEachConfirmBox)
+{
+    wxview::DialogView* repair = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTheCamerasRepairDialog(repair));
+    // Owned by the main window on the display, as a window manager keeps it above that window.
+    EXPECT_EQ(wxtest::transientForOnDisplay(*repair), wxtest::xWindowOf(*view));
+    ASSERT_TRUE(shows(*repair, [&] { return wxtest::stackedAbove(*repair, *view); }));
+
+    wxtest::BoxWatcher watcher;
+    watcher.responses = {wxtest::BoxWatcher::kCancel, wxtest::BoxWatcher::kCancel};
+    watcher.pictureName = "repair-confirm-box";
+    const unsigned source = wxtest::watch(&wxtest::BoxWatcher::look, &watcher);
+    auto* tree = dynamic_cast<wxTreeCtrl*>(repair->widget(IDC_TREE_REPAIR));
+    ASSERT_NE(tree, nullptr);
+    const struct
+    {
+        int page;
+        int button;
+        const char* screenshot;
+    } pages[] = {
+        {IDD_DIALOG_RESTART, IDC_RESTART_BTN, "repair-after-restart-box"},
+        {IDD_DIALOG_RESTORE, IDC_RESTORE_BTN, "repair-after-restore-box"},
+    };
+    wxTreeItemIdValue cookie;
+    wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie);
+    size_t asked = 0;
+    for (const auto& page : pages)
+    {
+        SCOPED_TRACE(page.screenshot);
+        item = tree->GetNextSibling(item);
+        tree->SelectItem(item);
+        wxview::DialogSurface* surface = repair->page(page.page);
+        ASSERT_NE(surface, nullptr);
+        ASSERT_TRUE(shows(*repair, [&] { return surface->IsShown(); }));
+        wxWindow* button = surface->widget(page.button);
+        ASSERT_NE(button, nullptr);
+        wxCommandEvent press(wxEVT_BUTTON, button->GetId());
+        press.SetEventObject(button);
+        button->ProcessWindowEvent(press);
+        ++asked;
+        ASSERT_TRUE(wxtest::pumpUntil([&] { return watcher.answered == asked; }, 20000));
+        // The box was the repair dialog's own, and the dialog is on top of the main window again.
+        ASSERT_EQ(watcher.owners.size(), asked);
+        EXPECT_EQ(watcher.owners.back(), static_cast<void*>(repair->GetHandle()));
+        EXPECT_TRUE(shows(*repair, [&] {
+            return wxtest::stackedAbove(*repair, *view) && wxtest::viewableOnDisplay(*repair);
+        }, 5000));
+        screenshot(*repair, page.screenshot);
+    }
+    wxtest::stopWatching(source);
+    ASSERT_TRUE(closeWindow(*repair));
+    waitForModalEnd(IDD_DIALOG_REPAIR);
 }

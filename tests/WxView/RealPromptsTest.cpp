@@ -10,6 +10,7 @@
 #include "WxView/WxUiServices.h"
 
 #include "WxView/DialogView.h"
+#include "WxView/ViewApp.h"
 #include "WxView/ViewHost.h"
 
 #include "UiModel/Dialog.h"
@@ -19,70 +20,25 @@
 
 #include <gtk/gtk.h>
 
+#include "Technic/DebugPrint.h"
 #include "Technic/TempDir.h"
 
+#include <wx/log.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-namespace {
-
-// Presses a button of every message box that comes up, one answer per box, in order.
-struct BoxWatcher
-{
-    std::vector<int> responses; // GTK responses to give
-    std::vector<std::string> texts;
-    std::vector<std::string> pictures;
-    size_t answered = 0;
-
-    static gboolean look(gpointer data)
-    {
-        auto* self = static_cast<BoxWatcher*>(data);
-        GList* windows = gtk_window_list_toplevels();
-        for (GList* it = windows; it; it = it->next)
-        {
-            GtkWidget* widget = GTK_WIDGET(it->data);
-            if (!GTK_IS_MESSAGE_DIALOG(widget) || !gtk_widget_get_mapped(widget) ||
-                self->answered >= self->responses.size())
-                continue;
-            gchar* text = nullptr;
-            g_object_get(widget, "text", &text, nullptr);
-            self->texts.push_back(text ? text : "");
-            g_free(text);
-            self->pictures.push_back(save(widget, "message-box-" + std::to_string(self->answered + 1)));
-            gtk_dialog_response(GTK_DIALOG(widget), self->responses[self->answered++]);
-        }
-        g_list_free(windows);
-        return G_SOURCE_CONTINUE;
-    }
-
-    // The box's picture in the screenshot folder; the path, empty when it could not be taken.
-    static std::string save(GtkWidget* widget, const std::string& name)
-    {
-        GdkWindow* window = gtk_widget_get_window(widget);
-        if (!window)
-            return "";
-        GdkPixbuf* picture =
-            gdk_pixbuf_get_from_window(window, 0, 0, gdk_window_get_width(window), gdk_window_get_height(window));
-        if (!picture)
-            return "";
-        const std::string path = wxtest::screenshotDir() + "/" + name + ".png";
-        const bool saved = gdk_pixbuf_save(picture, path.c_str(), "png", nullptr, nullptr);
-        g_object_unref(picture);
-        return saved ? path : "";
-    }
-};
-
-} // namespace
 
 TEST(RealPrompts, AMessageBoxShowsTheModelsTextAndTheUsersAnswerComesBack)
 {
     WXTEST_REQUIRE_DISPLAY();
-    BoxWatcher watcher;
+    wxtest::BoxWatcher watcher;
     watcher.responses = {GTK_RESPONSE_OK, GTK_RESPONSE_CANCEL, GTK_RESPONSE_OK};
-    const guint source = g_timeout_add(50, &BoxWatcher::look, &watcher);
+    const guint source = g_timeout_add(50, &wxtest::BoxWatcher::look, &watcher);
 
     wxview::WxUiServices services;
     std::vector<int> answers;
@@ -152,7 +108,7 @@ struct ChooserWatcher
                     continue;
                 }
             }
-            self->picture = BoxWatcher::save(widget, self->pictureName);
+            self->picture = wxtest::BoxWatcher::save(widget, self->pictureName);
             gtk_dialog_response(GTK_DIALOG(widget), self->response);
             self->answered = true;
         }
@@ -267,36 +223,6 @@ public:
     std::atomic<int> chosen{-1};
 };
 
-// Chooses the second item of the first menu that comes up and notes where it came up.
-struct MenuWatcher
-{
-    wxPoint origin{-1, -1};
-    bool answered = false;
-
-    static gboolean look(gpointer data)
-    {
-        auto* self = static_cast<MenuWatcher*>(data);
-        GList* windows = gtk_window_list_toplevels();
-        for (GList* it = windows; it && !self->answered; it = it->next)
-        {
-            GtkWidget* child = gtk_bin_get_child(GTK_BIN(it->data));
-            if (!child || !GTK_IS_MENU(child) || !gtk_widget_get_mapped(child))
-                continue;
-            int x = 0;
-            int y = 0;
-            gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(it->data)), &x, &y);
-            self->origin = wxPoint(x, y);
-            GList* items = gtk_container_get_children(GTK_CONTAINER(child));
-            if (g_list_length(items) >= 2)
-                gtk_menu_shell_activate_item(GTK_MENU_SHELL(child), GTK_WIDGET(g_list_nth_data(items, 1)), TRUE);
-            g_list_free(items);
-            self->answered = true;
-        }
-        g_list_free(windows);
-        return G_SOURCE_CONTINUE;
-    }
-};
-
 } // namespace
 
 TEST(RealPrompts, APopupMenuOpensAtTheButtonOnTheScreenAndItsChoiceComesBack)
@@ -337,8 +263,8 @@ TEST(RealPrompts, APopupMenuOpensAtTheButtonOnTheScreenAndItsChoiceComesBack)
         ASSERT_TRUE(wxtest::pumpUntil([&] { return view->IsShownOnScreen(); }));
         wxtest::pumpFor(200);
 
-        MenuWatcher watcher;
-        const guint source = g_timeout_add(50, &MenuWatcher::look, &watcher);
+        wxtest::MenuWatcher watcher;
+        const guint source = g_timeout_add(50, &wxtest::MenuWatcher::look, &watcher);
         view->forward([](ui::Dialog& d) { ui::input::click(d, kMenuButton); });
         int chosen = -1;
         // The model's thread waits for the menu meanwhile: the answer is read without it.
@@ -356,4 +282,44 @@ TEST(RealPrompts, APopupMenuOpensAtTheButtonOnTheScreenAndItsChoiceComesBack)
     }
     services.shutDown();
     model.stop();
+}
+
+namespace {
+
+std::vector<std::string>& heldBack()
+{
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+} // namespace
+
+TEST(ProgramToolkit, AnAssertionIsOneLineAndTheToolkitsNotesGoToTheLevelledDebugPrint)
+{
+    WXTEST_REQUIRE_DISPLAY();
+    // The program's own handling of the toolkit, in place of the tests' (which fail on these).
+    wxview::quietToolkit();
+    heldBack().clear();
+    const DebugPrintObserver previous = setDebugPrintObserver([](int level, const char* text) {
+        heldBack().push_back(std::to_string(level) + " " + text);
+    });
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    wxLogDebug("window wxPanel lost focus even though it didn't have it");
+    g_log("Gtk", G_LOG_LEVEL_WARNING, "for_size smaller than min-size (12 < 14)");
+    wxFAIL_MSG("an item number out of range"); // a box would wait here for a click
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    setDebugPrintObserver(previous);
+    wxtest::failOnToolkitComplaints();
+
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("an item number out of range"), std::string::npos) << err;
+    const std::vector<std::string>& lines = heldBack();
+    auto held = [&](const std::string& part) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(held("lost focus"));
+    EXPECT_TRUE(held("1 Gtk: for_size smaller than min-size"));
 }

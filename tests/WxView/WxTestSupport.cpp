@@ -1,6 +1,7 @@
 #include "WxView/WxTestSupport.h"
 
 #include "WxView/Screenshot.h"
+#include "WxView/ViewApp.h"
 #include "WxView/VirtualDisplay.h"
 
 #include <wx/app.h>
@@ -9,8 +10,11 @@
 #include <wx/log.h>
 #include <wx/window.h>
 
+#include <gtest/gtest.h>
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <cerrno>
 #include <chrono>
@@ -18,6 +22,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 
 // The toolkit's libraries keep caches (fonts, themes, type registries) for the life of the
 // process and free them never; the leak checker is told to leave those alone.
@@ -80,6 +85,7 @@ bool windowsAvailable(std::string& whyNot)
                                  DisplayString(display), std::strerror(errno));
                     std::_Exit(1);
                 });
+                failOnToolkitComplaints();
                 // Screenshots show the controls' final look, not a tick half way in.
                 g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, nullptr);
                 wxEventLoopBase::SetActive(new wxGUIEventLoop);
@@ -91,6 +97,81 @@ bool windowsAvailable(std::string& whyNot)
     }
     whyNot = reason;
     return up;
+}
+
+namespace {
+
+void failOnAssertion(const wxString& file, int line, const wxString& function, const wxString& condition,
+                     const wxString& message)
+{
+    ADD_FAILURE() << "toolkit assertion at " << file.utf8_str() << ":" << line << " in " << function.utf8_str()
+                  << ": " << condition.utf8_str() << " " << message.utf8_str();
+}
+
+bool failOnSerious(const char* domain, bool serious, const char* message)
+{
+    if (!serious)
+        return false;
+    std::fprintf(stderr, "%s-WARNING or CRITICAL: %s\n", domain, message);
+    ADD_FAILURE() << domain << " warning or critical message: " << message;
+    return true;
+}
+
+Display* display()
+{
+    return GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+}
+
+} // namespace
+
+void failOnToolkitComplaints()
+{
+    wxSetAssertHandler(&failOnAssertion);
+    wxview::routeToolkitMessages(&failOnSerious);
+}
+
+std::vector<unsigned long> stackingOrder()
+{
+    std::vector<unsigned long> order;
+    Display* x = display();
+    XSync(x, False);
+    ::Window root = 0;
+    ::Window parent = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count) && children)
+    {
+        order.assign(children, children + count);
+        XFree(children);
+    }
+    return order;
+}
+
+unsigned long xWindowOf(wxWindow& window)
+{
+    GdkWindow* shown = gtk_widget_get_window(static_cast<GtkWidget*>(window.GetHandle()));
+    return shown ? GDK_WINDOW_XID(shown) : 0;
+}
+
+bool viewableOnDisplay(wxWindow& window)
+{
+    XWindowAttributes attributes;
+    return xWindowOf(window) && XGetWindowAttributes(display(), xWindowOf(window), &attributes) &&
+           attributes.map_state == IsViewable;
+}
+
+unsigned long transientForOnDisplay(wxWindow& window)
+{
+    ::Window owner = 0;
+    return xWindowOf(window) && XGetTransientForHint(display(), xWindowOf(window), &owner) ? owner : 0;
+}
+
+bool stackedAbove(wxWindow& upper, wxWindow& lower)
+{
+    const std::vector<unsigned long> order = stackingOrder();
+    const auto high = std::find(order.begin(), order.end(), xWindowOf(upper));
+    const auto low = std::find(order.begin(), order.end(), xWindowOf(lower));
+    return high != order.end() && low != order.end() && high > low;
 }
 
 bool pumpUntil(const std::function<bool()>& done, int timeoutMs)
@@ -136,6 +217,78 @@ std::string saveAndCheckScreenshot(wxWindow& window, const std::string& name, bo
         ok = saved && wxview::isPictureOfSizeAndNotBlank(path, size.x, size.y);
     }
     return saved ? path : "";
+}
+
+} // namespace wxtest
+
+namespace wxtest {
+
+int BoxWatcher::look(void* data)
+{
+    auto* self = static_cast<BoxWatcher*>(data);
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* it = windows; it; it = it->next)
+    {
+        GtkWidget* widget = GTK_WIDGET(it->data);
+        if (!GTK_IS_MESSAGE_DIALOG(widget) || !gtk_widget_get_mapped(widget) || self->answered >= self->responses.size())
+            continue;
+        gchar* text = nullptr;
+        g_object_get(widget, "text", &text, nullptr);
+        self->texts.push_back(text ? text : "");
+        g_free(text);
+        self->owners.push_back(gtk_window_get_transient_for(GTK_WINDOW(widget)));
+        self->pictures.push_back(save(widget, self->pictureName + "-" + std::to_string(self->answered + 1)));
+        gtk_dialog_response(GTK_DIALOG(widget), self->responses[self->answered++]);
+    }
+    g_list_free(windows);
+    return G_SOURCE_CONTINUE;
+}
+
+std::string BoxWatcher::save(void* widget, const std::string& name)
+{
+    GdkWindow* window = gtk_widget_get_window(static_cast<GtkWidget*>(widget));
+    if (!window)
+        return "";
+    GdkPixbuf* picture = gdk_pixbuf_get_from_window(window, 0, 0, gdk_window_get_width(window), gdk_window_get_height(window));
+    if (!picture)
+        return "";
+    const std::string path = screenshotDir() + "/" + name + ".png";
+    const bool saved = gdk_pixbuf_save(picture, path.c_str(), "png", nullptr, nullptr);
+    g_object_unref(picture);
+    return saved ? path : "";
+}
+
+int MenuWatcher::look(void* data)
+{
+    auto* self = static_cast<MenuWatcher*>(data);
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* it = windows; it && !self->answered; it = it->next)
+    {
+        GtkWidget* child = gtk_bin_get_child(GTK_BIN(it->data));
+        if (!child || !GTK_IS_MENU(child) || !gtk_widget_get_mapped(child))
+            continue;
+        int x = 0;
+        int y = 0;
+        gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(it->data)), &x, &y);
+        self->origin = wxPoint(x, y);
+        GList* items = gtk_container_get_children(GTK_CONTAINER(child));
+        if (g_list_length(items) >= 2)
+            gtk_menu_shell_activate_item(GTK_MENU_SHELL(child), GTK_WIDGET(g_list_nth_data(items, 1)), TRUE);
+        g_list_free(items);
+        self->answered = true;
+    }
+    g_list_free(windows);
+    return G_SOURCE_CONTINUE;
+}
+
+unsigned watch(int (*look)(void*), void* watcher)
+{
+    return g_timeout_add(50, look, watcher);
+}
+
+void stopWatching(unsigned source)
+{
+    g_source_remove(source);
 }
 
 } // namespace wxtest

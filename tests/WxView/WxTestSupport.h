@@ -2,8 +2,11 @@
 // What the window tests share: a private virtual display and wx started on it once per test
 // process, running wx's events for a while, and screenshots checked for size and content.
 
+#include <wx/gdicmn.h>
+
 #include <functional>
 #include <string>
+#include <vector>
 
 class wxWindow;
 
@@ -20,6 +23,56 @@ void pumpFor(int ms);
 std::string screenshotDir();
 // Saves the window as <screenshot folder>/<name>.png; the path, empty when that failed.
 std::string saveAndCheckScreenshot(wxWindow& window, const std::string& name, bool& sizeAndContentOk);
+
+// The top-level windows of the display, from the bottom of the stack to the top, as the X
+// server stacks them (no window manager runs on the test's display: the top-level windows are
+// the root window's children).
+std::vector<unsigned long> stackingOrder();
+// The X window of a top-level window shown by the toolkit.
+unsigned long xWindowOf(wxWindow& window);
+// Whether the window is mapped and viewable on the display.
+bool viewableOnDisplay(wxWindow& window);
+// The window the X server holds as the owner of `window` (WM_TRANSIENT_FOR), 0 for none.
+unsigned long transientForOnDisplay(wxWindow& window);
+// Whether `upper` lies above `lower` in the display's stack (both shown).
+bool stackedAbove(wxWindow& upper, wxWindow& lower);
+
+// The toolkit's assertions and GTK's warnings and critical messages fail the running test
+// (they are the program's faults); installed with the display, and again by a test that has
+// replaced them.
+void failOnToolkitComplaints();
+
+// Presses a button of every message box that comes up, one answer per box, in order, and keeps
+// its text, its picture and the window that owned it.
+struct BoxWatcher
+{
+    static const int kOk = -5;     // the toolkit's answers: OK
+    static const int kCancel = -6; // and Cancel
+    std::vector<int> responses;    // the answers to give
+    std::string pictureName = "message-box";
+    std::vector<std::string> texts;
+    std::vector<std::string> pictures;
+    std::vector<void*> owners; // the toolkit window each box was owned by ("transient for")
+    size_t answered = 0;
+
+    static int look(void* data);
+    // The toolkit window's picture in the screenshot folder; the path, empty when it could not
+    // be taken.
+    static std::string save(void* widget, const std::string& name);
+};
+
+// Chooses the second item of the first menu that comes up and notes where it came up.
+struct MenuWatcher
+{
+    wxPoint origin{-1, -1};
+    bool answered = false;
+
+    static int look(void* data);
+};
+
+// Runs a watcher's look every 50 ms on the toolkit's loop until stopWatching.
+unsigned watch(int (*look)(void*), void* watcher);
+void stopWatching(unsigned source);
 
 } // namespace wxtest
 

@@ -153,11 +153,13 @@ protected:
     void writeSettings(const std::string& attribute) { TempDir::write(settingsPath(), settingsText(attribute)); }
     void removeSettings() { ::remove(settingsPath().c_str()); }
 
-    // Starts the application and waits until its main dialog runs.
-    void startApp()
+    // Starts the application and waits until its main dialog runs; its prompts go to the
+    // scripted services unless others are given (the real ones of the window tests).
+    void startApp(ui::IUiServices* prompts = nullptr)
     {
         setExecutableFolderOverride(folder.path());
-        thread.start([this] { return new ui::UiApplication(services); },
+        ui::IUiServices& answering = prompts ? *prompts : services;
+        thread.start([&answering] { return new ui::UiApplication(answering); },
                      [](ui::UiApplication& app) {
                          CQuillfenAPPApp application;
                          application.InitInstance(app);
