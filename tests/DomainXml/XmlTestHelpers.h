@@ -33,16 +33,27 @@ inline NodePtr parse(const std::string& text)
 
 // The mappers' lines while it lives: it collects what they hand to the levelled debug
 // print, and takes standard output, which must stay empty (the lines are held back there).
+// One made while another lives shares the outer one's collection: it answers the lines
+// given since it was made, and the outer one still answers them all.
 class MapperLines {
 public:
     MapperLines()
     {
+        if (depth()++ > 0) {
+            m_start = collected().size();
+            m_capturing = false;
+            return;
+        }
         collected().clear();
         m_previous = setDebugPrintObserver(&collect);
         testing::internal::CaptureStdout();
+        m_outermost = true;
     }
     ~MapperLines()
     {
+        --depth();
+        if (!m_outermost)
+            return;
         if (m_capturing)
             testing::internal::GetCapturedStdout();
         setDebugPrintObserver(m_previous);
@@ -57,7 +68,7 @@ public:
             m_capturing = false;
             EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
         }
-        return collected();
+        return collected().substr(m_start);
     }
 
 private:
@@ -65,6 +76,11 @@ private:
     {
         static std::string lines;
         return lines;
+    }
+    static int& depth()
+    {
+        static int live = 0;
+        return live;
     }
     static void collect(int level, const char* text)
     {
@@ -74,6 +90,8 @@ private:
 
     DebugPrintObserver m_previous = nullptr;
     bool m_capturing = true;
+    bool m_outermost = false;
+    std::size_t m_start = 0;
 };
 
 } // namespace xml_test
