@@ -1,13 +1,12 @@
 #include "DomainXml/Media/AudioAbilityAVAbilityXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
 #include "XmlTestHelpers.h"
 
-using namespace form_checks;
+using namespace mapper_kit;
 using xml_test::node;
 using xml_test::parse;
 
@@ -34,14 +33,14 @@ TEST(AudioAbilityAVAbilityXmlTest, MissingDoubleAudioFlagIsReported)
     config.setChannelId(4);
     config.setDoubleAudioFlag(true);
     xml_test::MapperLines capturedLines1;
-    EXPECT_TRUE((readText<AudioInterphoneConfigureXml>("<A SupportFlag=\"true\"/>", config)));
+    EXPECT_TRUE((read<AudioInterphoneConfigureXml>("<A SupportFlag=\"true\"/>", config)));
     EXPECT_EQ(capturedLines1.take(), "getProperty get bDoubleAudioFlag failed \n");
     EXPECT_TRUE(config.getSupportFlag());
     EXPECT_EQ(config.getChannelId(), 0);
     EXPECT_FALSE(config.getDoubleAudioFlag());
 
     xml_test::MapperLines capturedLines2;
-    EXPECT_TRUE((readText<AudioInterphoneConfigureXml>("<A DoubleAudioFlag=\"true\"/>", config)));
+    EXPECT_TRUE((read<AudioInterphoneConfigureXml>("<A DoubleAudioFlag=\"true\"/>", config)));
     EXPECT_EQ(capturedLines2.take(), "");
     EXPECT_TRUE(config.getDoubleAudioFlag());
 }
@@ -49,10 +48,10 @@ TEST(AudioAbilityAVAbilityXmlTest, MissingDoubleAudioFlagIsReported)
 TEST(AudioAbilityAVAbilityXmlTest, TypeListsAreReplacedByWhatTheElementHolds)
 {
     AudioInTypeAbility in;
-    ASSERT_TRUE((readText<AudioInTypeAbilityXml>(
+    ASSERT_TRUE((read<AudioInTypeAbilityXml>(
         "<A SupportFlag=\"true\"><AudioInTypeList><AudioInType AudioInTypeId=\"1\"/></AudioInTypeList></A>", in)));
     ASSERT_EQ(in.getAudioInTypeList().size(), 1u);
-    ASSERT_TRUE((readText<AudioInTypeAbilityXml>("<A SupportFlag=\"true\"/>", in)));
+    ASSERT_TRUE((read<AudioInTypeAbilityXml>("<A SupportFlag=\"true\"/>", in)));
     EXPECT_TRUE(in.getSupportFlag());
     EXPECT_TRUE(in.getAudioInTypeList().empty());
 
@@ -87,11 +86,11 @@ TEST(AudioAbilityAVAbilityXmlTest, ProcessListForm)
 
 TEST(AudioAbilityAVAbilityXmlTest, NestedOnly)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectNestedOnly<AudioProcessParamXml>();
-    registration_checks::expectNestedOnly<AudioInTypeAbilityXml>();
-    registration_checks::expectNestedOnly<AudioOutTypeAbilityXml>();
-    registration_checks::expectNestedOnly<AudioInterphoneConfigureXml>();
-    registration_checks::expectNestedOnly<AudioEncodeTypeParamXml>();
-    registration_checks::expectNestedOnly<AudioDecodeTypeParamXml>();
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectNestedOnly<AudioProcessParamXml>();
+    mapper_kit::expectNestedOnly<AudioInTypeAbilityXml>();
+    mapper_kit::expectNestedOnly<AudioOutTypeAbilityXml>();
+    mapper_kit::expectNestedOnly<AudioInterphoneConfigureXml>();
+    mapper_kit::expectNestedOnly<AudioEncodeTypeParamXml>();
+    mapper_kit::expectNestedOnly<AudioDecodeTypeParamXml>();
 }

@@ -1,13 +1,12 @@
 #include "DomainXml/Media/AudioProcessingXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
 #include "XmlTestHelpers.h"
 
-using namespace form_checks;
+using namespace mapper_kit;
 using xml_test::node;
 using xml_test::parse;
 
@@ -24,7 +23,7 @@ TEST(AudioProcessingXmlTest, ElementForms)
 TEST(AudioProcessingXmlTest, ProcessListIsReplacedByWhatTheElementHolds)
 {
     AudioProcessInfo info;
-    ASSERT_TRUE((readText<AudioProcessInfoXml>("<AudioProcessInfo ModuleId=\"3\" EnableFlag=\"TRUE\">"
+    ASSERT_TRUE((read<AudioProcessInfoXml>("<AudioProcessInfo ModuleId=\"3\" EnableFlag=\"TRUE\">"
                                                "<ProcessParamList><AudioProcessParam ProcessType=\"1\" Enable=\"true\"/>"
                                                "<Other ProcessType=\"2\"/></ProcessParamList>"
                                                "<ProcessParamList><AudioProcessParam ProcessType=\"9\"/></ProcessParamList>"
@@ -46,7 +45,7 @@ TEST(AudioProcessingXmlTest, ProcessListIsReplacedByWhatTheElementHolds)
               "</AudioProcessInfo>\n");
 
     // Without the list element the list ends empty; the read still succeeds.
-    ASSERT_TRUE((readText<AudioProcessInfoXml>("<AudioProcessInfo ModuleId=\"3\"/>", info)));
+    ASSERT_TRUE((read<AudioProcessInfoXml>("<AudioProcessInfo ModuleId=\"3\"/>", info)));
     EXPECT_TRUE(info.getProcessParamList().empty());
     EXPECT_FALSE(info.getEnableFlag());
 }
@@ -98,7 +97,7 @@ TEST(AudioProcessingXmlTest, ListOfAbilitiesFailsWholeOnOneMissingFlag)
 
 TEST(AudioProcessingXmlTest, Registration)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectRegistered<AudioProcessInfoXml>("AudioProcessInfo");
-    registration_checks::expectRegistered<AudioProcessAbilityXml>("AudioProcessAbility");
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectRegistered<AudioProcessInfoXml>("AudioProcessInfo");
+    mapper_kit::expectRegistered<AudioProcessAbilityXml>("AudioProcessAbility");
 }

@@ -1,11 +1,10 @@
 #include "DomainXml/Media/StreamXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace form_checks;
+using namespace mapper_kit;
 using xml_test::node;
 using xml_test::parse;
 
@@ -45,29 +44,29 @@ TEST(StreamXmlTest, ItemText)
                         "\t<AVStreamParam ChannelId=\"0\" StreamId=\"3\" " + (kDefaultStreamAttributes + 27) +
                         "</AVStreamParam>\n");
 
-    std::vector<AVStreamParam> read;
-    ASSERT_TRUE(AVStreamParamXml().parseDomainXmlNode(parse("<Any><S StreamId=\"2\"/><T StreamId=\"1\"/></Any>"), read));
-    ASSERT_EQ(read.size(), 2u);
-    EXPECT_EQ(read[0].getStreamId(), 2);
-    EXPECT_EQ(read[0].getStreamName(), "");
-    EXPECT_EQ(read[0].getFrameRate(), 0);
-    read.clear();
-    EXPECT_TRUE(AVStreamParamXml().parseDomainXmlNode(node("Any"), read));
-    EXPECT_TRUE(read.empty());
+    std::vector<AVStreamParam> readBack;
+    ASSERT_TRUE(AVStreamParamXml().parseDomainXmlNode(parse("<Any><S StreamId=\"2\"/><T StreamId=\"1\"/></Any>"), readBack));
+    ASSERT_EQ(readBack.size(), 2u);
+    EXPECT_EQ(readBack[0].getStreamId(), 2);
+    EXPECT_EQ(readBack[0].getStreamName(), "");
+    EXPECT_EQ(readBack[0].getFrameRate(), 0);
+    readBack.clear();
+    EXPECT_TRUE(AVStreamParamXml().parseDomainXmlNode(node("Any"), readBack));
+    EXPECT_TRUE(readBack.empty());
 }
 
 TEST(StreamXmlTest, DeviceStreamListIsReplaced)
 {
     DeviceAVStreamParam device;
-    ASSERT_TRUE((readText<DeviceAVStreamParamXml>(
+    ASSERT_TRUE((read<DeviceAVStreamParamXml>(
         "<D DeviceId=\"cam\"><AVStreamParamList><AVStreamParam StreamId=\"1\"/></AVStreamParamList></D>", device)));
     ASSERT_EQ(device.getAVStreamParamList().size(), 1u);
-    ASSERT_TRUE((readText<DeviceAVStreamParamXml>("<D DeviceId=\"cam\"/>", device)));
+    ASSERT_TRUE((read<DeviceAVStreamParamXml>("<D DeviceId=\"cam\"/>", device)));
     EXPECT_EQ(device.getDeviceId(), "cam");
     EXPECT_TRUE(device.getAVStreamParamList().empty());
 
     AVStreamMulticastAddr address;
-    ASSERT_TRUE((readText<AVStreamMulticastAddrXml>("<A MulticastPort=\"70000\"/>", address)));
+    ASSERT_TRUE((read<AVStreamMulticastAddrXml>("<A MulticastPort=\"70000\"/>", address)));
     EXPECT_EQ(address.getMulticastPort(), 70000);  // a full 32-bit port here
 
     DomainVectorContainer<AVStreamParam> list;
@@ -85,9 +84,9 @@ TEST(StreamXmlTest, DeviceStreamListIsReplaced)
 
 TEST(StreamXmlTest, Registration)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectRegistered<AVStreamParamXml>("AVStreamParam");
-    registration_checks::expectRegistered<AVStreamMulticastAddrXml>("AVStreamMulticastAddr");
-    registration_checks::expectRegistered<DeviceAVStreamParamXml>("DeviceAVStreamParam");
-    registration_checks::expectRegistered<BitrateTypeXml>("BitrateType");
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectRegistered<AVStreamParamXml>("AVStreamParam");
+    mapper_kit::expectRegistered<AVStreamMulticastAddrXml>("AVStreamMulticastAddr");
+    mapper_kit::expectRegistered<DeviceAVStreamParamXml>("DeviceAVStreamParam");
+    mapper_kit::expectRegistered<BitrateTypeXml>("BitrateType");
 }
