@@ -3,29 +3,29 @@
 #include "Domain/Commands/AlarmBodies.h"
 #include "DomainXml/Recorder/IdentifierXml.h"
 #include "DomainXml/Records/AlarmParamsXml.h"
-#include "DomainXml/RecorderDisplayChecks.h"
+#include "DomainXml/MapperTestKit.h"
 #include "MapperRoundTrip.h"
 
 #include <gtest/gtest.h>
 
-using namespace rd_checks;
+using namespace mapper_kit;
 
 TEST(IdentifierXmlTest, NumbersPrintUnderTheirAttribute)
 {
     StreamId stream;
     stream.setId(-1);
-    EXPECT_EQ(writtenBy<StreamIdXml>(stream, "StreamId"), "<StreamId Id=\"-1\" />\n");
+    EXPECT_EQ(written<StreamIdXml>(stream, "StreamId"), "<StreamId Id=\"-1\" />\n");
     DiskId disk;
     disk.setId(3);
-    EXPECT_EQ(writtenBy<DiskIdXml>(disk, "DiskId"), "<DiskId Id=\"3\" />\n");
+    EXPECT_EQ(written<DiskIdXml>(disk, "DiskId"), "<DiskId Id=\"3\" />\n");
     MonitorID monitor;
     monitor.setMonitorID(2);
-    EXPECT_EQ(writtenBy<MonitorIDXml>(monitor, "MonitorID"), "<MonitorID MonitorID=\"2\" />\n");
-    EXPECT_EQ(writtenBy<GroupIdXml>(GroupId(), "GroupId"), "<GroupId Id=\"0\" />\n");
-    EXPECT_EQ(writtenBy<BeginIndexXml>(BeginIndex(), "BeginIndex"), "<BeginIndex Id=\"0\" />\n");
-    EXPECT_EQ(writtenBy<EndIndexXml>(EndIndex(), "EndIndex"), "<EndIndex Id=\"0\" />\n");
-    EXPECT_EQ(writtenBy<StartIndexXml>(StartIndex(), "StartIndex"), "<StartIndex Id=\"0\" />\n");
-    EXPECT_EQ(writtenBy<AlarmOutIdXml>(AlarmOutId(), "AlarmOutId"), "<AlarmOutId Id=\"0\" />\n");
+    EXPECT_EQ(written<MonitorIDXml>(monitor, "MonitorID"), "<MonitorID MonitorID=\"2\" />\n");
+    EXPECT_EQ(written<GroupIdXml>(GroupId(), "GroupId"), "<GroupId Id=\"0\" />\n");
+    EXPECT_EQ(written<BeginIndexXml>(BeginIndex(), "BeginIndex"), "<BeginIndex Id=\"0\" />\n");
+    EXPECT_EQ(written<EndIndexXml>(EndIndex(), "EndIndex"), "<EndIndex Id=\"0\" />\n");
+    EXPECT_EQ(written<StartIndexXml>(StartIndex(), "StartIndex"), "<StartIndex Id=\"0\" />\n");
+    EXPECT_EQ(written<AlarmOutIdXml>(AlarmOutId(), "AlarmOutId"), "<AlarmOutId Id=\"0\" />\n");
 }
 
 TEST(IdentifierXmlTest, OnlyTheGroupReportsAMissingNumber)
@@ -44,7 +44,7 @@ TEST(IdentifierXmlTest, OnlyTheGroupReportsAMissingNumber)
         GroupId group;
         group.setId(7);
         xml_test::MapperLines lines;
-        ASSERT_TRUE(readBy<GroupIdXml>(c.text, group));
+        ASSERT_TRUE(read<GroupIdXml>(c.text, group));
         EXPECT_EQ(group.getId(), c.expected) << c.text;
         EXPECT_EQ(lines.take(), c.line) << c.text;
     }
@@ -52,11 +52,11 @@ TEST(IdentifierXmlTest, OnlyTheGroupReportsAMissingNumber)
     xml_test::MapperLines lines;
     StreamId stream;
     stream.setId(4);
-    ASSERT_TRUE(readBy<StreamIdXml>("<StreamId />", stream));
+    ASSERT_TRUE(read<StreamIdXml>("<StreamId />", stream));
     EXPECT_EQ(stream.getId(), 0);
     MonitorID monitor;
     monitor.setMonitorID(4);
-    ASSERT_TRUE(readBy<MonitorIDXml>("<MonitorID Id=\"2\" />", monitor));
+    ASSERT_TRUE(read<MonitorIDXml>("<MonitorID Id=\"2\" />", monitor));
     EXPECT_EQ(monitor.getMonitorID(), 0);
     EXPECT_EQ(lines.take(), "");
 }
