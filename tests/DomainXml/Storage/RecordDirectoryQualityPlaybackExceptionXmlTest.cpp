@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-using namespace mapper_test;
+using namespace mapper_kit;
 using storage_test::zeroRecordDirInfo;
 
 TEST(RecordDirectoryQualityPlaybackExceptionXmlTest, DefaultElements)

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace mapper_test;
+using namespace mapper_kit;
 
 TEST(RecordTimeStateStreamControlXmlTest, DefaultElements)
 {
@@ -50,13 +50,13 @@ TEST(RecordTimeStateStreamControlXmlTest, StreamControlAndResponseChildren)
     control.setPlayExceptionList({PlayException()});
     for (const char* text : {"<C />", "<C><PlayExceptionList /></C>"})
         EXPECT_TRUE(readFrom<RecordStreamCtrlInfoXml>(text, control).getPlayExceptionList().empty()) << text;
-    const RecordStreamCtrlInfo read = readFrom<RecordStreamCtrlInfoXml>(
+    const RecordStreamCtrlInfo readBack = readFrom<RecordStreamCtrlInfoXml>(
         "<C Paramer1=\"4\" Paramer2=\"-5\"><PlayExceptionList><X ConsumerId=\"1\" ErrorNO=\"2\" />"
         "</PlayExceptionList></C>");
-    EXPECT_EQ(read.getParamer1(), 4);
-    EXPECT_EQ(read.getParamer2(), -5);
-    ASSERT_EQ(read.getPlayExceptionList().size(), 1u);
-    EXPECT_EQ(read.getPlayExceptionList()[0].getErrorNO(), 2);
+    EXPECT_EQ(readBack.getParamer1(), 4);
+    EXPECT_EQ(readBack.getParamer2(), -5);
+    ASSERT_EQ(readBack.getPlayExceptionList().size(), 1u);
+    EXPECT_EQ(readBack.getPlayExceptionList()[0].getErrorNO(), 2);
 
     RecordStreamResponseInfo response;
     InetAddr addr;
