@@ -1,6 +1,7 @@
 #pragma once
 // The kit of the mapper tests: one set of words for what every mapper family's test does.
 //
+//   Elements node(tag), parse(text), print(node); MapperLines collects the mappers' lines
 //   Writing  written<M>(record, tag)       M's element writer on an element `tag`, printed
 //            writtenList<M>(records, tag)  M's list writer, printed
 //            writtenAny<M>(record, tag)    M's virtual writer, as the codec calls it
@@ -34,7 +35,7 @@
 #include "DomainXml/DomainRegistrar.h"
 #include "DomainXml/DomainXmlNode.h"
 #include "DomainXml/IDomainXml.h"
-#include "XmlTestHelpers.h"
+#include "Technic/DebugPrint.h"
 
 #include <gtest/gtest.h>
 
@@ -45,11 +46,92 @@
 
 namespace mapper_kit {
 
-using xml_test::MapperLines;
-using xml_test::NodePtr;
-using xml_test::node;
-using xml_test::parse;
-using xml_test::print;
+// ---- Elements ------------------------------------------------------------------------
+
+// An element handle; a new element, a printed element, the element of a text.
+using NodePtr = SafePointer<DomainXmlNode>;
+
+inline NodePtr node(const char* name)
+{
+    return NodePtr(new DomainXmlNode(name));
+}
+
+inline std::string print(const NodePtr& n)
+{
+    std::string text;
+    EXPECT_TRUE(DomainXmlNode::toXmlString(n, text));
+    return text;
+}
+
+inline NodePtr parse(const std::string& text)
+{
+    NodePtr n;
+    EXPECT_TRUE(DomainXmlNode::fromXmlString(text, n)) << text;
+    return n;
+}
+
+// The mappers' lines while it lives: it collects what they hand to the levelled debug
+// print, and takes standard output, which must stay empty (the lines are held back there).
+// One made while another lives shares the outer one's collection: it answers the lines
+// given since it was made, and the outer one still answers them all.
+class MapperLines {
+public:
+    MapperLines()
+    {
+        if (depth()++ > 0) {
+            m_start = collected().size();
+            m_capturing = false;
+            return;
+        }
+        collected().clear();
+        m_previous = setDebugPrintObserver(&collect);
+        testing::internal::CaptureStdout();
+        m_outermost = true;
+    }
+    ~MapperLines()
+    {
+        --depth();
+        if (!m_outermost)
+            return;
+        if (m_capturing)
+            testing::internal::GetCapturedStdout();
+        setDebugPrintObserver(m_previous);
+    }
+    MapperLines(const MapperLines&) = delete;
+    MapperLines& operator=(const MapperLines&) = delete;
+
+    // The lines so far, all at level 3; checks that none of them reached standard output.
+    std::string take()
+    {
+        if (m_capturing) {
+            m_capturing = false;
+            EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        }
+        return collected().substr(m_start);
+    }
+
+private:
+    static std::string& collected()
+    {
+        static std::string lines;
+        return lines;
+    }
+    static int& depth()
+    {
+        static int live = 0;
+        return live;
+    }
+    static void collect(int level, const char* text)
+    {
+        EXPECT_EQ(level, 3) << text;
+        collected() += text;
+    }
+
+    DebugPrintObserver m_previous = nullptr;
+    bool m_capturing = true;
+    bool m_outermost = false;
+    std::size_t m_start = 0;
+};
 
 // ---- Writing -------------------------------------------------------------------------
 

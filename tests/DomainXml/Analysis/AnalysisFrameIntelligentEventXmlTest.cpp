@@ -270,7 +270,7 @@ TEST(AnalysisFrameTest, TypeTestListFormsAndEmptyHandles)
     NodePtr empty;
     TripWireRegionParam region;
     std::vector<TripWireRegionParam> items;
-    xml_test::MapperLines lines;
+    mapper_kit::MapperLines lines;
     EXPECT_FALSE(any.createDomainXmlNode(region, empty));
     EXPECT_FALSE(any.parseDomainXmlNode(empty, region));
     EXPECT_FALSE(mapper.createDomainXmlNode(region, empty));

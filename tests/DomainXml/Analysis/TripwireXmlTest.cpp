@@ -101,7 +101,7 @@ TEST(TripwireXmlTest, RegionAttributesAreRequiredInOrderAndTheLineIsOptional)
                 storedMin = 10;
         }
         TripWireRegionParam region;
-        xml_test::MapperLines lines;
+        mapper_kit::MapperLines lines;
         EXPECT_FALSE(TripWireRegionParamXml().parseDomainXmlNode(without, region)) << missing;
         EXPECT_EQ(lines.take(),
                   std::string("TripWireRegionParamXml::parseDomainXmlNode get ") + missing + " failed \n");

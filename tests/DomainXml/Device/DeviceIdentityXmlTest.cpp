@@ -100,7 +100,7 @@ TEST(DeviceIdentityXmlTest, AnotherRecordIsRefusedAndKept)
 {
     DeviceName name;
     name.setName("cam");
-    NodePtr n = xml_test::parse("<DeviceId Id=\"x\" />");
+    NodePtr n = mapper_kit::parse("<DeviceId Id=\"x\" />");
     EXPECT_FALSE(DeviceIdXml().parseDomainXmlNode(n, static_cast<BaseDomain&>(name)));
     EXPECT_EQ(name.getName(), "cam");
 }

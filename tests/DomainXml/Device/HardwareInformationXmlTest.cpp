@@ -141,7 +141,7 @@ TEST(HardwareInformationXmlTest, ListForm)
 {
     std::vector<HardwareInfo> trees(3);
     trees[1] = heldTree();
-    NodePtr n = xml_test::parse(writtenList<HardwareInfoXml>(trees, "HardwareInfoList"));
+    NodePtr n = mapper_kit::parse(writtenList<HardwareInfoXml>(trees, "HardwareInfoList"));
     std::vector<NodePtr> children;
     ASSERT_TRUE(n->getChildNodesByName("HardwareInfo", children));
     EXPECT_EQ(children.size(), 3u);

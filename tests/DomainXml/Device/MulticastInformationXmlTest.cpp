@@ -49,10 +49,10 @@ TEST(MulticastInformationXmlTest, ListFormAndTypeCheck)
     EXPECT_EQ(writtenList<MulticastInfoXml>(std::vector<MulticastInfo>(), "MulticastInfoList"), "<MulticastInfoList />\n");
 
     NetworkParam other;
-    NodePtr n = xml_test::parse("<MulticastInfo DeviceId=\"x\" />");
+    NodePtr n = mapper_kit::parse("<MulticastInfo DeviceId=\"x\" />");
     EXPECT_FALSE(MulticastInfoXml().createDomainXmlNode(static_cast<const BaseDomain&>(other), n));
     EXPECT_FALSE(MulticastInfoXml().parseDomainXmlNode(n, static_cast<BaseDomain&>(other)));
-    EXPECT_EQ(xml_test::print(n), "<MulticastInfo DeviceId=\"x\" />\n");
+    EXPECT_EQ(mapper_kit::print(n), "<MulticastInfo DeviceId=\"x\" />\n");
 }
 
 TEST(MulticastInformationXmlTest, Registered)

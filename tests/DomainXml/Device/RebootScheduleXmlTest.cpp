@@ -72,7 +72,7 @@ TEST(RebootScheduleXmlTest, WeekTimeListForm)
     EXPECT_EQ(writtenList<RebootWeekTimeXml>(std::vector<RebootWeekTime>(), "WeekList"), "<WeekList />\n");
     std::vector<RebootWeekTime> weeks(3);
     std::vector<RebootWeekTime> back;
-    NodePtr n = xml_test::parse(writtenList<RebootWeekTimeXml>(weeks, "WeekList"));
+    NodePtr n = mapper_kit::parse(writtenList<RebootWeekTimeXml>(weeks, "WeekList"));
     ASSERT_TRUE(RebootWeekTimeXml().parseDomainXmlNode(n, back));
     EXPECT_EQ(back.size(), 3u);
 }

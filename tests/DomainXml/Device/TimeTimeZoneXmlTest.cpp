@@ -106,7 +106,7 @@ TEST(TimeTimeZoneXmlTest, ListFormAndTypeCheck)
 
     NTPParam ntp;
     ntp.setNTPIp("pool");
-    NodePtr n = xml_test::parse("<TimeZoneParam TimeZone=\"1\" />");
+    NodePtr n = mapper_kit::parse("<TimeZoneParam TimeZone=\"1\" />");
     EXPECT_FALSE(TimeZoneParamXml().parseDomainXmlNode(n, static_cast<BaseDomain&>(ntp)));
     EXPECT_EQ(ntp.getNTPIp(), "pool");
 }

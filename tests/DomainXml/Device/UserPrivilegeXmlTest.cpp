@@ -127,9 +127,9 @@ TEST(UserPrivilegeXmlTest, ListFormAndTypeCheck)
     EXPECT_TRUE(list.elements.empty());
 
     SystemUser other;
-    NodePtr n = xml_test::node("User");
+    NodePtr n = mapper_kit::node("User");
     EXPECT_FALSE(UserXml().createDomainXmlNode(static_cast<const BaseDomain&>(other), n));
-    EXPECT_EQ(xml_test::print(n), "<User />\n");
+    EXPECT_EQ(mapper_kit::print(n), "<User />\n");
 }
 
 TEST(UserPrivilegeXmlTest, Registered)

@@ -47,18 +47,18 @@ TEST(CycleGroupXmlTest, PicturesAsAListRecord)
     CyclePictureParam second;
     second.setPictureId(2);
     DomainVectorContainer<CyclePictureParam> pictures(std::vector<CyclePictureParam>{first, second});
-    NodePtr node = xml_test::node("CyclePictureParamList");
+    NodePtr node = mapper_kit::node("CyclePictureParamList");
     ASSERT_TRUE(CyclePictureParamXml().createDomainXmlNode(static_cast<const BaseDomain&>(pictures), node));
-    EXPECT_EQ(xml_test::print(node),
+    EXPECT_EQ(mapper_kit::print(node),
               "<CyclePictureParamList>\n"
               "\t<CyclePictureParam PictureId=\"1\" PictureName=\"Lobby\" SupGroupId=\"3\" />\n"
               "\t<CyclePictureParam PictureId=\"2\" PictureName=\"\" SupGroupId=\"0\" />\n"
               "</CyclePictureParamList>\n");
 
     DomainVectorContainer<CyclePictureParam> none;
-    NodePtr empty = xml_test::node("CyclePictureParamList");
+    NodePtr empty = mapper_kit::node("CyclePictureParamList");
     ASSERT_TRUE(CyclePictureParamXml().createDomainXmlNode(static_cast<const BaseDomain&>(none), empty));
-    EXPECT_EQ(xml_test::print(empty), "<CyclePictureParamList />\n");
+    EXPECT_EQ(mapper_kit::print(empty), "<CyclePictureParamList />\n");
 }
 
 TEST(CycleGroupXmlTest, RegisteredUnderTheirNumbers)

@@ -120,26 +120,26 @@ TEST(DecodingAbilityDisplayXmlTest, ListRecordsThroughTheVirtualPair)
     DomainVectorContainer<DisplayParam> displays(std::vector<DisplayParam>(3));
     for (int i = 0; i < 3; ++i)
         displays.elements[static_cast<std::size_t>(i)].setFrameRate(10 + i);
-    NodePtr node = xml_test::node("DisplayParamList");
+    NodePtr node = mapper_kit::node("DisplayParamList");
     ASSERT_TRUE(DisplayParamXml().createDomainXmlNode(static_cast<const BaseDomain&>(displays), node));
-    EXPECT_EQ(xml_test::print(node),
+    EXPECT_EQ(mapper_kit::print(node),
               "<DisplayParamList>\n"
               "\t<DisplayParam FrameMode=\"0\" DisplayType=\"0\" FrameRate=\"10\" />\n"
               "\t<DisplayParam FrameMode=\"0\" DisplayType=\"0\" FrameRate=\"11\" />\n"
               "\t<DisplayParam FrameMode=\"0\" DisplayType=\"0\" FrameRate=\"12\" />\n"
               "</DisplayParamList>\n");
 
-    ASSERT_TRUE(DisplayParamXml().parseDomainXmlNode(xml_test::parse("<DisplayParamList />"),
+    ASSERT_TRUE(DisplayParamXml().parseDomainXmlNode(mapper_kit::parse("<DisplayParamList />"),
                                                      static_cast<BaseDomain&>(displays)));
     EXPECT_TRUE(displays.elements.empty());
 
     DomainVectorContainer<LayoutModel> models(std::vector<LayoutModel>(1));
-    NodePtr refused = xml_test::node("LayoutAbility");
+    NodePtr refused = mapper_kit::node("LayoutAbility");
     EXPECT_FALSE(LayoutAbilityXml().createDomainXmlNode(static_cast<const BaseDomain&>(models), refused));
-    EXPECT_FALSE(LayoutAbilityXml().parseDomainXmlNode(xml_test::parse("<LayoutModelList />"),
+    EXPECT_FALSE(LayoutAbilityXml().parseDomainXmlNode(mapper_kit::parse("<LayoutModelList />"),
                                                        static_cast<BaseDomain&>(models)));
     EXPECT_EQ(models.elements.size(), 1u);
-    EXPECT_EQ(xml_test::print(refused), "<LayoutAbility />\n");
+    EXPECT_EQ(mapper_kit::print(refused), "<LayoutAbility />\n");
 }
 
 TEST(DecodingAbilityDisplayXmlTest, RegisteredUnderTheirNumbers)

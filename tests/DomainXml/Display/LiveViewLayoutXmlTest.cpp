@@ -137,7 +137,7 @@ TEST(LiveViewLayoutXmlTest, ListFormsNameTheirItemsAndAppend)
     // The payload of the shared layouts: the list operations on "LiveVideoLayoutParam".
     std::vector<LiveVideoLayout> layouts(2);
     ASSERT_TRUE(LiveVideoLayoutXml().parseDomainXmlNode(
-        xml_test::parse(std::string("<LiveVideoLayoutParam>") + kFullLayout + "</LiveVideoLayoutParam>"), layouts));
+        mapper_kit::parse(std::string("<LiveVideoLayoutParam>") + kFullLayout + "</LiveVideoLayoutParam>"), layouts));
     ASSERT_EQ(layouts.size(), 3u);
     EXPECT_EQ(written<LiveVideoLayoutXml>(layouts[2], "LiveVideoLayout"), kFullLayout);
 }

@@ -51,7 +51,7 @@ TEST(OSDCanvasXmlTest, DefaultRecordsPrintExactly)
               "\t<VideoOSDInfoList />\n"
               "</DeviceOSDInfo>\n");
 
-    xml_test::MapperLines lines;  // an empty text list is written without a line
+    mapper_kit::MapperLines lines;  // an empty text list is written without a line
     EXPECT_EQ(written<CanvasProperXml>(CanvasProper(), "CanvasProper"),
               "<CanvasProper FrontWidth=\"0\" FrontHeight=\"0\" AlignMode=\"0\" AreaID=\"0\">\n"
               "\t<AreaParam TopX=\"0\" TopY=\"0\" Width=\"0\" Height=\"0\" />\n"
@@ -70,7 +70,7 @@ TEST(OSDCanvasXmlTest, CanvasTravelsBothWays)
         "\t</OSDInfoList>\n"
         "</CanvasProper>\n";
     EXPECT_EQ(written<CanvasProperXml>(filledCanvas(), "CanvasProper"), text);
-    xml_test::MapperLines lines;
+    mapper_kit::MapperLines lines;
     CanvasProper readBack;
     ASSERT_TRUE(read<CanvasProperXml>(text, readBack));
     EXPECT_EQ(lines.take(), "");
@@ -80,7 +80,7 @@ TEST(OSDCanvasXmlTest, CanvasTravelsBothWays)
 TEST(OSDCanvasXmlTest, CanvasReportsWhatItMissesAndGoesOn)
 {
     CanvasProper canvas = filledCanvas();
-    xml_test::MapperLines lines;
+    mapper_kit::MapperLines lines;
     ASSERT_TRUE(read<CanvasProperXml>("<CanvasProper />", canvas));
     EXPECT_EQ(lines.take(),
               "getProperty get FrontWidth failed \n"
@@ -97,7 +97,7 @@ TEST(OSDCanvasXmlTest, CanvasReportsWhatItMissesAndGoesOn)
     EXPECT_EQ(canvas.getAreaParam().getWidth(), 300);  // no "AreaParam" child: kept
 
     canvas = filledCanvas();
-    xml_test::MapperLines quiet;
+    mapper_kit::MapperLines quiet;
     ASSERT_TRUE(read<CanvasProperXml>(
         "<CanvasProper FrontWidth=\"8\" FrontHeight=\"9\" AlignMode=\"1\" AreaID=\"3\"><OSDInfoList /></CanvasProper>",
         canvas));
@@ -198,7 +198,7 @@ TEST(OSDCanvasXmlTest, AColourMapperRefusesACanvas)
 {
     CanvasProper canvas = filledCanvas();
     const std::string before = written<CanvasProperXml>(canvas, "CanvasProper");
-    EXPECT_FALSE(ColorParamXml().parseDomainXmlNode(xml_test::parse("<ColorParam Red=\"1\" />"),
+    EXPECT_FALSE(ColorParamXml().parseDomainXmlNode(mapper_kit::parse("<ColorParam Red=\"1\" />"),
                                                     static_cast<BaseDomain&>(canvas)));
     EXPECT_EQ(written<CanvasProperXml>(canvas, "CanvasProper"), before);
 }

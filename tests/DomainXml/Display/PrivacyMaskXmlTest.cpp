@@ -90,20 +90,20 @@ TEST(PrivacyMaskXmlTest, MaskListsReadItemsOfAnyTag)
 {
     std::vector<BlindAreaParam> masks;
     ASSERT_TRUE(BlindAreaParamXml().parseDomainXmlNode(
-        xml_test::parse("<BlindArea><Mask AreaId=\"1\" /><Other AreaId=\"2\" /></BlindArea>"), masks));
+        mapper_kit::parse("<BlindArea><Mask AreaId=\"1\" /><Other AreaId=\"2\" /></BlindArea>"), masks));
     ASSERT_EQ(masks.size(), 2u);
     EXPECT_EQ(masks[1].getAreaId(), 2);
 
     EXPECT_EQ(writtenList<BlindAreaParamXml>(std::vector<BlindAreaParam>{}, "BlindArea"), "<BlindArea />\n");
     std::vector<BlindAreaParam> none;
-    ASSERT_TRUE(BlindAreaParamXml().parseDomainXmlNode(xml_test::parse("<BlindArea />"), none));
+    ASSERT_TRUE(BlindAreaParamXml().parseDomainXmlNode(mapper_kit::parse("<BlindArea />"), none));
     EXPECT_TRUE(none.empty());
 
     // A list record of areas is not a list of masks.
     DomainVectorContainer<AreaParam> areas(std::vector<AreaParam>(1));
-    NodePtr node = xml_test::node("BlindAreaParamList");
+    NodePtr node = mapper_kit::node("BlindAreaParamList");
     EXPECT_FALSE(BlindAreaParamXml().createDomainXmlNode(static_cast<const BaseDomain&>(areas), node));
-    EXPECT_EQ(xml_test::print(node), "<BlindAreaParamList />\n");
+    EXPECT_EQ(mapper_kit::print(node), "<BlindAreaParamList />\n");
 }
 
 TEST(PrivacyMaskXmlTest, MasksWithTheirPositions)
@@ -120,7 +120,7 @@ TEST(PrivacyMaskXmlTest, MasksWithTheirPositions)
     EXPECT_EQ(list.find("<BlindAreaInfoV2List>\n\t<BlindAreaInfo>\n\t\t<BlindAreaParam ChannelId=\"2\""), 0u);
     EXPECT_NE(list.find("\t\t<PTZPointParam PanPosion=\"900\" TiltPosion=\"45\""), std::string::npos);
     std::vector<BlindAreaInfo> readBack;
-    ASSERT_TRUE(BlindAreaInfoXml().parseDomainXmlNode(xml_test::parse(list), readBack));
+    ASSERT_TRUE(BlindAreaInfoXml().parseDomainXmlNode(mapper_kit::parse(list), readBack));
     ASSERT_EQ(readBack.size(), 1u);
     EXPECT_EQ(writtenList<BlindAreaInfoXml>(readBack, "BlindAreaInfoV2List"), list);
     std::unique_ptr<BaseDomain> single(DomainFactory::createSingleDomain("BlindAreaInfoV2"));

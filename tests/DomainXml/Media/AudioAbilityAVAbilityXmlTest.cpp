@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "XmlTestHelpers.h"
 
 using namespace mapper_kit;
-using xml_test::node;
-using xml_test::parse;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(AudioAbilityAVAbilityXmlTest, ElementForms)
 {
@@ -32,14 +31,14 @@ TEST(AudioAbilityAVAbilityXmlTest, MissingDoubleAudioFlagIsReported)
     AudioInterphoneConfigure config;
     config.setChannelId(4);
     config.setDoubleAudioFlag(true);
-    xml_test::MapperLines capturedLines1;
+    mapper_kit::MapperLines capturedLines1;
     EXPECT_TRUE((read<AudioInterphoneConfigureXml>("<A SupportFlag=\"true\"/>", config)));
     EXPECT_EQ(capturedLines1.take(), "getProperty get bDoubleAudioFlag failed \n");
     EXPECT_TRUE(config.getSupportFlag());
     EXPECT_EQ(config.getChannelId(), 0);
     EXPECT_FALSE(config.getDoubleAudioFlag());
 
-    xml_test::MapperLines capturedLines2;
+    mapper_kit::MapperLines capturedLines2;
     EXPECT_TRUE((read<AudioInterphoneConfigureXml>("<A DoubleAudioFlag=\"true\"/>", config)));
     EXPECT_EQ(capturedLines2.take(), "");
     EXPECT_TRUE(config.getDoubleAudioFlag());
@@ -72,7 +71,7 @@ TEST(AudioAbilityAVAbilityXmlTest, ProcessListForm)
     params[1].setEnable(true);
     NodePtr n = node("ProcessParamList");
     ASSERT_TRUE(AudioProcessParamXml().createDomainXmlNode(params, n));
-    EXPECT_EQ(xml_test::print(n), "<ProcessParamList>\n"
+    EXPECT_EQ(mapper_kit::print(n), "<ProcessParamList>\n"
                                   "\t<AudioProcessParam ProcessType=\"1\" Enable=\"false\" />\n"
                                   "\t<AudioProcessParam ProcessType=\"2\" Enable=\"true\" />\n"
                                   "\t<AudioProcessParam ProcessType=\"3\" Enable=\"false\" />\n"

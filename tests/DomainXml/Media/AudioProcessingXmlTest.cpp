@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "XmlTestHelpers.h"
 
 using namespace mapper_kit;
-using xml_test::node;
-using xml_test::parse;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(AudioProcessingXmlTest, ElementForms)
 {
@@ -54,7 +53,7 @@ TEST(AudioProcessingXmlTest, SupportFlagIsRequired)
 {
     AudioProcessAbility ability;
     ability.setSupportFlag(true);
-    xml_test::MapperLines capturedLines1;
+    mapper_kit::MapperLines capturedLines1;
     EXPECT_FALSE(AudioProcessAbilityXml().parseDomainXmlNode(node("AudioProcessAbility"), ability));
     EXPECT_EQ(capturedLines1.take(), "AudioProcessAbilityXml::parseDomainXmlNode get SupportFlag failed \n");
     EXPECT_TRUE(ability.getSupportFlag());
@@ -68,7 +67,7 @@ TEST(AudioProcessingXmlTest, SupportFlagIsRequired)
         ability.setSupportFlag(!c.flag);
         NodePtr n = node("AudioProcessAbility");
         n->setProperty("SupportFlag", c.text);
-        xml_test::MapperLines capturedLines2;
+        mapper_kit::MapperLines capturedLines2;
         EXPECT_TRUE(AudioProcessAbilityXml().parseDomainXmlNode(n, ability)) << c.text;
         EXPECT_EQ(capturedLines2.take(), "");
         EXPECT_EQ(ability.getSupportFlag(), c.flag) << c.text;
@@ -82,12 +81,12 @@ TEST(AudioProcessingXmlTest, ListOfAbilitiesFailsWholeOnOneMissingFlag)
     list.elements[0].setSupportFlag(true);
     NodePtr n = node("AudioProcessAbilityList");
     ASSERT_TRUE(AudioProcessAbilityXml().createDomainXmlNode(list, n));
-    EXPECT_EQ(xml_test::print(n), "<AudioProcessAbilityList>\n"
+    EXPECT_EQ(mapper_kit::print(n), "<AudioProcessAbilityList>\n"
                                   "\t<AudioProcessAbility SupportFlag=\"true\" />\n"
                                   "\t<AudioProcessAbility SupportFlag=\"false\" />\n"
                                   "</AudioProcessAbilityList>\n");
 
-    xml_test::MapperLines capturedLines3;
+    mapper_kit::MapperLines capturedLines3;
     EXPECT_FALSE(AudioProcessAbilityXml().parseDomainXmlNode(
         parse("<L><AudioProcessAbility SupportFlag=\"false\"/><AudioProcessAbility/></L>"), list));
     EXPECT_EQ(capturedLines3.take(), "AudioProcessAbilityXml::parseDomainXmlNode get SupportFlag failed \n");

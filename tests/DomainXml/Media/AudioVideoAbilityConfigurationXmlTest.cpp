@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 using namespace mapper_kit;
-using xml_test::node;
-using xml_test::parse;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(AudioVideoAbilityConfigurationXmlTest, ElementForms)
 {
@@ -69,7 +69,7 @@ TEST(AudioVideoAbilityConfigurationXmlTest, EncoderAbilityAttributes)
     list.elements[1].setResetFlag(true);
     NodePtr n = node("VideoEncoderAbilityConfigList");
     ASSERT_TRUE(VideoEncoderAbilityConfigXml().createDomainXmlNode(list, n));
-    EXPECT_EQ(xml_test::print(n), "<VideoEncoderAbilityConfigList>\n"
+    EXPECT_EQ(mapper_kit::print(n), "<VideoEncoderAbilityConfigList>\n"
                                   "\t<VideoEncoderAbilityConfig Version=\"0\" ResetFlag=\"false\">\n"
                                   "\t\t<VideoEncoderAbilityParamList />\n"
                                   "\t</VideoEncoderAbilityConfig>\n"
@@ -85,7 +85,7 @@ TEST(AudioVideoAbilityConfigurationXmlTest, RecordOfAnotherTypeIsRefused)
     NodePtr n = node("AVAbilityConfig");
     EXPECT_FALSE(AVAbilityConfigXml().createDomainXmlNode(static_cast<const BaseDomain&>(other), n));
     EXPECT_FALSE(AVAbilityConfigXml().parseDomainXmlNode(n, static_cast<BaseDomain&>(other)));
-    EXPECT_EQ(xml_test::print(n), "<AVAbilityConfig />\n");
+    EXPECT_EQ(mapper_kit::print(n), "<AVAbilityConfig />\n");
 }
 
 TEST(AudioVideoAbilityConfigurationXmlTest, Registration)

@@ -8,8 +8,8 @@
 #include <memory>
 
 using namespace mapper_kit;
-using xml_test::node;
-using xml_test::parse;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(EncodingQualityImageFormatXmlTest, ElementForms)
 {
@@ -54,7 +54,7 @@ TEST(EncodingQualityImageFormatXmlTest, ImageFormatIsNotTheCommandBody)
     EtImageFormat body;
     NodePtr n = node("ImageFormat");
     EXPECT_FALSE(ImageFormatXml().createDomainXmlNode(static_cast<const BaseDomain&>(body), n));
-    EXPECT_EQ(xml_test::print(n), "<ImageFormat />\n");
+    EXPECT_EQ(mapper_kit::print(n), "<ImageFormat />\n");
 
     std::unique_ptr<BaseDomain> made(DomainFactory::createSingleDomain("ImageFormat"));
     ASSERT_NE(made, nullptr);

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace mapper_kit;
-using xml_test::parse;
+using mapper_kit::parse;
 
 TEST(ResolutionXmlTest, ElementForms)
 {

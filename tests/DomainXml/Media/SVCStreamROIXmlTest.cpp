@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 using namespace mapper_kit;
-using xml_test::node;
-using xml_test::parse;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(SVCStreamROIXmlTest, ElementForms)
 {
@@ -34,7 +34,7 @@ TEST(SVCStreamROIXmlTest, ItemTextRoundTrip)
     cameras[1].setChannelID(2);
     NodePtr root = node("CameraSVCStreamParam");
     ASSERT_TRUE(CameraSVCStreamParamXml().createDomainXmlNode(cameras, root));
-    const std::string text = xml_test::print(root);
+    const std::string text = mapper_kit::print(root);
     EXPECT_EQ(text, "<CameraSVCStreamParam>\n"
                     "\t<CameraSVCStreamParam ChannelID=\"1\">\n"
                     "\t\t<SVCStreamParamList>\n"

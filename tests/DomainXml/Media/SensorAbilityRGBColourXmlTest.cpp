@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 using namespace mapper_kit;
-using xml_test::node;
-using xml_test::parse;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(SensorAbilityRGBColourXmlTest, ElementForms)
 {
@@ -38,7 +38,7 @@ TEST(SensorAbilityRGBColourXmlTest, ListForm)
     list.elements[1].setSensorControllerOpenType(2);
     NodePtr n = node("SensorAbilityList");
     ASSERT_TRUE(SensorAbilityXml().createDomainXmlNode(list, n));
-    EXPECT_EQ(xml_test::print(n), "<SensorAbilityList>\n"
+    EXPECT_EQ(mapper_kit::print(n), "<SensorAbilityList>\n"
                                   "\t<SensorAbility SensorControllerOpenType=\"0\" />\n"
                                   "\t<SensorAbility SensorControllerOpenType=\"2\" />\n"
                                   "</SensorAbilityList>\n");

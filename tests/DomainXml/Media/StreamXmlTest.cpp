@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 using namespace mapper_kit;
-using xml_test::node;
-using xml_test::parse;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 namespace {
 
@@ -37,7 +37,7 @@ TEST(StreamXmlTest, ItemText)
         streams[i].setStreamId(static_cast<int32_t>(i + 1));
     NodePtr root = node("AVStreamParam");
     ASSERT_TRUE(AVStreamParamXml().createDomainXmlNode(streams, root));
-    const std::string text = xml_test::print(root);
+    const std::string text = mapper_kit::print(root);
     EXPECT_EQ(text, std::string("<AVStreamParam>\n") +
                         "\t<AVStreamParam ChannelId=\"0\" StreamId=\"1\" " + (kDefaultStreamAttributes + 27) +
                         "\t<AVStreamParam ChannelId=\"0\" StreamId=\"2\" " + (kDefaultStreamAttributes + 27) +
@@ -79,7 +79,7 @@ TEST(StreamXmlTest, DeviceStreamListIsReplaced)
     BitrateType other;
     NodePtr m = node("X");
     EXPECT_FALSE(AVStreamParamXml().createDomainXmlNode(static_cast<const BaseDomain&>(other), m));
-    EXPECT_EQ(xml_test::print(m), "<X />\n");
+    EXPECT_EQ(mapper_kit::print(m), "<X />\n");
 }
 
 TEST(StreamXmlTest, Registration)

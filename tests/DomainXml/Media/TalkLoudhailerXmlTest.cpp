@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 using namespace mapper_kit;
-using xml_test::node;
-using xml_test::parse;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(TalkLoudhailerXmlTest, ElementForms)
 {
@@ -47,7 +47,7 @@ TEST(TalkLoudhailerXmlTest, ItemText)
 {
     NodePtr root = node("Loudhailer");
     ASSERT_TRUE(LoudhailerParamXml().createDomainXmlNode(std::vector<LoudhailerParam>(), root));
-    EXPECT_EQ(xml_test::print(root), "<Loudhailer />\n");
+    EXPECT_EQ(mapper_kit::print(root), "<Loudhailer />\n");
 
     std::vector<LoudhailerParam> readBack;
     ASSERT_TRUE(LoudhailerParamXml().parseDomainXmlNode(

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 using namespace mapper_kit;
-using xml_test::node;
-using xml_test::parse;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(ToneArmXmlTest, ElementForm)
 {
@@ -45,7 +45,7 @@ TEST(ToneArmXmlTest, ItemText)
     arms[1].setChannelId(1);
     NodePtr root = node("ToneArmParam");
     ASSERT_TRUE(ToneArmParamXml().createDomainXmlNode(arms, root));
-    EXPECT_EQ(xml_test::print(root),
+    EXPECT_EQ(mapper_kit::print(root),
               "<ToneArmParam>\n"
               "\t<ToneArmParam ChannelId=\"0\" ToneArmEnableFlag=\"false\" ToneArmType=\"0\" Volume=\"0\" />\n"
               "\t<ToneArmParam ChannelId=\"1\" ToneArmEnableFlag=\"false\" ToneArmType=\"0\" Volume=\"0\" />\n"

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 using namespace mapper_kit;
-using xml_test::node;
-using xml_test::parse;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(VideoAbilityItemXmlTest, ElementForms)
 {
@@ -74,7 +74,7 @@ TEST(VideoAbilityItemXmlTest, ListForms)
     }
     NodePtr n = node("OSDTypeList");
     ASSERT_TRUE(OSDTypeXml().createDomainXmlNode(types, n));
-    EXPECT_EQ(xml_test::print(n), "<OSDTypeList>\n"
+    EXPECT_EQ(mapper_kit::print(n), "<OSDTypeList>\n"
                                   "\t<OSDType ID=\"1\" Name=\"b\" />\n"
                                   "\t<OSDType ID=\"2\" Name=\"c\" />\n"
                                   "\t<OSDType ID=\"3\" Name=\"d\" />\n"
@@ -90,7 +90,7 @@ TEST(VideoAbilityItemXmlTest, ListForms)
     NodePtr other = node("L");
     EXPECT_FALSE(OSDTypeXml().createDomainXmlNode(levels, other));
     EXPECT_FALSE(OSDTypeXml().parseDomainXmlNode(n, levels));
-    EXPECT_EQ(xml_test::print(other), "<L />\n");
+    EXPECT_EQ(mapper_kit::print(other), "<L />\n");
     EXPECT_EQ(levels.elements.size(), 1u);
 }
 

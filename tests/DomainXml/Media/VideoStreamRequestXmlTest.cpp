@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 using namespace mapper_kit;
-using xml_test::node;
-using xml_test::parse;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(VideoStreamRequestXmlTest, ElementForms)
 {
@@ -50,7 +50,7 @@ TEST(VideoStreamRequestXmlTest, AttributesAreFoundByName)
     DomainVectorContainer<VideoStreamRequestInfo> none;
     NodePtr n = node("VideoStreamRequestInfoList");
     ASSERT_TRUE(VideoStreamRequestInfoXml().createDomainXmlNode(none, n));
-    EXPECT_EQ(xml_test::print(n), "<VideoStreamRequestInfoList />\n");
+    EXPECT_EQ(mapper_kit::print(n), "<VideoStreamRequestInfoList />\n");
 }
 
 TEST(VideoStreamRequestXmlTest, Registration)

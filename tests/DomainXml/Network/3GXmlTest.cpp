@@ -82,12 +82,12 @@ TEST(I3GXmlTest, EachMapperKeepsItsOwnKeysAndType)
     EXPECT_EQ(ability.getGDeviceName(), "");
 
     WifiNetworkParam other;
-    NodePtr n = xml_test::node("X");
+    NodePtr n = mapper_kit::node("X");
     EXPECT_FALSE(I3GNetworkParamXml().createDomainXmlNode(static_cast<const BaseDomain&>(other), n));
-    EXPECT_EQ(xml_test::print(n), "<X />\n");
+    EXPECT_EQ(mapper_kit::print(n), "<X />\n");
 
     const std::string text = writtenList<I3GPolicyParamXml>(std::vector<I3GPolicyParam>(2), "I3GPolicyParamList");
-    NodePtr list = xml_test::parse(text);
+    NodePtr list = mapper_kit::parse(text);
     std::vector<NodePtr> items;
     ASSERT_TRUE(list->getChildNodes(items));
     ASSERT_EQ(items.size(), 2u);

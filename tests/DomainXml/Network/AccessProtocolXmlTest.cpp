@@ -87,10 +87,10 @@ TEST(AccessProtocolXmlTest, FlatRecordsAndTypeCheck)
     DomainVectorContainer<ProtocolTypeInfo> infos;
     infos.elements.resize(1);
     for (const BaseDomain* record : {static_cast<const BaseDomain*>(&info), static_cast<const BaseDomain*>(&infos)}) {
-        NodePtr n = xml_test::node("X");
+        NodePtr n = mapper_kit::node("X");
         EXPECT_FALSE(ProtocolSecurityParamXml().createDomainXmlNode(*record, n));
         EXPECT_FALSE(ProtocolSecurityParamXml().parseDomainXmlNode(n, const_cast<BaseDomain&>(*record)));
-        EXPECT_EQ(xml_test::print(n), "<X />\n");
+        EXPECT_EQ(mapper_kit::print(n), "<X />\n");
     }
     EXPECT_EQ(infos.elements.size(), 1u);
 }

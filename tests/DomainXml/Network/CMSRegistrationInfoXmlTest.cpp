@@ -85,11 +85,11 @@ TEST(CMSRegistrationInfoXmlTest, MissingListsEmptyTheirFieldAndItemsAreReadWhate
 
 TEST(CMSRegistrationInfoXmlTest, OtherRecordsAreRefused)
 {
-    NodePtr n = xml_test::node("CMSRegisterInfoParam");
+    NodePtr n = mapper_kit::node("CMSRegisterInfoParam");
     CMSRegisterServerParamV2 other;
     EXPECT_FALSE(CMSRegisterInfoParamXml().createDomainXmlNode(static_cast<const BaseDomain&>(other), n));
     EXPECT_FALSE(CMSRegisterInfoParamXml().parseDomainXmlNode(n, static_cast<BaseDomain&>(other)));
-    EXPECT_EQ(xml_test::print(n), "<CMSRegisterInfoParam />\n");
+    EXPECT_EQ(mapper_kit::print(n), "<CMSRegisterInfoParam />\n");
 }
 
 TEST(CMSRegistrationInfoXmlTest, Registered)

@@ -89,8 +89,8 @@ TEST(DDNSXmlTest, AFailingProviderFailsTheListAndKeepsTheListRecord)
                              "<DDNSProvider ProviderId=\"3\" HostName=\"z\" />"
                              "</DDNSProviderList>";
     std::vector<DDNSProvider> items;
-    NodePtr n = xml_test::parse(text);
-    xml_test::MapperLines seen;
+    NodePtr n = mapper_kit::parse(text);
+    mapper_kit::MapperLines seen;
     EXPECT_FALSE(DDNSProviderXml().parseDomainXmlNode(n, items));
     EXPECT_EQ(seen.take(), "DDNSProviderXml::parseDomainXmlNode get ProviderName failed \n");
     ASSERT_EQ(items.size(), 2u);  // the two read before the failure stay

@@ -53,10 +53,10 @@ TEST(DevicePortAccessCommunicationXmlTest, ListFormAndTypeCheck)
     EXPECT_EQ(ports.elements[1].getDeviceId(), "b");
 
     DeviceAccessParam access;
-    NodePtr n = xml_test::node("X");
+    NodePtr n = mapper_kit::node("X");
     EXPECT_FALSE(DevicePortXml().createDomainXmlNode(static_cast<const BaseDomain&>(access), n));
     EXPECT_FALSE(DevicePortXml().parseDomainXmlNode(n, static_cast<BaseDomain&>(access)));
-    EXPECT_EQ(xml_test::print(n), "<X />\n");
+    EXPECT_EQ(mapper_kit::print(n), "<X />\n");
 }
 
 TEST(DevicePortAccessCommunicationXmlTest, Registered)

@@ -62,9 +62,9 @@ TEST(WiFiXmlTest, HotspotListReadsBackInOrder)
 TEST(WiFiXmlTest, AThreeGRecordOfTheSameFieldsIsRefused)
 {
     I3GNetworkParam other;
-    NodePtr n = xml_test::node("X");
+    NodePtr n = mapper_kit::node("X");
     EXPECT_FALSE(WifiNetworkParamXml().createDomainXmlNode(static_cast<const BaseDomain&>(other), n));
-    EXPECT_EQ(xml_test::print(n), "<X />\n");
+    EXPECT_EQ(mapper_kit::print(n), "<X />\n");
 }
 
 TEST(WiFiXmlTest, Registered)

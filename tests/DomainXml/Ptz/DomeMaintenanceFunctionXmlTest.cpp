@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace mapper_kit;
-using xml_test::node;
+using mapper_kit::node;
 
 TEST(DomeMaintenanceFunctionXmlTest, ElementForms)
 {

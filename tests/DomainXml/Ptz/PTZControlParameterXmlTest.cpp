@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 using namespace mapper_kit;
-using xml_test::node;
-using xml_test::parse;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(PTZControlParameterXmlTest, ElementForms)
 {
@@ -44,7 +44,7 @@ TEST(PTZControlParameterXmlTest, ParameterSetList)
     channels[0].setPTZType(2);
     NodePtr root = node("PTZParamEx");
     ASSERT_TRUE(PTZParamExXml().createDomainXmlNode(channels, root));
-    const std::string text = xml_test::print(root);
+    const std::string text = mapper_kit::print(root);
     EXPECT_EQ(text, "<PTZParamEx>\n"
                     "\t<PTZParamEx InternalPTZId=\"0\" PTZType=\"2\">\n"
                     "\t\t<PTZParamList>\n"
@@ -95,7 +95,7 @@ TEST(PTZControlParameterXmlTest, SpellingsAndListRecords)
     norths.elements[2].setNorthPos(9);
     NodePtr n = node("PTZNorthV2List");
     ASSERT_TRUE(PTZNorthXml().createDomainXmlNode(norths, n));
-    EXPECT_EQ(xml_test::print(n), "<PTZNorthV2List>\n"
+    EXPECT_EQ(mapper_kit::print(n), "<PTZNorthV2List>\n"
                                   "\t<PTZNorth NorthPos=\"0\" />\n"
                                   "\t<PTZNorth NorthPos=\"0\" />\n"
                                   "\t<PTZNorth NorthPos=\"9\" />\n"
@@ -103,7 +103,7 @@ TEST(PTZControlParameterXmlTest, SpellingsAndListRecords)
     PTZKeeper keeper;
     NodePtr m = node("X");
     EXPECT_FALSE(PTZNorthXml().createDomainXmlNode(static_cast<const BaseDomain&>(keeper), m));
-    EXPECT_EQ(xml_test::print(m), "<X />\n");
+    EXPECT_EQ(mapper_kit::print(m), "<X />\n");
 }
 
 TEST(PTZControlParameterXmlTest, Registration)

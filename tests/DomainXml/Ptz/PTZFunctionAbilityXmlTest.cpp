@@ -7,7 +7,7 @@
 #include <memory>
 
 using namespace mapper_kit;
-using xml_test::node;
+using mapper_kit::node;
 
 TEST(PTZFunctionAbilityXmlTest, ElementForms)
 {
@@ -41,7 +41,7 @@ TEST(PTZFunctionAbilityXmlTest, TraceListRoundTrip)
     traces[1].setEnable(true);
     NodePtr n = node("L");
     ASSERT_TRUE(TraceAbilityParamXml().createDomainXmlNode(traces, n));
-    EXPECT_EQ(xml_test::print(n), "<L>\n"
+    EXPECT_EQ(mapper_kit::print(n), "<L>\n"
                                   "\t<TraceAbilityParam TraceMaxSecond=\"30\" TraceMaxCmdNum=\"0\" TraceBeginID=\"0\" "
                                   "TraceEndID=\"0\" Enable=\"false\" />\n"
                                   "\t<TraceAbilityParam TraceMaxSecond=\"0\" TraceMaxCmdNum=\"0\" TraceBeginID=\"0\" "

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 using namespace mapper_kit;
-using xml_test::node;
-using xml_test::parse;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(PTZTourTrackXmlTest, ElementForms)
 {
@@ -58,7 +58,7 @@ TEST(PTZTourTrackXmlTest, ListRecords)
     points.elements.resize(2);
     NodePtr n = node("PTZTourPointList");
     ASSERT_TRUE(PTZTourPointXml().createDomainXmlNode(points, n));
-    EXPECT_EQ(xml_test::print(n), "<PTZTourPointList>\n"
+    EXPECT_EQ(mapper_kit::print(n), "<PTZTourPointList>\n"
                                   "\t<PTZTourPoint PresetId=\"0\" SpeedValue=\"0\" StopTime=\"0\" />\n"
                                   "\t<PTZTourPoint PresetId=\"0\" SpeedValue=\"0\" StopTime=\"0\" />\n"
                                   "</PTZTourPointList>\n");

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 using namespace mapper_kit;
-using xml_test::node;
-using xml_test::parse;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(SerialPortXmlTest, ElementForms)
 {
@@ -26,7 +26,7 @@ TEST(SerialPortXmlTest, ItemTexts)
 {
     NodePtr root = node("RS232Param");
     ASSERT_TRUE(RS232ParamXml().createDomainXmlNode(std::vector<RS232Param>(), root));
-    EXPECT_EQ(xml_test::print(root), "<RS232Param />\n");
+    EXPECT_EQ(mapper_kit::print(root), "<RS232Param />\n");
     std::vector<RS232Param> ports;
     ASSERT_TRUE(RS232ParamXml().parseDomainXmlNode(root, ports));
     EXPECT_TRUE(ports.empty());

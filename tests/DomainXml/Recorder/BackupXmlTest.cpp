@@ -66,7 +66,7 @@ TEST(BackupXmlTest, SettingsReportOnlyTheDiskInUse)
         settings.setRecordFileSize(512);
         settings.setIsMergerClips(true);
         settings.setUsingDiskPath("/old");
-        xml_test::MapperLines lines;
+        mapper_kit::MapperLines lines;
         ASSERT_TRUE(read<BackupSettingParameterXml>(c.text, settings)) << c.text;
         EXPECT_EQ(lines.take(), c.lines) << c.text;
         EXPECT_EQ(settings.getRecordFileSize(), 0) << c.text;
@@ -91,9 +91,9 @@ TEST(BackupXmlTest, RequestsReadOnlyTheirOwnAttributes)
     state.setBackupTaskId(5);
     state.setQueryType(1);
     EXPECT_EQ(written<BackupTaskQueryReqXml>(task, "Query"), written<BackupStateQueryReqXml>(state, "Query"));
-    NodePtr node = xml_test::node("Query");
+    NodePtr node = mapper_kit::node("Query");
     EXPECT_FALSE(BackupTaskQueryReqXml().createDomainXmlNode(static_cast<const BaseDomain&>(state), node));
-    EXPECT_FALSE(BackupStateQueryReqXml().parseDomainXmlNode(xml_test::parse("<Query />"), static_cast<BaseDomain&>(task)));
+    EXPECT_FALSE(BackupStateQueryReqXml().parseDomainXmlNode(mapper_kit::parse("<Query />"), static_cast<BaseDomain&>(task)));
     EXPECT_EQ(task.getBackupTaskId(), 5);
 }
 

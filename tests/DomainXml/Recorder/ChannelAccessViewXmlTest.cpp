@@ -47,9 +47,9 @@ TEST(ChannelAccessViewXmlTest, CameraOverlaySettings)
 
     // The OSD item's payload: the list operations on its root "OSD".
     const std::string payload = writtenList<OSDUserParamXml>(std::vector<OSDUserParam>{user}, "OSD");
-    xml_test::MapperLines lines;
+    mapper_kit::MapperLines lines;
     std::vector<OSDUserParam> readBack;
-    ASSERT_TRUE(OSDUserParamXml().parseDomainXmlNode(xml_test::parse(payload), readBack));
+    ASSERT_TRUE(OSDUserParamXml().parseDomainXmlNode(mapper_kit::parse(payload), readBack));
     EXPECT_EQ(lines.take(), "");
     ASSERT_EQ(readBack.size(), 1u);
     EXPECT_EQ(readBack[0].getCanvasProperList().size(), 2u);
@@ -91,7 +91,7 @@ TEST(ChannelAccessViewXmlTest, ItemPayloadReadsChildrenOfAnyTagAndAppends)
 {
     std::vector<ChannelAccessParam> channels(1);
     ASSERT_TRUE(ChannelAccessParamXml().parseDomainXmlNode(
-        xml_test::parse(std::string("<ChannelAccessParam>") + kChannel + "<Other ChannelId=\"5\" /></ChannelAccessParam>"),
+        mapper_kit::parse(std::string("<ChannelAccessParam>") + kChannel + "<Other ChannelId=\"5\" /></ChannelAccessParam>"),
         channels));
     ASSERT_EQ(channels.size(), 3u);
     EXPECT_EQ(channels[1].getChannelId(), 4);

@@ -59,7 +59,7 @@ TEST(DeviceDetectionXmlTest, DefaultRecordsPrintExactly)
 TEST(DeviceDetectionXmlTest, MachineInfoNeedsEveryAttribute)
 {
     {
-        xml_test::MapperLines lines;
+        mapper_kit::MapperLines lines;
         MachineInfo machine = oldMachine();
         ASSERT_TRUE(read<MachineInfoXml>(machineElement(""), machine));
         EXPECT_EQ(lines.take(), "");
@@ -67,7 +67,7 @@ TEST(DeviceDetectionXmlTest, MachineInfoNeedsEveryAttribute)
         EXPECT_EQ(machine.getProductionTime(), "ProductionTime");
     }
     {
-        xml_test::MapperLines lines;
+        mapper_kit::MapperLines lines;
         MachineInfo machine = oldMachine();
         EXPECT_FALSE(read<MachineInfoXml>(machineElement("SN"), machine));
         EXPECT_EQ(lines.take(), "MachineInfoXml::parseDomainXmlNode get SN failed \n");
@@ -77,7 +77,7 @@ TEST(DeviceDetectionXmlTest, MachineInfoNeedsEveryAttribute)
         EXPECT_EQ(machine.getProductionTime(), "old-time");
     }
     {
-        xml_test::MapperLines lines;
+        mapper_kit::MapperLines lines;
         MachineInfo machine = oldMachine();
         EXPECT_FALSE(read<MachineInfoXml>("<MachineInfo />", machine));
         EXPECT_EQ(lines.take(), "MachineInfoXml::parseDomainXmlNode get DeviceType failed \n");
@@ -96,9 +96,9 @@ TEST(DeviceDetectionXmlTest, MachineInfoNeedsEveryAttribute)
 TEST(DeviceDetectionXmlTest, AMachineListFailsAsAWhole)
 {
     DomainVectorContainer<MachineInfo> machines(std::vector<MachineInfo>{oldMachine()});
-    xml_test::MapperLines lines;
+    mapper_kit::MapperLines lines;
     EXPECT_FALSE(MachineInfoXml().parseDomainXmlNode(
-        xml_test::parse("<MachineInfoList>" + machineElement("") + machineElement("ProductionTime") +
+        mapper_kit::parse("<MachineInfoList>" + machineElement("") + machineElement("ProductionTime") +
                         machineElement("") + "</MachineInfoList>"),
         static_cast<BaseDomain&>(machines)));
     EXPECT_EQ(lines.take(), "MachineInfoXml::parseDomainXmlNode get ProductionTime failed \n");

@@ -62,13 +62,13 @@ TEST(DiskStorageXmlTest, DiskItemPayloadIsAListOfDisks)
     const std::string payload = writtenList<DiskParamXml>(disks, "Disk");
     EXPECT_EQ(payload.find("<Disk>\n\t<DiskParam EnableFlag=\"false\" DiskId=\"1\""), 0u);
     std::vector<DiskParam> readBack;
-    ASSERT_TRUE(DiskParamXml().parseDomainXmlNode(xml_test::parse(payload), readBack));
+    ASSERT_TRUE(DiskParamXml().parseDomainXmlNode(mapper_kit::parse(payload), readBack));
     ASSERT_EQ(readBack.size(), 3u);
     EXPECT_EQ(readBack[2].getDiskId(), 3);
     EXPECT_EQ(writtenList<DiskParamXml>(readBack, "Disk"), payload);
 
     readBack.clear();
-    ASSERT_TRUE(DiskParamXml().parseDomainXmlNode(xml_test::parse("<Disk><A DiskId=\"5\" /><B /></Disk>"), readBack));
+    ASSERT_TRUE(DiskParamXml().parseDomainXmlNode(mapper_kit::parse("<Disk><A DiskId=\"5\" /><B /></Disk>"), readBack));
     ASSERT_EQ(readBack.size(), 2u);
     EXPECT_EQ(readBack[0].getDiskId(), 5);
 }

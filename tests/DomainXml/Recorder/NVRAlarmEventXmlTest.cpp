@@ -49,7 +49,7 @@ NVRIntelligenceAlarmEvent filledEvent()
 
 TEST(NVRAlarmEventXmlTest, DefaultRecordsPrintExactly)
 {
-    xml_test::MapperLines lines;  // empty lists are written without a line
+    mapper_kit::MapperLines lines;  // empty lists are written without a line
     EXPECT_EQ(written<NVRIntelligenceAlarmXml>(NVRIntelligenceAlarm(), "NVRIntelligenceAlarm"),
               std::string("<NVRIntelligenceAlarm ") + kDefaultSource + "</NVRIntelligenceAlarm>\n");
     EXPECT_EQ(written<VideoLostAlarmParamXml>(VideoLostAlarmParam(), "VideoLostAlarmParam"),
@@ -92,7 +92,7 @@ TEST(NVRAlarmEventXmlTest, EventActionsTravelBothWays)
               std::string::npos);
     EXPECT_NE(text.find("\t\t\t<ScheduleTime WeekDay=\"1\" StartTime=\"60\" EndTime=\"120\" />\n"), std::string::npos);
 
-    xml_test::MapperLines lines;
+    mapper_kit::MapperLines lines;
     NVRIntelligenceAlarmEvent readBack;
     ASSERT_TRUE(read<NVRIntelligenceAlarmEventXml>(text, readBack));
     EXPECT_EQ(lines.take(), "");
@@ -102,7 +102,7 @@ TEST(NVRAlarmEventXmlTest, EventActionsTravelBothWays)
 TEST(NVRAlarmEventXmlTest, MissingListsAreReportedAndEmptied)
 {
     NVRIntelligenceAlarmEvent event = filledEvent();
-    xml_test::MapperLines lines;
+    mapper_kit::MapperLines lines;
     ASSERT_TRUE(read<NVRIntelligenceAlarmEventXml>("<NVRIntelligenceAlarmEvent />", event));
     EXPECT_EQ(lines.take(),
               "getConfigNode NODE_ALARM_LINKAGE_PARAM_LIST failed\n"
@@ -124,7 +124,7 @@ TEST(NVRAlarmEventXmlTest, MissingListsAreReportedAndEmptied)
 
     VideoLostAlarmEvent lost;
     lost.setAlarmOutActionList(std::vector<AlarmOutAction>(3));
-    xml_test::MapperLines quiet;
+    mapper_kit::MapperLines quiet;
     ASSERT_TRUE(read<VideoLostAlarmEventXml>(
         "<VideoLostAlarmEvent><AlarmLinkageParamList /><PTZActionParamList /><AlarmOutActionList />"
         "<RecordActionParamList /><SMTPActionParamList /></VideoLostAlarmEvent>",
@@ -139,7 +139,7 @@ TEST(NVRAlarmEventXmlTest, TheEventReplacesItsSourceAsAWhole)
 
     // Inside an event the source is read into a new record: its schedule ends empty.
     NVRIntelligenceAlarmEvent event = filledEvent();
-    xml_test::MapperLines lines;
+    mapper_kit::MapperLines lines;
     ASSERT_TRUE(read<NVRIntelligenceAlarmEventXml>(
         std::string("<NVRIntelligenceAlarmEvent>") + withoutSchedule + "</NVRIntelligenceAlarmEvent>", event));
     lines.take();
@@ -155,9 +155,9 @@ TEST(NVRAlarmEventXmlTest, TheEventReplacesItsSourceAsAWhole)
 
     // Items without a source child give events with a new source.
     std::vector<NVRIntelligenceAlarmEvent> events;
-    xml_test::MapperLines more;
+    mapper_kit::MapperLines more;
     ASSERT_TRUE(NVRIntelligenceAlarmEventXml().parseDomainXmlNode(
-        xml_test::parse("<NVRIntelligenceAlarmEventList><SessionParam /><Event /></NVRIntelligenceAlarmEventList>"),
+        mapper_kit::parse("<NVRIntelligenceAlarmEventList><SessionParam /><Event /></NVRIntelligenceAlarmEventList>"),
         events));
     more.take();
     ASSERT_EQ(events.size(), 2u);
@@ -204,7 +204,7 @@ TEST(NVRAlarmEventXmlTest, UserEventReportsWhatItMisses)
         UserParamEvent event;
         event.setUserName("old");
         event.setEventId(9);
-        xml_test::MapperLines lines;
+        mapper_kit::MapperLines lines;
         ASSERT_TRUE(read<UserParamEventXml>(c.text, event));
         EXPECT_EQ(lines.take(), c.lines) << c.text;
         EXPECT_EQ(event.getUserName(), c.userName) << c.text;
@@ -214,7 +214,7 @@ TEST(NVRAlarmEventXmlTest, UserEventReportsWhatItMisses)
 
 TEST(NVRAlarmEventXmlTest, RegisteredUnderTheirNumbers)
 {
-    xml_test::MapperLines lines;  // the events' items without action lists report them
+    mapper_kit::MapperLines lines;  // the events' items without action lists report them
     expectRegisteredClasses({
         {5014, "NVRIntelligenceAlarm", "NVRIntelligenceAlarmList", "SessionParam"},
         {5020, "VideoLostAlarmParam", "VideoLostAlarmParamList", "SessionParam"},
@@ -228,7 +228,7 @@ TEST(NVRAlarmEventXmlTest, RegisteredUnderTheirNumbers)
 
 TEST(NVRAlarmEventXmlTest, RoundTrip)
 {
-    xml_test::MapperLines lines;
+    mapper_kit::MapperLines lines;
     mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripFamily(registerNVRAlarmEventXml));
     lines.take();
 }

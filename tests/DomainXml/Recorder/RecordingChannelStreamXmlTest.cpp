@@ -77,7 +77,7 @@ TEST(RecordingChannelStreamXmlTest, EmptyElementsResetTheOneField)
 
     std::vector<ChannelName> names;
     ASSERT_TRUE(ChannelNameXml().parseDomainXmlNode(
-        xml_test::parse("<ChannelNameList><ChannelName ChannelName=\"A\" /><Name ChannelName=\"B\" /></ChannelNameList>"),
+        mapper_kit::parse("<ChannelNameList><ChannelName ChannelName=\"A\" /><Name ChannelName=\"B\" /></ChannelNameList>"),
         names));
     ASSERT_EQ(names.size(), 2u);
     EXPECT_EQ(names[1].getChannelName(), "B");

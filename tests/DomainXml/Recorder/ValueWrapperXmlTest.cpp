@@ -60,7 +60,7 @@ TEST(ValueWrapperXmlTest, ListsReadEveryChildAndAppend)
 {
     std::vector<VLInterger> numbers{VLInterger(1)};
     ASSERT_TRUE(VLIntergerXml().parseDomainXmlNode(
-        xml_test::parse("<VLIntergerList><VLInterger Value=\"2\" /><Number Value=\"3\" /></VLIntergerList>"), numbers));
+        mapper_kit::parse("<VLIntergerList><VLInterger Value=\"2\" /><Number Value=\"3\" /></VLIntergerList>"), numbers));
     ASSERT_EQ(numbers.size(), 3u);
     EXPECT_EQ(numbers[2].getValue(), 3);
     EXPECT_EQ(writtenList<VLIntergerXml>(std::vector<VLInterger>{}, "VLIntergerList"), "<VLIntergerList />\n");

@@ -41,7 +41,7 @@ TEST(RecordPolicyXmlTest, BackupItemIsAListOfPolicies)
     // The backup file's "RecordPolicy" item: a root "RecordPolicy" with one element per policy.
     EXPECT_EQ(writtenList<RecordPolicyXml>(std::vector<RecordPolicy>(), "RecordPolicy"), "<RecordPolicy />\n");
     std::vector<RecordPolicy> none;
-    EXPECT_TRUE(RecordPolicyXml().parseDomainXmlNode(xml_test::parse("<RecordPolicy />"), none));
+    EXPECT_TRUE(RecordPolicyXml().parseDomainXmlNode(mapper_kit::parse("<RecordPolicy />"), none));
     EXPECT_TRUE(none.empty());
 
     RecordPolicy policy;
@@ -55,7 +55,7 @@ TEST(RecordPolicyXmlTest, BackupItemIsAListOfPolicies)
     // On import the root's tag and its children's tags may be anything.
     std::vector<RecordPolicy> readBack;
     ASSERT_TRUE(RecordPolicyXml().parseDomainXmlNode(
-        xml_test::parse("<Root><RecordPolicy ChannelId=\"1\" RecordOpenFlag=\"TRUE\" />"
+        mapper_kit::parse("<Root><RecordPolicy ChannelId=\"1\" RecordOpenFlag=\"TRUE\" />"
                         "<Policy ChannelId=\"2\" RecordOpenFlag=\"yes\" /></Root>"),
         readBack));
     ASSERT_EQ(readBack.size(), 2u);

@@ -69,7 +69,7 @@ TEST(RecordStatisticsBackupXmlTest, TaskPortAndCondition)
 {
     BackupTask task;
     task.setDevicePort(65535);
-    NodePtr n = xml_test::node("T");
+    NodePtr n = mapper_kit::node("T");
     ASSERT_TRUE(BackupTaskXml().createDomainXmlNode(task, n));
     std::string port;
     ASSERT_TRUE(n->getProperty("DevicePort", port));
