@@ -2,21 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "XmlTestHelpers.h"
+#include "DomainXml/MapperTestKit.h"
 
-namespace {
-
-using namespace xml_test;
-
-template <class M, class R>
-std::string written(const R& record, const char* tag)
-{
-    NodePtr n = node(tag);
-    EXPECT_TRUE(M().createDomainXmlNode(record, n));
-    return print(n);
-}
-
-} // namespace
+using namespace mapper_kit;
 
 TEST(CoreDomainXmlTest, DefaultRecordsPrintExactly)
 {

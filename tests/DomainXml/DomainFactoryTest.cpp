@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "XmlTestHelpers.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <cstring>
 #include <map>
@@ -182,7 +182,7 @@ TEST(DomainFactoryTest, EveryRegisteredRowComesAlive)
         bool isList = false;
         EXPECT_TRUE(checkDomainType(*own, row.number, isList));
         SafePointer<DomainXmlNode> element(new DomainXmlNode(row.elementName));
-        xml_test::MapperLines lines;  // an empty list is read quietly or not: not this test's matter
+        mapper_kit::MapperLines lines;  // an empty list is read quietly or not: not this test's matter
         EXPECT_TRUE(mapper->createDomainXmlNode(*list, element)) << row.className;
         EXPECT_TRUE(mapper->parseDomainXmlNode(element, *list)) << row.className;
         lines.take();

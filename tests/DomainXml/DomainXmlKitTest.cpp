@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "XmlTestHelpers.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <limits>
 
 namespace {
 
-using namespace xml_test;
+using namespace mapper_kit;
 
 InetAddr address(const char* ip, uint16_t port)
 {

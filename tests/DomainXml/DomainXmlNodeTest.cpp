@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "XmlTestHelpers.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace xml_test;
+using namespace mapper_kit;
 
 } // namespace
 

@@ -3,15 +3,15 @@
 
 #include "DomainXml/Alarm/AlarmInputEventXml.h"
 
-#include "DomainXml/Alarm/AlarmXmlTestKit.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <vector>
 
-using namespace alarm_xml_test;
+using namespace mapper_kit;
 
 TEST(AlarmInputEventXmlTest, ElementScheduleAndLists)
 {
-    EXPECT_EQ(written<AlarmIOEventXml>(AlarmIOEvent(), "AlarmIOEvent"),
+    EXPECT_EQ(flat(written<AlarmIOEventXml>(AlarmIOEvent(), "AlarmIOEvent")),
               R"(<AlarmIOEvent EventId="0" PolicyId="0" AlarmInId="0" AlarmIOEnableFlag="false" DeviceId="">)"
               R"(<ScheduleTimeParam><ScheduleTimeList /></ScheduleTimeParam><AlarmOutActionList />)"
               R"(<AlarmRecordActionList /><AlarmPTZActionList /><AlarmOverlayActionList /></AlarmIOEvent>)");
@@ -26,7 +26,7 @@ TEST(AlarmInputEventXmlTest, ElementScheduleAndLists)
     event.setAlarmRecordActionList(std::vector<AlarmRecordAction>(1));
     event.setAlarmPTZActionList(std::vector<AlarmPTZAction>(1));
     event.setAlarmOverlayActionList(std::vector<AlarmOverlayAction>(1));
-    ASSERT_TRUE(readFrom<AlarmIOEventXml>(
+    ASSERT_TRUE(read<AlarmIOEventXml>(
         R"(<E AlarmIOEnableFlag="True" AlarmInId="2"><AlarmRecordActionList><R /><R /></AlarmRecordActionList></E>)",
         event));
     EXPECT_TRUE(event.getAlarmIOEnableFlag());
@@ -37,6 +37,6 @@ TEST(AlarmInputEventXmlTest, ElementScheduleAndLists)
     EXPECT_TRUE(event.getAlarmPTZActionList().empty());
     EXPECT_TRUE(event.getAlarmOverlayActionList().empty());
 
-    ASSERT_TRUE(readFrom<AlarmIOEventXml>(R"(<E AlarmIOEnableFlag="1" />)", event));
+    ASSERT_TRUE(read<AlarmIOEventXml>(R"(<E AlarmIOEnableFlag="1" />)", event));
     EXPECT_FALSE(event.getAlarmIOEnableFlag());
 }

@@ -3,7 +3,7 @@
 
 #include "Domain/Records/AlarmDetectionRecords.h"
 #include "Domain/Records/AlarmServiceRecords.h"
-#include "DomainXml/Alarm/AlarmXmlTestKit.h"
+#include "DomainXml/MapperTestKit.h"
 #include "DomainXml/Codec/DomainFactory.h"
 #include "DomainXml/Codec/DomainRegistry.h"
 #include "DomainXml/Codec/DomainXmlFactory.h"
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-using namespace alarm_xml_test;
+using namespace mapper_kit;
 
 namespace {
 
@@ -106,10 +106,10 @@ TEST(AlarmMapperSkeletonTest, RecordsOfAnotherTypeAndEmptyHandlesAreRefused)
             bool isList = false;
             if (checkDomainType(*other, r.type, isList))
                 continue;
-            NodePtr node = element("E");
+            NodePtr node = mapper_kit::node("E");
             EXPECT_FALSE(mapper->createDomainXmlNode(*other, node)) << r.element;
-            EXPECT_EQ(flat(node), "<E />") << r.element;
-            EXPECT_FALSE(mapper->parseDomainXmlNode(parsed(R"(<E AlarmInterval="5" AlarmTypeId="5"><X /></E>)"), *other))
+            EXPECT_EQ(flat(print(node)), "<E />") << r.element;
+            EXPECT_FALSE(mapper->parseDomainXmlNode(parse(R"(<E AlarmInterval="5" AlarmTypeId="5"><X /></E>)"), *other))
                 << r.element;
         }
         EXPECT_EQ(interval.getAlarmInterval(), 0) << r.element;
@@ -128,20 +128,20 @@ TEST(AlarmMapperSkeletonTest, ListFormsNameTheirItemsAndReadAnyTag)
         std::unique_ptr<BaseDomain> list(DomainFactory::createDomainList(std::string(r.element) + "List"));
         ASSERT_TRUE(mapper && list) << r.element;
 
-        NodePtr node = element("L");
+        NodePtr node = mapper_kit::node("L");
         ASSERT_TRUE(mapper->createDomainXmlNode(*list, node)) << r.element;
-        EXPECT_EQ(flat(node), "<L />") << "an empty list adds nothing: " << r.element;
+        EXPECT_EQ(flat(print(node)), "<L />") << "an empty list adds nothing: " << r.element;
 
         // Two children of other tags are two records; writing them back names both.
-        ASSERT_TRUE(mapper->parseDomainXmlNode(parsed("<L><X /><Y /></L>"), *list)) << r.element;
-        NodePtr again = element("L");
+        ASSERT_TRUE(mapper->parseDomainXmlNode(parse("<L><X /><Y /></L>"), *list)) << r.element;
+        NodePtr again = mapper_kit::node("L");
         ASSERT_TRUE(mapper->createDomainXmlNode(*list, again)) << r.element;
         EXPECT_EQ(childTags(again), (std::vector<std::string>{r.element, r.element})) << r.element;
 
         // An element without children leaves the list empty, whatever it held.
-        ASSERT_TRUE(mapper->parseDomainXmlNode(parsed("<L />"), *list)) << r.element;
-        NodePtr none = element("L");
+        ASSERT_TRUE(mapper->parseDomainXmlNode(parse("<L />"), *list)) << r.element;
+        NodePtr none = mapper_kit::node("L");
         ASSERT_TRUE(mapper->createDomainXmlNode(*list, none)) << r.element;
-        EXPECT_EQ(flat(none), "<L />") << r.element;
+        EXPECT_EQ(flat(print(none)), "<L />") << r.element;
     }
 }

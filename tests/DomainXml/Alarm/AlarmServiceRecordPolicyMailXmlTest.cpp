@@ -3,22 +3,22 @@
 
 #include "DomainXml/Alarm/AlarmServiceRecordPolicyMailXml.h"
 
-#include "DomainXml/Alarm/AlarmXmlTestKit.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <vector>
 
-using namespace alarm_xml_test;
+using namespace mapper_kit;
 
 TEST(AlarmServiceRecordPolicyMailXmlTest, DefaultRecordsPrintExactly)
 {
-    EXPECT_EQ(written<AlarmParamXml>(AlarmParam(), "AlarmParam"), R"(<AlarmParam AlarmInterval="0" />)");
-    EXPECT_EQ(written<AlarmServiceParamXml>(AlarmServiceParam(), "AlarmServiceParam"),
+    EXPECT_EQ(flat(written<AlarmParamXml>(AlarmParam(), "AlarmParam")), R"(<AlarmParam AlarmInterval="0" />)");
+    EXPECT_EQ(flat(written<AlarmServiceParamXml>(AlarmServiceParam(), "AlarmServiceParam")),
               R"(<AlarmServiceParam AlarmCenterEnableFlag="false" AlarmCenterServerIP="" AlarmCenterServerPort="0")"
               R"( IPProtoVer="0" />)");
-    EXPECT_EQ(written<AlarmRecordPolicyXml>(AlarmRecordPolicy(), "AlarmRecordPolicy"),
+    EXPECT_EQ(flat(written<AlarmRecordPolicyXml>(AlarmRecordPolicy(), "AlarmRecordPolicy")),
               R"(<AlarmRecordPolicy PreTime="0" DelayTime="0" Locked="false" Opened="false"><AlarmEventList />)"
               R"(</AlarmRecordPolicy>)");
-    EXPECT_EQ(written<SendMailActionXml>(SendMailAction(), "SendMailAction"),
+    EXPECT_EQ(flat(written<SendMailActionXml>(SendMailAction(), "SendMailAction")),
               R"(<SendMailAction SendMailFlag="false" CameraId="0" SendPictureFlag="false" />)");
 }
 
@@ -32,7 +32,7 @@ TEST(AlarmServiceRecordPolicyMailXmlTest, CentrePortIsUnsignedSixteenBits)
         AlarmServiceParam service;
         service.setAlarmCenterServerIP("10.0.0.1");
         service.setAlarmCenterEnableFlag(true);
-        ASSERT_TRUE(readFrom<AlarmServiceParamXml>(std::string(R"(<S AlarmCenterServerPort=")") + c.text + "\" />",
+        ASSERT_TRUE(read<AlarmServiceParamXml>(std::string(R"(<S AlarmCenterServerPort=")") + c.text + "\" />",
                                                    service));
         EXPECT_EQ(service.getAlarmCenterServerPort(), c.port) << c.text;
         EXPECT_EQ(service.getAlarmCenterServerIP(), "") << c.text;
@@ -40,18 +40,18 @@ TEST(AlarmServiceRecordPolicyMailXmlTest, CentrePortIsUnsignedSixteenBits)
     }
     AlarmServiceParam service;
     service.setAlarmCenterServerPort(65535);
-    EXPECT_NE(written<AlarmServiceParamXml>(service, "S").find(R"(AlarmCenterServerPort="65535")"), std::string::npos);
+    EXPECT_NE(flat(written<AlarmServiceParamXml>(service, "S")).find(R"(AlarmCenterServerPort="65535")"), std::string::npos);
 }
 
 TEST(AlarmServiceRecordPolicyMailXmlTest, PolicyEventsAndMailFlags)
 {
     AlarmRecordPolicy policy;
     policy.setAlarmEventList(std::vector<AlarmEvent>(2));
-    ASSERT_TRUE(readFrom<AlarmRecordPolicyXml>(R"(<P PreTime="5" Locked="true" />)", policy));
+    ASSERT_TRUE(read<AlarmRecordPolicyXml>(R"(<P PreTime="5" Locked="true" />)", policy));
     EXPECT_EQ(policy.getPreTime(), 5);
     EXPECT_TRUE(policy.getLocked());
     EXPECT_TRUE(policy.getAlarmEventList().empty());
-    ASSERT_TRUE(readFrom<AlarmRecordPolicyXml>(
+    ASSERT_TRUE(read<AlarmRecordPolicyXml>(
         R"(<P><AlarmEventList><AlarmEvent AlarmType="1" AlarmId="2" /><X AlarmId="3" /></AlarmEventList></P>)", policy));
     ASSERT_EQ(policy.getAlarmEventList().size(), 2u);
     EXPECT_EQ(policy.getAlarmEventList()[1].getAlarmId(), 3);
@@ -60,6 +60,6 @@ TEST(AlarmServiceRecordPolicyMailXmlTest, PolicyEventsAndMailFlags)
     mail.setSendMailFlag(true);
     mail.setCameraId(4);
     mail.setSendPictureFlag(true);
-    ASSERT_TRUE(readFrom<SendMailActionXml>("<M />", mail));
-    EXPECT_EQ(written<SendMailActionXml>(mail, "M"), written<SendMailActionXml>(SendMailAction(), "M"));
+    ASSERT_TRUE(read<SendMailActionXml>("<M />", mail));
+    EXPECT_EQ(flat(written<SendMailActionXml>(mail, "M")), flat(written<SendMailActionXml>(SendMailAction(), "M")));
 }

@@ -4,29 +4,29 @@
 
 #include "DomainXml/Alarm/CameraAlarmActionXml.h"
 
-#include "DomainXml/Alarm/AlarmXmlTestKit.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <vector>
 
-using namespace alarm_xml_test;
+using namespace mapper_kit;
 
 TEST(CameraAlarmActionXmlTest, DefaultRecordsPrintExactly)
 {
-    EXPECT_EQ(written<AlarmOutActionXml>(AlarmOutAction(), "AlarmOutAction"),
+    EXPECT_EQ(flat(written<AlarmOutActionXml>(AlarmOutAction(), "AlarmOutAction")),
               R"(<AlarmOutAction ActionType="0" ActionID="0" ActionName="" DeviceId="" AlarmOutId="0")"
               R"( AlarmOutFlag="0" EventTypeId="0" AlarmTime="0" />)");
-    EXPECT_EQ(written<AlarmRecordActionXml>(AlarmRecordAction(), "AlarmRecordAction"),
+    EXPECT_EQ(flat(written<AlarmRecordActionXml>(AlarmRecordAction(), "AlarmRecordAction")),
               R"(<AlarmRecordAction ActionType="0" ActionID="0" ActionName="" DeviceId="" CameraId="0")"
               R"( PreRecordTime="0" RecordTime="0" EventTypeId="0" EnableRecordAudio="false" />)");
-    EXPECT_EQ(written<AlarmPTZActionXml>(AlarmPTZAction(), "AlarmPTZAction"),
+    EXPECT_EQ(flat(written<AlarmPTZActionXml>(AlarmPTZAction(), "AlarmPTZAction")),
               R"(<AlarmPTZAction EventTypeId="0" DeviceId="" CameraId="0" ComId="0" PtzId="0" PtzOperationCmd="")"
               R"( PtzOperationCmdLen="0" Reserve="0" />)");
-    EXPECT_EQ(written<AlarmPTZActionExXml>(AlarmPTZActionEx(), "AlarmPTZActionEx"),
+    EXPECT_EQ(flat(written<AlarmPTZActionExXml>(AlarmPTZActionEx(), "AlarmPTZActionEx")),
               R"(<AlarmPTZActionEx CameraId="0" PtzCmd="" />)");
-    EXPECT_EQ(written<AlarmOverlayActionXml>(AlarmOverlayAction(), "AlarmOverlayAction"),
+    EXPECT_EQ(flat(written<AlarmOverlayActionXml>(AlarmOverlayAction(), "AlarmOverlayAction")),
               R"(<AlarmOverlayAction EventTypeId="0" DeviceId="" ChannelId="0"><OSDInfo AreaID="0" ArrowID="0")"
               R"( Type="0" EnableFlag="false" ShowMode="0" Info="" /></AlarmOverlayAction>)");
-    EXPECT_EQ(written<AlarmActionXml>(AlarmAction(), "AlarmAction"),
+    EXPECT_EQ(flat(written<AlarmActionXml>(AlarmAction(), "AlarmAction")),
               R"(<AlarmAction DeviceId="" MajorType="0" MinorType="0" SourceId="">)"
               R"(<SendMailAction SendMailFlag="false" CameraId="0" SendPictureFlag="false" />)"
               R"(<AlarmPTZList /><AlarmOutList /></AlarmAction>)");
@@ -42,7 +42,7 @@ TEST(CameraAlarmActionXmlTest, FlagsAndCommandLengthTravelAsTheyStand)
                           Case{"", false}}) {
         AlarmRecordAction record;
         record.setEnableRecordAudio(!c.expected);
-        ASSERT_TRUE(readFrom<AlarmRecordActionXml>(std::string(R"(<R EnableRecordAudio=")") + c.text + "\" />", record));
+        ASSERT_TRUE(read<AlarmRecordActionXml>(std::string(R"(<R EnableRecordAudio=")") + c.text + "\" />", record));
         EXPECT_EQ(record.getEnableRecordAudio(), c.expected) << c.text;
     }
 
@@ -50,13 +50,13 @@ TEST(CameraAlarmActionXmlTest, FlagsAndCommandLengthTravelAsTheyStand)
     ptz.setPtzOperationCmd("GOTO 3");
     ptz.setPtzOperationCmdLen(99);
     AlarmPTZAction back;
-    ASSERT_TRUE(readFrom<AlarmPTZActionXml>(written<AlarmPTZActionXml>(ptz, "P"), back));
+    ASSERT_TRUE(read<AlarmPTZActionXml>(flat(written<AlarmPTZActionXml>(ptz, "P")), back));
     EXPECT_EQ(back.getPtzOperationCmd(), "GOTO 3");
     EXPECT_EQ(back.getPtzOperationCmdLen(), 99);
 
     AlarmOutAction out;
     out.setAlarmOutFlag(2);
-    ASSERT_TRUE(readFrom<AlarmOutActionXml>(R"(<O ActionID="3" AlarmOutId="1" />)", out));
+    ASSERT_TRUE(read<AlarmOutActionXml>(R"(<O ActionID="3" AlarmOutId="1" />)", out));
     EXPECT_EQ(out.getAlarmOutFlag(), 0);
     EXPECT_EQ(out.getActionID(), 3);
 }
@@ -67,9 +67,9 @@ TEST(CameraAlarmActionXmlTest, OverlayKeepsItsDisplayWhenTheChildIsMissing)
     OSDInfo info;
     info.setInfo("ALARM");
     overlay.setOSDInfo(info);
-    ASSERT_TRUE(readFrom<AlarmOverlayActionXml>(R"(<O ChannelId="2" />)", overlay));
+    ASSERT_TRUE(read<AlarmOverlayActionXml>(R"(<O ChannelId="2" />)", overlay));
     EXPECT_EQ(overlay.getOSDInfo().getInfo(), "ALARM");
-    ASSERT_TRUE(readFrom<AlarmOverlayActionXml>(R"(<O><OSDInfo Type="4" /></O>)", overlay));
+    ASSERT_TRUE(read<AlarmOverlayActionXml>(R"(<O><OSDInfo Type="4" /></O>)", overlay));
     EXPECT_EQ(overlay.getOSDInfo().getInfo(), "");
     EXPECT_EQ(overlay.getOSDInfo().getType(), 4);
 }
@@ -98,7 +98,7 @@ TEST(CameraAlarmActionXmlTest, CompositeActionReadsItsThreeChildrenByTheirOwnRul
     };
     for (const Case& c : cases) {
         AlarmAction action = held;
-        ASSERT_TRUE(readFrom<AlarmActionXml>(std::string("<A>") + c.children + "</A>", action)) << c.children;
+        ASSERT_TRUE(read<AlarmActionXml>(std::string("<A>") + c.children + "</A>", action)) << c.children;
         EXPECT_EQ(action.getSendMailAction().getCameraId(), c.mailCamera) << c.children;
         EXPECT_EQ(action.getAlarmPTZList().size(), c.ptzCount) << c.children;
         EXPECT_EQ(action.getAlarmOutList(), c.outputs) << c.children;
@@ -110,7 +110,7 @@ TEST(CameraAlarmActionXmlTest, CompositeActionReadsItsThreeChildrenByTheirOwnRul
     ptz.setPtzCmd("left");
     action.setAlarmPTZList({ptz});
     action.setAlarmOutList({3, 5});
-    EXPECT_EQ(written<AlarmActionXml>(action, "AlarmAction"),
+    EXPECT_EQ(flat(written<AlarmActionXml>(action, "AlarmAction")),
               R"(<AlarmAction DeviceId="" MajorType="0" MinorType="0" SourceId="">)"
               R"(<SendMailAction SendMailFlag="false" CameraId="0" SendPictureFlag="false" />)"
               R"(<AlarmPTZList><AlarmPTZActionEx CameraId="1" PtzCmd="left" /></AlarmPTZList>)"

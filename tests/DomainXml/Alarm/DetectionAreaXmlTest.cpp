@@ -4,12 +4,12 @@
 
 #include "DomainXml/Alarm/DetectionAreaXml.h"
 
-#include "DomainXml/Alarm/AlarmXmlTestKit.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <string>
 #include <vector>
 
-using namespace alarm_xml_test;
+using namespace mapper_kit;
 
 namespace {
 
@@ -38,32 +38,32 @@ std::string gridElement(const std::string& attributes)
 
 TEST(DetectionAreaXmlTest, RectangleElement)
 {
-    EXPECT_EQ(written<DetectionAreaXml>(DetectionArea(), "DetectionArea"),
+    EXPECT_EQ(flat(written<DetectionAreaXml>(DetectionArea(), "DetectionArea")),
               R"(<DetectionArea TopX="0" TopY="0" Width="0" High="0" />)");
     DetectionArea area;
     area.setTopX(1);
     area.setHigh(5);
-    ASSERT_TRUE(readFrom<DetectionAreaXml>("<DetectionArea />", area));
+    ASSERT_TRUE(read<DetectionAreaXml>("<DetectionArea />", area));
     EXPECT_EQ(area.getTopX(), 0);
     EXPECT_EQ(area.getHigh(), 0);
 }
 
 TEST(DetectionAreaXmlTest, GridWritesItsMaskOnlyWhenItHoldsOne)
 {
-    EXPECT_EQ(written<DetectionAreaV2Xml>(DetectionAreaV2(), "DetectionAreaV2"),
+    EXPECT_EQ(flat(written<DetectionAreaV2Xml>(DetectionAreaV2(), "DetectionAreaV2")),
               R"(<DetectionAreaV2 WidthCellNumber="0" HighCellNumber="0" DataLength="0" />)");
     const DetectionAreaV2 grid = gridWithMask({0x01, 0x02, 0x03, 0xff});
-    const std::string text = written<DetectionAreaV2Xml>(grid, "DetectionArea");
+    const std::string text = flat(written<DetectionAreaV2Xml>(grid, "DetectionArea"));
     EXPECT_EQ(text, R"(<DetectionArea WidthCellNumber="22" HighCellNumber="18" DataLength="4" Data="AQID/w==" />)");
 
     DetectionAreaV2 back;
-    ASSERT_TRUE(readFrom<DetectionAreaV2Xml>(text, back));
+    ASSERT_TRUE(read<DetectionAreaV2Xml>(text, back));
     EXPECT_EQ(maskOf(back), (std::vector<uint8_t>{0x01, 0x02, 0x03, 0xff}));
     EXPECT_EQ(back.getWidthCellNumber(), 22);
     EXPECT_EQ(back.getHighCellNumber(), 18);
 
     DetectionAreaV2 none;
-    ASSERT_TRUE(readFrom<DetectionAreaV2Xml>(written<DetectionAreaV2Xml>(DetectionAreaV2(), "G"), none));
+    ASSERT_TRUE(read<DetectionAreaV2Xml>(flat(written<DetectionAreaV2Xml>(DetectionAreaV2(), "G")), none));
     EXPECT_EQ(none.getData(), nullptr);
     EXPECT_EQ(none.getDataLength(), 0);
 }
@@ -90,14 +90,14 @@ TEST(DetectionAreaXmlTest, WireLengthOnlySizesTheDecoder)
     };
     for (const Case& c : cases) {
         DetectionAreaV2 grid = gridWithMask(held);
-        ASSERT_TRUE(readFrom<DetectionAreaV2Xml>(gridElement(c.attributes), grid)) << c.attributes;
+        ASSERT_TRUE(read<DetectionAreaV2Xml>(gridElement(c.attributes), grid)) << c.attributes;
         EXPECT_EQ(maskOf(grid), c.mask) << c.attributes;
         EXPECT_EQ(grid.getDataLength(), static_cast<int32_t>(c.mask.size())) << c.attributes;
     }
 
     DetectionAreaV2 shorter;
-    ASSERT_TRUE(readFrom<DetectionAreaV2Xml>(gridElement(R"(DataLength="6" Data="AQID/w==")"), shorter));
-    EXPECT_NE(written<DetectionAreaV2Xml>(shorter, "G").find(R"(DataLength="4")"), std::string::npos);
+    ASSERT_TRUE(read<DetectionAreaV2Xml>(gridElement(R"(DataLength="6" Data="AQID/w==")"), shorter));
+    EXPECT_NE(flat(written<DetectionAreaV2Xml>(shorter, "G")).find(R"(DataLength="4")"), std::string::npos);
 }
 
 TEST(DetectionAreaXmlTest, DecodedMaskMustFitTheBufferTheLengthGives)
@@ -105,13 +105,13 @@ TEST(DetectionAreaXmlTest, DecodedMaskMustFitTheBufferTheLengthGives)
     // 1,029 bytes are 1,372 Base64 characters; the work buffer holds the length + 1,024.
     const std::string text(1372, 'A');
     DetectionAreaV2 tight = gridWithMask({9});
-    EXPECT_FALSE(readFrom<DetectionAreaV2Xml>(gridElement(R"(WidthCellNumber="3" DataLength="4" Data=")" + text + "\""),
+    EXPECT_FALSE(read<DetectionAreaV2Xml>(gridElement(R"(WidthCellNumber="3" DataLength="4" Data=")" + text + "\""),
                                              tight));
     EXPECT_EQ(tight.getWidthCellNumber(), 3) << "stored before the mask";
     EXPECT_EQ(maskOf(tight), std::vector<uint8_t>{9});
 
     DetectionAreaV2 fits;
-    ASSERT_TRUE(readFrom<DetectionAreaV2Xml>(gridElement(R"(DataLength="5" Data=")" + text + "\""), fits));
+    ASSERT_TRUE(read<DetectionAreaV2Xml>(gridElement(R"(DataLength="5" Data=")" + text + "\""), fits));
     EXPECT_EQ(fits.getDataLength(), 1029);
 }
 
@@ -119,7 +119,7 @@ TEST(DetectionAreaXmlTest, TextOutsideTheAlphabetFailsAfterTheCellNumbers)
 {
     for (const char* data : {"AQ ID", "AQ&#x09;ID", "AQ*D", "AQ=D", "A===", "AQ&#x0D;ID"}) {
         DetectionAreaV2 grid = gridWithMask({5}, 1, 1);
-        EXPECT_FALSE(readFrom<DetectionAreaV2Xml>(
+        EXPECT_FALSE(read<DetectionAreaV2Xml>(
             gridElement(std::string(R"(WidthCellNumber="8" HighCellNumber="6" DataLength="3" Data=")") + data + "\""),
             grid))
             << data;
@@ -132,7 +132,7 @@ TEST(DetectionAreaXmlTest, TextOutsideTheAlphabetFailsAfterTheCellNumbers)
 TEST(DetectionAreaXmlTest, MissingCellNumbersKeepTheirValues)
 {
     DetectionAreaV2 grid = gridWithMask({1}, 4, 3);
-    ASSERT_TRUE(readFrom<DetectionAreaV2Xml>(gridElement(R"(HighCellNumber="9")"), grid));
+    ASSERT_TRUE(read<DetectionAreaV2Xml>(gridElement(R"(HighCellNumber="9")"), grid));
     EXPECT_EQ(grid.getWidthCellNumber(), 4);
     EXPECT_EQ(grid.getHighCellNumber(), 9);
     EXPECT_EQ(maskOf(grid), std::vector<uint8_t>{1});
@@ -144,7 +144,7 @@ TEST(DetectionAreaXmlTest, LengthsNoMaskTextNeedsAreRefusedBeforeAnythingIsStore
     // can decode to, or beyond any mask the record takes, the read fails untouched.
     for (const char* length : {"-1", "-2000", "4", "100", "2147483647", "33554433"}) {
         DetectionAreaV2 grid = gridWithMask({1, 2}, 4, 3);
-        EXPECT_FALSE(readFrom<DetectionAreaV2Xml>(
+        EXPECT_FALSE(read<DetectionAreaV2Xml>(
             gridElement(std::string(R"(WidthCellNumber="8" HighCellNumber="6" DataLength=")") + length +
                         R"(" Data="AQI=")"),
             grid))
@@ -155,7 +155,7 @@ TEST(DetectionAreaXmlTest, LengthsNoMaskTextNeedsAreRefusedBeforeAnythingIsStore
     }
     // A text of line breaks only holds nothing.
     DetectionAreaV2 grid = gridWithMask({1});
-    EXPECT_FALSE(readFrom<DetectionAreaV2Xml>(gridElement(R"(DataLength="1" Data="&#x0A;&#x0A;")"), grid));
+    EXPECT_FALSE(read<DetectionAreaV2Xml>(gridElement(R"(DataLength="1" Data="&#x0A;&#x0A;")"), grid));
     EXPECT_EQ(maskOf(grid), std::vector<uint8_t>{1});
 }
 

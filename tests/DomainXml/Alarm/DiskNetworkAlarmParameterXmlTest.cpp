@@ -3,21 +3,21 @@
 
 #include "DomainXml/Alarm/DiskNetworkAlarmParameterXml.h"
 
-#include "DomainXml/Alarm/AlarmXmlTestKit.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <vector>
 
-using namespace alarm_xml_test;
+using namespace mapper_kit;
 
 TEST(DiskNetworkAlarmParameterXmlTest, DefaultRecordsPrintExactly)
 {
-    EXPECT_EQ(written<DiskAlarmParamXml>(DiskAlarmParam(), "DiskAlarmParam"),
+    EXPECT_EQ(flat(written<DiskAlarmParamXml>(DiskAlarmParam(), "DiskAlarmParam")),
               R"(<DiskAlarmParam DiskFullAlarmCheckFlag="false" MaxDiskPercent="0" MinDiskPercent="0")"
               R"( DiskErrorAlarmCheckFlag="false" />)");
-    EXPECT_EQ(written<DiskAlarmParamV2Xml>(DiskAlarmParamV2(), "DiskAlarmParamV2"),
+    EXPECT_EQ(flat(written<DiskAlarmParamV2Xml>(DiskAlarmParamV2(), "DiskAlarmParamV2")),
               R"(<DiskAlarmParamV2 Interval="0" AlarmThreshold="0" AlarmEnableFlag="false">)"
               R"(<AlarmOutActionList /><AlarmPTZActionList /></DiskAlarmParamV2>)");
-    EXPECT_EQ(written<NetworkAlarmParamXml>(NetworkAlarmParam(), "NetworkAlarmParam"),
+    EXPECT_EQ(flat(written<NetworkAlarmParamXml>(NetworkAlarmParam(), "NetworkAlarmParam")),
               R"(<NetworkAlarmParam Interval="0"><NetworkAlarmEventList /></NetworkAlarmParam>)");
 }
 
@@ -27,13 +27,13 @@ TEST(DiskNetworkAlarmParameterXmlTest, ReadingEmptiesMissingListsAndZeroesMissin
     disk.setInterval(5);
     disk.setAlarmOutActionList(std::vector<AlarmOutAction>(2));
     disk.setAlarmPTZActionList(std::vector<AlarmPTZAction>(1));
-    ASSERT_TRUE(readFrom<DiskAlarmParamV2Xml>("<D />", disk));
+    ASSERT_TRUE(read<DiskAlarmParamV2Xml>("<D />", disk));
     EXPECT_EQ(disk.getInterval(), 0);
     EXPECT_TRUE(disk.getAlarmOutActionList().empty());
     EXPECT_TRUE(disk.getAlarmPTZActionList().empty());
 
     // Either order; of two children with one tag only the first is read.
-    ASSERT_TRUE(readFrom<DiskAlarmParamV2Xml>(
+    ASSERT_TRUE(read<DiskAlarmParamV2Xml>(
         R"(<D><AlarmPTZActionList><P PtzId="4" /></AlarmPTZActionList><AlarmOutActionList><O /></AlarmOutActionList>)"
         R"(<AlarmPTZActionList><P /><P /></AlarmPTZActionList></D>)",
         disk));
@@ -43,15 +43,15 @@ TEST(DiskNetworkAlarmParameterXmlTest, ReadingEmptiesMissingListsAndZeroesMissin
 
     NetworkAlarmParam network;
     network.setNetworkAlarmEventList(std::vector<NetworkAlarmEvent>(3));
-    ASSERT_TRUE(readFrom<NetworkAlarmParamXml>(R"(<N Interval="7" />)", network));
+    ASSERT_TRUE(read<NetworkAlarmParamXml>(R"(<N Interval="7" />)", network));
     EXPECT_EQ(network.getInterval(), 7);
     EXPECT_TRUE(network.getNetworkAlarmEventList().empty());
 
     DiskAlarmParam checks;
     checks.setDiskFullAlarmCheckFlag(true);
     checks.setMaxDiskPercent(90);
-    ASSERT_TRUE(readFrom<DiskAlarmParamXml>("<D />", checks));
-    EXPECT_EQ(written<DiskAlarmParamXml>(checks, "D"), written<DiskAlarmParamXml>(DiskAlarmParam(), "D"));
+    ASSERT_TRUE(read<DiskAlarmParamXml>("<D />", checks));
+    EXPECT_EQ(flat(written<DiskAlarmParamXml>(checks, "D")), flat(written<DiskAlarmParamXml>(DiskAlarmParam(), "D")));
 }
 
 TEST(DiskNetworkAlarmParameterXmlTest, NetworkParametersNestTheirEvents)
@@ -59,7 +59,7 @@ TEST(DiskNetworkAlarmParameterXmlTest, NetworkParametersNestTheirEvents)
     NetworkAlarmParam network;
     network.setInterval(10);
     network.setNetworkAlarmEventList(std::vector<NetworkAlarmEvent>(2));
-    EXPECT_EQ(written<NetworkAlarmParamXml>(network, "NetworkAlarmParam"),
+    EXPECT_EQ(flat(written<NetworkAlarmParamXml>(network, "NetworkAlarmParam")),
               R"(<NetworkAlarmParam Interval="10"><NetworkAlarmEventList>)"
               R"(<NetworkAlarmEvent><NetworkAlarmSourceParam SourceType="5" SourceID="0" SourceName="")"
               R"( EnableFlag="false" AlarmInterval="0"><AlarmTime><ScheduleTimeList /></AlarmTime>)"

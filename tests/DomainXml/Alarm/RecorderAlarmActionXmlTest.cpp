@@ -3,32 +3,32 @@
 
 #include "DomainXml/Alarm/RecorderAlarmActionXml.h"
 
-#include "DomainXml/Alarm/AlarmXmlTestKit.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <vector>
 
-using namespace alarm_xml_test;
+using namespace mapper_kit;
 
 TEST(RecorderAlarmActionXmlTest, DefaultRecordsPrintExactly)
 {
     // New mail, recording, PTZ and output actions carry their kind (2, 4, 3, 1); a new
     // output action drives signal 1.
-    EXPECT_EQ(written<AlarmActionParamXml>(AlarmActionParam(), "AlarmActionParam"),
+    EXPECT_EQ(flat(written<AlarmActionParamXml>(AlarmActionParam(), "AlarmActionParam")),
               R"(<AlarmActionParam ActionType="0" ActionID="0" ActionName="" />)");
-    EXPECT_EQ(written<SMTPActionParamXml>(SMTPActionParam(), "SMTPAction"),
+    EXPECT_EQ(flat(written<SMTPActionParamXml>(SMTPActionParam(), "SMTPAction")),
               R"(<SMTPAction ActionType="2" ActionID="0" ActionName="" SMTPServerAddr="" SMTPServerPort="0")"
               R"( SMTPUserName="" SMTPPassword="" SenderEmailAddress="" AttachmentImageQuality="0")"
               R"( TransportMode="0"><RecipientEmailAddressList /></SMTPAction>)");
-    EXPECT_EQ(written<RecordActionParamXml>(RecordActionParam(), "RecordActionParam"),
+    EXPECT_EQ(flat(written<RecordActionParamXml>(RecordActionParam(), "RecordActionParam")),
               R"(<RecordActionParam ActionType="4" ActionID="0" ActionName="" PreRecordFlag="false")"
               R"( DelayRecordTime="0" />)");
-    EXPECT_EQ(written<PTZActionParamXml>(PTZActionParam(), "PTZActionParam"),
+    EXPECT_EQ(flat(written<PTZActionParamXml>(PTZActionParam(), "PTZActionParam")),
               R"(<PTZActionParam ActionType="3" ActionID="0" ActionName="" PTZActionType="0" PTZActionID="0")"
               R"( PTZChannelID="0" />)");
-    EXPECT_EQ(written<IOAlarmOutActionParamXml>(IOAlarmOutActionParam(), "IOAlarmOutActionParam"),
+    EXPECT_EQ(flat(written<IOAlarmOutActionParamXml>(IOAlarmOutActionParam(), "IOAlarmOutActionParam")),
               R"(<IOAlarmOutActionParam ActionType="1" ActionID="0" ActionName="" AlarmOutSignal="1")"
               R"( AlarmOutMode="0" AlarmOutFrequency="0.000000" AlarmTime="0" />)");
-    EXPECT_EQ(written<AlarmActionIDXml>(AlarmActionID(), "AlarmActionID"), R"(<AlarmActionID Id="0" />)");
+    EXPECT_EQ(flat(written<AlarmActionIDXml>(AlarmActionID(), "AlarmActionID")), R"(<AlarmActionID Id="0" />)");
 }
 
 TEST(RecorderAlarmActionXmlTest, MailRecipientsAreReplacedOnlyByRecipientElements)
@@ -50,7 +50,7 @@ TEST(RecorderAlarmActionXmlTest, MailRecipientsAreReplacedOnlyByRecipientElement
     for (const Case& c : cases) {
         SMTPActionParam action;
         action.setRecipientEmailAddressList(held);
-        ASSERT_TRUE(readFrom<SMTPActionParamXml>(std::string("<SMTPAction>") + c.list + "</SMTPAction>", action));
+        ASSERT_TRUE(read<SMTPActionParamXml>(std::string("<SMTPAction>") + c.list + "</SMTPAction>", action));
         EXPECT_EQ(action.getRecipientEmailAddressList(), c.expected) << c.list;
         EXPECT_EQ(action.getActionType(), 0) << "a missing attribute reads as 0";
     }
@@ -58,7 +58,7 @@ TEST(RecorderAlarmActionXmlTest, MailRecipientsAreReplacedOnlyByRecipientElement
     SMTPActionParam action;
     action.setRecipientEmailAddressList({"a@b", "c@d"});
     action.setSMTPPassword("secret");
-    EXPECT_EQ(written<SMTPActionParamXml>(action, "SMTPAction"),
+    EXPECT_EQ(flat(written<SMTPActionParamXml>(action, "SMTPAction")),
               R"(<SMTPAction ActionType="2" ActionID="0" ActionName="" SMTPServerAddr="" SMTPServerPort="0")"
               R"( SMTPUserName="" SMTPPassword="secret" SenderEmailAddress="" AttachmentImageQuality="0")"
               R"( TransportMode="0"><RecipientEmailAddressList>)"
@@ -74,19 +74,19 @@ TEST(RecorderAlarmActionXmlTest, PortKeepsSixteenBitsAndFrequencyTravelsWithSixD
     };
     for (const Case& c : {Case{"65536", 0}, Case{"70000", 4464}, Case{"-1", 65535}, Case{"25", 25}}) {
         SMTPActionParam action;
-        ASSERT_TRUE(readFrom<SMTPActionParamXml>(std::string("<A SMTPServerPort=\"") + c.text + "\" />", action));
+        ASSERT_TRUE(read<SMTPActionParamXml>(std::string("<A SMTPServerPort=\"") + c.text + "\" />", action));
         EXPECT_EQ(action.getSMTPServerPort(), c.port) << c.text;
     }
     SMTPActionParam wide;
     wide.setSMTPServerPort(65535);
-    EXPECT_NE(written<SMTPActionParamXml>(wide, "A").find(R"(SMTPServerPort="65535")"), std::string::npos);
+    EXPECT_NE(flat(written<SMTPActionParamXml>(wide, "A")).find(R"(SMTPServerPort="65535")"), std::string::npos);
 
     IOAlarmOutActionParam out;
     out.setAlarmOutFrequency(1.5f);
-    const std::string text = written<IOAlarmOutActionParamXml>(out, "IOAlarmOutActionParam");
+    const std::string text = flat(written<IOAlarmOutActionParamXml>(out, "IOAlarmOutActionParam"));
     EXPECT_NE(text.find(R"(AlarmOutFrequency="1.500000")"), std::string::npos) << text;
     IOAlarmOutActionParam back;
-    ASSERT_TRUE(readFrom<IOAlarmOutActionParamXml>(text, back));
+    ASSERT_TRUE(read<IOAlarmOutActionParamXml>(text, back));
     EXPECT_EQ(back.getAlarmOutFrequency(), 1.5f);
     EXPECT_EQ(back.getActionType(), 1);
 }
@@ -95,11 +95,11 @@ TEST(RecorderAlarmActionXmlTest, CommonPartRefusesTheActionsBuiltOnIt)
 {
     SMTPActionParam mail;
     mail.setSMTPServerAddr("smtp");
-    EXPECT_EQ(writtenAny<AlarmActionParamXml>(mail, "A"), "(refused)");
+    EXPECT_EQ(flat(writtenAny<AlarmActionParamXml>(mail, "A")), "(refused)");
     EXPECT_FALSE(readAny<AlarmActionParamXml>(R"(<A ActionID="9" />)", mail));
     EXPECT_EQ(mail.getActionID(), 0);
     EXPECT_EQ(mail.getSMTPServerAddr(), "smtp");
-    const std::string text = writtenAny<SMTPActionParamXml>(mail, "A");
+    const std::string text = flat(writtenAny<SMTPActionParamXml>(mail, "A"));
     EXPECT_NE(text.find(R"(TransportMode="0")"), std::string::npos) << text;
     EXPECT_NE(text.find("<RecipientEmailAddressList />"), std::string::npos) << text;
 }
@@ -110,7 +110,7 @@ TEST(RecorderAlarmActionXmlTest, ListOfPTZActionsWritesTheCommonPartFirst)
     list.elements.resize(2);
     list.elements[0].setActionID(7);
     list.elements[1].setPTZChannelID(3);
-    EXPECT_EQ(writtenAny<PTZActionParamXml>(list, "PTZActionParamList"),
+    EXPECT_EQ(flat(writtenAny<PTZActionParamXml>(list, "PTZActionParamList")),
               R"(<PTZActionParamList>)"
               R"(<PTZActionParam ActionType="3" ActionID="7" ActionName="" PTZActionType="0" PTZActionID="0")"
               R"( PTZChannelID="0" />)"

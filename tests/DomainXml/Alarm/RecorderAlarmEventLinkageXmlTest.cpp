@@ -4,43 +4,43 @@
 
 #include "DomainXml/Alarm/RecorderAlarmEventLinkageXml.h"
 
-#include "DomainXml/Alarm/AlarmXmlTestKit.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <vector>
 
-using namespace alarm_xml_test;
+using namespace mapper_kit;
 
 TEST(RecorderAlarmEventLinkageXmlTest, DefaultRecordsPrintExactly)
 {
-    EXPECT_EQ(written<AlarmLinkageParamXml>(AlarmLinkageParam(), "AlarmLinkageParam"),
+    EXPECT_EQ(flat(written<AlarmLinkageParamXml>(AlarmLinkageParam(), "AlarmLinkageParam")),
               R"(<AlarmLinkageParam ActionType="0" ActionID="0" />)");
-    EXPECT_EQ(written<AlarmLinkagePolicyXml>(AlarmLinkagePolicy(), "AlarmLinkagePolicy"),
+    EXPECT_EQ(flat(written<AlarmLinkagePolicyXml>(AlarmLinkagePolicy(), "AlarmLinkagePolicy")),
               R"(<AlarmLinkagePolicy PolicyID="0" SourceType="0" SourceID="0" MajorType="0" MinorType="0")"
               R"( ActionOwnerID="" ActionType="0" ActionID="0" />)");
-    EXPECT_EQ(written<SystemAlarmParamXml>(SystemAlarmParam(), "SystemAlarmParam"),
+    EXPECT_EQ(flat(written<SystemAlarmParamXml>(SystemAlarmParam(), "SystemAlarmParam")),
               R"(<SystemAlarmParam DiskFullAlarmEnableFlag="false" DiskIOErrorAlarmEnableFlag="false")"
               R"( DiskLostAlarmEnableFlag="false" />)");
-    EXPECT_EQ(written<NVRAlarmActionXml>(NVRAlarmAction(), "NVRAlarmAction"),
+    EXPECT_EQ(flat(written<NVRAlarmActionXml>(NVRAlarmAction(), "NVRAlarmAction")),
               R"(<NVRAlarmAction ActionType="0" EnableFlag="false"><ActiveIdList />)"
               R"(<NVRAlarmActionParamList AttributeSequenceName=""><AttributeSequence /></NVRAlarmActionParamList>)"
               R"(</NVRAlarmAction>)");
     const char* const source = R"( SourceID="0" SourceName="" EnableFlag="false" AlarmInterval="0")";
     const char* const schedule = "<AlarmTime><ScheduleTimeList /></AlarmTime>";
-    EXPECT_EQ(written<IOAlarmEventXml>(IOAlarmEvent(), "IOAlarmEvent"),
+    EXPECT_EQ(flat(written<IOAlarmEventXml>(IOAlarmEvent(), "IOAlarmEvent")),
               std::string(R"(<IOAlarmEvent><IOAlarmInSourceParam SourceType="1")") + source + R"( ValidLevel="0">)" +
                   schedule +
                   "</IOAlarmInSourceParam><AlarmLinkageParamList /><PTZActionParamList /><AlarmOutActionList />"
                   "<RecordActionParamList /></IOAlarmEvent>");
-    EXPECT_EQ(written<DiskAlarmEventXml>(DiskAlarmEvent(), "DiskAlarmEvent"),
+    EXPECT_EQ(flat(written<DiskAlarmEventXml>(DiskAlarmEvent(), "DiskAlarmEvent")),
               std::string(R"(<DiskAlarmEvent><DiskAlarmSourceParam SourceType="3")") + source +
                   R"( DiskFullAlarmEnableFlag="false" AlarmThreshold="0" DiskErrorlAlarmEnableFlag="false")"
                   R"( NoDiskAlarmEnableFlag="false">)" +
                   schedule + "</DiskAlarmSourceParam><AlarmLinkageParamList /><AlarmOutActionList />"
                   "<PTZActionParamList /></DiskAlarmEvent>");
-    EXPECT_EQ(written<NetworkAlarmEventXml>(NetworkAlarmEvent(), "NetworkAlarmEvent"),
+    EXPECT_EQ(flat(written<NetworkAlarmEventXml>(NetworkAlarmEvent(), "NetworkAlarmEvent")),
               std::string(R"(<NetworkAlarmEvent><NetworkAlarmSourceParam SourceType="5")") + source + ">" + schedule +
                   "</NetworkAlarmSourceParam><AlarmLinkageParamList /><PTZActionParamList /></NetworkAlarmEvent>");
-    EXPECT_EQ(written<MotionDetectEventXml>(MotionDetectEvent(), "MotionDetectEvent"),
+    EXPECT_EQ(flat(written<MotionDetectEventXml>(MotionDetectEvent(), "MotionDetectEvent")),
               std::string(R"(<MotionDetectEvent><MotionDetectSourceParam SourceType="2")") + source + ">" + schedule +
                   R"(<MotionDetectionParam CheckBlockNum="0" Sensitivity="0">)"
                   R"(<DetectionArea WidthCellNumber="0" HighCellNumber="0" DataLength="0" /></MotionDetectionParam>)"
@@ -58,7 +58,7 @@ TEST(RecorderAlarmEventLinkageXmlTest, ElementWithoutChildrenKeepsTheSourceAndEm
     event.setPTZActionParamList(std::vector<PTZActionParam>(1));
     event.setAlarmOutActionList(std::vector<AlarmOutAction>(1));
     event.setRecordActionParamList(std::vector<RecordActionParam>(1));
-    ASSERT_TRUE(readFrom<IOAlarmEventXml>("<IOAlarmEvent />", event));
+    ASSERT_TRUE(read<IOAlarmEventXml>("<IOAlarmEvent />", event));
     EXPECT_EQ(event.getIOAlarmInSourceParam().getSourceID(), 4);
     EXPECT_TRUE(event.getAlarmLinkageParamList().empty());
     EXPECT_TRUE(event.getPTZActionParamList().empty());
@@ -71,7 +71,7 @@ TEST(RecorderAlarmEventLinkageXmlTest, ChildrenAreFoundByTagInAnyOrderAndOnlyThe
     // The disk event has no recording list, the network event neither outputs nor
     // recordings: those children are passed over.
     DiskAlarmEvent disk;
-    ASSERT_TRUE(readFrom<DiskAlarmEventXml>(
+    ASSERT_TRUE(read<DiskAlarmEventXml>(
         R"(<E><PTZActionParamList><P PTZActionID="1" /><P PTZActionID="2" /></PTZActionParamList>)"
         R"(<RecordActionParamList><R /></RecordActionParamList>)"
         R"(<AlarmOutActionList><O AlarmOutId="5" /></AlarmOutActionList>)"
@@ -86,13 +86,13 @@ TEST(RecorderAlarmEventLinkageXmlTest, ChildrenAreFoundByTagInAnyOrderAndOnlyThe
     EXPECT_EQ(disk.getDiskAlarmSourceParam().getSourceType(), 0) << "read from the element, missing: 0";
 
     NetworkAlarmEvent network;
-    ASSERT_TRUE(readFrom<NetworkAlarmEventXml>(
+    ASSERT_TRUE(read<NetworkAlarmEventXml>(
         R"(<E><AlarmOutActionList><O /></AlarmOutActionList><AlarmLinkageParamList><L ActionID="8" />)"
         R"(</AlarmLinkageParamList></E>)",
         network));
     ASSERT_EQ(network.getAlarmLinkageParamList().size(), 1u);
     EXPECT_EQ(network.getAlarmLinkageParamList()[0].getActionID(), 8);
-    EXPECT_EQ(written<NetworkAlarmEventXml>(network, "E").find("AlarmOutActionList"), std::string::npos);
+    EXPECT_EQ(flat(written<NetworkAlarmEventXml>(network, "E")).find("AlarmOutActionList"), std::string::npos);
 }
 
 TEST(RecorderAlarmEventLinkageXmlTest, EventItemPayloadHoldsOneElementPerEvent)
@@ -102,7 +102,7 @@ TEST(RecorderAlarmEventLinkageXmlTest, EventItemPayloadHoldsOneElementPerEvent)
     IOAlarmInSourceParam second;
     second.setSourceID(2);
     events[1].setIOAlarmInSourceParam(second);
-    NodePtr root = element("IOAlarmEvent");
+    NodePtr root = mapper_kit::node("IOAlarmEvent");
     ASSERT_TRUE(IOAlarmEventXml().createDomainXmlNode(events, root));
     std::vector<NodePtr> children;
     ASSERT_TRUE(root->getChildNodes(children));
@@ -114,12 +114,12 @@ TEST(RecorderAlarmEventLinkageXmlTest, EventItemPayloadHoldsOneElementPerEvent)
     }
 
     // Import: every child of the root is one event, whatever its tag.
-    std::vector<IOAlarmEvent> read;
+    std::vector<IOAlarmEvent> readBack;
     ASSERT_TRUE(IOAlarmEventXml().parseDomainXmlNode(
-        parsed(R"(<Anything><A><IOAlarmInSourceParam SourceID="6" /></A><B /></Anything>)"), read));
-    ASSERT_EQ(read.size(), 2u);
-    EXPECT_EQ(read[0].getIOAlarmInSourceParam().getSourceID(), 6);
-    EXPECT_EQ(read[1].getIOAlarmInSourceParam().getSourceType(), 1) << "a new event's source";
+        parse(R"(<Anything><A><IOAlarmInSourceParam SourceID="6" /></A><B /></Anything>)"), readBack));
+    ASSERT_EQ(readBack.size(), 2u);
+    EXPECT_EQ(readBack[0].getIOAlarmInSourceParam().getSourceID(), 6);
+    EXPECT_EQ(readBack[1].getIOAlarmInSourceParam().getSourceType(), 1) << "a new event's source";
 }
 
 TEST(RecorderAlarmEventLinkageXmlTest, ActiveIdentifiersAreReplacedOnlyByActiveIdElements)
@@ -139,12 +139,12 @@ TEST(RecorderAlarmEventLinkageXmlTest, ActiveIdentifiersAreReplacedOnlyByActiveI
     for (const Case& c : cases) {
         NVRAlarmAction action;
         action.setActiveIdList(held);
-        ASSERT_TRUE(readFrom<NVRAlarmActionXml>(std::string("<A>") + c.children + "</A>", action));
+        ASSERT_TRUE(read<NVRAlarmActionXml>(std::string("<A>") + c.children + "</A>", action));
         EXPECT_EQ(action.getActiveIdList(), c.expected) << c.children;
     }
     NVRAlarmAction action;
     action.setActiveIdList({1, 2});
-    EXPECT_NE(written<NVRAlarmActionXml>(action, "A").find(
+    EXPECT_NE(flat(written<NVRAlarmActionXml>(action, "A")).find(
                   R"(<ActiveIdList><ActiveId ActiveId="1" /><ActiveId ActiveId="2" /></ActiveIdList>)"),
               std::string::npos);
 }
@@ -156,7 +156,7 @@ TEST(RecorderAlarmEventLinkageXmlTest, AttributeListOfAnActionKeepsTheFirstOfEac
     attributes.setAttributeSequenceName("A");
     attributes.setAttributeSequence({{"b", "2"}, {"a", "1"}});
     action.setNVRAlarmActionParamList(attributes);
-    EXPECT_NE(written<NVRAlarmActionXml>(action, "N").find(
+    EXPECT_NE(flat(written<NVRAlarmActionXml>(action, "N")).find(
                   R"(<NVRAlarmActionParamList AttributeSequenceName="A"><AttributeSequence>)"
                   R"(<Attribute AttributeName="a" AttributeValue="1" />)"
                   R"(<Attribute AttributeName="b" AttributeValue="2" /></AttributeSequence>)"),
@@ -181,14 +181,14 @@ TEST(RecorderAlarmEventLinkageXmlTest, AttributeListOfAnActionKeepsTheFirstOfEac
          {{"x", "1"}, {"y", "2"}}},
     };
     for (const Case& c : cases) {
-        NVRAlarmAction read;
+        NVRAlarmAction readBack;
         VLAttributeList before;
         before.setAttributeSequenceName("A");
         before.setAttributeSequence(held);
-        read.setNVRAlarmActionParamList(before);
-        ASSERT_TRUE(readFrom<NVRAlarmActionXml>(std::string("<N>") + c.list + "</N>", read));
-        EXPECT_EQ(read.getNVRAlarmActionParamList().getAttributeSequenceName(), c.name) << c.list;
-        EXPECT_EQ(read.getNVRAlarmActionParamList().getAttributeSequence(), c.expected) << c.list;
+        readBack.setNVRAlarmActionParamList(before);
+        ASSERT_TRUE(read<NVRAlarmActionXml>(std::string("<N>") + c.list + "</N>", readBack));
+        EXPECT_EQ(readBack.getNVRAlarmActionParamList().getAttributeSequenceName(), c.name) << c.list;
+        EXPECT_EQ(readBack.getNVRAlarmActionParamList().getAttributeSequence(), c.expected) << c.list;
     }
 }
 
@@ -197,7 +197,7 @@ TEST(RecorderAlarmEventLinkageXmlTest, ElementsWithoutAttributesReadAsZeros)
     SystemAlarmParam system;
     system.setDiskFullAlarmEnableFlag(true);
     system.setDiskLostAlarmEnableFlag(true);
-    ASSERT_TRUE(readFrom<SystemAlarmParamXml>("<S />", system));
+    ASSERT_TRUE(read<SystemAlarmParamXml>("<S />", system));
     EXPECT_FALSE(system.getDiskFullAlarmEnableFlag());
     EXPECT_FALSE(system.getDiskIOErrorAlarmEnableFlag());
     EXPECT_FALSE(system.getDiskLostAlarmEnableFlag());
@@ -205,6 +205,6 @@ TEST(RecorderAlarmEventLinkageXmlTest, ElementsWithoutAttributesReadAsZeros)
     AlarmLinkagePolicy policy;
     policy.setPolicyID(3);
     policy.setActionOwnerID("owner");
-    ASSERT_TRUE(readFrom<AlarmLinkagePolicyXml>("<P />", policy));
-    EXPECT_EQ(written<AlarmLinkagePolicyXml>(policy, "P"), written<AlarmLinkagePolicyXml>(AlarmLinkagePolicy(), "P"));
+    ASSERT_TRUE(read<AlarmLinkagePolicyXml>("<P />", policy));
+    EXPECT_EQ(flat(written<AlarmLinkagePolicyXml>(policy, "P")), flat(written<AlarmLinkagePolicyXml>(AlarmLinkagePolicy(), "P")));
 }

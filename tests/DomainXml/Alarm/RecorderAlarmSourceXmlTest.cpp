@@ -4,9 +4,9 @@
 
 #include "DomainXml/Alarm/RecorderAlarmSourceXml.h"
 
-#include "DomainXml/Alarm/AlarmXmlTestKit.h"
+#include "DomainXml/MapperTestKit.h"
 
-using namespace alarm_xml_test;
+using namespace mapper_kit;
 
 namespace {
 
@@ -25,32 +25,32 @@ ScheduleTimeParam scheduleOf(int weekDay)
 
 TEST(RecorderAlarmSourceXmlTest, DefaultRecordsPrintExactly)
 {
-    EXPECT_EQ(written<AlarmSourceParamXml>(AlarmSourceParam(), "AlarmSourceParam"),
+    EXPECT_EQ(flat(written<AlarmSourceParamXml>(AlarmSourceParam(), "AlarmSourceParam")),
               R"(<AlarmSourceParam SourceType="0" SourceID="0" SourceName="" EnableFlag="false" AlarmInterval="0">)"
               R"(<AlarmTime><ScheduleTimeList /></AlarmTime></AlarmSourceParam>)");
-    EXPECT_EQ(written<IOAlarmInSourceParamXml>(IOAlarmInSourceParam(), "IOAlarmInSourceParam"),
+    EXPECT_EQ(flat(written<IOAlarmInSourceParamXml>(IOAlarmInSourceParam(), "IOAlarmInSourceParam")),
               R"(<IOAlarmInSourceParam SourceType="1" SourceID="0" SourceName="" EnableFlag="false")"
               R"( AlarmInterval="0" ValidLevel="0"><AlarmTime><ScheduleTimeList /></AlarmTime>)"
               R"(</IOAlarmInSourceParam>)");
-    EXPECT_EQ(written<MotionDetectSourceParamXml>(MotionDetectSourceParam(), "MotionDetectSourceParam"),
+    EXPECT_EQ(flat(written<MotionDetectSourceParamXml>(MotionDetectSourceParam(), "MotionDetectSourceParam")),
               R"(<MotionDetectSourceParam SourceType="2" SourceID="0" SourceName="" EnableFlag="false")"
               R"( AlarmInterval="0"><AlarmTime><ScheduleTimeList /></AlarmTime>)"
               R"(<MotionDetectionParam CheckBlockNum="0" Sensitivity="0">)"
               R"(<DetectionArea WidthCellNumber="0" HighCellNumber="0" DataLength="0" /></MotionDetectionParam>)"
               R"(</MotionDetectSourceParam>)");
-    EXPECT_EQ(written<DiskAlarmSourceParamXml>(DiskAlarmSourceParam(), "DiskAlarmSourceParam"),
+    EXPECT_EQ(flat(written<DiskAlarmSourceParamXml>(DiskAlarmSourceParam(), "DiskAlarmSourceParam")),
               R"(<DiskAlarmSourceParam SourceType="3" SourceID="0" SourceName="" EnableFlag="false")"
               R"( AlarmInterval="0" DiskFullAlarmEnableFlag="false" AlarmThreshold="0")"
               R"( DiskErrorlAlarmEnableFlag="false" NoDiskAlarmEnableFlag="false">)"
               R"(<AlarmTime><ScheduleTimeList /></AlarmTime></DiskAlarmSourceParam>)");
-    EXPECT_EQ(written<NetworkAlarmSourceParamXml>(NetworkAlarmSourceParam(), "NetworkAlarmSourceParam"),
+    EXPECT_EQ(flat(written<NetworkAlarmSourceParamXml>(NetworkAlarmSourceParam(), "NetworkAlarmSourceParam")),
               R"(<NetworkAlarmSourceParam SourceType="5" SourceID="0" SourceName="" EnableFlag="false")"
               R"( AlarmInterval="0"><AlarmTime><ScheduleTimeList /></AlarmTime></NetworkAlarmSourceParam>)");
-    EXPECT_EQ(written<AlarmSourceIDXml>(AlarmSourceID(), "AlarmSourceID"), R"(<AlarmSourceID Id="0" />)");
+    EXPECT_EQ(flat(written<AlarmSourceIDXml>(AlarmSourceID(), "AlarmSourceID")), R"(<AlarmSourceID Id="0" />)");
 
     IOAlarmInSourceParam input;
     input.setAlarmTime(scheduleOf(3));
-    EXPECT_NE(written<IOAlarmInSourceParamXml>(input, "S").find(
+    EXPECT_NE(flat(written<IOAlarmInSourceParamXml>(input, "S")).find(
                   R"(<AlarmTime><ScheduleTimeList><ScheduleTime WeekDay="3" StartTime="60" EndTime="120" />)"),
               std::string::npos);
 }
@@ -67,7 +67,7 @@ TEST(RecorderAlarmSourceXmlTest, DiskErrorFlagIsReadOnlyUnderTheDevicesSpelling)
     };
     for (const Case& c : cases) {
         DiskAlarmSourceParam source;
-        ASSERT_TRUE(readFrom<DiskAlarmSourceParamXml>(c.xml, source));
+        ASSERT_TRUE(read<DiskAlarmSourceParamXml>(c.xml, source));
         EXPECT_EQ(source.getDiskErrorlAlarmEnableFlag(), c.expected) << c.xml;
     }
 }
@@ -81,7 +81,7 @@ TEST(RecorderAlarmSourceXmlTest, MissingChildrenKeepTheirRecordsWhileAttributesR
     input.setAlarmInterval(30);
     input.setValidLevel(1);
     input.setAlarmTime(scheduleOf(2));
-    ASSERT_TRUE(readFrom<IOAlarmInSourceParamXml>("<S />", input));
+    ASSERT_TRUE(read<IOAlarmInSourceParamXml>("<S />", input));
     EXPECT_EQ(input.getSourceType(), 0);
     EXPECT_EQ(input.getSourceName(), "");
     EXPECT_FALSE(input.getEnableFlag());
@@ -91,24 +91,24 @@ TEST(RecorderAlarmSourceXmlTest, MissingChildrenKeepTheirRecordsWhileAttributesR
     EXPECT_EQ(input.getAlarmTime().getScheduleTimeList()[0].getWeekDay(), 2);
 
     // An "AlarmTime" without "ScheduleTimeList" is an empty schedule.
-    ASSERT_TRUE(readFrom<IOAlarmInSourceParamXml>("<S><AlarmTime /></S>", input));
+    ASSERT_TRUE(read<IOAlarmInSourceParamXml>("<S><AlarmTime /></S>", input));
     EXPECT_TRUE(input.getAlarmTime().getScheduleTimeList().empty());
 
     MotionDetectSourceParam motion;
     MotionDetectionParamV2 parameters;
     parameters.setSensitivity(4);
     motion.setMotionDetectionParam(parameters);
-    ASSERT_TRUE(readFrom<MotionDetectSourceParamXml>(R"(<S SourceID="3" />)", motion));
+    ASSERT_TRUE(read<MotionDetectSourceParamXml>(R"(<S SourceID="3" />)", motion));
     EXPECT_EQ(motion.getSourceID(), 3);
     EXPECT_EQ(motion.getMotionDetectionParam().getSensitivity(), 4);
-    ASSERT_TRUE(readFrom<MotionDetectSourceParamXml>(R"(<S><MotionDetectionParam Sensitivity="9" /></S>)", motion));
+    ASSERT_TRUE(read<MotionDetectSourceParamXml>(R"(<S><MotionDetectionParam Sensitivity="9" /></S>)", motion));
     EXPECT_EQ(motion.getMotionDetectionParam().getSensitivity(), 9);
 }
 
 TEST(RecorderAlarmSourceXmlTest, CommonPartRefusesTheSourcesBuiltOnIt)
 {
     DiskAlarmSourceParam disk;
-    EXPECT_EQ(writtenAny<AlarmSourceParamXml>(disk, "S"), "(refused)");
+    EXPECT_EQ(flat(writtenAny<AlarmSourceParamXml>(disk, "S")), "(refused)");
     EXPECT_FALSE(readAny<AlarmSourceParamXml>(R"(<S SourceID="4" />)", disk));
     EXPECT_EQ(disk.getSourceID(), 0);
     EXPECT_EQ(disk.getSourceType(), 3);

@@ -3,13 +3,13 @@
 // advanced-scene abilities.
 
 #include "DomainXml/Analysis/AdvancedSceneParametersXml.h"
-#include "DomainXml/Analysis/AnalysisXmlTestKit.h"
+#include "DomainXml/MapperTestKit.h"
 #include "DomainXml/Analysis/TripwireXml.h"
 #include "DomainXml/Analysis/WrongWayMovementXml.h"
 
 #include <gtest/gtest.h>
 
-using namespace analysis_test;
+using namespace mapper_kit;
 
 namespace {
 
@@ -17,7 +17,7 @@ namespace {
 template <class M, class R>
 Read readAbility(const char* tag, const std::string& children, R& ability)
 {
-    return readInto<M>(std::string("<") + tag + " LibId=\"1\" enable=\"true\">" + children + "</" + tag + ">",
+    return read<M>(std::string("<") + tag + " LibId=\"1\" enable=\"true\">" + children + "</" + tag + ">",
                        ability);
 }
 
@@ -56,7 +56,7 @@ TEST(AbilityCapabilityNodesTest, UnitIsWrittenOnlyWhenNotEmptyAndFloatRangesWith
     const std::string text = written<ConverseAbilityXml>(converse, "ConverseAbility");
     EXPECT_NE(text.find("<ConverseAngle enable=\"true\" min=\"1.500000\" max=\"20.000000\" />"), std::string::npos);
     ConverseAbility back;
-    ASSERT_TRUE((readInto<ConverseAbilityXml>(text, back).ok));
+    ASSERT_TRUE((read<ConverseAbilityXml>(text, back).ok));
     EXPECT_EQ(back.getConverseAngleMin(), 1.5f);
     EXPECT_EQ(back.getConverseAngleMax(), 20.0f);
     EXPECT_TRUE(back.getConverseAngleEnable());
@@ -134,7 +134,7 @@ TEST(AbilityCapabilityNodesTest, RegionCapabilityDefaultsAndLines)
 TEST(AbilityCapabilityNodesTest, SwitchesAndRangesWithoutUnitIgnoreAUnitThatIsThere)
 {
     AdvancedAbility ability;
-    const Read r = readInto<AdvancedAbilityXml>(
+    const Read r = read<AdvancedAbilityXml>(
         "<AdvancedAbility enable=\"true\" LibId=\"2\"><Scene enable=\"true\" min=\"1\" max=\"2\" />"
         "<Hight enable=\"true\" unit=\"cm\" /><Angle enable=\"true\" /><FOV enable=\"false\" unit=\"deg\" />"
         "<CameraShake enable=\"true\" min=\"1\" max=\"3\" unit=\"x\" /><HighNoise enable=\"true\" min=\"0\" max=\"0\" />"

@@ -1,6 +1,6 @@
 #include "DomainXml/Analysis/AbnormalSpeedXml.h"
 
-#include "DomainXml/Analysis/AnalysisXmlTestKit.h"
+#include "DomainXml/MapperTestKit.h"
 #include "DomainXml/Codec/DomainCodec.h"
 #include "DomainXml/Codec/DomainFactory.h"
 
@@ -8,7 +8,7 @@
 
 #include <memory>
 
-using namespace analysis_test;
+using namespace mapper_kit;
 
 TEST(AbnormalSpeedXmlTest, RegionRequiresItsEightAttributes)
 {
@@ -44,11 +44,11 @@ TEST(AbnormalSpeedXmlTest, AbilityWritesAndNeedsEnableBeforeLibId)
               "\t<MaxRate enable=\"false\" min=\"0\" max=\"0\" />\n"
               "</AbnormalSpeedAblity>\n");
     AbnormalSpeedAbility ability;
-    const Read r = readInto<AbnormalSpeedAbilityXml>("<A enable=\"true\" />", ability);
+    const Read r = read<AbnormalSpeedAbilityXml>("<A enable=\"true\" />", ability);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.printed, "AbnormalSpeedAbilityXml::parseDomainXmlNode get LibId failed \n");
     EXPECT_TRUE(ability.getenable());
-    const Read e = readInto<AbnormalSpeedAbilityXml>("<A LibId=\"3\" />", ability);
+    const Read e = read<AbnormalSpeedAbilityXml>("<A LibId=\"3\" />", ability);
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.printed, "AbnormalSpeedAbilityXml::parseDomainXmlNode get Enable failed \n");
 }

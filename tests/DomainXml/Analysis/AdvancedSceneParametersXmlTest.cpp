@@ -1,10 +1,10 @@
 #include "DomainXml/Analysis/AdvancedSceneParametersXml.h"
 
-#include "DomainXml/Analysis/AnalysisXmlTestKit.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace analysis_test;
+using namespace mapper_kit;
 
 namespace {
 
@@ -43,7 +43,7 @@ TEST(AdvancedSceneParametersXmlTest, SettingsPrintExactlyAndRequireEveryAttribut
 
     // Without "FOV": the attributes before it are stored.
     AdvancedParam partial;
-    ASSERT_FALSE((readInto<AdvancedParamXml>(elementText("A", kAdvancedAttributes, 3, ""), partial).ok));
+    ASSERT_FALSE((read<AdvancedParamXml>(elementText("A", kAdvancedAttributes, 3, ""), partial).ok));
     EXPECT_EQ(partial.getHight(), 2);
     EXPECT_EQ(partial.getAngle(), 12.5f);
     EXPECT_EQ(partial.getCameraShake(), 0);
@@ -67,7 +67,7 @@ TEST(AdvancedSceneParametersXmlTest, SegmentListIsOptionalButReadWholeWhenThere)
     for (const Case& c : cases) {
         AdvancedParam settings;
         settings.setPixelToRealSizeList({segmentOf(9)});
-        const Read r = readInto<AdvancedParamXml>(
+        const Read r = read<AdvancedParamXml>(
             elementText("A", kAdvancedAttributes, kAdvancedAttributes.size(), c.children), settings);
         EXPECT_EQ(r.ok, c.ok) << c.children;
         EXPECT_EQ(r.printed, c.printed) << c.children;
@@ -104,11 +104,11 @@ TEST(AdvancedSceneParametersXmlTest, AbilityPrintsTheSegmentCapabilitiesInTheirO
 TEST(AdvancedSceneParametersXmlTest, AbilityNeedsEnableAndLibIdQuietlyAndAThinElementReads)
 {
     AdvancedAbility ability;
-    Read r = readInto<AdvancedAbilityXml>("<A LibId=\"1\" />", ability);
+    Read r = read<AdvancedAbilityXml>("<A LibId=\"1\" />", ability);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.printed, "");
     EXPECT_EQ(ability.getLibId(), 0);  // nothing stored before "enable"
-    r = readInto<AdvancedAbilityXml>("<A enable=\"true\" />", ability);
+    r = read<AdvancedAbilityXml>("<A enable=\"true\" />", ability);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.printed, "");
     EXPECT_TRUE(ability.getenable());
@@ -118,7 +118,7 @@ TEST(AdvancedSceneParametersXmlTest, AbilityNeedsEnableAndLibIdQuietlyAndAThinEl
     ability.setPixelToRealSizeEnable(true);
     ability.setRealSizeEnable(true);
     ability.setRealSizeUnit("m");
-    r = readInto<AdvancedAbilityXml>("<AdvancedAbility enable=\"true\" LibId=\"2\" />", ability);
+    r = read<AdvancedAbilityXml>("<AdvancedAbility enable=\"true\" LibId=\"2\" />", ability);
     EXPECT_TRUE(r.ok);
     std::string lines;
     for (const char* name : {"Scene", "Hight", "Angle", "FOV", "CameraShake", "HighNoise", "LowContrast",
@@ -132,7 +132,7 @@ TEST(AdvancedSceneParametersXmlTest, AbilityNeedsEnableAndLibIdQuietlyAndAThinEl
 
     // A "PixelToRealSize" without its own "enable" but with "RealSize" enabled.
     AdvancedAbility other;
-    r = readInto<AdvancedAbilityXml>(
+    r = read<AdvancedAbilityXml>(
         "<A enable=\"true\" LibId=\"2\"><PixelToRealSize><RealSize enable=\"true\" /></PixelToRealSize></A>", other);
     EXPECT_TRUE(r.ok);
     EXPECT_FALSE(other.getPixelToRealSizeEnable());

@@ -1,6 +1,6 @@
 #include "DomainXml/Analysis/AnalysisFrameIntelligentEventXml.h"
 
-#include "DomainXml/Analysis/AnalysisXmlTestKit.h"
+#include "DomainXml/MapperTestKit.h"
 #include "DomainXml/Analysis/TripwireXml.h"
 #include "DomainXml/Codec/DomainFactory.h"
 #include "DomainXml/Codec/DomainRegistry.h"
@@ -10,7 +10,7 @@
 
 #include <memory>
 
-using namespace analysis_test;
+using namespace mapper_kit;
 
 namespace {
 
@@ -103,7 +103,7 @@ TEST(IntelligentEventXmlTest, WritesAttributesThenScheduleAndTheFourListsInOrder
     EXPECT_EQ(written<IntelligentEventXml>(filledEvent(), "IntelligentEvent"), kFilledEvent);
 
     IntelligentEvent back;
-    const Read r = readInto<IntelligentEventXml>(kFilledEvent, back);
+    const Read r = read<IntelligentEventXml>(kFilledEvent, back);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.printed, "");
     EXPECT_EQ(written<IntelligentEventXml>(back, "IntelligentEvent"), kFilledEvent);
@@ -145,7 +145,7 @@ TEST(IntelligentEventXmlTest, OnlyAlarmIntervalPrintsAndMissingChildrenFailSilen
     };
     for (const Case& c : cases) {
         IntelligentEvent event = filledEvent();
-        const Read r = readInto<IntelligentEventXml>(c.text, event);
+        const Read r = read<IntelligentEventXml>(c.text, event);
         EXPECT_EQ(r.ok, c.ok) << c.text;
         EXPECT_EQ(r.printed, c.printed) << c.text;
         EXPECT_EQ(event.getSourceType(), 3) << c.text;  // stored before any failure
@@ -153,7 +153,7 @@ TEST(IntelligentEventXmlTest, OnlyAlarmIntervalPrintsAndMissingChildrenFailSilen
 
     // All five attributes but no schedule: they are stored; schedule and lists stay.
     IntelligentEvent event = filledEvent();
-    const Read r = readInto<IntelligentEventXml>(withInterval + lists + "</E>", event);
+    const Read r = read<IntelligentEventXml>(withInterval + lists + "</E>", event);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(event.getSourceID(), 4);
     EXPECT_EQ(event.getSourceName(), "n");
@@ -169,7 +169,7 @@ TEST(IntelligentEventXmlTest, LenientAttributesReadZeroAndFlagsOnlyTrueOrFalse)
     TripWireParam rule;  // its constructor sets SourceType 9
     rule.setEnableFlag(true);
     rule.setSourceName("old");
-    ASSERT_TRUE((readInto<IntelligentEventXml>("<E AlarmInterval=\"1\">" + children + "</E>", rule).ok));
+    ASSERT_TRUE((read<IntelligentEventXml>("<E AlarmInterval=\"1\">" + children + "</E>", rule).ok));
     EXPECT_EQ(rule.getSourceType(), 0);  // missing: 0, not the rule's 9
     EXPECT_FALSE(rule.getEnableFlag());
     EXPECT_EQ(rule.getSourceName(), "");
@@ -181,7 +181,7 @@ TEST(IntelligentEventXmlTest, LenientAttributesReadZeroAndFlagsOnlyTrueOrFalse)
     for (const Case& c : {Case{"TRUE", true}, Case{"false", false}, Case{"1", false}}) {
         IntelligentEvent event;
         const std::string text = std::string("<E AlarmInterval=\"1\" EnableFlag=\"") + c.flag + "\">" + children + "</E>";
-        ASSERT_TRUE((readInto<IntelligentEventXml>(text, event).ok));
+        ASSERT_TRUE((read<IntelligentEventXml>(text, event).ok));
         EXPECT_EQ(event.getEnableFlag(), c.expected) << c.flag;
     }
 }
@@ -189,7 +189,7 @@ TEST(IntelligentEventXmlTest, LenientAttributesReadZeroAndFlagsOnlyTrueOrFalse)
 TEST(IntelligentEventXmlTest, ChildrenInAnyOrderAmongForeignOnesAndOnlyTheFirstOfAName)
 {
     IntelligentEvent event;
-    const Read r = readInto<IntelligentEventXml>(
+    const Read r = read<IntelligentEventXml>(
         "<E AlarmInterval=\"1\"><Foreign /><RecordActionParamList><X ActionType=\"5\" /></RecordActionParamList>"
         "<RecordActionParamList><X /><X /></RecordActionParamList>"
         "<AlarmOutActionList /><PTZActionParamList /><AlarmLinkageParamList /><ScheduleTimeParam /></E>",
@@ -220,13 +220,13 @@ TEST(AnalysisRuleShapeTest, EventChildAndRegionListAreRequiredButTheEventReaderI
     for (const Case& c : cases) {
         TripWireParam rule;
         rule.setTripWireRegionParamList({TripWireRegionParam()});
-        const Read r = readInto<TripWireParamXml>(c.text, rule);
+        const Read r = read<TripWireParamXml>(c.text, rule);
         EXPECT_EQ(r.ok, c.ok) << c.text;
         EXPECT_EQ(r.printed, c.printed) << c.text;
     }
     TripWireParam rule;
     rule.setSourceID(3);
-    ASSERT_FALSE((readInto<TripWireParamXml>("<R IsGetDetail=\"true\">" + list + "</R>", rule).ok));
+    ASSERT_FALSE((read<TripWireParamXml>("<R IsGetDetail=\"true\">" + list + "</R>", rule).ok));
     EXPECT_EQ(rule.getSourceID(), 3);  // nothing stored without the event child
     EXPECT_FALSE(rule.getIsGetDetail());
 }
@@ -270,7 +270,7 @@ TEST(AnalysisFrameTest, TypeTestListFormsAndEmptyHandles)
     NodePtr empty;
     TripWireRegionParam region;
     std::vector<TripWireRegionParam> items;
-    xml_test::MapperLines lines;
+    mapper_kit::MapperLines lines;
     EXPECT_FALSE(any.createDomainXmlNode(region, empty));
     EXPECT_FALSE(any.parseDomainXmlNode(empty, region));
     EXPECT_FALSE(mapper.createDomainXmlNode(region, empty));

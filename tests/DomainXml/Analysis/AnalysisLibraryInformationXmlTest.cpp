@@ -1,6 +1,6 @@
 #include "DomainXml/Analysis/AnalysisLibraryInformationXml.h"
 
-#include "DomainXml/Analysis/AnalysisXmlTestKit.h"
+#include "DomainXml/MapperTestKit.h"
 #include "DomainXml/Codec/DomainFactory.h"
 #include "DomainXml/Codec/DomainXmlFactory.h"
 
@@ -8,7 +8,7 @@
 
 #include <memory>
 
-using namespace analysis_test;
+using namespace mapper_kit;
 
 namespace {
 
@@ -49,7 +49,7 @@ TEST(AnalysisLibraryInformationXmlTest, WritesVersionAndOneLibPerItem)
               "\t</LIB>\n"
               "</IntelligenceLibInfo>\n");
     IntelligenceLibInfo back;
-    const Read r = readInto<IntelligenceLibInfoXml>(text, back);
+    const Read r = read<IntelligenceLibInfoXml>(text, back);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.printed, "");
     EXPECT_EQ(written<IntelligenceLibInfoXml>(back, "IntelligenceLibInfo"), text);
@@ -60,7 +60,7 @@ TEST(AnalysisLibraryInformationXmlTest, VersionIsRequiredAndLeavesTheRecordAsItW
     IntelligenceLibInfo info;
     info.setVersion(5);
     info.setLibCommonAbilityList({libItem(1, true, 1, 1, 1, 1)});
-    const Read r = readInto<IntelligenceLibInfoXml>("<I><LIB ID=\"9\" /></I>", info);
+    const Read r = read<IntelligenceLibInfoXml>("<I><LIB ID=\"9\" /></I>", info);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.printed, "IntelligenceLibInfoXml::parseDomainXmlNode get Version failed \n");
     EXPECT_EQ(info.getVersion(), 5);
@@ -73,7 +73,7 @@ TEST(AnalysisLibraryInformationXmlTest, WithoutLibTheListEmptiesWithOneLine)
     for (const char* text : {"<I Version=\"2\" />", "<I Version=\"2\"><Lib ID=\"1\" /><lib /></I>"}) {
         IntelligenceLibInfo info;
         info.setLibCommonAbilityList({libItem(1, true, 1, 1, 1, 1)});
-        const Read r = readInto<IntelligenceLibInfoXml>(text, info);
+        const Read r = read<IntelligenceLibInfoXml>(text, info);
         EXPECT_TRUE(r.ok) << text;
         EXPECT_EQ(r.printed, kNoLibLine) << text;
         EXPECT_EQ(info.getVersion(), 2);
@@ -84,7 +84,7 @@ TEST(AnalysisLibraryInformationXmlTest, WithoutLibTheListEmptiesWithOneLine)
 TEST(AnalysisLibraryInformationXmlTest, BareLibTakesEveryDefaultWithItsLineInOrder)
 {
     IntelligenceLibInfo info;
-    const Read r = readInto<IntelligenceLibInfoXml>("<I Version=\"1\"><LIB /></I>", info);
+    const Read r = read<IntelligenceLibInfoXml>("<I Version=\"1\"><LIB /></I>", info);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.printed,
               "LibCommon get LibId Failed! Set Default Value -1 \n"
@@ -106,7 +106,7 @@ TEST(AnalysisLibraryInformationXmlTest, BareLibTakesEveryDefaultWithItsLineInOrd
 TEST(AnalysisLibraryInformationXmlTest, FirstResolutionCountsAndAnUnknownEnableReadsFalse)
 {
     IntelligenceLibInfo info;
-    const Read r = readInto<IntelligenceLibInfoXml>(
+    const Read r = read<IntelligenceLibInfoXml>(
         "<I Version=\"1\">"
         "<LIB ID=\"1\" enable=\"true\"><Resolution videoWidth=\"10\" videoHeight=\"20\" />"
         "<Resolution videoWidth=\"30\" videoHeight=\"40\" /><Common totalAnalyseRegionNum=\"1\" MaxEnableFunsNum=\"2\" /></LIB>"

@@ -1,10 +1,10 @@
 #include "DomainXml/Analysis/CameraTamperBadSignalXml.h"
 
-#include "DomainXml/Analysis/AnalysisXmlTestKit.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace analysis_test;
+using namespace mapper_kit;
 
 namespace {
 
@@ -49,16 +49,16 @@ TEST(CameraTamperBadSignalXmlTest, RulesHoldTheEventPartAndOneAttribute)
     };
     for (const Case& c : cases) {
         CameraTamperParam record;
-        const Read r = readInto<CameraTamperParamXml>(c.text, record);
+        const Read r = read<CameraTamperParamXml>(c.text, record);
         EXPECT_EQ(r.ok, c.ok) << c.text;
         EXPECT_EQ(r.printed, c.printed) << c.text;
         EXPECT_EQ(record.getSourceID(), c.sourceId) << c.text;
     }
     SignalBadParam signal;
-    const Read r = readInto<SignalBadParamXml>(std::string("<R>") + kTamperEvent + "</R>", signal);
+    const Read r = read<SignalBadParamXml>(std::string("<R>") + kTamperEvent + "</R>", signal);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.printed, "SignalBadParamXml::parseDomainXmlNode get IsGetDetail failed \n");
-    ASSERT_TRUE((readInto<SignalBadParamXml>(std::string("<R IsGetDetail=\"TRUE\">") + kTamperEvent + "</R>", signal).ok));
+    ASSERT_TRUE((read<SignalBadParamXml>(std::string("<R IsGetDetail=\"TRUE\">") + kTamperEvent + "</R>", signal).ok));
     EXPECT_TRUE(signal.getIsGetDetail());
 }
 
@@ -80,7 +80,7 @@ TEST(CameraTamperBadSignalXmlTest, AbilitiesAndTheirAttributeOrder)
 
     SignalBadAbility signal;
     signal.setDetailGetEnable(true);
-    const Read r = readInto<SignalBadAbilityXml>("<A LibId=\"1\" enable=\"true\" />", signal);
+    const Read r = read<SignalBadAbilityXml>("<A LibId=\"1\" enable=\"true\" />", signal);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.printed,
               "IntelligenceAnalyseAbilityXml Failed! get DetailGet Node In A Node failed! can not find this node! \n");
@@ -96,7 +96,7 @@ TEST(CameraTamperBadSignalXmlTest, TamperUnitHoldsElevenCharacters)
     for (const Case& c : {Case{"12345678901", "12345678901"}, Case{"123456789012", "old"}}) {
         CameraTamperAbility ability;
         ability.setMinTimeUnit("old");
-        const Read r = readInto<CameraTamperAbilityXml>(
+        const Read r = read<CameraTamperAbilityXml>(
             std::string("<A enable=\"true\" LibId=\"1\"><MinTime enable=\"true\" min=\"1\" max=\"9\" unit=\"") +
                 c.unit + "\" /></A>",
             ability);
@@ -105,7 +105,7 @@ TEST(CameraTamperBadSignalXmlTest, TamperUnitHoldsElevenCharacters)
         EXPECT_EQ(ability.getMinTimeMax(), 9);
     }
     CameraTamperAbility thin;
-    ASSERT_TRUE((readInto<CameraTamperAbilityXml>("<A enable=\"true\" LibId=\"1\" />", thin).ok));
+    ASSERT_TRUE((read<CameraTamperAbilityXml>("<A enable=\"true\" LibId=\"1\" />", thin).ok));
     EXPECT_FALSE(thin.getMinTimeEnable());
     EXPECT_STREQ(thin.getMinTimeUnit(), "");
 }

@@ -1,6 +1,6 @@
 #include "DomainXml/Analysis/FisheyeAbilitiesXml.h"
 
-#include "DomainXml/Analysis/AnalysisXmlTestKit.h"
+#include "DomainXml/MapperTestKit.h"
 #include "DomainXml/Codec/DomainCodec.h"
 #include "DomainXml/Codec/DomainFactory.h"
 #include "DomainXml/Codec/DomainRegistry.h"
@@ -10,7 +10,7 @@
 
 #include <memory>
 
-using namespace analysis_test;
+using namespace mapper_kit;
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST(FisheyeAbilitiesXmlTest, FilledTreePrintsInOrderAndReadsBack)
               "\t</FisheyeVideoAbilityList>\n"
               "</FisheyeAbility>\n");
     FisheyeAbility back;
-    const Read r = readInto<FisheyeAbilityXml>(text, back);
+    const Read r = read<FisheyeAbilityXml>(text, back);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.printed, "");
     EXPECT_EQ(written<FisheyeAbilityXml>(back, "FisheyeAbility"), text);
@@ -86,7 +86,7 @@ TEST(FisheyeAbilitiesXmlTest, FilledTreePrintsInOrderAndReadsBack)
 TEST(FisheyeAbilitiesXmlTest, EmptyElementClearsFlagAndVideoListButKeepsMount)
 {
     FisheyeAbility ability = filledAbility();
-    const Read r = readInto<FisheyeAbilityXml>("<FisheyeAbility />", ability);
+    const Read r = read<FisheyeAbilityXml>("<FisheyeAbility />", ability);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.printed, "");
     EXPECT_FALSE(ability.getFisheyeSupportFlag());
@@ -96,7 +96,7 @@ TEST(FisheyeAbilitiesXmlTest, EmptyElementClearsFlagAndVideoListButKeepsMount)
     // A mount child without its list replaces the mount ability by an empty one; of two
     // mount children only the first counts.
     ability = filledAbility();
-    ASSERT_TRUE((readInto<FisheyeAbilityXml>("<A><FishMountAbility /><FishMountAbility><FisheyeMountTypeList>"
+    ASSERT_TRUE((read<FisheyeAbilityXml>("<A><FishMountAbility /><FishMountAbility><FisheyeMountTypeList>"
                                              "<FisheyeMountType FisheyeMountType=\"9\" /></FisheyeMountTypeList>"
                                              "</FishMountAbility></A>",
                                              ability)
@@ -122,7 +122,7 @@ TEST(FisheyeAbilitiesXmlTest, MountTypesKeepTheirListWhenNoneAreThereAndSkipItem
     for (const Case& c : cases) {
         FisheyeMountAbility mount;
         mount.setFisheyeMountTypeList({7, 8});
-        const Read r = readInto<FisheyeMountAbilityXml>(c.text, mount);
+        const Read r = read<FisheyeMountAbilityXml>(c.text, mount);
         EXPECT_TRUE(r.ok) << c.text;
         EXPECT_EQ(r.printed, "");
         EXPECT_EQ(mount.getFisheyeMountTypeList(), c.expected) << c.text;

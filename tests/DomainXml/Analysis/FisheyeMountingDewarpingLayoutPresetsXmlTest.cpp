@@ -1,6 +1,6 @@
 #include "DomainXml/Analysis/FisheyeMountingDewarpingLayoutPresetsXml.h"
 
-#include "DomainXml/Analysis/AnalysisXmlTestKit.h"
+#include "DomainXml/MapperTestKit.h"
 #include "DomainXml/Codec/DomainCodec.h"
 #include "DomainXml/Codec/DomainFactory.h"
 #include "DomainXml/Codec/DomainXmlFactory.h"
@@ -9,7 +9,7 @@
 
 #include <memory>
 
-using namespace analysis_test;
+using namespace mapper_kit;
 
 TEST(FisheyeSettingsXmlTest, DefaultRecordsPrintExactly)
 {
@@ -43,7 +43,7 @@ TEST(FisheyeSettingsXmlTest, RectanglesWriteSixDecimalsAndReadAnyRealText)
               "<VideoRect Id=\"3\" StartX=\"0.250000\" StartY=\"0.000000\" Width=\"0.500000\" Height=\"1.000000\" />\n");
 
     rect.setStartY(9);
-    const Read r = readInto<VideoRectXml>("<VideoRect Id=\"4\" StartX=\"1e-3\" Width=\"abc\" />", rect);
+    const Read r = read<VideoRectXml>("<VideoRect Id=\"4\" StartX=\"1e-3\" Width=\"abc\" />", rect);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.printed, "");
     EXPECT_EQ(rect.getId(), 4);
@@ -55,7 +55,7 @@ TEST(FisheyeSettingsXmlTest, RectanglesWriteSixDecimalsAndReadAnyRealText)
     // Six decimals are all that travel.
     rect.setWidth(0.1234567);
     VideoRect back;
-    ASSERT_TRUE((readInto<VideoRectXml>(written<VideoRectXml>(rect, "R"), back).ok));
+    ASSERT_TRUE((read<VideoRectXml>(written<VideoRectXml>(rect, "R"), back).ok));
     EXPECT_DOUBLE_EQ(back.getWidth(), 0.123457);
 }
 
@@ -66,13 +66,13 @@ TEST(FisheyeSettingsXmlTest, MissingListElementEmptiesTheListAndAnyItemNameCount
     region.setRegionID(2);
     dewarp.setRegionDewarpList({region, region});
     dewarp.setDewarpMode(5);
-    Read r = readInto<FisheyeRegionDewarpXml>("<FisheyeRegionDewarp />", dewarp);
+    Read r = read<FisheyeRegionDewarpXml>("<FisheyeRegionDewarp />", dewarp);
     EXPECT_TRUE(r.ok);
     EXPECT_TRUE(dewarp.getRegionDewarpList().empty());
     EXPECT_EQ(dewarp.getDewarpMode(), 0);
 
     FisheyeVideoLayout layout;
-    r = readInto<FisheyeVideoLayoutXml>(
+    r = read<FisheyeVideoLayoutXml>(
         "<L CameraId=\"7\"><VideoRectList><VideoRect Id=\"1\" /><Box Id=\"2\" /></VideoRectList></L>", layout);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(layout.getCameraId(), 7);
@@ -101,11 +101,11 @@ TEST(FisheyeSettingsXmlTest, PresetNameOfMoreThan33CharactersIsRefusedWithoutAMe
     const std::string fits(33, 'p');
     const std::string tooLong(34, 'q');
     FisheyePTZPreset preset;
-    Read r = readInto<FisheyePTZPresetXml>("<P PresetName=\"" + fits + "\" />", preset);
+    Read r = read<FisheyePTZPresetXml>("<P PresetName=\"" + fits + "\" />", preset);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(preset.getPresetName(), fits);
 
-    r = readInto<FisheyePTZPresetXml>("<P PtzId=\"4\" PresetName=\"" + tooLong + "\" />", preset);
+    r = read<FisheyePTZPresetXml>("<P PtzId=\"4\" PresetName=\"" + tooLong + "\" />", preset);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.printed, "");
     EXPECT_EQ(preset.getPresetName(), fits);
@@ -117,7 +117,7 @@ TEST(FisheyeSettingsXmlTest, PresetNameOfMoreThan33CharactersIsRefusedWithoutAMe
     ASSERT_TRUE(r.ok);
     ASSERT_EQ(list.elements.size(), 1u);
     EXPECT_STREQ(list.elements[0].getPresetName(), "");
-    ASSERT_TRUE((readInto<FisheyePTZPresetXml>("<P />", preset).ok));
+    ASSERT_TRUE((read<FisheyePTZPresetXml>("<P />", preset).ok));
     EXPECT_STREQ(preset.getPresetName(), "");
 }
 
@@ -127,12 +127,12 @@ TEST(FisheyeSettingsXmlTest, ElementWithoutAttributesZeroesEveryScalar)
     mode.setCameraId(1);
     mode.setFisheyeVideoMode(2);
     mode.setDewarpMode(3);
-    ASSERT_TRUE((readInto<FisheyeDewarpModeParamXml>("<X />", mode).ok));
+    ASSERT_TRUE((read<FisheyeDewarpModeParamXml>("<X />", mode).ok));
     EXPECT_EQ(written<FisheyeDewarpModeParamXml>(mode, "X"),
               "<X CameraId=\"0\" FisheyeVideoMode=\"0\" DewarpMode=\"0\" />\n");
     FisheyeMountParam mount;
     mount.setFisheyeMountType(2);
-    ASSERT_TRUE((readInto<FisheyeMountParamXml>("<X />", mount).ok));
+    ASSERT_TRUE((read<FisheyeMountParamXml>("<X />", mount).ok));
     EXPECT_EQ(mount.getFisheyeMountType(), 0);
 }
 

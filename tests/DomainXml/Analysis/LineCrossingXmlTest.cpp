@@ -1,13 +1,13 @@
 #include "DomainXml/Analysis/LineCrossingXml.h"
 
-#include "DomainXml/Analysis/AnalysisXmlTestKit.h"
+#include "DomainXml/MapperTestKit.h"
 #include "DomainXml/Codec/DomainCodec.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-using namespace analysis_test;
+using namespace mapper_kit;
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST(LineCrossingXmlTest, CoordinatesTravelAsWholeNumbersCutTowardZero)
     EXPECT_EQ(text, "<TripWireLine LineCrossStartX=\"12\" LineCrossStartY=\"-3\" LineCrossEndX=\"100\" "
                     "LineCrossEndY=\"200\" />\n");
     LineCross back = line(1, 1, 1, 1);
-    const Read r = readInto<LineCrossXml>(text, back);
+    const Read r = read<LineCrossXml>(text, back);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(back.getLineCrossStartX(), 12.0f);
     EXPECT_EQ(back.getLineCrossStartY(), -3.0f);
@@ -39,10 +39,10 @@ TEST(LineCrossingXmlTest, CoordinatesTravelAsWholeNumbersCutTowardZero)
     EXPECT_EQ(back.getLineCrossEndY(), 200.0f);
 
     // Read as whole numbers: "7.9" gives 7; nothing is required or printed.
-    ASSERT_TRUE((readInto<LineCrossXml>("<L LineCrossEndY=\"7.9\" />", back).ok));
+    ASSERT_TRUE((read<LineCrossXml>("<L LineCrossEndY=\"7.9\" />", back).ok));
     EXPECT_EQ(back.getLineCrossEndY(), 7.0f);
     EXPECT_EQ(back.getLineCrossStartX(), 0.0f);
-    const Read bare = readInto<LineCrossXml>("<L />", back);
+    const Read bare = read<LineCrossXml>("<L />", back);
     EXPECT_TRUE(bare.ok);
     EXPECT_EQ(bare.printed, "");
     EXPECT_EQ(back.getLineCrossEndY(), 0.0f);

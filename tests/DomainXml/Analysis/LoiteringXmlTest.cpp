@@ -3,11 +3,11 @@
 #include "DomainXml/Analysis/LoiteringXml.h"
 #include "DomainXml/Analysis/MultiAreaLoiteringXml.h"
 
-#include "DomainXml/Analysis/AnalysisXmlTestKit.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace analysis_test;
+using namespace mapper_kit;
 
 namespace {
 
@@ -66,7 +66,7 @@ TEST(LoiteringXmlTest, PolygonIsReplacedWholeOnlyByOneWithCorners)
     for (const Case& c : cases) {
         MultiLoiterRegionParam region;
         region.setRegion(onePoint(9.0f));
-        const Read r = readInto<MultiLoiterRegionParamXml>(
+        const Read r = read<MultiLoiterRegionParamXml>(
             elementText("R", kMultiLoiterRegionAttributes, kMultiLoiterRegionAttributes.size(), c.children), region);
         EXPECT_TRUE(r.ok) << c.children;
         ASSERT_EQ(region.getRegion().getPoints().size(), c.points) << c.children;
@@ -78,7 +78,7 @@ TEST(LoiteringXmlTest, PolygonIsReplacedWholeOnlyByOneWithCorners)
     loiter.setIsAnalysisPath(true);
     std::vector<Attribute> attributes = kLoiterRegionAttributes;
     attributes[6].value = "yes";
-    ASSERT_TRUE((readInto<LoiterRegionParamXml>(elementText("R", attributes, attributes.size(), ""), loiter).ok));
+    ASSERT_TRUE((read<LoiterRegionParamXml>(elementText("R", attributes, attributes.size(), ""), loiter).ok));
     EXPECT_FALSE(loiter.getIsAnalysisPath());
 }
 
@@ -99,7 +99,7 @@ TEST(LoiteringXmlTest, RulesAreTheRuleShapeWithTheirOwnCodes)
     const std::string bad = elementText("B", kMultiLoiterRegionAttributes, 3, "");  // no MinTime
     MultiLoiterParam rule;
     rule.setMultiLoiterRegionParamList({MultiLoiterRegionParam()});
-    Read r = readInto<MultiLoiterParamXml>("<X IsGetDetail=\"true\">" + event + "<MultiLoiterRegionParamList>" + good +
+    Read r = read<MultiLoiterParamXml>("<X IsGetDetail=\"true\">" + event + "<MultiLoiterRegionParamList>" + good +
                                                bad + "</MultiLoiterRegionParamList></X>",
                                            rule);
     EXPECT_FALSE(r.ok);
@@ -108,12 +108,12 @@ TEST(LoiteringXmlTest, RulesAreTheRuleShapeWithTheirOwnCodes)
     EXPECT_EQ(rule.getMultiLoiterRegionParamList()[0].getMinTime(), 0);
 
     LoiterParam loiterRule;
-    r = readInto<LoiterParamXml>("<X IsGetDetail=\"true\">" + event + "<LoiterRegionParamList />"
+    r = read<LoiterParamXml>("<X IsGetDetail=\"true\">" + event + "<LoiterRegionParamList />"
                                      "<LoiterRegionParamList>" + good + "</LoiterRegionParamList></X>",
                                  loiterRule);
     EXPECT_TRUE(r.ok);
     EXPECT_TRUE(loiterRule.getLoiterRegionParamList().empty());
-    r = readInto<LoiterParamXml>("<X>" + event + "<LoiterRegionParamList /></X>", loiterRule);
+    r = read<LoiterParamXml>("<X>" + event + "<LoiterRegionParamList /></X>", loiterRule);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.printed, "LoiterParamXml::parseDomainXmlNode get IsGetDetail failed \n");
 }
@@ -156,6 +156,6 @@ TEST(LoiteringXmlTest, AbilitiesPrintTheirCapabilitiesInOrder)
     expectRequiredInOrder<MultiLoiterAbilityXml, MultiLoiterAbility>("MultiLoiterAbilityXml", attributes,
                                                                      multiChildren);
     MultiLoiterAbility ability;
-    ASSERT_TRUE((readInto<MultiLoiterAbilityXml>(elementText("A", attributes, 2, multiChildren), ability).ok));
+    ASSERT_TRUE((read<MultiLoiterAbilityXml>(elementText("A", attributes, 2, multiChildren), ability).ok));
     EXPECT_TRUE(ability.getForbiddenTypeEnable());
 }

@@ -1,10 +1,10 @@
 #include "DomainXml/Analysis/MultiLineTripwireXml.h"
 
-#include "DomainXml/Analysis/AnalysisXmlTestKit.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace analysis_test;
+using namespace mapper_kit;
 
 namespace {
 
@@ -57,7 +57,7 @@ TEST(MultiLineTripwireXmlTest, TriggerDirectionsAreReadAsRealsAndKeptWhenMissing
         std::string text = kMultiRegionHead;
         if (c.text != nullptr)
             text += std::string(" TriggerDirection1=\"") + c.text + "\" TriggerDirection2=\"" + c.text + "\"";
-        const Read r = readInto<MultiTripWireRegionParamXml>(text + " />", region);
+        const Read r = read<MultiTripWireRegionParamXml>(text + " />", region);
         EXPECT_TRUE(r.ok);
         EXPECT_EQ(r.printed, "");
         EXPECT_EQ(region.getTriggerDirection1(), c.expected) << (c.text ? c.text : "missing");
@@ -81,7 +81,7 @@ TEST(MultiLineTripwireXmlTest, SecondLineIsSoughtOnlyAfterTheFirst)
         MultiTripWireRegionParam region;
         region.setLineCross1(lineEndingAt(1.0f));
         region.setLineCross2(lineEndingAt(2.0f));
-        const Read r = readInto<MultiTripWireRegionParamXml>(std::string(kMultiRegionHead) + ">" + c.children + "</R>",
+        const Read r = read<MultiTripWireRegionParamXml>(std::string(kMultiRegionHead) + ">" + c.children + "</R>",
                                                              region);
         EXPECT_TRUE(r.ok) << c.children;
         EXPECT_EQ(region.getLineCross1().getLineCrossEndX(), c.first) << c.children;
@@ -98,13 +98,13 @@ TEST(MultiLineTripwireXmlTest, RuleAndAbility)
     EXPECT_NE(text.find("\t<MultiTripWireRegionParamList />\n</MultiTripWireParam>\n"), std::string::npos);
     rule.setMultiTripWireRegionParamList({MultiTripWireRegionParam()});
     rule.setIsGetDetail(true);
-    ASSERT_TRUE((readInto<MultiTripWireParamXml>(text, rule).ok));
+    ASSERT_TRUE((read<MultiTripWireParamXml>(text, rule).ok));
     EXPECT_TRUE(rule.getMultiTripWireRegionParamList().empty());
     EXPECT_FALSE(rule.getIsGetDetail());
 
     // Without the region list: false without a line, the event part and the flag stored.
     const std::string withoutList = "<R IsGetDetail=\"true\"><IntelligentEvent SourceID=\"3\" /></R>";
-    const Read r = readInto<MultiTripWireParamXml>(withoutList, rule);
+    const Read r = read<MultiTripWireParamXml>(withoutList, rule);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.printed, "IntelligentEventXml::parseDomainXmlNode get AlarmInterval failed \n");
     EXPECT_EQ(rule.getSourceID(), 3);
@@ -123,10 +123,10 @@ TEST(MultiLineTripwireXmlTest, RuleAndAbility)
               "\t<MaxTargetSize enable=\"false\" min=\"0\" max=\"0\" />\n"
               "</MultiTripWireAbility>\n");
     MultiTripWireAbility ability;
-    const Read a = readInto<MultiTripWireAbilityXml>("<A enable=\"true\" />", ability);
+    const Read a = read<MultiTripWireAbilityXml>("<A enable=\"true\" />", ability);
     EXPECT_FALSE(a.ok);
     EXPECT_EQ(a.printed, "MultiTripWireAbilityXml::parseDomainXmlNode get LibId failed \n");
-    const Read e = readInto<MultiTripWireAbilityXml>("<A LibId=\"4\" />", ability);
+    const Read e = read<MultiTripWireAbilityXml>("<A LibId=\"4\" />", ability);
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.printed, "MultiTripWireAbilityXml::parseDomainXmlNode get Enable failed \n");
     EXPECT_EQ(ability.getLibId(), 4);

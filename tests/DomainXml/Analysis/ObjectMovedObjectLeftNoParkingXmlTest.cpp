@@ -1,6 +1,6 @@
 #include "DomainXml/Analysis/ObjectMovedObjectLeftNoParkingXml.h"
 
-#include "DomainXml/Analysis/AnalysisXmlTestKit.h"
+#include "DomainXml/MapperTestKit.h"
 #include "DomainXml/Codec/DomainFactory.h"
 #include "DomainXml/Codec/DomainXmlFactory.h"
 
@@ -8,7 +8,7 @@
 
 #include <memory>
 
-using namespace analysis_test;
+using namespace mapper_kit;
 
 namespace {
 
@@ -59,7 +59,7 @@ void checkKind(const char* kind, int sourceType)
     held.setRegion(polygon);
     const std::string attributes = " MinTargetSize=\"1\" MaxTargetSize=\"2\" MinTime=\"3\"";
     for (const std::string& children : {std::string(), std::string("<Region />")}) {
-        const Read r = readInto<RegionXml>("<R" + attributes + ">" + children + "</R>", held);
+        const Read r = read<RegionXml>("<R" + attributes + ">" + children + "</R>", held);
         EXPECT_TRUE(r.ok) << kind << children;
         EXPECT_EQ(held.getRegion().getPoints().size(), 1u) << kind << children;
     }
@@ -68,25 +68,25 @@ void checkKind(const char* kind, int sourceType)
                               "<RecordActionParamList /></IntelligentEvent>";
     Rule record;
     record.setIsGetDetail(false);
-    Read r = readInto<RuleXml>("<X IsGetDetail=\"TRUE\">" + event + "<" + list + "><Any" + attributes +
+    Read r = read<RuleXml>("<X IsGetDetail=\"TRUE\">" + event + "<" + list + "><Any" + attributes +
                                    "><Region><VLPoint Xval=\"5\" Yval=\"6\" /></Region></Any></" + list + "></X>",
                                record);
     EXPECT_TRUE(r.ok) << kind;
     EXPECT_TRUE(record.getIsGetDetail());
-    r = readInto<RuleXml>("<X IsGetDetail=\"1\">" + event + "<" + list + "><A" + attributes + " /><B MinTargetSize=\"1\" "
+    r = read<RuleXml>("<X IsGetDetail=\"1\">" + event + "<" + list + "><A" + attributes + " /><B MinTargetSize=\"1\" "
                               "MaxTargetSize=\"2\" /></" + list + "></X>",
                           record);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.printed, region + "Xml::parseDomainXmlNode get MinTime failed \n");
     EXPECT_FALSE(record.getIsGetDetail());  // stored before the list failed
     EXPECT_EQ(record.getSourceID(), 6);
-    r = readInto<RuleXml>("<X>" + event + "<" + list + " /></X>", record);
+    r = read<RuleXml>("<X>" + event + "<" + list + " /></X>", record);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.printed, rule + "Xml::parseDomainXmlNode get IsGetDetail failed \n");
-    r = readInto<RuleXml>("<X IsGetDetail=\"true\">" + event + "</X>", record);
+    r = read<RuleXml>("<X IsGetDetail=\"true\">" + event + "</X>", record);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.printed, "");
-    r = readInto<RuleXml>("<X IsGetDetail=\"true\">" + event + "<" + list + " /></X>", record);
+    r = read<RuleXml>("<X IsGetDetail=\"true\">" + event + "<" + list + " /></X>", record);
     EXPECT_TRUE(r.ok);
     EXPECT_TRUE(record.getIsGetDetail());
 
@@ -127,10 +127,10 @@ TEST(ObjectMovedObjectLeftNoParkingXmlTest, UnitsOfNineCharactersTravelAndLonger
     const std::string text = written<ObjMovedAbilityXml>(ability, "ObjMovedAbility");
     EXPECT_NE(text.find("<MinTime enable=\"false\" min=\"0\" max=\"60\" unit=\"123456789\" />"), std::string::npos);
     ObjMovedAbility back;
-    ASSERT_TRUE((readInto<ObjMovedAbilityXml>(text, back).ok));
+    ASSERT_TRUE((read<ObjMovedAbilityXml>(text, back).ok));
     EXPECT_STREQ(back.getMinTimeUnit(), "123456789");
     ObjMovedAbility fresh;
-    const Read r = readInto<ObjMovedAbilityXml>(
+    const Read r = read<ObjMovedAbilityXml>(
         "<A LibId=\"1\" enable=\"true\"><Region /><DetailGet enable=\"true\" unit=\"x\" />"
         "<MinTargetSize enable=\"true\" min=\"1\" max=\"2\" unit=\"1234567890\" />"
         "<MaxTargetSize enable=\"true\" min=\"1\" max=\"2\" /><MinTime enable=\"true\" min=\"1\" max=\"2\" /></A>",

@@ -3,11 +3,11 @@
 #include "DomainXml/Analysis/PeopleCountingQueriesXml.h"
 #include "DomainXml/Analysis/PeopleCountingXml.h"
 
-#include "DomainXml/Analysis/AnalysisXmlTestKit.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace analysis_test;
+using namespace mapper_kit;
 
 namespace {
 
@@ -69,7 +69,7 @@ TEST(PeopleCountingXmlTest, RuleAttributesAreRequiredAndTheListSilently)
         "HCNTParamXml", {{"SaveInterval", "1", nullptr}, {"MAXHCount", "2", nullptr}, {"IsGetDetail", "true", nullptr}},
         "<HCNTRegionParamList />");
     HCNTParam rule;
-    const Read r = readInto<HCNTParamXml>("<R SaveInterval=\"1\" MAXHCount=\"2\" IsGetDetail=\"true\" />", rule);
+    const Read r = read<HCNTParamXml>("<R SaveInterval=\"1\" MAXHCount=\"2\" IsGetDetail=\"true\" />", rule);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.printed, "");
     EXPECT_EQ(rule.getMAXHCount(), 2);
@@ -79,10 +79,10 @@ TEST(PeopleCountingXmlTest, RuleAttributesAreRequiredAndTheListSilently)
     LineCross held;
     held.setLineCrossEndY(4.0f);
     line.setTripWireLine(held);
-    const Read l = readInto<HCNTRegionParamXml>("<L TriggerDirection=\"2\" />", line);
+    const Read l = read<HCNTRegionParamXml>("<L TriggerDirection=\"2\" />", line);
     EXPECT_TRUE(l.ok);
     EXPECT_EQ(line.getTripWireLine().getLineCrossEndY(), 4.0f);
-    const Read m = readInto<HCNTRegionParamXml>("<L><TripWireLine /></L>", line);
+    const Read m = read<HCNTRegionParamXml>("<L><TripWireLine /></L>", line);
     EXPECT_FALSE(m.ok);
     EXPECT_EQ(m.printed, "HCNTRegionParamXml::parseDomainXmlNode get TriggerDirection failed \n");
 }
@@ -100,7 +100,7 @@ TEST(PeopleCountingXmlTest, AbilityIsTenPlainAttributes)
     std::vector<Attribute> attributes = kHcntAbilityAttributes;
     attributes[5].value = "1";
     HCNTAbility ability;
-    ASSERT_FALSE((readInto<HCNTAbilityXml>(elementText("A", attributes, 9, ""), ability).ok));
+    ASSERT_FALSE((read<HCNTAbilityXml>(elementText("A", attributes, 9, ""), ability).ok));
     EXPECT_FALSE(ability.getenable());
     EXPECT_EQ(ability.getHCountMax(), 4);
     EXPECT_EQ(ability.getHCountMin(), 0);
@@ -118,7 +118,7 @@ TEST(PeopleCountingQueriesXmlTest, ConditionAndItemRequireEveryAttribute)
     expectRequiredInOrder<HCNTItemXml, HCNTItem>("HCNTItemXml", kHcntItemAttributes);
 
     HCNTQueryCondition condition;
-    ASSERT_FALSE((readInto<HCNTQueryConditionXml>(elementText("C", kHcntConditionAttributes, 6, ""), condition).ok));
+    ASSERT_FALSE((read<HCNTQueryConditionXml>(elementText("C", kHcntConditionAttributes, 6, ""), condition).ok));
     EXPECT_EQ(condition.getBeginTime(), 1000);
     EXPECT_STREQ(condition.getDeviceIp(), "ip");
 }
@@ -139,12 +139,12 @@ TEST(PeopleCountingQueriesXmlTest, TimesTravelAsTheirLow32Bits)
         EXPECT_NE(text.find(std::string("BeginTime=\"") + c.text + "\" EndTime=\"" + c.text + "\""), std::string::npos)
             << text;
         HCNTQueryCondition back;
-        ASSERT_TRUE((readInto<HCNTQueryConditionXml>(text, back).ok));
+        ASSERT_TRUE((read<HCNTQueryConditionXml>(text, back).ok));
         EXPECT_EQ(back.getEndTime(), c.back);
         HCNTItem item;
         item.setTime(c.time);
         HCNTItem itemBack;
-        ASSERT_TRUE((readInto<HCNTItemXml>(written<HCNTItemXml>(item, "I"), itemBack).ok));
+        ASSERT_TRUE((read<HCNTItemXml>(written<HCNTItemXml>(item, "I"), itemBack).ok));
         EXPECT_EQ(itemBack.getTime(), c.back);
     }
 }
@@ -165,7 +165,7 @@ TEST(PeopleCountingQueriesXmlTest, DeviceTextsThatDoNotFitAreKeptQuietly)
         attributes[3].value = ip.c_str();
         HCNTQueryCondition condition;
         condition.setDeviceId("old");
-        const Read r = readInto<HCNTQueryConditionXml>(elementText("C", attributes, attributes.size(), ""), condition);
+        const Read r = read<HCNTQueryConditionXml>(elementText("C", attributes, attributes.size(), ""), condition);
         EXPECT_TRUE(r.ok);
         EXPECT_EQ(r.printed, "");
         EXPECT_EQ(std::string(condition.getDeviceId()), c.idStored ? id : std::string("old"));
@@ -179,19 +179,19 @@ TEST(PeopleCountingQueriesXmlTest, ResultNeedsItsListAndEveryItem)
               "<HCNTQueryResult>\n\t<HCNTItemList />\n</HCNTQueryResult>\n");
     HCNTQueryResult result;
     result.setHCNTItemList({HCNTItem()});
-    Read r = readInto<HCNTQueryResultXml>("<R />", result);
+    Read r = read<HCNTQueryResultXml>("<R />", result);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.printed, "");
     const std::string good = elementText("HCNTItem", kHcntItemAttributes, kHcntItemAttributes.size(), "");
     const std::string noNumOut = elementText("HCNTItem", kHcntItemAttributes, 2, "");
-    r = readInto<HCNTQueryResultXml>("<R><HCNTItemList>" + good + good + noNumOut + "</HCNTItemList></R>", result);
+    r = read<HCNTQueryResultXml>("<R><HCNTItemList>" + good + good + noNumOut + "</HCNTItemList></R>", result);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.printed, "HCNTItemXml::parseDomainXmlNode get NumOut failed \n");
     EXPECT_EQ(result.getHCNTItemList().size(), 1u);
-    r = readInto<HCNTQueryResultXml>("<R><HCNTItemList>" + good + good + "</HCNTItemList></R>", result);
+    r = read<HCNTQueryResultXml>("<R><HCNTItemList>" + good + good + "</HCNTItemList></R>", result);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(result.getHCNTItemList().size(), 2u);
-    r = readInto<HCNTQueryResultXml>("<R><HCNTItemList /></R>", result);
+    r = read<HCNTQueryResultXml>("<R><HCNTItemList /></R>", result);
     EXPECT_TRUE(r.ok);
     EXPECT_TRUE(result.getHCNTItemList().empty());
 }

@@ -1,10 +1,10 @@
 #include "DomainXml/Analysis/PerimeterXml.h"
 
-#include "DomainXml/Analysis/AnalysisXmlTestKit.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace analysis_test;
+using namespace mapper_kit;
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST(PerimeterXmlTest, RegionWritesItsPolygonAndGrid)
     EXPECT_NE(text.find("<DetectionAreaV2 WidthCellNumber=\"4\" HighCellNumber=\"0\" DataLength=\"3\" Data=\"/wAP\" />"),
               std::string::npos);
     PerimeterRegionParam back;
-    ASSERT_TRUE((readInto<PerimeterRegionParamXml>(text, back).ok));
+    ASSERT_TRUE((read<PerimeterRegionParamXml>(text, back).ok));
     EXPECT_EQ(written<PerimeterRegionParamXml>(back, "PerimeterRegionParam"), text);
 
     expectRequiredInOrder<PerimeterRegionParamXml, PerimeterRegionParam>("PerimeterRegionParamXml",
@@ -53,7 +53,7 @@ TEST(PerimeterXmlTest, MissingOrRejectedPolygonAndGridKeepTheirFields)
 {
     for (const char* children : {"", "<Region /><DetectionAreaV2 DataLength=\"4\" Data=\"a b\" />"}) {
         PerimeterRegionParam region = heldRegion();
-        const Read r = readInto<PerimeterRegionParamXml>(
+        const Read r = read<PerimeterRegionParamXml>(
             elementText("R", kPerimeterRegionAttributes, kPerimeterRegionAttributes.size(), children), region);
         EXPECT_TRUE(r.ok) << children;
         EXPECT_EQ(r.printed, "") << children;
@@ -78,7 +78,7 @@ TEST(PerimeterXmlTest, RuleKeepsItsRegionsWhenOneFails)
     const std::string bad = elementText("B", kPerimeterRegionAttributes, 5, "");
     PerimeterParam record;
     record.setPerimeterRegionParamList({heldRegion()});
-    Read r = readInto<PerimeterParamXml>("<P IsGetDetail=\"TRUE\">" + event + "<PerimeterRegionParamList>" + good + bad +
+    Read r = read<PerimeterParamXml>("<P IsGetDetail=\"TRUE\">" + event + "<PerimeterRegionParamList>" + good + bad +
                                              "</PerimeterRegionParamList></P>",
                                          record);
     EXPECT_FALSE(r.ok);
@@ -88,7 +88,7 @@ TEST(PerimeterXmlTest, RuleKeepsItsRegionsWhenOneFails)
     EXPECT_TRUE(record.getIsGetDetail());
     EXPECT_EQ(record.getSourceID(), 2);
 
-    r = readInto<PerimeterParamXml>("<P IsGetDetail=\"1\">" + event + "<PerimeterRegionParamList>" + good +
+    r = read<PerimeterParamXml>("<P IsGetDetail=\"1\">" + event + "<PerimeterRegionParamList>" + good +
                                         "</PerimeterRegionParamList></P>",
                                     record);
     EXPECT_TRUE(r.ok);
@@ -122,7 +122,7 @@ TEST(PerimeterXmlTest, AbilityEndsWithASensitivityWithoutUnit)
     expectRequiredInOrder<PerimeterAbilityXml, PerimeterAbility>(
         "PerimeterAbilityXml", {{"LibId", "1", nullptr}, {"enable", "true", "Enable"}}, children);
     PerimeterAbility back;
-    ASSERT_TRUE((readInto<PerimeterAbilityXml>("<A LibId=\"1\" enable=\"true\">" + children + "</A>", back).ok));
+    ASSERT_TRUE((read<PerimeterAbilityXml>("<A LibId=\"1\" enable=\"true\">" + children + "</A>", back).ok));
     EXPECT_EQ(back.getSensitivityMax(), 9);
     EXPECT_TRUE(back.getSensitivityEnable());
 }

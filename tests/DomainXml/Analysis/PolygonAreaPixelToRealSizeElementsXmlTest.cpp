@@ -1,13 +1,13 @@
 #include "DomainXml/Analysis/PolygonAreaPixelToRealSizeElementsXml.h"
 
-#include "DomainXml/Analysis/AnalysisXmlTestKit.h"
+#include "DomainXml/MapperTestKit.h"
 #include "DomainXml/Codec/DomainXmlFactory.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-using namespace analysis_test;
+using namespace mapper_kit;
 
 namespace {
 
@@ -36,7 +36,7 @@ TEST(PolygonAreaXmlTest, OneCornerElementPerPointInOrder)
               "\t<VLPoint Xval=\"50.000000\" Yval=\"60.250000\" />\n"
               "</Region>\n");
     PolygonArea back;
-    const Read r = readInto<PolygonAreaXml>(text, back);
+    const Read r = read<PolygonAreaXml>(text, back);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(pointsOf(back), pointsOf(polygon));
 }
@@ -45,13 +45,13 @@ TEST(PolygonAreaXmlTest, AnyChildIsACornerAndAtLeastOneIsNeeded)
 {
     PolygonArea polygon;
     polygon.addPoint(1.0f, 2.0f);
-    Read r = readInto<PolygonAreaXml>("<Region />", polygon);
+    Read r = read<PolygonAreaXml>("<Region />", polygon);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.printed, "");
     EXPECT_EQ(pointsOf(polygon).size(), 1u);
 
     // Appended after the points held; a missing or unreadable value reads 0.
-    r = readInto<PolygonAreaXml>("<Region><VLPoint Xval=\"3\" /><Corner Xval=\"4.5\" Yval=\"5\" />"
+    r = read<PolygonAreaXml>("<Region><VLPoint Xval=\"3\" /><Corner Xval=\"4.5\" Yval=\"5\" />"
                                  "<VLPoint Xval=\"abc\" Yval=\"6\" /></Region>",
                                  polygon);
     EXPECT_TRUE(r.ok);
@@ -94,7 +94,7 @@ TEST(PixelToRealSizeXmlTest, SizesAndSegmentAreRequired)
         LineCross segment;
         segment.setLineCrossEndX(9.0f);
         size.setSegment(segment);
-        const Read r = readInto<PixelToRealSizeXml>(c.text, size);
+        const Read r = read<PixelToRealSizeXml>(c.text, size);
         EXPECT_EQ(r.ok, c.ok) << c.text;
         EXPECT_EQ(r.printed, c.printed) << c.text;
         EXPECT_EQ(size.getRealSize(), c.realSize) << c.text;

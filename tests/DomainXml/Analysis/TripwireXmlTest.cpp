@@ -1,6 +1,6 @@
 #include "DomainXml/Analysis/TripwireXml.h"
 
-#include "DomainXml/Analysis/AnalysisXmlTestKit.h"
+#include "DomainXml/MapperTestKit.h"
 #include "DomainXml/Codec/DomainFactory.h"
 #include "DomainXml/Codec/DomainXmlFactory.h"
 
@@ -8,7 +8,7 @@
 
 #include <memory>
 
-using namespace analysis_test;
+using namespace mapper_kit;
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST(TripwireXmlTest, RuleWithTwoRegionsPrintsExactly)
                   "\t</TripWireRegionParamList>\n"
                   "</TripWireParam>\n");
     TripWireParam back;
-    const Read r = readInto<TripWireParamXml>(text, back);
+    const Read r = read<TripWireParamXml>(text, back);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.printed, "");
     EXPECT_EQ(written<TripWireParamXml>(back, "TripWireParam"), text);
@@ -76,7 +76,7 @@ TEST(TripwireXmlTest, RuleWithTwoRegionsPrintsExactly)
     rule.setTripWireRegionParamList({});
     const std::string empty = written<TripWireParamXml>(rule, "TripWireParam");
     EXPECT_NE(empty.find("\t<TripWireRegionParamList />\n"), std::string::npos);
-    ASSERT_TRUE((readInto<TripWireParamXml>(empty, back).ok));
+    ASSERT_TRUE((read<TripWireParamXml>(empty, back).ok));
     EXPECT_TRUE(back.getTripWireRegionParamList().empty());
 }
 
@@ -101,7 +101,7 @@ TEST(TripwireXmlTest, RegionAttributesAreRequiredInOrderAndTheLineIsOptional)
                 storedMin = 10;
         }
         TripWireRegionParam region;
-        xml_test::MapperLines lines;
+        mapper_kit::MapperLines lines;
         EXPECT_FALSE(TripWireRegionParamXml().parseDomainXmlNode(without, region)) << missing;
         EXPECT_EQ(lines.take(),
                   std::string("TripWireRegionParamXml::parseDomainXmlNode get ") + missing + " failed \n");
@@ -109,7 +109,7 @@ TEST(TripwireXmlTest, RegionAttributesAreRequiredInOrderAndTheLineIsOptional)
     }
 
     TripWireRegionParam region = tripRegion(7, 3.0f);
-    const Read r = readInto<TripWireRegionParamXml>(std::string("<R ") + kTripRegionAttributes + " />", region);
+    const Read r = read<TripWireRegionParamXml>(std::string("<R ") + kTripRegionAttributes + " />", region);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(region.getTargetType(), 1);
     EXPECT_EQ(region.getTripWireLine().getLineCrossEndX(), 3.0f);  // no line: kept
@@ -122,7 +122,7 @@ TEST(TripwireXmlTest, AFailingRegionLeavesTheRuleListAndIsGetDetailIsRequired)
                               "<RecordActionParamList /></IntelligentEvent>";
     TripWireParam rule;
     rule.setTripWireRegionParamList({tripRegion(3, 0.0f)});
-    Read r = readInto<TripWireParamXml>("<R IsGetDetail=\"true\">" + event +
+    Read r = read<TripWireParamXml>("<R IsGetDetail=\"true\">" + event +
                                             "<TripWireRegionParamList><A " + kTripRegionAttributes +
                                             " /><B TargetTypeConstrain=\"true\" TargetType=\"1\" "
                                             "TargetSizeConstrain=\"true\" MinTargetSize=\"1\" MaxTargetSize=\"2\" "
@@ -136,7 +136,7 @@ TEST(TripwireXmlTest, AFailingRegionLeavesTheRuleListAndIsGetDetailIsRequired)
     EXPECT_EQ(rule.getSourceID(), 4);
 
     TripWireParam other;
-    r = readInto<TripWireParamXml>("<R>" + event + "<TripWireRegionParamList /></R>", other);
+    r = read<TripWireParamXml>("<R>" + event + "<TripWireRegionParamList /></R>", other);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.printed, "TripWireParamXml::parseDomainXmlNode get IsGetDetail failed \n");
     EXPECT_EQ(other.getSourceID(), 4);  // the event part was read first
@@ -158,16 +158,16 @@ TEST(TripwireXmlTest, AbilityPrintsCapabilityChildrenAndNeedsLibIdAndEnable)
               "</TripWireAbility>\n");
 
     TripWireAbility ability;
-    Read r = readInto<TripWireAbilityXml>("<TripWireAbility LibId=\"3\" />", ability);
+    Read r = read<TripWireAbilityXml>("<TripWireAbility LibId=\"3\" />", ability);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.printed, "TripWireAbilityXml::parseDomainXmlNode get Enable failed \n");
     EXPECT_EQ(ability.getLibId(), 3);
-    r = readInto<TripWireAbilityXml>("<TripWireAbility enable=\"true\" />", ability);
+    r = read<TripWireAbilityXml>("<TripWireAbility enable=\"true\" />", ability);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.printed, "TripWireAbilityXml::parseDomainXmlNode get LibId failed \n");
 
     // Without capability children: true, every capability at false and 0, one line each.
-    r = readInto<TripWireAbilityXml>("<TripWireAbility LibId=\"3\" enable=\"true\" />", ability);
+    r = read<TripWireAbilityXml>("<TripWireAbility LibId=\"3\" enable=\"true\" />", ability);
     EXPECT_TRUE(r.ok);
     std::string lines = "IntelligenceAnalyseAbilityXml::getRegionParam get Region Node In TripWireAbility Node Failed! \n";
     for (const char* name : {"DetailGet", "TriggerDirection", "Bidirection", "TargetTypeConstrain", "TargetType",
@@ -190,7 +190,7 @@ TEST(TripwireXmlTest, UnitsTravelOnlyWhenSetAndALongUnitIsRefused)
 
     // A unit of 10 characters does not fit: the field keeps its value, quietly.
     TripWireAbility back;
-    const Read r = readInto<TripWireAbilityXml>(
+    const Read r = read<TripWireAbilityXml>(
         "<A LibId=\"1\" enable=\"false\"><Region enable=\"true\" edgeNum=\"4\" maxRegionNum=\"8\" /><DetailGet enable=\"true\" />"
         "<TriggerDirection enable=\"true\" /><Bidirection enable=\"true\" />"
         "<TargetTypeConstrain enable=\"true\" min=\"1\" max=\"2\" unit=\"123456789\" />"

@@ -1,10 +1,10 @@
 #include "DomainXml/Analysis/WrongWayMovementXml.h"
 
-#include "DomainXml/Analysis/AnalysisXmlTestKit.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace analysis_test;
+using namespace mapper_kit;
 
 namespace {
 
@@ -29,7 +29,7 @@ TEST(WrongWayMovementXmlTest, RegionCarriesARealAngle)
               "\t<Region />\n"
               "</ConverseRegionParam>\n");
     ConverseRegionParam back;
-    ASSERT_TRUE((readInto<ConverseRegionParamXml>(text, back).ok));
+    ASSERT_TRUE((read<ConverseRegionParamXml>(text, back).ok));
     EXPECT_EQ(back.getConverseAngle(), 45.5f);
 
     expectRequiredInOrder<ConverseRegionParamXml, ConverseRegionParam>("ConverseRegionParamXml",
@@ -37,7 +37,7 @@ TEST(WrongWayMovementXmlTest, RegionCarriesARealAngle)
     // An angle that is no number still counts as read: 0.
     std::vector<Attribute> attributes = kConverseRegionAttributes;
     attributes[5].value = "north";
-    ASSERT_TRUE((readInto<ConverseRegionParamXml>(elementText("R", attributes, attributes.size(), ""), back).ok));
+    ASSERT_TRUE((read<ConverseRegionParamXml>(elementText("R", attributes, attributes.size(), ""), back).ok));
     EXPECT_EQ(back.getConverseAngle(), 0.0f);
 }
 
@@ -51,14 +51,14 @@ TEST(WrongWayMovementXmlTest, RegionListMayBeMissingButMustReadWholeWhenThere)
     ConverseRegionParam held;
     held.setTargetType(7);
     rule.setConverseRegionParamList({held});
-    Read r = readInto<ConverseParamXml>(std::string("<X IsGetDetail=\"true\">") + kConverseEvent + "</X>", rule);
+    Read r = read<ConverseParamXml>(std::string("<X IsGetDetail=\"true\">") + kConverseEvent + "</X>", rule);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.printed, "");
     ASSERT_EQ(rule.getConverseRegionParamList().size(), 1u);
 
     const std::string good = elementText("A", kConverseRegionAttributes, kConverseRegionAttributes.size(), "");
     const std::string bad = elementText("B", kConverseRegionAttributes, 5, "");
-    r = readInto<ConverseParamXml>(std::string("<X IsGetDetail=\"true\">") + kConverseEvent +
+    r = read<ConverseParamXml>(std::string("<X IsGetDetail=\"true\">") + kConverseEvent +
                                        "<ConverseRegionParamList>" + good + bad + "</ConverseRegionParamList></X>",
                                    rule);
     EXPECT_FALSE(r.ok);
@@ -66,7 +66,7 @@ TEST(WrongWayMovementXmlTest, RegionListMayBeMissingButMustReadWholeWhenThere)
     ASSERT_EQ(rule.getConverseRegionParamList().size(), 1u);
     EXPECT_EQ(rule.getConverseRegionParamList()[0].getTargetType(), 7);
 
-    r = readInto<ConverseParamXml>(std::string("<X IsGetDetail=\"true\">") + kConverseEvent +
+    r = read<ConverseParamXml>(std::string("<X IsGetDetail=\"true\">") + kConverseEvent +
                                        "<ConverseRegionParamList>" + good + good + "</ConverseRegionParamList></X>",
                                    rule);
     EXPECT_TRUE(r.ok);
@@ -79,7 +79,7 @@ TEST(WrongWayMovementXmlTest, RegionListMayBeMissingButMustReadWholeWhenThere)
     ASSERT_EQ(rules.elements.size(), 1u);
     EXPECT_TRUE(rules.elements[0].getConverseRegionParamList().empty());
 
-    r = readInto<ConverseParamXml>(std::string("<X>") + kConverseEvent + "</X>", rule);
+    r = read<ConverseParamXml>(std::string("<X>") + kConverseEvent + "</X>", rule);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.printed, "ConverseParamXml::parseDomainXmlNode get IsGetDetail failed \n");
 }
@@ -100,7 +100,7 @@ TEST(WrongWayMovementXmlTest, AbilityEndsWithTheRealAngleRange)
               "\t<ConverseAngle enable=\"false\" min=\"0.000000\" max=\"180.000000\" />\n"
               "</ConverseAbility>\n");
     ConverseAbility back;
-    const Read r = readInto<ConverseAbilityXml>("<ConverseAbility LibId=\"2\" />", back);
+    const Read r = read<ConverseAbilityXml>("<ConverseAbility LibId=\"2\" />", back);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.printed, "ConverseAbilityXml::parseDomainXmlNode get Enable failed \n");
 }

@@ -1,10 +1,10 @@
 #include "DomainXml/Device/CameraGroupServiceResetUpdateXml.h"
 
-#include "DomainXml/Network/MapperFamilyTestSupport.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace family_test;
+using namespace mapper_kit;
 
 TEST(CameraGroupServiceResetUpdateXmlTest, DefaultRecordsPrintExactly)
 {
@@ -46,7 +46,7 @@ TEST(CameraGroupServiceResetUpdateXmlTest, HoldTypesAreNumbersUnderTheirOwnTag)
     for (const Case& c : cases) {
         DeviceResetCommandInfo record;
         record.setHoldTypeList({1, 3});
-        ASSERT_TRUE(read<DeviceResetCommandInfoXml>(c.text, record));
+        ASSERT_TRUE(readSilent<DeviceResetCommandInfoXml>(c.text, record));
         EXPECT_EQ(record.getHoldTypeList(), c.expected) << c.text;
     }
 }
@@ -59,7 +59,7 @@ TEST(CameraGroupServiceResetUpdateXmlTest, ScalarsAreReadLeniently)
     };
     for (const PortCase& c : {PortCase{"65535", 65535}, PortCase{"70000", 4464}, PortCase{"-1", 65535}}) {
         UpdateParam update;
-        ASSERT_TRUE(read<UpdateParamXml>(std::string("<U UpdateServerPort=\"") + c.text + "\" />", update));
+        ASSERT_TRUE(readSilent<UpdateParamXml>(std::string("<U UpdateServerPort=\"") + c.text + "\" />", update));
         EXPECT_EQ(update.getUpdateServerPort(), c.port) << c.text;
     }
     struct FlagCase {
@@ -70,17 +70,17 @@ TEST(CameraGroupServiceResetUpdateXmlTest, ScalarsAreReadLeniently)
                               FlagCase{" UpdateEnableFlag=\"yes\"", false}, FlagCase{"", false}}) {
         UpdateParam update;
         update.setUpdateEnableFlag(!c.on);
-        ASSERT_TRUE(read<UpdateParamXml>(std::string("<U") + c.attribute + " />", update));
+        ASSERT_TRUE(readSilent<UpdateParamXml>(std::string("<U") + c.attribute + " />", update));
         EXPECT_EQ(update.getUpdateEnableFlag(), c.on) << c.attribute;
     }
     DeviceServiceParam service;
     service.setAlarmCenterStartFlag(true);
-    ASSERT_TRUE(read<DeviceServiceParamXml>("<S />", service));
+    ASSERT_TRUE(readSilent<DeviceServiceParamXml>("<S />", service));
     EXPECT_FALSE(service.getAlarmCenterStartFlag());
 
     CameraGroup group;
     group.setGroupName("g");
-    ASSERT_TRUE(read<CameraGroupXml>("<G GroupId=\"1\" SupGroupId=\"2\" GroupLevel=\"3\" />", group));
+    ASSERT_TRUE(readSilent<CameraGroupXml>("<G GroupId=\"1\" SupGroupId=\"2\" GroupLevel=\"3\" />", group));
     EXPECT_EQ(group.getGroupName(), "");
     EXPECT_EQ(group.getGroupLevel(), 3);
 }
@@ -96,7 +96,7 @@ TEST(CameraGroupServiceResetUpdateXmlTest, CameraGroupListForm)
                     "</CameraGroupList>\n");
     DomainVectorContainer<CameraGroup> list;
     list.elements.resize(4);
-    ASSERT_TRUE(readList<CameraGroupXml>("<CameraGroupList />", list));
+    ASSERT_TRUE(readAny<CameraGroupXml>("<CameraGroupList />", list));
     EXPECT_TRUE(list.elements.empty());
 }
 

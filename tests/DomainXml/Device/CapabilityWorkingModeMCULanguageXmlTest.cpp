@@ -1,10 +1,10 @@
 #include "DomainXml/Device/CapabilityWorkingModeMCULanguageXml.h"
 
-#include "DomainXml/Network/MapperFamilyTestSupport.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace family_test;
+using namespace mapper_kit;
 
 TEST(CapabilityWorkingModeMCULanguageXmlTest, DefaultRecordsPrintExactly)
 {
@@ -53,7 +53,7 @@ TEST(CapabilityWorkingModeMCULanguageXmlTest, SupportFunctionsAreNumbersUnderThe
         SoftwareCapability record;
         record.setSupportFunctionList({1, 2});
         record.setPreviewMaxNum(4);
-        ASSERT_TRUE(read<SoftwareCapabilityXml>(std::string("<S LoginUserMaxNum=\"9\">") + c.list + "</S>", record));
+        ASSERT_TRUE(readSilent<SoftwareCapabilityXml>(std::string("<S LoginUserMaxNum=\"9\">") + c.list + "</S>", record));
         EXPECT_EQ(record.getSupportFunctionList(), c.expected) << c.list;
         EXPECT_EQ(record.getLoginUserMaxNum(), 9);
         EXPECT_EQ(record.getPreviewMaxNum(), 0);
@@ -64,29 +64,29 @@ TEST(CapabilityWorkingModeMCULanguageXmlTest, ListChildrenAreReplacedByWhatIsRea
 {
     WorkingModeAbility modes;
     modes.setWorkingModeList(std::vector<WorkingMode>(2));
-    ASSERT_TRUE(read<WorkingModeAbilityXml>("<W />", modes));
+    ASSERT_TRUE(readSilent<WorkingModeAbilityXml>("<W />", modes));
     EXPECT_TRUE(modes.getWorkingModeList().empty());
 
     LanguageAbility languages;
     languages.setLanguageTypeList(std::vector<LanguageType>(1));
-    ASSERT_TRUE(read<LanguageAbilityXml>("<L />", languages));
+    ASSERT_TRUE(readSilent<LanguageAbilityXml>("<L />", languages));
     EXPECT_TRUE(languages.getLanguageTypeList().empty());
 
     DeviceMcuInfo mcu;
-    ASSERT_TRUE(read<DeviceMcuInfoXml>("<D><McuInfoList><X /><Y /></McuInfoList></D>", mcu));
+    ASSERT_TRUE(readSilent<DeviceMcuInfoXml>("<D><McuInfoList><X /><Y /></McuInfoList></D>", mcu));
     ASSERT_EQ(mcu.getMcuInfoList().size(), 2u);
     EXPECT_EQ(mcu.getMcuInfoList()[1].getArmName(), "");
 
     WorkingMode mode;
     mode.setModeID(3);
     mode.setModeName("m");
-    ASSERT_TRUE(read<WorkingModeXml>("<W />", mode));
+    ASSERT_TRUE(readSilent<WorkingModeXml>("<W />", mode));
     EXPECT_EQ(mode.getModeID(), 0);
     EXPECT_EQ(mode.getModeName(), "");
 
     LanguageId language;
     language.setId(4);
-    ASSERT_TRUE(read<LanguageIdXml>("<LanguageId />", language));
+    ASSERT_TRUE(readSilent<LanguageIdXml>("<LanguageId />", language));
     EXPECT_EQ(language.getId(), 0);
 }
 
@@ -103,11 +103,11 @@ TEST(CapabilityWorkingModeMCULanguageXmlTest, WebAbilityNestsTheLayoutAbility)
     LayoutAbility layout;
     layout.setLayoutModelList(std::vector<LayoutModel>(4));
     web.setLayoutAbility(layout);
-    ASSERT_TRUE(read<WebAbilityXml>("<WebAbility MaxPlaybackChannelNum=\"16\" />", web));
+    ASSERT_TRUE(readSilent<WebAbilityXml>("<WebAbility MaxPlaybackChannelNum=\"16\" />", web));
     EXPECT_EQ(web.getLayoutAbility().getLayoutModelList().size(), 4u);  // missing child: kept
     EXPECT_EQ(web.getMaxPlaybackChannelNum(), 16);
     EXPECT_EQ(web.getMaxLoginNum(), 0);
-    ASSERT_TRUE(read<WebAbilityXml>("<W><LayoutAbility><LayoutModelList><M ModelId=\"1\" PicNumber=\"4\" />"
+    ASSERT_TRUE(readSilent<WebAbilityXml>("<W><LayoutAbility><LayoutModelList><M ModelId=\"1\" PicNumber=\"4\" />"
                                     "</LayoutModelList></LayoutAbility></W>",
                                     web));
     ASSERT_EQ(web.getLayoutAbility().getLayoutModelList().size(), 1u);
@@ -126,7 +126,7 @@ TEST(CapabilityWorkingModeMCULanguageXmlTest, LanguageTypeListForm)
                     "\t<LanguageType LanguageID=\"0\" LanguageName=\"de\" />\n"
                     "</LanguageTypeList>\n");
     DomainVectorContainer<LanguageType> list;
-    ASSERT_TRUE(readList<LanguageTypeXml>(text, list));
+    ASSERT_TRUE(readAny<LanguageTypeXml>(text, list));
     ASSERT_EQ(list.elements.size(), 3u);
     EXPECT_EQ(list.elements[2].getLanguageName(), "de");
 }

@@ -1,10 +1,10 @@
 #include "DomainXml/Device/DeviceIdentityXml.h"
 
-#include "DomainXml/Network/MapperFamilyTestSupport.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace family_test;
+using namespace mapper_kit;
 
 TEST(DeviceIdentityXmlTest, DefaultRecordsPrintExactly)
 {
@@ -44,27 +44,27 @@ TEST(DeviceIdentityXmlTest, ReadersAreLenient)
     info.setDeviceAddr(addr);
     info.setPassword("secret");
     info.setDeviceType(3);
-    ASSERT_TRUE(read<DeviceInfoXml>("<DeviceInfo UserID=\"admin\" />", info));
+    ASSERT_TRUE(readSilent<DeviceInfoXml>("<DeviceInfo UserID=\"admin\" />", info));
     EXPECT_EQ(info.getDeviceAddr().getIP(), "10.0.0.5");  // missing child: kept
     EXPECT_EQ(info.getUserID(), "admin");
     EXPECT_EQ(info.getPassword(), "");
     EXPECT_EQ(info.getDeviceType(), 0);
-    ASSERT_TRUE(read<DeviceInfoXml>("<DeviceInfo><DeviceAddr PORT=\"65535\" /></DeviceInfo>", info));
+    ASSERT_TRUE(readSilent<DeviceInfoXml>("<DeviceInfo><DeviceAddr PORT=\"65535\" /></DeviceInfo>", info));
     EXPECT_EQ(info.getDeviceAddr().getIP(), "");
     EXPECT_EQ(info.getDeviceAddr().getPORT(), 65535);
 
     DeviceType type;
     type.setDeviceTypeName("ipc");
-    ASSERT_TRUE(read<DeviceTypeXml>("<DeviceType DeviceTypeId=\"2\" />", type));
+    ASSERT_TRUE(readSilent<DeviceTypeXml>("<DeviceType DeviceTypeId=\"2\" />", type));
     EXPECT_EQ(type.getDeviceTypeName(), "");
 
     ChannelId channel;
-    ASSERT_TRUE(read<ChannelIdXml>("<ChannelId Id=\"7\" />", channel));
+    ASSERT_TRUE(readSilent<ChannelIdXml>("<ChannelId Id=\"7\" />", channel));
     EXPECT_EQ(channel.getId(), 7);
-    ASSERT_TRUE(read<ChannelIdXml>("<ChannelId Id=\"abc\" />", channel));
+    ASSERT_TRUE(readSilent<ChannelIdXml>("<ChannelId Id=\"abc\" />", channel));
     EXPECT_EQ(channel.getId(), 0);
     DeviceId id;
-    ASSERT_TRUE(read<DeviceIdXml>("<DeviceId Id=\"7\" />", id));
+    ASSERT_TRUE(readSilent<DeviceIdXml>("<DeviceId Id=\"7\" />", id));
     EXPECT_EQ(id.getId(), "7");
 
     CameraInfo camera;
@@ -72,7 +72,7 @@ TEST(DeviceIdentityXmlTest, ReadersAreLenient)
     const std::string text = written<CameraInfoXml>(camera, "CameraInfo");
     EXPECT_EQ(text, "<CameraInfo DeviceId=\"\" CameraId=\"-12\" />\n");
     CameraInfo back;
-    ASSERT_TRUE(read<CameraInfoXml>(text, back));
+    ASSERT_TRUE(readSilent<CameraInfoXml>(text, back));
     EXPECT_EQ(back.getCameraId(), -12);
 }
 
@@ -88,11 +88,11 @@ TEST(DeviceIdentityXmlTest, CameraDeviceListForm)
               "\t<CameraDevice ChannelId=\"3\" CameraName=\"\" CameraModel=\"\" />\n"
               "</CameraDevice>\n");
     DomainVectorContainer<CameraDevice> list;
-    ASSERT_TRUE(readList<CameraDeviceXml>("<L><A ChannelId=\"4\" /><B /><C CameraModel=\"m\" /></L>", list));
+    ASSERT_TRUE(readAny<CameraDeviceXml>("<L><A ChannelId=\"4\" /><B /><C CameraModel=\"m\" /></L>", list));
     ASSERT_EQ(list.elements.size(), 3u);
     EXPECT_EQ(list.elements[0].getChannelId(), 4);
     EXPECT_EQ(list.elements[2].getCameraModel(), "m");
-    ASSERT_TRUE(readList<CameraDeviceXml>("<L />", list));
+    ASSERT_TRUE(readAny<CameraDeviceXml>("<L />", list));
     EXPECT_TRUE(list.elements.empty());
 }
 
@@ -100,7 +100,7 @@ TEST(DeviceIdentityXmlTest, AnotherRecordIsRefusedAndKept)
 {
     DeviceName name;
     name.setName("cam");
-    NodePtr n = xml_test::parse("<DeviceId Id=\"x\" />");
+    NodePtr n = mapper_kit::parse("<DeviceId Id=\"x\" />");
     EXPECT_FALSE(DeviceIdXml().parseDomainXmlNode(n, static_cast<BaseDomain&>(name)));
     EXPECT_EQ(name.getName(), "cam");
 }

@@ -1,10 +1,10 @@
 #include "DomainXml/Device/DeviceStateStatisticsXml.h"
 
-#include "DomainXml/Network/MapperFamilyTestSupport.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace family_test;
+using namespace mapper_kit;
 
 TEST(DeviceStateStatisticsXmlTest, DefaultRecordsPrintExactly)
 {
@@ -32,10 +32,10 @@ TEST(DeviceStateStatisticsXmlTest, WorkStateKeepsItsStatisticsAndEmptiesItsLists
     cpu.setCpuPercent(12.5f);
     state.setCpuStatistic(cpu);
     state.setDiskStatisticList(std::vector<DiskStatistic>(2));
-    ASSERT_TRUE(read<DeviceWorkStateXml>("<DeviceWorkState />", state));
+    ASSERT_TRUE(readSilent<DeviceWorkStateXml>("<DeviceWorkState />", state));
     EXPECT_FLOAT_EQ(state.getCpuStatistic().getCpuPercent(), 12.5f);
     EXPECT_TRUE(state.getDiskStatisticList().empty());
-    ASSERT_TRUE(read<DeviceWorkStateXml>("<W><DiskStatisticList><X /><Y /></DiskStatisticList></W>", state));
+    ASSERT_TRUE(readSilent<DeviceWorkStateXml>("<W><DiskStatisticList><X /><Y /></DiskStatisticList></W>", state));
     EXPECT_EQ(state.getDiskStatisticList().size(), 2u);
 
     struct Case {
@@ -44,7 +44,7 @@ TEST(DeviceStateStatisticsXmlTest, WorkStateKeepsItsStatisticsAndEmptiesItsLists
     };
     for (const Case& c : {Case{"300", 44}, Case{"-1", 255}}) {
         CpuStatistic record;
-        ASSERT_TRUE(read<CpuStatisticXml>(std::string("<C CpuStatus=\"") + c.text + "\" />", record));
+        ASSERT_TRUE(readSilent<CpuStatisticXml>(std::string("<C CpuStatus=\"") + c.text + "\" />", record));
         EXPECT_EQ(record.getCpuStatus(), c.status) << c.text;
     }
     cpu.setCpuStatus(200);
@@ -60,13 +60,13 @@ TEST(DeviceStateStatisticsXmlTest, ScalarsAreReadLeniently)
     for (const Case& c : {Case{" FTPEnableFlag=\"TRUE\"", true}, Case{" FTPEnableFlag=\"1\"", false}, Case{"", false}}) {
         SystemServiceInfo info;
         info.setFTPEnableFlag(!c.on);
-        ASSERT_TRUE(read<SystemServiceInfoXml>(std::string("<S") + c.attribute + " />", info));
+        ASSERT_TRUE(readSilent<SystemServiceInfoXml>(std::string("<S") + c.attribute + " />", info));
         EXPECT_EQ(info.getFTPEnableFlag(), c.on) << c.attribute;
     }
     Response response;
     response.setRequestId(4);
     response.setErrorNo(2);
-    ASSERT_TRUE(read<ResponseXml>("<Response />", response));
+    ASSERT_TRUE(readSilent<ResponseXml>("<Response />", response));
     EXPECT_EQ(response.getRequestId(), 0);
     EXPECT_EQ(response.getErrorNo(), 0);
 }

@@ -3,11 +3,11 @@
 #include "DomainXml/Hardware/PTZDeviceHardwareTreeXml.h"
 #include "DomainXml/Hardware/SerialGPIOItemHardwareTreeXml.h"
 #include "DomainXml/Media/AudioAbilityAVAbilityXml.h"
-#include "DomainXml/Network/MapperFamilyTestSupport.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace family_test;
+using namespace mapper_kit;
 
 TEST(HardwareInformationXmlTest, DefaultTreePrintsItsTwentyOneChildren)
 {
@@ -79,7 +79,7 @@ static HardwareInfo heldTree()
 TEST(HardwareInformationXmlTest, MissingListsEmptyAndMissingRecordsStay)
 {
     HardwareInfo info = heldTree();
-    ASSERT_TRUE(read<HardwareInfoXml>("<HardwareInfo />", info));
+    ASSERT_TRUE(readSilent<HardwareInfoXml>("<HardwareInfo />", info));
     EXPECT_TRUE(info.getRS485List().empty());
     EXPECT_TRUE(info.getGPIOAlarmInList().empty());
     EXPECT_EQ(info.getPTZParam().getCtrlType(), 3);
@@ -88,7 +88,7 @@ TEST(HardwareInformationXmlTest, MissingListsEmptyAndMissingRecordsStay)
     // Children in another order are found by name; of two of a name the first is read;
     // the items of a list are read whatever their tag.
     info = heldTree();
-    ASSERT_TRUE(read<HardwareInfoXml>("<HardwareInfo>"
+    ASSERT_TRUE(readSilent<HardwareInfoXml>("<HardwareInfo>"
                                       "<GPIOAlarmInList><A Id=\"1\" /><B Id=\"2\" /><C Id=\"3\" /></GPIOAlarmInList>"
                                       "<PTZParam CtrlType=\"7\"><PTZParamList><PTZParam ChannelId=\"4\" /></PTZParamList>"
                                       "</PTZParam>"
@@ -108,13 +108,13 @@ TEST(HardwareInformationXmlTest, TreeItemsKeepTheirOwnSpellings)
 {
     // "ID" in the virtual serial port and the control device, "Id" in the others.
     VirtualUARTItem uart;
-    ASSERT_TRUE(read<VirtualUARTItemXml>("<U Id=\"5\" RS485Id=\"2\" />", uart));
+    ASSERT_TRUE(readSilent<VirtualUARTItemXml>("<U Id=\"5\" RS485Id=\"2\" />", uart));
     EXPECT_EQ(uart.getID(), 0);
     EXPECT_EQ(uart.getRS485Id(), 2);
     COMConfigItem com;
     com.setPath("/dev/ttyS1");
     com.setVirtualFlag(true);
-    ASSERT_TRUE(read<COMConfigItemXml>("<C ID=\"5\" />", com));
+    ASSERT_TRUE(readSilent<COMConfigItemXml>("<C ID=\"5\" />", com));
     EXPECT_EQ(com.getId(), 0);
     EXPECT_EQ(com.getPath(), "");
     EXPECT_FALSE(com.getVirtualFlag());
@@ -128,12 +128,12 @@ TEST(HardwareInformationXmlTest, TreeItemsKeepTheirOwnSpellings)
     AudioInterphoneConfigure intercom;
     intercom.setDoubleAudioFlag(true);
     intercom.setChannelId(3);
-    std::string lines;
-    ASSERT_TRUE(read<AudioInterphoneConfigureXml>("<A SupportFlag=\"true\" />", intercom, &lines));
-    EXPECT_EQ(lines, "getProperty get bDoubleAudioFlag failed \n");
+    const Read r = read<AudioInterphoneConfigureXml>("<A SupportFlag=\"true\" />", intercom);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.printed, "getProperty get bDoubleAudioFlag failed \n");
     EXPECT_FALSE(intercom.getDoubleAudioFlag());
     EXPECT_EQ(intercom.getChannelId(), 0);
-    ASSERT_TRUE(read<AudioInterphoneConfigureXml>("<A DoubleAudioFlag=\"true\" />", intercom));
+    ASSERT_TRUE(readSilent<AudioInterphoneConfigureXml>("<A DoubleAudioFlag=\"true\" />", intercom));
     EXPECT_TRUE(intercom.getDoubleAudioFlag());
 }
 
@@ -141,7 +141,7 @@ TEST(HardwareInformationXmlTest, ListForm)
 {
     std::vector<HardwareInfo> trees(3);
     trees[1] = heldTree();
-    NodePtr n = xml_test::parse(writtenList<HardwareInfoXml>(trees, "HardwareInfoList"));
+    NodePtr n = mapper_kit::parse(writtenList<HardwareInfoXml>(trees, "HardwareInfoList"));
     std::vector<NodePtr> children;
     ASSERT_TRUE(n->getChildNodesByName("HardwareInfo", children));
     EXPECT_EQ(children.size(), 3u);

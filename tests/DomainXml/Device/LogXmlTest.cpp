@@ -1,10 +1,10 @@
 #include "DomainXml/Device/LogXml.h"
 
-#include "DomainXml/Network/MapperFamilyTestSupport.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace family_test;
+using namespace mapper_kit;
 
 TEST(LogXmlTest, DefaultRecordsPrintExactly)
 {
@@ -43,7 +43,7 @@ TEST(LogXmlTest, QueryInfoStandsAsAChild)
     query.setDeviceId("dev");
     info.setQueryInfo(query);
     info.setMajorType(2);
-    ASSERT_TRUE(read<LogQueryInfoXml>("<LogQueryInfo ChannelId=\"3\" UserName=\"u\" SelectMode=\"1\" MinorType=\"5\" />",
+    ASSERT_TRUE(readSilent<LogQueryInfoXml>("<LogQueryInfo ChannelId=\"3\" UserName=\"u\" SelectMode=\"1\" MinorType=\"5\" />",
                                       info));
     EXPECT_EQ(info.getQueryInfo().getDeviceId(), "dev");  // missing child: kept
     EXPECT_EQ(info.getChannelId(), 3);
@@ -51,7 +51,7 @@ TEST(LogXmlTest, QueryInfoStandsAsAChild)
     EXPECT_EQ(info.getSelectMode(), 1);
     EXPECT_EQ(info.getMajorType(), 0);
     EXPECT_EQ(info.getMinorType(), 5);
-    ASSERT_TRUE(read<LogQueryInfoXml>("<L><QueryInfo ChannelId=\"9\"><BeginTime Year=\"2022\" /></QueryInfo></L>", info));
+    ASSERT_TRUE(readSilent<LogQueryInfoXml>("<L><QueryInfo ChannelId=\"9\"><BeginTime Year=\"2022\" /></QueryInfo></L>", info));
     EXPECT_EQ(info.getQueryInfo().getDeviceId(), "");
     EXPECT_EQ(info.getQueryInfo().getChannelId(), 9);
     EXPECT_EQ(info.getQueryInfo().getBeginTime().getYear(), 2022);
@@ -65,15 +65,15 @@ TEST(LogXmlTest, ReadersKeepMissingTimesAndEmptyMissingLists)
     start.setYear(2020);
     request.setStartTime(start);
     request.setUserName("u");
-    ASSERT_TRUE(read<LogRequestParamXml>("<LogRequestParam />", request));
+    ASSERT_TRUE(readSilent<LogRequestParamXml>("<LogRequestParam />", request));
     EXPECT_EQ(request.getStartTime().getYear(), 2020);
     EXPECT_EQ(request.getUserName(), "");
 
     LogQueryResult result;
     result.setLogInfoList(std::vector<LogInfo>(2));
-    ASSERT_TRUE(read<LogQueryResultXml>("<LogQueryResult />", result));
+    ASSERT_TRUE(readSilent<LogQueryResultXml>("<LogQueryResult />", result));
     EXPECT_TRUE(result.getLogInfoList().empty());
-    ASSERT_TRUE(read<LogQueryResultXml>("<R><LogInfoList><A LogData=\"x\" /><B><LogTime Year=\"2021\" /></B></LogInfoList></R>",
+    ASSERT_TRUE(readSilent<LogQueryResultXml>("<R><LogInfoList><A LogData=\"x\" /><B><LogTime Year=\"2021\" /></B></LogInfoList></R>",
                                         result));
     ASSERT_EQ(result.getLogInfoList().size(), 2u);
     EXPECT_EQ(result.getLogInfoList()[0].getLogData(), "x");
@@ -85,7 +85,7 @@ TEST(LogXmlTest, LogInfoListForm)
     std::vector<LogInfo> entries(3);
     entries[2].setCameraId(3);
     DomainVectorContainer<LogInfo> list;
-    ASSERT_TRUE(readList<LogInfoXml>(writtenList<LogInfoXml>(entries, "LogInfoList"), list));
+    ASSERT_TRUE(readAny<LogInfoXml>(writtenList<LogInfoXml>(entries, "LogInfoList"), list));
     ASSERT_EQ(list.elements.size(), 3u);
     EXPECT_EQ(list.elements[2].getCameraId(), 3);
 }

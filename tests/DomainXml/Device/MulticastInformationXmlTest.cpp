@@ -1,10 +1,10 @@
 #include "DomainXml/Device/MulticastInformationXml.h"
 
-#include "DomainXml/Network/MapperFamilyTestSupport.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace family_test;
+using namespace mapper_kit;
 
 TEST(MulticastInformationXmlTest, DefaultRecordPrintsExactly)
 {
@@ -24,13 +24,13 @@ TEST(MulticastInformationXmlTest, EveryFieldIsAssigned)
     info.setDeviceType(3);
     info.setControlPort(8000);
     info.setGateway("g");
-    ASSERT_TRUE(read<MulticastInfoXml>("<MulticastInfo DeviceIP=\"10.0.0.9\" />", info));
+    ASSERT_TRUE(readSilent<MulticastInfoXml>("<MulticastInfo DeviceIP=\"10.0.0.9\" />", info));
     EXPECT_EQ(info.getDeviceIP(), "10.0.0.9");
     EXPECT_EQ(info.getDeviceId(), "");
     EXPECT_EQ(info.getGateway(), "");
     EXPECT_EQ(info.getDeviceType(), 0);
     EXPECT_EQ(info.getControlPort(), 0);
-    ASSERT_TRUE(read<MulticastInfoXml>("<MulticastInfo ControlPort=\"65535\" />", info));
+    ASSERT_TRUE(readSilent<MulticastInfoXml>("<MulticastInfo ControlPort=\"65535\" />", info));
     EXPECT_EQ(info.getControlPort(), 65535);
 }
 
@@ -41,18 +41,18 @@ TEST(MulticastInformationXmlTest, ListFormAndTypeCheck)
     const std::string text = writtenList<MulticastInfoXml>(infos, "MulticastInfoList");
     EXPECT_EQ(text.find("\t<MulticastInfo DeviceId=\"a\""), std::string("<MulticastInfoList>\n").size());
     DomainVectorContainer<MulticastInfo> list;
-    ASSERT_TRUE(readList<MulticastInfoXml>("<L><Device DeviceId=\"x\" /><Other /></L>", list));
+    ASSERT_TRUE(readAny<MulticastInfoXml>("<L><Device DeviceId=\"x\" /><Other /></L>", list));
     ASSERT_EQ(list.elements.size(), 2u);
     EXPECT_EQ(list.elements[0].getDeviceId(), "x");
-    ASSERT_TRUE(readList<MulticastInfoXml>("<L />", list));
+    ASSERT_TRUE(readAny<MulticastInfoXml>("<L />", list));
     EXPECT_TRUE(list.elements.empty());
     EXPECT_EQ(writtenList<MulticastInfoXml>(std::vector<MulticastInfo>(), "MulticastInfoList"), "<MulticastInfoList />\n");
 
     NetworkParam other;
-    NodePtr n = xml_test::parse("<MulticastInfo DeviceId=\"x\" />");
+    NodePtr n = mapper_kit::parse("<MulticastInfo DeviceId=\"x\" />");
     EXPECT_FALSE(MulticastInfoXml().createDomainXmlNode(static_cast<const BaseDomain&>(other), n));
     EXPECT_FALSE(MulticastInfoXml().parseDomainXmlNode(n, static_cast<BaseDomain&>(other)));
-    EXPECT_EQ(xml_test::print(n), "<MulticastInfo DeviceId=\"x\" />\n");
+    EXPECT_EQ(mapper_kit::print(n), "<MulticastInfo DeviceId=\"x\" />\n");
 }
 
 TEST(MulticastInformationXmlTest, Registered)

@@ -1,10 +1,10 @@
 #include "DomainXml/Device/RebootScheduleXml.h"
 
-#include "DomainXml/Network/MapperFamilyTestSupport.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace family_test;
+using namespace mapper_kit;
 
 TEST(RebootScheduleXmlTest, PlanPrintsExactlyAndReadsBack)
 {
@@ -22,10 +22,10 @@ TEST(RebootScheduleXmlTest, PlanPrintsExactlyAndReadsBack)
                     "\t</RebootTimeList>\n"
                     "</TimeRebootParam>\n");
     TimeRebootParam back;
-    ASSERT_TRUE(read<TimeRebootParamXml>(text, back));
+    ASSERT_TRUE(readSilent<TimeRebootParamXml>(text, back));
     EXPECT_EQ(written<TimeRebootParamXml>(back, "TimeRebootParam"), text);
 
-    ASSERT_TRUE(read<TimeRebootParamXml>("<TimeRebootParam />", back));
+    ASSERT_TRUE(readSilent<TimeRebootParamXml>("<TimeRebootParam />", back));
     EXPECT_FALSE(back.getTimeRebootEnableFlag());
     EXPECT_TRUE(back.getRebootTimeList().empty());
 }
@@ -58,12 +58,12 @@ TEST(RebootScheduleXmlTest, WeekTimesAreNumbersUnderTheirOwnTag)
         RebootWeekTime record;
         record.setWeek(5);
         record.setTimeList({1, 2});
-        ASSERT_TRUE(read<RebootWeekTimeXml>(c.text, record));
+        ASSERT_TRUE(readSilent<RebootWeekTimeXml>(c.text, record));
         EXPECT_EQ(record.getTimeList(), c.expected) << c.text;
         EXPECT_EQ(record.getWeek(), 0);
     }
     RebootWeekTime fresh;
-    ASSERT_TRUE(read<RebootWeekTimeXml>("<W />", fresh));
+    ASSERT_TRUE(readSilent<RebootWeekTimeXml>("<W />", fresh));
     EXPECT_TRUE(fresh.getTimeList().empty());
 }
 
@@ -72,7 +72,7 @@ TEST(RebootScheduleXmlTest, WeekTimeListForm)
     EXPECT_EQ(writtenList<RebootWeekTimeXml>(std::vector<RebootWeekTime>(), "WeekList"), "<WeekList />\n");
     std::vector<RebootWeekTime> weeks(3);
     std::vector<RebootWeekTime> back;
-    NodePtr n = xml_test::parse(writtenList<RebootWeekTimeXml>(weeks, "WeekList"));
+    NodePtr n = mapper_kit::parse(writtenList<RebootWeekTimeXml>(weeks, "WeekList"));
     ASSERT_TRUE(RebootWeekTimeXml().parseDomainXmlNode(n, back));
     EXPECT_EQ(back.size(), 3u);
 }

@@ -1,10 +1,10 @@
 #include "DomainXml/Device/SecurityLoginXml.h"
 
-#include "DomainXml/Network/MapperFamilyTestSupport.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace family_test;
+using namespace mapper_kit;
 
 TEST(SecurityLoginXmlTest, DefaultRecordsPrintExactly)
 {
@@ -38,14 +38,14 @@ TEST(SecurityLoginXmlTest, MissingAttributesReadAsZero)
 {
     SecurityParam security;
     security.setCommunicationEncryptFlag(true);
-    ASSERT_TRUE(read<SecurityParamXml>("<SecurityParam />", security));
+    ASSERT_TRUE(readSilent<SecurityParamXml>("<SecurityParam />", security));
     EXPECT_EQ(security.getPasswordLevel(), 0);  // not the record's default 1
     EXPECT_FALSE(security.getCommunicationEncryptFlag());
 
     LoginFailedUser failed;
     failed.setLoginFailedCount(3);
     failed.setLoginTime(9);
-    ASSERT_TRUE(read<LoginFailedUserXml>("<F UserName=\"u\" />", failed));
+    ASSERT_TRUE(readSilent<LoginFailedUserXml>("<F UserName=\"u\" />", failed));
     EXPECT_EQ(failed.getLoginFailedCount(), 0);
     EXPECT_EQ(failed.getLoginTime(), 0);
 }
@@ -57,7 +57,7 @@ TEST(SecurityLoginXmlTest, NestedRecordsAreKeptWhenMissing)
     communication.setWebMode(2);
     communication.setCommunicationEncryptFlag(true);
     device.setCommunicationSecurityParam(communication);
-    ASSERT_TRUE(read<DeviceSecurityParamXml>("<DeviceSecurityParam />", device));
+    ASSERT_TRUE(readSilent<DeviceSecurityParamXml>("<DeviceSecurityParam />", device));
     EXPECT_EQ(device.getCommunicationSecurityParam().getWebMode(), 2);
     EXPECT_TRUE(device.getCommunicationSecurityParam().getCommunicationEncryptFlag());
 
@@ -68,9 +68,9 @@ TEST(SecurityLoginXmlTest, NestedRecordsAreKeptWhenMissing)
     server.setDevicePort(port);
     server.setWebServicePort(65535);
     EXPECT_NE(written<ServerParameterXml>(server, "S").find("WebServicePort=\"65535\""), std::string::npos);
-    ASSERT_TRUE(read<ServerParameterXml>("<S />", server));
+    ASSERT_TRUE(readSilent<ServerParameterXml>("<S />", server));
     EXPECT_EQ(server.getDevicePort().getHttpPort(), 80);
-    ASSERT_TRUE(read<ServerParameterXml>("<S><DevicePort RTSPPort=\"554\" /></S>", server));
+    ASSERT_TRUE(readSilent<ServerParameterXml>("<S><DevicePort RTSPPort=\"554\" /></S>", server));
     EXPECT_EQ(server.getDevicePort().getDeviceId(), "");  // replaced whole
     EXPECT_EQ(server.getDevicePort().getRTSPPort(), 554);
     EXPECT_EQ(server.getDevicePort().getHttpPort(), 0);
@@ -110,7 +110,7 @@ TEST(SecurityLoginXmlTest, LoginSessionPrivilegesAndUser)
         user.setUserName("admin");
         user.setPassword("pw");
         record.setLoginUser(user);
-        ASSERT_TRUE(read<LoginSessionXml>(std::string("<L SessionId=\"70000\">") + c.list + "</L>", record));
+        ASSERT_TRUE(readSilent<LoginSessionXml>(std::string("<L SessionId=\"70000\">") + c.list + "</L>", record));
         EXPECT_EQ(record.getPrivilegesList(), c.expected) << c.list;
         EXPECT_EQ(record.getSessionId(), 4464);
         EXPECT_EQ(record.getTime(), 0.0);
@@ -120,7 +120,7 @@ TEST(SecurityLoginXmlTest, LoginSessionPrivilegesAndUser)
     PrivilegeUser user;
     user.setPassword("pw");
     record.setLoginUser(user);
-    ASSERT_TRUE(read<LoginSessionXml>("<L><LoginUser UserName=\"u\" /></L>", record));
+    ASSERT_TRUE(readSilent<LoginSessionXml>("<L><LoginUser UserName=\"u\" /></L>", record));
     EXPECT_EQ(record.getLoginUser().getUserName(), "u");
     EXPECT_EQ(record.getLoginUser().getPassword(), "");
 }
@@ -135,7 +135,7 @@ TEST(SecurityLoginXmlTest, LoginFailedUserListForm)
                     "\t<LoginFailedUser UserName=\"\" LoginFailedCount=\"0\" LoginTime=\"0\" />\n"
                     "</LoginFailedUserList>\n");
     DomainVectorContainer<LoginFailedUser> list;
-    ASSERT_TRUE(readList<LoginFailedUserXml>("<L><X UserName=\"x\" /><Y /></L>", list));
+    ASSERT_TRUE(readAny<LoginFailedUserXml>("<L><X UserName=\"x\" /><Y /></L>", list));
     ASSERT_EQ(list.elements.size(), 2u);
     EXPECT_EQ(list.elements[0].getUserName(), "x");
 }

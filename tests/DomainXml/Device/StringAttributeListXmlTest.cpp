@@ -1,17 +1,17 @@
 #include "DomainXml/Device/StringAttributeListXml.h"
 
-#include "DomainXml/Network/MapperFamilyTestSupport.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace family_test;
+using namespace mapper_kit;
 
 TEST(StringAttributeListXmlTest, TextRecord)
 {
     EXPECT_EQ(written<VLStringXml>(VLString(), "VLString"), "<VLString String=\"\" />\n");
     VLString text;
     text.setString("x");
-    ASSERT_TRUE(read<VLStringXml>("<VLString />", text));
+    ASSERT_TRUE(readSilent<VLStringXml>("<VLString />", text));
     EXPECT_EQ(text.getString(), "");
 }
 
@@ -39,7 +39,7 @@ TEST(StringAttributeListXmlTest, AttributesAreWrittenInNameOrder)
 TEST(StringAttributeListXmlTest, ReaderTakesEveryChildAndKeepsTheFirstOfAName)
 {
     VLAttributeList list;
-    ASSERT_TRUE(read<VLAttributeListXml>("<P AttributeSequenceName=\"N\"><AttributeSequence>"
+    ASSERT_TRUE(readSilent<VLAttributeListXml>("<P AttributeSequenceName=\"N\"><AttributeSequence>"
                                          "<Attribute AttributeName=\"x\" AttributeValue=\"1\" />"
                                          "<Other AttributeName=\"y\" AttributeValue=\"2\" />"
                                          "<Attribute AttributeName=\"x\" AttributeValue=\"3\" />"
@@ -52,10 +52,10 @@ TEST(StringAttributeListXmlTest, ReaderTakesEveryChildAndKeepsTheFirstOfAName)
     EXPECT_EQ(list.getAttributeSequence(), expected);
 
     // Without the child the entries stay; the name is emptied.
-    ASSERT_TRUE(read<VLAttributeListXml>("<P />", list));
+    ASSERT_TRUE(readSilent<VLAttributeListXml>("<P />", list));
     EXPECT_EQ(list.getAttributeSequenceName(), "");
     EXPECT_EQ(list.getAttributeSequence(), expected);
-    ASSERT_TRUE(read<VLAttributeListXml>("<P><AttributeSequence /></P>", list));
+    ASSERT_TRUE(readSilent<VLAttributeListXml>("<P><AttributeSequence /></P>", list));
     EXPECT_TRUE(list.getAttributeSequence().empty());
 }
 

@@ -1,10 +1,10 @@
 #include "DomainXml/Device/TimeTimeZoneXml.h"
 
-#include "DomainXml/Network/MapperFamilyTestSupport.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace family_test;
+using namespace mapper_kit;
 
 TEST(TimeTimeZoneXmlTest, DefaultRecordsPrintExactly)
 {
@@ -35,7 +35,7 @@ TEST(TimeTimeZoneXmlTest, NarrowFieldsKeepTheirLowBits)
     TimeStruct time;
     time.setHour(5);
     time.setMilliseconds(9);
-    ASSERT_TRUE(read<TimeStructXml>("<TimeStruct Year=\"70000\" Second=\"-1\" />", time));
+    ASSERT_TRUE(readSilent<TimeStructXml>("<TimeStruct Year=\"70000\" Second=\"-1\" />", time));
     EXPECT_EQ(time.getYear(), 4464);
     EXPECT_EQ(time.getSecond(), 65535);
     EXPECT_EQ(time.getHour(), 0);
@@ -45,13 +45,13 @@ TEST(TimeTimeZoneXmlTest, NarrowFieldsKeepTheirLowBits)
               "Minute=\"0\" Second=\"65535\" Milliseconds=\"0\" />\n");
 
     DeviceDateTime date;
-    ASSERT_TRUE(read<DeviceDateTimeXml>("<D DTSOpenFlag=\"-1\" BeginTime=\"02:00\" />", date));
+    ASSERT_TRUE(readSilent<DeviceDateTimeXml>("<D DTSOpenFlag=\"-1\" BeginTime=\"02:00\" />", date));
     EXPECT_EQ(date.getDTSOpenFlag(), 255);
     EXPECT_EQ(date.getBeginTime(), "02:00");
     date.setDTSOpenFlag(1);
     date.setTimeZone(8);
     EXPECT_NE(written<DeviceDateTimeXml>(date, "D").find("DTSOpenFlag=\"1\""), std::string::npos);
-    ASSERT_TRUE(read<DeviceDateTimeXml>("<D />", date));
+    ASSERT_TRUE(readSilent<DeviceDateTimeXml>("<D />", date));
     EXPECT_EQ(date.getTimeZone(), 0);
     EXPECT_EQ(date.getBeginTime(), "");
 
@@ -72,7 +72,7 @@ TEST(TimeTimeZoneXmlTest, DaylightSwitchIsAFlagInTheTimeZone)
     for (const Case& c : {Case{"TRUE", true}, Case{"1", false}, Case{"yes", false}}) {
         TimeZoneParam record;
         record.setDSTOpenFlag(!c.on);
-        ASSERT_TRUE(read<TimeZoneParamXml>(std::string("<Z DSTOpenFlag=\"") + c.text + "\" />", record));
+        ASSERT_TRUE(readSilent<TimeZoneParamXml>(std::string("<Z DSTOpenFlag=\"") + c.text + "\" />", record));
         EXPECT_EQ(record.getDSTOpenFlag(), c.on) << c.text;
     }
 }
@@ -84,9 +84,9 @@ TEST(TimeTimeZoneXmlTest, ZoneListIsReplacedByWhatIsRead)
     EXPECT_EQ(written<TimeZoneAbilityXml>(ability, "TimeZoneAbility").find("<TimeZoneTypeList>\n"
                                                                            "\t\t<TimeZoneType TimeZoneID=\"0\""),
               std::string("<TimeZoneAbility>\n\t").size());
-    ASSERT_TRUE(read<TimeZoneAbilityXml>("<TimeZoneAbility />", ability));
+    ASSERT_TRUE(readSilent<TimeZoneAbilityXml>("<TimeZoneAbility />", ability));
     EXPECT_TRUE(ability.getTimeZoneTypeList().empty());
-    ASSERT_TRUE(read<TimeZoneAbilityXml>("<A><TimeZoneTypeList><X /><Y TimeZoneName=\"CET\" /><Z /></TimeZoneTypeList></A>",
+    ASSERT_TRUE(readSilent<TimeZoneAbilityXml>("<A><TimeZoneTypeList><X /><Y TimeZoneName=\"CET\" /><Z /></TimeZoneTypeList></A>",
                                          ability));
     ASSERT_EQ(ability.getTimeZoneTypeList().size(), 3u);
     EXPECT_EQ(ability.getTimeZoneTypeList()[1].getTimeZoneName(), "CET");
@@ -98,15 +98,15 @@ TEST(TimeTimeZoneXmlTest, ListFormAndTypeCheck)
     times[1].setYear(2024);
     const std::string text = writtenList<DeviceTimeXml>(times, "DeviceTimeList");
     DomainVectorContainer<DeviceTime> list;
-    ASSERT_TRUE(readList<DeviceTimeXml>(text, list));
+    ASSERT_TRUE(readAny<DeviceTimeXml>(text, list));
     ASSERT_EQ(list.elements.size(), 2u);
     EXPECT_EQ(list.elements[1].getYear(), 2024);
-    ASSERT_TRUE(readList<DeviceTimeXml>("<DeviceTimeList />", list));
+    ASSERT_TRUE(readAny<DeviceTimeXml>("<DeviceTimeList />", list));
     EXPECT_TRUE(list.elements.empty());
 
     NTPParam ntp;
     ntp.setNTPIp("pool");
-    NodePtr n = xml_test::parse("<TimeZoneParam TimeZone=\"1\" />");
+    NodePtr n = mapper_kit::parse("<TimeZoneParam TimeZone=\"1\" />");
     EXPECT_FALSE(TimeZoneParamXml().parseDomainXmlNode(n, static_cast<BaseDomain&>(ntp)));
     EXPECT_EQ(ntp.getNTPIp(), "pool");
 }

@@ -1,10 +1,10 @@
 #include "DomainXml/Device/UserPrivilegeXml.h"
 
-#include "DomainXml/Network/MapperFamilyTestSupport.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace family_test;
+using namespace mapper_kit;
 
 TEST(UserPrivilegeXmlTest, DefaultRecordsPrintExactly)
 {
@@ -39,16 +39,16 @@ TEST(UserPrivilegeXmlTest, ReadersAreLenient)
 {
     User user;
     user.setPassword("secret");
-    ASSERT_TRUE(read<UserXml>("<User Port=\"65535\" />", user));
+    ASSERT_TRUE(readSilent<UserXml>("<User Port=\"65535\" />", user));
     EXPECT_EQ(user.getPort(), 65535);
     EXPECT_EQ(user.getPassword(), "");
-    ASSERT_TRUE(read<UserXml>("<User />", user));
+    ASSERT_TRUE(readSilent<UserXml>("<User />", user));
     EXPECT_EQ(user.getPort(), 0);
 
     PrivilegeUser privilegeUser;
     privilegeUser.setLockFlag(true);
     privilegeUser.setLockTime(5);
-    ASSERT_TRUE(read<PrivilegeUserXml>("<U MultiLoginFlag=\"TRUE\" />", privilegeUser));
+    ASSERT_TRUE(readSilent<PrivilegeUserXml>("<U MultiLoginFlag=\"TRUE\" />", privilegeUser));
     EXPECT_FALSE(privilegeUser.getLockFlag());
     EXPECT_EQ(privilegeUser.getLockTime(), 0);
     EXPECT_TRUE(privilegeUser.getMultiLoginFlag());
@@ -57,7 +57,7 @@ TEST(UserPrivilegeXmlTest, ReadersAreLenient)
     SystemUser system;
     system.setUserName("admin");
     param.setSystemUser(system);
-    ASSERT_TRUE(read<SystemUserParamXml>("<S NewPassword=\"n\" />", param));
+    ASSERT_TRUE(readSilent<SystemUserParamXml>("<S NewPassword=\"n\" />", param));
     EXPECT_EQ(param.getSystemUser().getUserName(), "admin");  // missing child: kept
     EXPECT_EQ(param.getNewPassword(), "n");
 }
@@ -76,9 +76,9 @@ TEST(UserPrivilegeXmlTest, ParamItemsAreReplacedByWhatIsRead)
               "\t\t<UserDefineParamItem ParamItemType=\"\" ParamItemValue=\"v2\" />\n"
               "\t</ParamItemList>\n"
               "</U>\n");
-    ASSERT_TRUE(read<UserDefineParamXml>("<U />", param));
+    ASSERT_TRUE(readSilent<UserDefineParamXml>("<U />", param));
     EXPECT_TRUE(param.getParamItemList().empty());
-    ASSERT_TRUE(read<UserDefineParamXml>("<U><ParamItemList><A /><B /><C ParamItemType=\"c\" /></ParamItemList></U>", param));
+    ASSERT_TRUE(readSilent<UserDefineParamXml>("<U><ParamItemList><A /><B /><C ParamItemType=\"c\" /></ParamItemList></U>", param));
     ASSERT_EQ(param.getParamItemList().size(), 3u);
     EXPECT_EQ(param.getParamItemList()[2].getParamItemType(), "c");
 }
@@ -89,9 +89,9 @@ TEST(UserPrivilegeXmlTest, PrivilegeGroupReportsMissingTextsAndReadsEveryPrivile
     group.setGroupName("g");
     group.setDesc("d");
     group.setPrivilegeList({"keep"});
-    std::string lines;
-    ASSERT_TRUE(read<PrivilegeGroupXml>("<PrivilegeGroup />", group, &lines));
-    EXPECT_EQ(lines, "getProperty get GroupName failed \ngetProperty get Desc failed \n");
+    const Read r = read<PrivilegeGroupXml>("<PrivilegeGroup />", group);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.printed, "getProperty get GroupName failed \ngetProperty get Desc failed \n");
     EXPECT_EQ(group.getGroupName(), "");
     EXPECT_EQ(group.getDesc(), "");
     EXPECT_EQ(group.getPrivilegeList(), std::vector<std::string>{"keep"});
@@ -109,7 +109,7 @@ TEST(UserPrivilegeXmlTest, PrivilegeGroupReportsMissingTextsAndReadsEveryPrivile
     for (const Case& c : cases) {
         PrivilegeGroup record;
         record.setPrivilegeList({"keep"});
-        ASSERT_TRUE(read<PrivilegeGroupXml>(std::string("<G GroupName=\"n\" Desc=\"d\">") + c.list + "</G>", record));
+        ASSERT_TRUE(readSilent<PrivilegeGroupXml>(std::string("<G GroupName=\"n\" Desc=\"d\">") + c.list + "</G>", record));
         EXPECT_EQ(record.getPrivilegeList(), c.expected) << c.list;
     }
 }
@@ -120,16 +120,16 @@ TEST(UserPrivilegeXmlTest, ListFormAndTypeCheck)
     modules[1].setModuleName("m");
     const std::string text = writtenList<PrivilegeModuleXml>(modules, "PrivilegeModuleList");
     DomainVectorContainer<PrivilegeModule> list;
-    ASSERT_TRUE(readList<PrivilegeModuleXml>(text, list));
+    ASSERT_TRUE(readAny<PrivilegeModuleXml>(text, list));
     ASSERT_EQ(list.elements.size(), 3u);
     EXPECT_EQ(list.elements[1].getModuleName(), "m");
-    ASSERT_TRUE(readList<PrivilegeModuleXml>("<PrivilegeModuleList />", list));
+    ASSERT_TRUE(readAny<PrivilegeModuleXml>("<PrivilegeModuleList />", list));
     EXPECT_TRUE(list.elements.empty());
 
     SystemUser other;
-    NodePtr n = xml_test::node("User");
+    NodePtr n = mapper_kit::node("User");
     EXPECT_FALSE(UserXml().createDomainXmlNode(static_cast<const BaseDomain&>(other), n));
-    EXPECT_EQ(xml_test::print(n), "<User />\n");
+    EXPECT_EQ(mapper_kit::print(n), "<User />\n");
 }
 
 TEST(UserPrivilegeXmlTest, Registered)

@@ -1,20 +1,20 @@
 // Cycle groups, their pictures and the cameras assigned to them.
 
 #include "DomainXml/Display/CycleGroupXml.h"
-#include "DomainXml/RecorderDisplayChecks.h"
+#include "DomainXml/MapperTestKit.h"
 #include "MapperRoundTrip.h"
 
 #include <gtest/gtest.h>
 
-using namespace rd_checks;
+using namespace mapper_kit;
 
 TEST(CycleGroupXmlTest, DefaultRecordsPrintExactly)
 {
-    EXPECT_EQ(writtenBy<CycleGroupXml>(CycleGroup(), "CycleGroup"),
+    EXPECT_EQ(written<CycleGroupXml>(CycleGroup(), "CycleGroup"),
               "<CycleGroup GroupId=\"0\" GroupName=\"\" DisplayPictureNum=\"0\" CycleInterval=\"0\" />\n");
-    EXPECT_EQ(writtenBy<CyclePictureParamXml>(CyclePictureParam(), "CyclePictureParam"),
+    EXPECT_EQ(written<CyclePictureParamXml>(CyclePictureParam(), "CyclePictureParam"),
               "<CyclePictureParam PictureId=\"0\" PictureName=\"\" SupGroupId=\"0\" />\n");
-    EXPECT_EQ(writtenBy<CycleCameraGroupRelationXml>(CycleCameraGroupRelation(), "CycleCameraGroupRelation"),
+    EXPECT_EQ(written<CycleCameraGroupRelationXml>(CycleCameraGroupRelation(), "CycleCameraGroupRelation"),
               "<CycleCameraGroupRelation DeviceId=\"\" CameraId=\"0\" SupGroupId=\"0\" PictureId=\"0\" "
               "SequenceId=\"0\" />\n");
 }
@@ -22,17 +22,17 @@ TEST(CycleGroupXmlTest, DefaultRecordsPrintExactly)
 TEST(CycleGroupXmlTest, ElementWithoutAttributesResetsEveryField)
 {
     CycleCameraGroupRelation relation;
-    ASSERT_TRUE(readBy<CycleCameraGroupRelationXml>(
+    ASSERT_TRUE(read<CycleCameraGroupRelationXml>(
         "<CycleCameraGroupRelation DeviceId=\"cam-2\" CameraId=\"2\" SupGroupId=\"3\" PictureId=\"4\" SequenceId=\"5\" />",
         relation));
     EXPECT_EQ(relation.getDeviceId(), "cam-2");
     EXPECT_EQ(relation.getSequenceId(), 5);
-    ASSERT_TRUE(readBy<CycleCameraGroupRelationXml>("<CycleCameraGroupRelation />", relation));
-    EXPECT_EQ(writtenBy<CycleCameraGroupRelationXml>(relation, "CycleCameraGroupRelation"),
-              writtenBy<CycleCameraGroupRelationXml>(CycleCameraGroupRelation(), "CycleCameraGroupRelation"));
+    ASSERT_TRUE(read<CycleCameraGroupRelationXml>("<CycleCameraGroupRelation />", relation));
+    EXPECT_EQ(written<CycleCameraGroupRelationXml>(relation, "CycleCameraGroupRelation"),
+              written<CycleCameraGroupRelationXml>(CycleCameraGroupRelation(), "CycleCameraGroupRelation"));
 
     // Lower-case last letters: "DeviceID" and "CameraID" are other attributes.
-    ASSERT_TRUE(readBy<CycleCameraGroupRelationXml>(
+    ASSERT_TRUE(read<CycleCameraGroupRelationXml>(
         "<CycleCameraGroupRelation DeviceID=\"cam-2\" CameraID=\"2\" />", relation));
     EXPECT_EQ(relation.getDeviceId(), "");
     EXPECT_EQ(relation.getCameraId(), 0);
@@ -47,18 +47,18 @@ TEST(CycleGroupXmlTest, PicturesAsAListRecord)
     CyclePictureParam second;
     second.setPictureId(2);
     DomainVectorContainer<CyclePictureParam> pictures(std::vector<CyclePictureParam>{first, second});
-    NodePtr node = xml_test::node("CyclePictureParamList");
+    NodePtr node = mapper_kit::node("CyclePictureParamList");
     ASSERT_TRUE(CyclePictureParamXml().createDomainXmlNode(static_cast<const BaseDomain&>(pictures), node));
-    EXPECT_EQ(xml_test::print(node),
+    EXPECT_EQ(mapper_kit::print(node),
               "<CyclePictureParamList>\n"
               "\t<CyclePictureParam PictureId=\"1\" PictureName=\"Lobby\" SupGroupId=\"3\" />\n"
               "\t<CyclePictureParam PictureId=\"2\" PictureName=\"\" SupGroupId=\"0\" />\n"
               "</CyclePictureParamList>\n");
 
     DomainVectorContainer<CyclePictureParam> none;
-    NodePtr empty = xml_test::node("CyclePictureParamList");
+    NodePtr empty = mapper_kit::node("CyclePictureParamList");
     ASSERT_TRUE(CyclePictureParamXml().createDomainXmlNode(static_cast<const BaseDomain&>(none), empty));
-    EXPECT_EQ(xml_test::print(empty), "<CyclePictureParamList />\n");
+    EXPECT_EQ(mapper_kit::print(empty), "<CyclePictureParamList />\n");
 }
 
 TEST(CycleGroupXmlTest, RegisteredUnderTheirNumbers)

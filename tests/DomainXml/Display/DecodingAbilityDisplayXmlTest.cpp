@@ -1,12 +1,12 @@
 // A recorder's layout and decoding abilities, decoder requests and display parameters.
 
 #include "DomainXml/Display/DecodingAbilityDisplayXml.h"
-#include "DomainXml/RecorderDisplayChecks.h"
+#include "DomainXml/MapperTestKit.h"
 #include "MapperRoundTrip.h"
 
 #include <gtest/gtest.h>
 
-using namespace rd_checks;
+using namespace mapper_kit;
 
 namespace {
 
@@ -21,15 +21,15 @@ LayoutDecodingAbility layoutMode(int id)
 
 TEST(DecodingAbilityDisplayXmlTest, DefaultRecordsPrintExactly)
 {
-    EXPECT_EQ(writtenBy<LayoutAbilityXml>(LayoutAbility(), "LayoutAbility"),
+    EXPECT_EQ(written<LayoutAbilityXml>(LayoutAbility(), "LayoutAbility"),
               "<LayoutAbility>\n\t<LayoutModelList />\n</LayoutAbility>\n");
-    EXPECT_EQ(writtenBy<DecodingAbilityXml>(DecodingAbility(), "DecodingAbility"),
+    EXPECT_EQ(written<DecodingAbilityXml>(DecodingAbility(), "DecodingAbility"),
               "<DecodingAbility>\n\t<LayoutDecodingAbilityList />\n</DecodingAbility>\n");
-    EXPECT_EQ(writtenBy<LayoutDecodingAbilityXml>(LayoutDecodingAbility(), "LayoutDecodingAbility"),
+    EXPECT_EQ(written<LayoutDecodingAbilityXml>(LayoutDecodingAbility(), "LayoutDecodingAbility"),
               "<LayoutDecodingAbility LayoutModeID=\"0\">\n\t<SubWinDecodingAbilityList />\n</LayoutDecodingAbility>\n");
-    EXPECT_EQ(writtenBy<DecoderRequestInfoXml>(DecoderRequestInfo(), "DecoderRequestInfo"),
+    EXPECT_EQ(written<DecoderRequestInfoXml>(DecoderRequestInfo(), "DecoderRequestInfo"),
               "<DecoderRequestInfo WindowId=\"0\" DataChannelId=\"0\" />\n");
-    EXPECT_EQ(writtenBy<DisplayParamXml>(DisplayParam(), "DisplayParam"),
+    EXPECT_EQ(written<DisplayParamXml>(DisplayParam(), "DisplayParam"),
               "<DisplayParam FrameMode=\"0\" DisplayType=\"0\" FrameRate=\"0\" />\n");
 }
 
@@ -45,7 +45,7 @@ TEST(DecodingAbilityDisplayXmlTest, DecodingTreeTravelsBothWays)
         "</DecodingAbility>\n";
     DecodingAbility ability;
     ability.setLayoutDecodingAbilityList({layoutMode(4)});
-    EXPECT_EQ(writtenBy<DecodingAbilityXml>(ability, "DecodingAbility"), layoutFour);
+    EXPECT_EQ(written<DecodingAbilityXml>(ability, "DecodingAbility"), layoutFour);
 
     // Down to the sub-windows, in the sub-window mapper's form.
     const char* const withSubWindow =
@@ -64,26 +64,26 @@ TEST(DecodingAbilityDisplayXmlTest, DecodingTreeTravelsBothWays)
         "\t\t</LayoutDecodingAbility>\n"
         "\t</LayoutDecodingAbilityList>\n"
         "</DecodingAbility>\n";
-    DecodingAbility read;
-    ASSERT_TRUE(readBy<DecodingAbilityXml>(withSubWindow, read));
-    ASSERT_EQ(read.getLayoutDecodingAbilityList().size(), 1u);
-    const LayoutDecodingAbility& mode = read.getLayoutDecodingAbilityList()[0];
+    DecodingAbility readBack;
+    ASSERT_TRUE(read<DecodingAbilityXml>(withSubWindow, readBack));
+    ASSERT_EQ(readBack.getLayoutDecodingAbilityList().size(), 1u);
+    const LayoutDecodingAbility& mode = readBack.getLayoutDecodingAbilityList()[0];
     EXPECT_EQ(mode.getLayoutModeID(), 9);
     ASSERT_EQ(mode.getSubWinDecodingAbilityList().size(), 1u);
     EXPECT_EQ(mode.getSubWinDecodingAbilityList()[0].getSubWinList(), (std::vector<int32_t>{1, 4}));
-    EXPECT_EQ(writtenBy<DecodingAbilityXml>(read, "DecodingAbility"), withSubWindow);
+    EXPECT_EQ(written<DecodingAbilityXml>(readBack, "DecodingAbility"), withSubWindow);
 }
 
 TEST(DecodingAbilityDisplayXmlTest, MissingListsEmptyAndMissingAttributesReadZero)
 {
     DecodingAbility ability;
     ability.setLayoutDecodingAbilityList({layoutMode(1), layoutMode(2)});
-    ASSERT_TRUE(readBy<DecodingAbilityXml>("<DecodingAbility />", ability));
+    ASSERT_TRUE(read<DecodingAbilityXml>("<DecodingAbility />", ability));
     EXPECT_TRUE(ability.getLayoutDecodingAbilityList().empty());
 
     LayoutAbility layouts;
     layouts.setLayoutModelList(std::vector<LayoutModel>(2));
-    ASSERT_TRUE(readBy<LayoutAbilityXml>("<LayoutAbility><LayoutModelList><A /><B /><C /></LayoutModelList></LayoutAbility>",
+    ASSERT_TRUE(read<LayoutAbilityXml>("<LayoutAbility><LayoutModelList><A /><B /><C /></LayoutModelList></LayoutAbility>",
                                            layouts));
     EXPECT_EQ(layouts.getLayoutModelList().size(), 3u);
 
@@ -91,8 +91,8 @@ TEST(DecodingAbilityDisplayXmlTest, MissingListsEmptyAndMissingAttributesReadZer
     display.setFrameMode(1);
     display.setDisplayType(2);
     display.setFrameRate(25);
-    ASSERT_TRUE(readBy<DisplayParamXml>("<DisplayParam />", display));
-    EXPECT_EQ(writtenBy<DisplayParamXml>(display, "DisplayParam"), writtenBy<DisplayParamXml>(DisplayParam(), "DisplayParam"));
+    ASSERT_TRUE(read<DisplayParamXml>("<DisplayParam />", display));
+    EXPECT_EQ(written<DisplayParamXml>(display, "DisplayParam"), written<DisplayParamXml>(DisplayParam(), "DisplayParam"));
 
     struct Case {
         const char* text;
@@ -105,13 +105,13 @@ TEST(DecodingAbilityDisplayXmlTest, MissingListsEmptyAndMissingAttributesReadZer
     };
     for (const Case& c : cases) {
         DecoderRequestInfo request;
-        ASSERT_TRUE(readBy<DecoderRequestInfoXml>(c.text, request));
+        ASSERT_TRUE(read<DecoderRequestInfoXml>(c.text, request));
         EXPECT_EQ(request.getWindowId(), c.windowId) << c.text;
         EXPECT_EQ(request.getDataChannelId(), c.dataChannelId) << c.text;
     }
 
     LayoutDecodingAbility mode = layoutMode(6);
-    ASSERT_TRUE(readBy<LayoutDecodingAbilityXml>("<LayoutDecodingAbility LayoutModeId=\"6\" />", mode));
+    ASSERT_TRUE(read<LayoutDecodingAbilityXml>("<LayoutDecodingAbility LayoutModeId=\"6\" />", mode));
     EXPECT_EQ(mode.getLayoutModeID(), 0);
 }
 
@@ -120,26 +120,26 @@ TEST(DecodingAbilityDisplayXmlTest, ListRecordsThroughTheVirtualPair)
     DomainVectorContainer<DisplayParam> displays(std::vector<DisplayParam>(3));
     for (int i = 0; i < 3; ++i)
         displays.elements[static_cast<std::size_t>(i)].setFrameRate(10 + i);
-    NodePtr node = xml_test::node("DisplayParamList");
+    NodePtr node = mapper_kit::node("DisplayParamList");
     ASSERT_TRUE(DisplayParamXml().createDomainXmlNode(static_cast<const BaseDomain&>(displays), node));
-    EXPECT_EQ(xml_test::print(node),
+    EXPECT_EQ(mapper_kit::print(node),
               "<DisplayParamList>\n"
               "\t<DisplayParam FrameMode=\"0\" DisplayType=\"0\" FrameRate=\"10\" />\n"
               "\t<DisplayParam FrameMode=\"0\" DisplayType=\"0\" FrameRate=\"11\" />\n"
               "\t<DisplayParam FrameMode=\"0\" DisplayType=\"0\" FrameRate=\"12\" />\n"
               "</DisplayParamList>\n");
 
-    ASSERT_TRUE(DisplayParamXml().parseDomainXmlNode(xml_test::parse("<DisplayParamList />"),
+    ASSERT_TRUE(DisplayParamXml().parseDomainXmlNode(mapper_kit::parse("<DisplayParamList />"),
                                                      static_cast<BaseDomain&>(displays)));
     EXPECT_TRUE(displays.elements.empty());
 
     DomainVectorContainer<LayoutModel> models(std::vector<LayoutModel>(1));
-    NodePtr refused = xml_test::node("LayoutAbility");
+    NodePtr refused = mapper_kit::node("LayoutAbility");
     EXPECT_FALSE(LayoutAbilityXml().createDomainXmlNode(static_cast<const BaseDomain&>(models), refused));
-    EXPECT_FALSE(LayoutAbilityXml().parseDomainXmlNode(xml_test::parse("<LayoutModelList />"),
+    EXPECT_FALSE(LayoutAbilityXml().parseDomainXmlNode(mapper_kit::parse("<LayoutModelList />"),
                                                        static_cast<BaseDomain&>(models)));
     EXPECT_EQ(models.elements.size(), 1u);
-    EXPECT_EQ(xml_test::print(refused), "<LayoutAbility />\n");
+    EXPECT_EQ(mapper_kit::print(refused), "<LayoutAbility />\n");
 }
 
 TEST(DecodingAbilityDisplayXmlTest, RegisteredUnderTheirNumbers)

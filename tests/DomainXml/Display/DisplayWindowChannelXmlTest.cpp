@@ -1,10 +1,10 @@
 #include "DomainXml/Display/DisplayWindowChannelXml.h"
 
-#include "MapperFamilyTestHelpers.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace mapper_test;
+using namespace mapper_kit;
 
 TEST(DisplayWindowChannelXmlTest, DefaultElements)
 {
@@ -33,12 +33,12 @@ TEST(DisplayWindowChannelXmlTest, PortsAreSixteenBits)
         const char* back;
     };
     for (const Case& c : {Case{"70000", "4464"}, Case{"-1", "65535"}, Case{"65535", "65535"}}) {
-        NodePtr in = xml_test::node("A");
+        NodePtr in = mapper_kit::node("A");
         for (const char* port : ports)
             in->setProperty(port, c.text);
         VideoDeviceAccessParam r;
         ASSERT_TRUE(VideoDeviceAccessParamXml().parseDomainXmlNode(in, r));
-        NodePtr out = xml_test::node("A");
+        NodePtr out = mapper_kit::node("A");
         ASSERT_TRUE(VideoDeviceAccessParamXml().createDomainXmlNode(r, out));
         for (const char* port : ports) {
             std::string text;

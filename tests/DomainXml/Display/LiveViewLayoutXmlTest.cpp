@@ -3,12 +3,12 @@
 
 #include "DomainXml/Display/LiveViewLayoutXml.h"
 #include "DomainXml/Records/LiveVideoLayoutXml.h"
-#include "DomainXml/RecorderDisplayChecks.h"
+#include "DomainXml/MapperTestKit.h"
 #include "MapperRoundTrip.h"
 
 #include <gtest/gtest.h>
 
-using namespace rd_checks;
+using namespace mapper_kit;
 
 namespace {
 
@@ -47,37 +47,37 @@ LiveVideoLayout fullLayout()
 
 TEST(LiveViewLayoutXmlTest, DefaultRecordsPrintExactly)
 {
-    EXPECT_EQ(writtenBy<LiveVideoLayoutXml>(LiveVideoLayout(), "LiveVideoLayout"),
+    EXPECT_EQ(written<LiveVideoLayoutXml>(LiveVideoLayout(), "LiveVideoLayout"),
               "<LiveVideoLayout LayoutName=\"\" UserName=\"\" AccessControlType=\"0\" LayoutMode=\"0\" "
               "LayoutWindowNum=\"0\" CycleScanInterval=\"0\">\n"
               "\t<LayoutWindowList />\n"
               "</LiveVideoLayout>\n");
-    EXPECT_EQ(writtenBy<LayoutWindowXml>(LayoutWindow(), "LayoutWindow"),
+    EXPECT_EQ(written<LayoutWindowXml>(LayoutWindow(), "LayoutWindow"),
               "<LayoutWindow WinId=\"0\">\n\t<LiveVideoChannelList />\n</LayoutWindow>\n");
-    EXPECT_EQ(writtenBy<LiveVideoChannelXml>(LiveVideoChannel(), "LiveVideoChannel"),
+    EXPECT_EQ(written<LiveVideoChannelXml>(LiveVideoChannel(), "LiveVideoChannel"),
               "<LiveVideoChannel DeviceID=\"\" ChannelID=\"0\" />\n");
-    EXPECT_EQ(writtenBy<LayoutModelXml>(LayoutModel(), "LayoutModel"), "<LayoutModel ModelId=\"0\" PicNumber=\"0\" />\n");
+    EXPECT_EQ(written<LayoutModelXml>(LayoutModel(), "LayoutModel"), "<LayoutModel ModelId=\"0\" PicNumber=\"0\" />\n");
 }
 
 TEST(LiveViewLayoutXmlTest, FullTreeTravelsBothWays)
 {
-    EXPECT_EQ(writtenBy<LiveVideoLayoutXml>(fullLayout(), "LiveVideoLayout"), kFullLayout);
-    LiveVideoLayout read;
-    ASSERT_TRUE(readBy<LiveVideoLayoutXml>(kFullLayout, read));
-    EXPECT_EQ(writtenBy<LiveVideoLayoutXml>(read, "LiveVideoLayout"), kFullLayout);
+    EXPECT_EQ(written<LiveVideoLayoutXml>(fullLayout(), "LiveVideoLayout"), kFullLayout);
+    LiveVideoLayout readBack;
+    ASSERT_TRUE(read<LiveVideoLayoutXml>(kFullLayout, readBack));
+    EXPECT_EQ(written<LiveVideoLayoutXml>(readBack, "LiveVideoLayout"), kFullLayout);
 }
 
 TEST(LiveViewLayoutXmlTest, ElementWithoutAttributesOrWindowsResetsTheLayout)
 {
     LiveVideoLayout layout = fullLayout();
-    ASSERT_TRUE(readBy<LiveVideoLayoutXml>("<LiveVideoLayout />", layout));
-    EXPECT_EQ(writtenBy<LiveVideoLayoutXml>(layout, "LiveVideoLayout"),
-              writtenBy<LiveVideoLayoutXml>(LiveVideoLayout(), "LiveVideoLayout"));
+    ASSERT_TRUE(read<LiveVideoLayoutXml>("<LiveVideoLayout />", layout));
+    EXPECT_EQ(written<LiveVideoLayoutXml>(layout, "LiveVideoLayout"),
+              written<LiveVideoLayoutXml>(LiveVideoLayout(), "LiveVideoLayout"));
 
     LiveVideoChannel channel;
     channel.setDeviceID("cam-7");
     channel.setChannelID(3);
-    ASSERT_TRUE(readBy<LiveVideoChannelXml>("<LiveVideoChannel />", channel));
+    ASSERT_TRUE(read<LiveVideoChannelXml>("<LiveVideoChannel />", channel));
     EXPECT_STREQ(channel.getDeviceID().c_str(), "");
     EXPECT_EQ(channel.getChannelID(), 0);
 }
@@ -98,13 +98,13 @@ TEST(LiveViewLayoutXmlTest, NumbersAndNamesAsTheDeviceSpellsThem)
         LayoutModel model;
         model.setModelId(77);
         model.setPicNumber(77);
-        ASSERT_TRUE(readBy<LayoutModelXml>(c.text, model)) << c.text;
+        ASSERT_TRUE(read<LayoutModelXml>(c.text, model)) << c.text;
         EXPECT_EQ(model.getModelId(), c.modelId) << c.text;
         EXPECT_EQ(model.getPicNumber(), c.picNumber) << c.text;
     }
 
     LiveVideoChannel channel;
-    ASSERT_TRUE(readBy<LiveVideoChannelXml>("<LiveVideoChannel DeviceId=\"cam\" ChannelId=\"3\" />", channel));
+    ASSERT_TRUE(read<LiveVideoChannelXml>("<LiveVideoChannel DeviceId=\"cam\" ChannelId=\"3\" />", channel));
     EXPECT_STREQ(channel.getDeviceID().c_str(), "");
     EXPECT_EQ(channel.getChannelID(), 0);
 }
@@ -112,7 +112,7 @@ TEST(LiveViewLayoutXmlTest, NumbersAndNamesAsTheDeviceSpellsThem)
 TEST(LiveViewLayoutXmlTest, ListItemsAreReadWhateverTheirTag)
 {
     LiveVideoLayout layout;
-    ASSERT_TRUE(readBy<LiveVideoLayoutXml>(
+    ASSERT_TRUE(read<LiveVideoLayoutXml>(
         "<LiveVideoLayout><LayoutWindowList><Pane WinId=\"5\" /></LayoutWindowList></LiveVideoLayout>", layout));
     ASSERT_EQ(layout.getLayoutWindowList().size(), 1u);
     EXPECT_EQ(layout.getLayoutWindowList()[0].getWinId(), 5);
@@ -127,19 +127,19 @@ TEST(LiveViewLayoutXmlTest, ListFormsNameTheirItemsAndAppend)
     LayoutModel b;
     b.setModelId(2);
     b.setPicNumber(9);
-    EXPECT_EQ(writtenListBy<LayoutModelXml>(std::vector<LayoutModel>{a, b}, "LayoutModelList"),
+    EXPECT_EQ(writtenList<LayoutModelXml>(std::vector<LayoutModel>{a, b}, "LayoutModelList"),
               "<LayoutModelList>\n"
               "\t<LayoutModel ModelId=\"1\" PicNumber=\"4\" />\n"
               "\t<LayoutModel ModelId=\"2\" PicNumber=\"9\" />\n"
               "</LayoutModelList>\n");
-    EXPECT_EQ(writtenListBy<LayoutModelXml>(std::vector<LayoutModel>{}, "LayoutModelList"), "<LayoutModelList />\n");
+    EXPECT_EQ(writtenList<LayoutModelXml>(std::vector<LayoutModel>{}, "LayoutModelList"), "<LayoutModelList />\n");
 
     // The payload of the shared layouts: the list operations on "LiveVideoLayoutParam".
     std::vector<LiveVideoLayout> layouts(2);
     ASSERT_TRUE(LiveVideoLayoutXml().parseDomainXmlNode(
-        xml_test::parse(std::string("<LiveVideoLayoutParam>") + kFullLayout + "</LiveVideoLayoutParam>"), layouts));
+        mapper_kit::parse(std::string("<LiveVideoLayoutParam>") + kFullLayout + "</LiveVideoLayoutParam>"), layouts));
     ASSERT_EQ(layouts.size(), 3u);
-    EXPECT_EQ(writtenBy<LiveVideoLayoutXml>(layouts[2], "LiveVideoLayout"), kFullLayout);
+    EXPECT_EQ(written<LiveVideoLayoutXml>(layouts[2], "LiveVideoLayout"), kFullLayout);
 }
 
 TEST(LiveViewLayoutXmlTest, RegisteredUnderTheirNumbers)

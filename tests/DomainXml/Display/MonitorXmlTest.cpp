@@ -1,10 +1,10 @@
 #include "DomainXml/Display/MonitorXml.h"
 
-#include "MapperFamilyTestHelpers.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace mapper_test;
+using namespace mapper_kit;
 
 TEST(MonitorXmlTest, DefaultElements)
 {

@@ -2,12 +2,12 @@
 // cash-register overlay.
 
 #include "DomainXml/Display/OSDCanvasXml.h"
-#include "DomainXml/RecorderDisplayChecks.h"
+#include "DomainXml/MapperTestKit.h"
 #include "MapperRoundTrip.h"
 
 #include <gtest/gtest.h>
 
-using namespace rd_checks;
+using namespace mapper_kit;
 
 namespace {
 
@@ -41,18 +41,18 @@ CanvasProper filledCanvas()
 
 TEST(OSDCanvasXmlTest, DefaultRecordsPrintExactly)
 {
-    EXPECT_EQ(writtenBy<AreaParamXml>(AreaParam(), "AreaParam"),
+    EXPECT_EQ(written<AreaParamXml>(AreaParam(), "AreaParam"),
               "<AreaParam TopX=\"0\" TopY=\"0\" Width=\"0\" Height=\"0\" />\n");
-    EXPECT_EQ(writtenBy<ColorParamXml>(ColorParam(), "ColorParam"),
+    EXPECT_EQ(written<ColorParamXml>(ColorParam(), "ColorParam"),
               "<ColorParam Red=\"0\" Green=\"0\" Blue=\"0\" Alpha=\"0\" />\n");
-    EXPECT_EQ(writtenBy<DeviceOSDInfoXml>(DeviceOSDInfo(), "DeviceOSDInfo"),
+    EXPECT_EQ(written<DeviceOSDInfoXml>(DeviceOSDInfo(), "DeviceOSDInfo"),
               "<DeviceOSDInfo PositionOSDType=\"0\">\n"
               "\t<OSDPrintTime OSDType=\"0\" Time=\"0\" />\n"
               "\t<VideoOSDInfoList />\n"
               "</DeviceOSDInfo>\n");
 
-    xml_test::MapperLines lines;  // an empty text list is written without a line
-    EXPECT_EQ(writtenBy<CanvasProperXml>(CanvasProper(), "CanvasProper"),
+    mapper_kit::MapperLines lines;  // an empty text list is written without a line
+    EXPECT_EQ(written<CanvasProperXml>(CanvasProper(), "CanvasProper"),
               "<CanvasProper FrontWidth=\"0\" FrontHeight=\"0\" AlignMode=\"0\" AreaID=\"0\">\n"
               "\t<AreaParam TopX=\"0\" TopY=\"0\" Width=\"0\" Height=\"0\" />\n"
               "\t<OSDInfoList />\n"
@@ -69,19 +69,19 @@ TEST(OSDCanvasXmlTest, CanvasTravelsBothWays)
         "\t\t<OSDInfo AreaID=\"1\" ArrowID=\"0\" Type=\"0\" EnableFlag=\"true\" ShowMode=\"0\" Info=\"Gate 1\" />\n"
         "\t</OSDInfoList>\n"
         "</CanvasProper>\n";
-    EXPECT_EQ(writtenBy<CanvasProperXml>(filledCanvas(), "CanvasProper"), text);
-    xml_test::MapperLines lines;
-    CanvasProper read;
-    ASSERT_TRUE(readBy<CanvasProperXml>(text, read));
+    EXPECT_EQ(written<CanvasProperXml>(filledCanvas(), "CanvasProper"), text);
+    mapper_kit::MapperLines lines;
+    CanvasProper readBack;
+    ASSERT_TRUE(read<CanvasProperXml>(text, readBack));
     EXPECT_EQ(lines.take(), "");
-    EXPECT_EQ(writtenBy<CanvasProperXml>(read, "CanvasProper"), text);
+    EXPECT_EQ(written<CanvasProperXml>(readBack, "CanvasProper"), text);
 }
 
 TEST(OSDCanvasXmlTest, CanvasReportsWhatItMissesAndGoesOn)
 {
     CanvasProper canvas = filledCanvas();
-    xml_test::MapperLines lines;
-    ASSERT_TRUE(readBy<CanvasProperXml>("<CanvasProper />", canvas));
+    mapper_kit::MapperLines lines;
+    ASSERT_TRUE(read<CanvasProperXml>("<CanvasProper />", canvas));
     EXPECT_EQ(lines.take(),
               "getProperty get FrontWidth failed \n"
               "getProperty get FrontHeight failed \n"
@@ -97,8 +97,8 @@ TEST(OSDCanvasXmlTest, CanvasReportsWhatItMissesAndGoesOn)
     EXPECT_EQ(canvas.getAreaParam().getWidth(), 300);  // no "AreaParam" child: kept
 
     canvas = filledCanvas();
-    xml_test::MapperLines quiet;
-    ASSERT_TRUE(readBy<CanvasProperXml>(
+    mapper_kit::MapperLines quiet;
+    ASSERT_TRUE(read<CanvasProperXml>(
         "<CanvasProper FrontWidth=\"8\" FrontHeight=\"9\" AlignMode=\"1\" AreaID=\"3\"><OSDInfoList /></CanvasProper>",
         canvas));
     EXPECT_EQ(quiet.take(), "");
@@ -118,10 +118,10 @@ TEST(OSDCanvasXmlTest, DeviceOSDInfoKeepsThePrintTimeAndEmptiesTheCameras)
         "\t</VideoOSDInfoList>\n"
         "</DeviceOSDInfo>\n";
     DeviceOSDInfo info;
-    ASSERT_TRUE(readBy<DeviceOSDInfoXml>(text, info));
-    EXPECT_EQ(writtenBy<DeviceOSDInfoXml>(info, "DeviceOSDInfo"), text);
+    ASSERT_TRUE(read<DeviceOSDInfoXml>(text, info));
+    EXPECT_EQ(written<DeviceOSDInfoXml>(info, "DeviceOSDInfo"), text);
 
-    ASSERT_TRUE(readBy<DeviceOSDInfoXml>("<DeviceOSDInfo PositionOSDType=\"1\" />", info));
+    ASSERT_TRUE(read<DeviceOSDInfoXml>("<DeviceOSDInfo PositionOSDType=\"1\" />", info));
     EXPECT_EQ(info.getPositionOSDType(), 1);
     EXPECT_EQ(info.getOSDPrintTime().getTime(), 5);
     EXPECT_TRUE(info.getVideoOSDInfoList().empty());
@@ -129,7 +129,7 @@ TEST(OSDCanvasXmlTest, DeviceOSDInfoKeepsThePrintTimeAndEmptiesTheCameras)
 
 TEST(OSDCanvasXmlTest, CashRegisterOverlay)
 {
-    EXPECT_EQ(writtenBy<CashRegistersParamXml>(CashRegistersParam(), "CashRegistersParam"),
+    EXPECT_EQ(written<CashRegistersParamXml>(CashRegistersParam(), "CashRegistersParam"),
               "<CashRegistersParam EnableFlag=\"false\" OSDTopX=\"0\" OSDTopY=\"0\" OSDLanguage=\"0\" Model=\"0\">\n"
               "\t<OSDCameraList />\n"
               "\t<ExternInterface InterfaceType=\"0\">\n"
@@ -140,7 +140,7 @@ TEST(OSDCanvasXmlTest, CashRegisterOverlay)
 
     CashRegistersParam cash;
     cash.setOSDCameraList({1, 3});
-    EXPECT_NE(writtenBy<CashRegistersParamXml>(cash, "CashRegistersParam")
+    EXPECT_NE(written<CashRegistersParamXml>(cash, "CashRegistersParam")
                   .find("\t<OSDCameraList>\n\t\t<OSDCamera OSDCamera=\"1\" />\n\t\t<OSDCamera OSDCamera=\"3\" />\n"
                         "\t</OSDCameraList>\n"),
               std::string::npos);
@@ -157,20 +157,20 @@ TEST(OSDCanvasXmlTest, CashRegisterOverlay)
         {"<OSDCameraList><OSDCamera OSDCamera=\"4\" /><OSDCamera /><OSDCamera OSDCamera=\"6\" /></OSDCameraList>", {4, 6}},
     };
     for (const Case& c : cases) {
-        CashRegistersParam read = cash;
-        ASSERT_TRUE(readBy<CashRegistersParamXml>(std::string("<CashRegistersParam>") + c.list + "</CashRegistersParam>",
-                                                    read));
-        EXPECT_EQ(read.getOSDCameraList(), c.expected) << c.list;
+        CashRegistersParam readBack = cash;
+        ASSERT_TRUE(read<CashRegistersParamXml>(std::string("<CashRegistersParam>") + c.list + "</CashRegistersParam>",
+                                                    readBack));
+        EXPECT_EQ(readBack.getOSDCameraList(), c.expected) << c.list;
     }
 
     // A missing interface keeps the record's; a present one is read.
     ExternInterface port;
     port.setInterfaceType(2);
     cash.setExternInterface(port);
-    ASSERT_TRUE(readBy<CashRegistersParamXml>("<CashRegistersParam EnableFlag=\"TRUE\" />", cash));
+    ASSERT_TRUE(read<CashRegistersParamXml>("<CashRegistersParam EnableFlag=\"TRUE\" />", cash));
     EXPECT_TRUE(cash.getEnableFlag());
     EXPECT_EQ(cash.getExternInterface().getInterfaceType(), 2);
-    ASSERT_TRUE(readBy<CashRegistersParamXml>(
+    ASSERT_TRUE(read<CashRegistersParamXml>(
         "<CashRegistersParam><ExternInterface><RS485Device ComName=\"COM2\" /></ExternInterface></CashRegistersParam>",
         cash));
     EXPECT_EQ(cash.getExternInterface().getInterfaceType(), 0);
@@ -186,7 +186,7 @@ TEST(OSDCanvasXmlTest, AreaNumbersReadTheirLeadingDigits)
     const Case cases[] = {{"640px", 640}, {"px640", 0}, {" -12", -12}, {"", 0}};
     for (const Case& c : cases) {
         AreaParam a = area(1, 2, 3, 4);
-        ASSERT_TRUE(readBy<AreaParamXml>(std::string("<AreaParam TopX=\"5\" Width=\"") + c.width + "\" />", a));
+        ASSERT_TRUE(read<AreaParamXml>(std::string("<AreaParam TopX=\"5\" Width=\"") + c.width + "\" />", a));
         EXPECT_EQ(a.getWidth(), c.expected) << c.width;
         EXPECT_EQ(a.getTopX(), 5);
         EXPECT_EQ(a.getTopY(), 0);
@@ -197,10 +197,10 @@ TEST(OSDCanvasXmlTest, AreaNumbersReadTheirLeadingDigits)
 TEST(OSDCanvasXmlTest, AColourMapperRefusesACanvas)
 {
     CanvasProper canvas = filledCanvas();
-    const std::string before = writtenBy<CanvasProperXml>(canvas, "CanvasProper");
-    EXPECT_FALSE(ColorParamXml().parseDomainXmlNode(xml_test::parse("<ColorParam Red=\"1\" />"),
+    const std::string before = written<CanvasProperXml>(canvas, "CanvasProper");
+    EXPECT_FALSE(ColorParamXml().parseDomainXmlNode(mapper_kit::parse("<ColorParam Red=\"1\" />"),
                                                     static_cast<BaseDomain&>(canvas)));
-    EXPECT_EQ(writtenBy<CanvasProperXml>(canvas, "CanvasProper"), before);
+    EXPECT_EQ(written<CanvasProperXml>(canvas, "CanvasProper"), before);
 }
 
 TEST(OSDCanvasXmlTest, RegisteredUnderTheirNumbers)

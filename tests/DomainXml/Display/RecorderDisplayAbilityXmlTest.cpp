@@ -1,10 +1,10 @@
 #include "DomainXml/Display/RecorderDisplayAbilityXml.h"
 
-#include "MapperFamilyTestHelpers.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace mapper_test;
+using namespace mapper_kit;
 
 namespace {
 
@@ -62,8 +62,8 @@ NVRDeviceAbility filledAbility()
 // The lines the reader of NVRDeviceAbilityXml prints for `text`, and the record it reads.
 std::string linesOf(const std::string& text, NVRDeviceAbility& record)
 {
-    xml_test::MapperLines lines;
-    EXPECT_TRUE(NVRDeviceAbilityXml().parseDomainXmlNode(xml_test::parse(text), record)) << text;
+    mapper_kit::MapperLines lines;
+    EXPECT_TRUE(NVRDeviceAbilityXml().parseDomainXmlNode(mapper_kit::parse(text), record)) << text;
     return lines.take();
 }
 
@@ -72,7 +72,7 @@ std::string linesOf(const std::string& text, NVRDeviceAbility& record)
 TEST(RecorderDisplayAbilityXmlTest, DefaultElements)
 {
     {
-        xml_test::MapperLines lines;
+        mapper_kit::MapperLines lines;
         EXPECT_EQ(factoryDefault("NVRDeviceAbility"), kDefaultAbility);
         EXPECT_EQ(lines.take(), "") << "an empty list writes no line";
     }
@@ -115,7 +115,7 @@ TEST(RecorderDisplayAbilityXmlTest, PresentValuesPrintNothing)
 
     std::string full;
     {
-        xml_test::MapperLines lines;
+        mapper_kit::MapperLines lines;
         full = written<NVRDeviceAbilityXml>(filledAbility(), "A");
         EXPECT_EQ(lines.take(), "");
     }

@@ -1,10 +1,10 @@
 #include "DomainXml/Display/VideoOSDXml.h"
 
-#include "MapperFamilyTestHelpers.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace mapper_test;
+using namespace mapper_kit;
 
 TEST(VideoOSDXmlTest, DefaultElements)
 {
@@ -35,12 +35,12 @@ TEST(VideoOSDXmlTest, OverlayTextList)
               "\t</OSDInfoList>\n</V>\n");
 
     EXPECT_TRUE(readFrom<VideoOSDInfoXml>("<V CameraId=\"1\" />", info).getOSDInfoList().empty());
-    const VideoOSDInfo read = readFrom<VideoOSDInfoXml>(
+    const VideoOSDInfo readBack = readFrom<VideoOSDInfoXml>(
         "<V><OSDInfoList><Text Info=\"a\" /><OSDInfo Info=\"b\" /></OSDInfoList>"
         "<OSDInfoList><OSDInfo Info=\"c\" /></OSDInfoList></V>");
-    ASSERT_EQ(read.getOSDInfoList().size(), 2u);
-    EXPECT_EQ(read.getOSDInfoList()[0].getInfo(), "a");
-    EXPECT_EQ(read.getOSDInfoList()[1].getInfo(), "b");
+    ASSERT_EQ(readBack.getOSDInfoList().size(), 2u);
+    EXPECT_EQ(readBack.getOSDInfoList()[0].getInfo(), "a");
+    EXPECT_EQ(readBack.getOSDInfoList()[1].getInfo(), "b");
 }
 
 TEST(VideoOSDXmlTest, FontCameraNameHasACapitalD)

@@ -3,13 +3,13 @@
 
 #include "DomainXml/Hardware/ExternInterfaceXml.h"
 
-#include "DomainXml/Alarm/AlarmXmlTestKit.h"
+#include "DomainXml/MapperTestKit.h"
 #include "DomainXml/Codec/DomainFactory.h"
 #include "DomainXml/Codec/DomainXmlFactory.h"
 
 #include <memory>
 
-using namespace alarm_xml_test;
+using namespace mapper_kit;
 
 namespace {
 
@@ -20,14 +20,14 @@ const char* const kDefaultDevice =
 
 TEST(ExternInterfaceXmlTest, ElementAlwaysHoldsOneDevice)
 {
-    EXPECT_EQ(written<ExternInterfaceXml>(ExternInterface(), "ExternInterface"),
+    EXPECT_EQ(flat(written<ExternInterfaceXml>(ExternInterface(), "ExternInterface")),
               std::string(R"(<ExternInterface InterfaceType="0">)") + kDefaultDevice + "</ExternInterface>");
 
     DomainVectorContainer<ExternInterface> list;
     list.elements.resize(3);
     list.elements[2].setInterfaceType(2);
     const std::string one = std::string(R"(<ExternInterface InterfaceType="0">)") + kDefaultDevice + "</ExternInterface>";
-    EXPECT_EQ(writtenAny<ExternInterfaceXml>(list, "ExternInterfaceList"),
+    EXPECT_EQ(flat(writtenAny<ExternInterfaceXml>(list, "ExternInterfaceList")),
               "<ExternInterfaceList>" + one + one + R"(<ExternInterface InterfaceType="2">)" + kDefaultDevice +
                   "</ExternInterface></ExternInterfaceList>");
 }
@@ -41,18 +41,18 @@ TEST(ExternInterfaceXmlTest, DeviceIsReadFromTheFirstChildAndKeptWithoutOne)
     device.setComName("COM2");
     held.setRS485Device(device);
 
-    ExternInterface read = held;
-    ASSERT_TRUE(readFrom<ExternInterfaceXml>("<PTZKeyboard />", read));
-    EXPECT_EQ(read.getInterfaceType(), 0);
-    EXPECT_EQ(read.getRS485Device().getBaudRate(), 9600);
-    EXPECT_EQ(read.getRS485Device().getComName(), "COM2");
+    ExternInterface readBack = held;
+    ASSERT_TRUE(read<ExternInterfaceXml>("<PTZKeyboard />", readBack));
+    EXPECT_EQ(readBack.getInterfaceType(), 0);
+    EXPECT_EQ(readBack.getRS485Device().getBaudRate(), 9600);
+    EXPECT_EQ(readBack.getRS485Device().getComName(), "COM2");
 
-    read = held;
-    ASSERT_TRUE(readFrom<ExternInterfaceXml>(
-        R"(<E InterfaceType="1"><RS485Device BaudRate="4800" /><RS485Device BaudRate="2400" /></E>)", read));
-    EXPECT_EQ(read.getInterfaceType(), 1);
-    EXPECT_EQ(read.getRS485Device().getBaudRate(), 4800);
-    EXPECT_EQ(read.getRS485Device().getComName(), "");
+    readBack = held;
+    ASSERT_TRUE(read<ExternInterfaceXml>(
+        R"(<E InterfaceType="1"><RS485Device BaudRate="4800" /><RS485Device BaudRate="2400" /></E>)", readBack));
+    EXPECT_EQ(readBack.getInterfaceType(), 1);
+    EXPECT_EQ(readBack.getRS485Device().getBaudRate(), 4800);
+    EXPECT_EQ(readBack.getRS485Device().getComName(), "");
 }
 
 TEST(ExternInterfaceXmlTest, OnlyTheExternalInterfaceStandsInTheFactories)

@@ -4,37 +4,37 @@
 
 #include "DomainXml/Hardware/PTZAbilityParameterSpeedTableXml.h"
 
-#include "DomainXml/Alarm/AlarmXmlTestKit.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <vector>
 
-using namespace alarm_xml_test;
+using namespace mapper_kit;
 
 TEST(PTZAbilityParameterSpeedTableXmlTest, DefaultRecordsPrintExactly)
 {
-    EXPECT_EQ(written<PTZOSDParamXml>(PTZOSDParam(), "PTZOSDParam"),
+    EXPECT_EQ(flat(written<PTZOSDParamXml>(PTZOSDParam(), "PTZOSDParam")),
               R"(<PTZOSDParam OSDType="0" ShowTime="0" X="0" Y="0" />)");
-    EXPECT_EQ(written<PTSpeedTableXml>(PTSpeedTable(), "PTSpeedTable"),
+    EXPECT_EQ(flat(written<PTSpeedTableXml>(PTSpeedTable(), "PTSpeedTable")),
               R"(<PTSpeedTable SpeedType="0"><MagnifyPTSpeedParamList /></PTSpeedTable>)");
-    EXPECT_EQ(written<MagnifyPTSpeedParamXml>(MagnifyPTSpeedParam(), "MagnifyPTSpeedParam"),
+    EXPECT_EQ(flat(written<MagnifyPTSpeedParamXml>(MagnifyPTSpeedParam(), "MagnifyPTSpeedParam")),
               R"(<MagnifyPTSpeedParam Magnify="0"><PTZStageToSpeedParamList /></MagnifyPTSpeedParam>)");
-    EXPECT_EQ(written<TiltAngleDisplayParamXml>(TiltAngleDisplayParam(), "TiltAngleDisplayParam"),
+    EXPECT_EQ(flat(written<TiltAngleDisplayParamXml>(TiltAngleDisplayParam(), "TiltAngleDisplayParam")),
               R"(<TiltAngleDisplayParam MotorTiltMinAngle="0" MotorTiltMaxAngle="0" DisplayTiltMinAngle="0")"
               R"( DisplayTiltMaxAngle="0" />)");
-    EXPECT_EQ(written<VerticalMaxPositionParamXml>(VerticalMaxPositionParam(), "VerticalMaxPositionParam"),
+    EXPECT_EQ(flat(written<VerticalMaxPositionParamXml>(VerticalMaxPositionParam(), "VerticalMaxPositionParam")),
               R"(<VerticalMaxPositionParam VerticalMaxPositionMost="0" VerticalMaxPositionMore="0" />)");
-    EXPECT_EQ(written<PresetPosAbilityParamXml>(PresetPosAbilityParam(), "PresetPosAbilityParam"),
+    EXPECT_EQ(flat(written<PresetPosAbilityParamXml>(PresetPosAbilityParam(), "PresetPosAbilityParam")),
               R"(<PresetPosAbilityParam IDRangeFrom="0" IDRangeTo="0" MaxPresetNum="0" Enable="false" />)");
-    EXPECT_EQ(written<GuardPosAbilityParamXml>(GuardPosAbilityParam(), "GuardPosAbilityParam"),
+    EXPECT_EQ(flat(written<GuardPosAbilityParamXml>(GuardPosAbilityParam(), "GuardPosAbilityParam")),
               R"(<GuardPosAbilityParam Enable="false" />)");
-    EXPECT_EQ(written<InfraredLampAbilityParamXml>(InfraredLampAbilityParam(), "InfraredLampAbilityParam"),
+    EXPECT_EQ(flat(written<InfraredLampAbilityParamXml>(InfraredLampAbilityParam(), "InfraredLampAbilityParam")),
               R"(<InfraredLampAbilityParam Enable="false" />)");
-    EXPECT_EQ(written<DueNorthAbilityParamXml>(DueNorthAbilityParam(), "DueNorthAbilityParam"),
+    EXPECT_EQ(flat(written<DueNorthAbilityParamXml>(DueNorthAbilityParam(), "DueNorthAbilityParam")),
               R"(<DueNorthAbilityParam Enable="false" />)");
-    EXPECT_EQ(written<TimerAbilityParamXml>(TimerAbilityParam(), "TimerAbilityParam"),
+    EXPECT_EQ(flat(written<TimerAbilityParamXml>(TimerAbilityParam(), "TimerAbilityParam")),
               R"(<TimerAbilityParam Enable="false" />)");
-    EXPECT_EQ(written<ThreeDimensionalPositionAbilityParamXml>(ThreeDimensionalPositionAbilityParam(),
-                                                               "ThreeDimensionalPositionAbilityParam"),
+    EXPECT_EQ(flat(written<ThreeDimensionalPositionAbilityParamXml>(ThreeDimensionalPositionAbilityParam(),
+                                                               "ThreeDimensionalPositionAbilityParam")),
               R"(<ThreeDimensionalPositionAbilityParam Enable="false" />)");
 }
 
@@ -50,12 +50,12 @@ TEST(PTZAbilityParameterSpeedTableXmlTest, EnableIsTrueOnlyForTrueInAnyCase)
     for (const Case& c : cases) {
         DueNorthAbilityParam ability;
         ability.setEnable(!c.expected);
-        ASSERT_TRUE(readFrom<DueNorthAbilityParamXml>(c.xml, ability));
+        ASSERT_TRUE(read<DueNorthAbilityParamXml>(c.xml, ability));
         EXPECT_EQ(ability.getEnable(), c.expected) << c.xml;
     }
     PTZOSDParam osd;
     osd.setX(5);
-    ASSERT_TRUE(readFrom<PTZOSDParamXml>(R"(<P OSDType="2" />)", osd));
+    ASSERT_TRUE(read<PTZOSDParamXml>(R"(<P OSDType="2" />)", osd));
     EXPECT_EQ(osd.getOSDType(), 2);
     EXPECT_EQ(osd.getX(), 0);
 }
@@ -72,23 +72,23 @@ TEST(PTZAbilityParameterSpeedTableXmlTest, SpeedTableIsATreeOfFourLevels)
     PTSpeedTable table;
     table.setSpeedType(3);
     table.setMagnifyPTSpeedParamList({magnify, MagnifyPTSpeedParam()});
-    const std::string text = written<PTSpeedTableXml>(table, "PTSpeedTable");
+    const std::string text = flat(written<PTSpeedTableXml>(table, "PTSpeedTable"));
     EXPECT_EQ(text, R"(<PTSpeedTable SpeedType="3"><MagnifyPTSpeedParamList>)"
                     R"(<MagnifyPTSpeedParam Magnify="2"><PTZStageToSpeedParamList>)"
                     R"(<PTZStageToSpeedParam Stage="1" PanSpeed="10" TiltSpeed="20" /></PTZStageToSpeedParamList>)"
                     R"(</MagnifyPTSpeedParam><MagnifyPTSpeedParam Magnify="0"><PTZStageToSpeedParamList />)"
                     R"(</MagnifyPTSpeedParam></MagnifyPTSpeedParamList></PTSpeedTable>)");
     PTSpeedTable back;
-    ASSERT_TRUE(readFrom<PTSpeedTableXml>(text, back));
+    ASSERT_TRUE(read<PTSpeedTableXml>(text, back));
     ASSERT_EQ(back.getMagnifyPTSpeedParamList().size(), 2u);
     ASSERT_EQ(back.getMagnifyPTSpeedParamList()[0].getPTZStageToSpeedParamList().size(), 1u);
     EXPECT_EQ(back.getMagnifyPTSpeedParamList()[0].getPTZStageToSpeedParamList()[0].getTiltSpeed(), 20);
 
     // Missing lists empty the table; items of other tags are read as entries.
-    ASSERT_TRUE(readFrom<PTSpeedTableXml>("<T />", back));
+    ASSERT_TRUE(read<PTSpeedTableXml>("<T />", back));
     EXPECT_EQ(back.getSpeedType(), 0);
     EXPECT_TRUE(back.getMagnifyPTSpeedParamList().empty());
-    ASSERT_TRUE(readFrom<PTSpeedTableXml>(R"(<T><MagnifyPTSpeedParamList><Other Magnify="7" />)"
+    ASSERT_TRUE(read<PTSpeedTableXml>(R"(<T><MagnifyPTSpeedParamList><Other Magnify="7" />)"
                                           R"(</MagnifyPTSpeedParamList></T>)",
                                           back));
     ASSERT_EQ(back.getMagnifyPTSpeedParamList().size(), 1u);
@@ -99,14 +99,14 @@ TEST(PTZAbilityParameterSpeedTableXmlTest, OnOffAbilitiesKeepTheirOwnTypesAndIte
 {
     GuardPosAbilityParam guard;
     guard.setEnable(true);
-    EXPECT_EQ(writtenAny<InfraredLampAbilityParamXml>(guard, "A"), "(refused)");
+    EXPECT_EQ(flat(writtenAny<InfraredLampAbilityParamXml>(guard, "A")), "(refused)");
     EXPECT_FALSE(readAny<InfraredLampAbilityParamXml>(R"(<A Enable="false" />)", guard));
     EXPECT_TRUE(guard.getEnable());
 
     std::vector<TimerAbilityParam> timers(3);
     timers[1].setEnable(true);
-    NodePtr list = element("L");
+    NodePtr list = mapper_kit::node("L");
     ASSERT_TRUE(TimerAbilityParamXml().createDomainXmlNode(timers, list));
-    EXPECT_EQ(flat(list), R"(<L><TimerAbilityParam Enable="false" /><TimerAbilityParam Enable="true" />)"
+    EXPECT_EQ(flat(print(list)), R"(<L><TimerAbilityParam Enable="false" /><TimerAbilityParam Enable="true" />)"
                           R"(<TimerAbilityParam Enable="false" /></L>)");
 }

@@ -3,11 +3,11 @@
 
 #include "DomainXml/Hardware/PTZDeviceHardwareTreeXml.h"
 
-#include "DomainXml/Alarm/AlarmXmlTestKit.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <vector>
 
-using namespace alarm_xml_test;
+using namespace mapper_kit;
 
 namespace {
 
@@ -17,24 +17,24 @@ const char* const kFlags = R"( InternalFlag="false" ThreeDimensionalPositioningF
 
 TEST(PTZDeviceHardwareTreeXmlTest, DefaultRecordsPrintExactly)
 {
-    EXPECT_EQ(written<InternalPTZParamXml>(InternalPTZParam(), "PTZParam"),
+    EXPECT_EQ(flat(written<InternalPTZParamXml>(InternalPTZParam(), "PTZParam")),
               std::string("<PTZParam") + kFlags + R"( CtrlType="0"><PTZParamList /></PTZParam>)");
-    EXPECT_EQ(written<VirtualPTZParamXml>(VirtualPTZParam(), "VirtualPTZ"),
+    EXPECT_EQ(flat(written<VirtualPTZParamXml>(VirtualPTZParam(), "VirtualPTZ")),
               std::string("<VirtualPTZ") + kFlags + R"( VirtualPTZType="0"><VirtualPTZParamList /></VirtualPTZ>)");
-    EXPECT_EQ(written<FisheyePTZParamXml>(FisheyePTZParam(), "FisheyePTZ"),
+    EXPECT_EQ(flat(written<FisheyePTZParamXml>(FisheyePTZParam(), "FisheyePTZ")),
               std::string("<FisheyePTZ") + kFlags + "><FisheyePTZParamList /></FisheyePTZ>");
-    EXPECT_EQ(written<PTZControlDeviceParamXml>(PTZControlDeviceParam(), "PTZControlDeviceParam"),
+    EXPECT_EQ(flat(written<PTZControlDeviceParamXml>(PTZControlDeviceParam(), "PTZControlDeviceParam")),
               std::string("<PTZControlDeviceParam") + kFlags +
                   "><PTZControlDeviceParamList /></PTZControlDeviceParam>");
-    EXPECT_EQ(written<VirtualPTZParamItemXml>(VirtualPTZParamItem(), "VirtualPTZParamItem"),
+    EXPECT_EQ(flat(written<VirtualPTZParamItemXml>(VirtualPTZParamItem(), "VirtualPTZParamItem")),
               R"(<VirtualPTZParamItem PTZEnableFlag="false" CameraId="0" PTZDeviceId="0" PTZProtocol="0")"
               R"( VirtualUARTId="0" />)");
-    EXPECT_EQ(written<PTZControlDeviceParamItemXml>(PTZControlDeviceParamItem(), "PTZControlDeviceParamItem"),
+    EXPECT_EQ(flat(written<PTZControlDeviceParamItemXml>(PTZControlDeviceParamItem(), "PTZControlDeviceParamItem")),
               R"(<PTZControlDeviceParamItem PTZEnableFlag="false" CameraId="0" PTZDeviceId="0" PTZProtocol="0")"
               R"( PTZControlId="0" />)");
-    EXPECT_EQ(written<FisheyePTZParamItemXml>(FisheyePTZParamItem(), "FisheyePTZParamItem"),
+    EXPECT_EQ(flat(written<FisheyePTZParamItemXml>(FisheyePTZParamItem(), "FisheyePTZParamItem")),
               R"(<FisheyePTZParamItem PTZEnableFlag="false" CameraId="0" PTZDeviceId="0" />)");
-    EXPECT_EQ(written<PTZControlDeviceItemXml>(PTZControlDeviceItem(), "PTZControlDeviceItem"),
+    EXPECT_EQ(flat(written<PTZControlDeviceItemXml>(PTZControlDeviceItem(), "PTZControlDeviceItem")),
               R"(<PTZControlDeviceItem ID="0" DevicePath="" DeviceAddr="0" Speedkbps="0" MaxSpeed="0")"
               R"( HmotoRangeAngle="0" VmotoRangeAngle="0" InternalFlag="false" />)");
 }
@@ -47,13 +47,13 @@ TEST(PTZDeviceHardwareTreeXmlTest, BuiltInPTZListsPTZParamElementsOneLevelDown)
     link.setPTZEnableFlag(true);
     link.setBaudRate(9600);
     internal.setPTZParamList({link});
-    const std::string text = written<InternalPTZParamXml>(internal, "PTZParam");
+    const std::string text = flat(written<InternalPTZParamXml>(internal, "PTZParam"));
     EXPECT_EQ(text, std::string("<PTZParam") + kFlags +
                         R"( CtrlType="2"><PTZParamList><PTZParam PTZEnableFlag="true" ChannelId="0" PTZDeviceId="0")"
                         R"( PTZProtocol="0" ComId="0" BaudRate="9600" DataBits="0" StopBits="0" Parity="0" />)"
                         R"(</PTZParamList></PTZParam>)");
     InternalPTZParam back;
-    ASSERT_TRUE(readFrom<InternalPTZParamXml>(text, back));
+    ASSERT_TRUE(read<InternalPTZParamXml>(text, back));
     ASSERT_EQ(back.getPTZParamList().size(), 1u);
     EXPECT_EQ(back.getPTZParamList()[0].getBaudRate(), 9600);
     EXPECT_EQ(back.getCtrlType(), 2);
@@ -64,12 +64,12 @@ TEST(PTZDeviceHardwareTreeXmlTest, ItemListsAreReplacedAndItemsReadAsZeroWhenBar
     PTZControlDeviceParam control;
     control.setPTZControlDeviceParamList(std::vector<PTZControlDeviceParamItem>(2));
     control.setOSDSupportFlag(true);
-    ASSERT_TRUE(readFrom<PTZControlDeviceParamXml>("<C />", control));
+    ASSERT_TRUE(read<PTZControlDeviceParamXml>("<C />", control));
     EXPECT_FALSE(control.getOSDSupportFlag());
     EXPECT_TRUE(control.getPTZControlDeviceParamList().empty());
 
     VirtualPTZParam virtualPTZ;
-    ASSERT_TRUE(readFrom<VirtualPTZParamXml>(
+    ASSERT_TRUE(read<VirtualPTZParamXml>(
         R"(<V VirtualPTZType="4"><VirtualPTZParamList><A CameraId="1" /><B VirtualUARTId="2" /></VirtualPTZParamList></V>)",
         virtualPTZ));
     EXPECT_EQ(virtualPTZ.getVirtualPTZType(), 4);
@@ -82,11 +82,11 @@ TEST(PTZDeviceHardwareTreeXmlTest, ItemListsAreReplacedAndItemsReadAsZeroWhenBar
     item.setPTZDeviceId(2);
     item.setPTZProtocol(3);
     item.setVirtualUARTId(4);
-    ASSERT_TRUE(readFrom<VirtualPTZParamItemXml>("<I />", item));
-    EXPECT_EQ(written<VirtualPTZParamItemXml>(item, "I"), written<VirtualPTZParamItemXml>(VirtualPTZParamItem(), "I"));
+    ASSERT_TRUE(read<VirtualPTZParamItemXml>("<I />", item));
+    EXPECT_EQ(flat(written<VirtualPTZParamItemXml>(item, "I")), flat(written<VirtualPTZParamItemXml>(VirtualPTZParamItem(), "I")));
 
     PTZControlDeviceItem device;
-    ASSERT_TRUE(readFrom<PTZControlDeviceItemXml>(R"(<D Id="3" DevicePath="/dev/ttyS2" />)", device));
+    ASSERT_TRUE(read<PTZControlDeviceItemXml>(R"(<D Id="3" DevicePath="/dev/ttyS2" />)", device));
     EXPECT_EQ(device.getID(), 0);
     EXPECT_EQ(device.getDevicePath(), "/dev/ttyS2");
 }

@@ -1,13 +1,12 @@
 #include "DomainXml/Media/AVAbilityUserVideoParameterXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace form_checks;
-using xml_test::node;
-using xml_test::parse;
+using namespace mapper_kit;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 namespace {
 
@@ -74,20 +73,20 @@ TEST(AVAbilityUserVideoParameterXmlTest, ElementForms)
 TEST(AVAbilityUserVideoParameterXmlTest, MembersKeptListsEmptied)
 {
     AVAbility ability;
-    ASSERT_TRUE((readText<AVAbilityXml>(
+    ASSERT_TRUE((read<AVAbilityXml>(
         "<AVAbility><UserVideoParam CameraId=\"5\"/><SVCStreamAbilityList><S StreamId=\"1\"/></SVCStreamAbilityList>"
         "</AVAbility>",
         ability)));
     EXPECT_EQ(ability.getUserVideoParam().getCameraId(), 5);
     ASSERT_EQ(ability.getSVCStreamAbilityList().size(), 1u);
-    ASSERT_TRUE((readText<AVAbilityXml>("<AVAbility/>", ability)));
+    ASSERT_TRUE((read<AVAbilityXml>("<AVAbility/>", ability)));
     EXPECT_EQ(ability.getUserVideoParam().getCameraId(), 5);
     EXPECT_TRUE(ability.getSVCStreamAbilityList().empty());
 
     // A present member is read into a new record: its missing attributes give zeros.
     UserVideoParam user;
-    ASSERT_TRUE((readText<UserVideoParamXml>("<U><VideoSystemParam VideoSystemId=\"2\" Frequency=\"50\"/></U>", user)));
-    ASSERT_TRUE((readText<UserVideoParamXml>("<U><VideoSystemParam VideoSystemId=\"3\"/></U>", user)));
+    ASSERT_TRUE((read<UserVideoParamXml>("<U><VideoSystemParam VideoSystemId=\"2\" Frequency=\"50\"/></U>", user)));
+    ASSERT_TRUE((read<UserVideoParamXml>("<U><VideoSystemParam VideoSystemId=\"3\"/></U>", user)));
     EXPECT_EQ(user.getVideoSystemParam().getVideoSystemId(), 3);
     EXPECT_EQ(user.getVideoSystemParam().getFrequency(), 0);
 }
@@ -136,7 +135,7 @@ TEST(AVAbilityUserVideoParameterXmlTest, VirtualOperationsCheckTheType)
 
 TEST(AVAbilityUserVideoParameterXmlTest, NestedOnly)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectNestedOnly<AVAbilityXml>();
-    registration_checks::expectNestedOnly<UserVideoParamXml>();
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectNestedOnly<AVAbilityXml>();
+    mapper_kit::expectNestedOnly<UserVideoParamXml>();
 }

@@ -1,15 +1,13 @@
 #include "DomainXml/Media/AudioAbilityAVAbilityXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-#include "XmlTestHelpers.h"
 
-using namespace form_checks;
-using xml_test::node;
-using xml_test::parse;
+using namespace mapper_kit;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(AudioAbilityAVAbilityXmlTest, ElementForms)
 {
@@ -33,15 +31,15 @@ TEST(AudioAbilityAVAbilityXmlTest, MissingDoubleAudioFlagIsReported)
     AudioInterphoneConfigure config;
     config.setChannelId(4);
     config.setDoubleAudioFlag(true);
-    xml_test::MapperLines capturedLines1;
-    EXPECT_TRUE((readText<AudioInterphoneConfigureXml>("<A SupportFlag=\"true\"/>", config)));
+    mapper_kit::MapperLines capturedLines1;
+    EXPECT_TRUE((read<AudioInterphoneConfigureXml>("<A SupportFlag=\"true\"/>", config)));
     EXPECT_EQ(capturedLines1.take(), "getProperty get bDoubleAudioFlag failed \n");
     EXPECT_TRUE(config.getSupportFlag());
     EXPECT_EQ(config.getChannelId(), 0);
     EXPECT_FALSE(config.getDoubleAudioFlag());
 
-    xml_test::MapperLines capturedLines2;
-    EXPECT_TRUE((readText<AudioInterphoneConfigureXml>("<A DoubleAudioFlag=\"true\"/>", config)));
+    mapper_kit::MapperLines capturedLines2;
+    EXPECT_TRUE((read<AudioInterphoneConfigureXml>("<A DoubleAudioFlag=\"true\"/>", config)));
     EXPECT_EQ(capturedLines2.take(), "");
     EXPECT_TRUE(config.getDoubleAudioFlag());
 }
@@ -49,10 +47,10 @@ TEST(AudioAbilityAVAbilityXmlTest, MissingDoubleAudioFlagIsReported)
 TEST(AudioAbilityAVAbilityXmlTest, TypeListsAreReplacedByWhatTheElementHolds)
 {
     AudioInTypeAbility in;
-    ASSERT_TRUE((readText<AudioInTypeAbilityXml>(
+    ASSERT_TRUE((read<AudioInTypeAbilityXml>(
         "<A SupportFlag=\"true\"><AudioInTypeList><AudioInType AudioInTypeId=\"1\"/></AudioInTypeList></A>", in)));
     ASSERT_EQ(in.getAudioInTypeList().size(), 1u);
-    ASSERT_TRUE((readText<AudioInTypeAbilityXml>("<A SupportFlag=\"true\"/>", in)));
+    ASSERT_TRUE((read<AudioInTypeAbilityXml>("<A SupportFlag=\"true\"/>", in)));
     EXPECT_TRUE(in.getSupportFlag());
     EXPECT_TRUE(in.getAudioInTypeList().empty());
 
@@ -73,7 +71,7 @@ TEST(AudioAbilityAVAbilityXmlTest, ProcessListForm)
     params[1].setEnable(true);
     NodePtr n = node("ProcessParamList");
     ASSERT_TRUE(AudioProcessParamXml().createDomainXmlNode(params, n));
-    EXPECT_EQ(xml_test::print(n), "<ProcessParamList>\n"
+    EXPECT_EQ(mapper_kit::print(n), "<ProcessParamList>\n"
                                   "\t<AudioProcessParam ProcessType=\"1\" Enable=\"false\" />\n"
                                   "\t<AudioProcessParam ProcessType=\"2\" Enable=\"true\" />\n"
                                   "\t<AudioProcessParam ProcessType=\"3\" Enable=\"false\" />\n"
@@ -87,11 +85,11 @@ TEST(AudioAbilityAVAbilityXmlTest, ProcessListForm)
 
 TEST(AudioAbilityAVAbilityXmlTest, NestedOnly)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectNestedOnly<AudioProcessParamXml>();
-    registration_checks::expectNestedOnly<AudioInTypeAbilityXml>();
-    registration_checks::expectNestedOnly<AudioOutTypeAbilityXml>();
-    registration_checks::expectNestedOnly<AudioInterphoneConfigureXml>();
-    registration_checks::expectNestedOnly<AudioEncodeTypeParamXml>();
-    registration_checks::expectNestedOnly<AudioDecodeTypeParamXml>();
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectNestedOnly<AudioProcessParamXml>();
+    mapper_kit::expectNestedOnly<AudioInTypeAbilityXml>();
+    mapper_kit::expectNestedOnly<AudioOutTypeAbilityXml>();
+    mapper_kit::expectNestedOnly<AudioInterphoneConfigureXml>();
+    mapper_kit::expectNestedOnly<AudioEncodeTypeParamXml>();
+    mapper_kit::expectNestedOnly<AudioDecodeTypeParamXml>();
 }

@@ -1,11 +1,10 @@
 #include "DomainXml/Media/AudioAbilityXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace form_checks;
+using namespace mapper_kit;
 
 TEST(AudioAbilityXmlTest, ElementForms)
 {
@@ -37,7 +36,7 @@ TEST(AudioAbilityXmlTest, PlainValueLists)
                                                                    "</AudioAbility>\n");
 
     ability.setAudioEncodeTypeList({4});
-    ASSERT_TRUE((readText<AudioAbilityXml>(
+    ASSERT_TRUE((read<AudioAbilityXml>(
         "<A><AudioEncodeTypeList/><AudioDecodeTypeList><AudioDecodeType AudioDecodeType=\"2\"/><AudioDecodeType/>"
         "<Other AudioDecodeType=\"5\"/></AudioDecodeTypeList><AudioInTypeList><AudioInType AudioInType=\"x\"/>"
         "</AudioInTypeList></A>",
@@ -50,14 +49,14 @@ TEST(AudioAbilityXmlTest, PlainValueLists)
 TEST(AudioAbilityXmlTest, RecordListsAreReplaced)
 {
     AudioExAbility ability;
-    ASSERT_TRUE((readText<AudioExAbilityXml>(
+    ASSERT_TRUE((read<AudioExAbilityXml>(
         "<A AudioOutFlag=\"true\"><AudioOutTypeList><AudioOutType AudioOutTypeId=\"1\"/></AudioOutTypeList>"
         "<AudioInTypeList><AudioInType AudioInTypeId=\"2\"/><X AudioInTypeName=\"line\"/></AudioInTypeList></A>",
         ability)));
     EXPECT_TRUE(ability.getAudioOutFlag());
     ASSERT_EQ(ability.getAudioInTypeList().size(), 2u);
     EXPECT_EQ(ability.getAudioInTypeList()[1].getAudioInTypeName(), "line");
-    ASSERT_TRUE((readText<AudioExAbilityXml>("<A/>", ability)));
+    ASSERT_TRUE((read<AudioExAbilityXml>("<A/>", ability)));
     EXPECT_FALSE(ability.getAudioOutFlag());
     EXPECT_TRUE(ability.getAudioOutTypeList().empty());
     EXPECT_TRUE(ability.getAudioInTypeList().empty());
@@ -65,7 +64,7 @@ TEST(AudioAbilityXmlTest, RecordListsAreReplaced)
 
 TEST(AudioAbilityXmlTest, Registration)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectRegistered<AudioAbilityXml>("AudioAbility");
-    registration_checks::expectRegistered<AudioExAbilityXml>("AudioExAbility");
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectRegistered<AudioAbilityXml>("AudioAbility");
+    mapper_kit::expectRegistered<AudioExAbilityXml>("AudioExAbility");
 }

@@ -1,11 +1,10 @@
 #include "DomainXml/Media/AudioParameterXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace form_checks;
+using namespace mapper_kit;
 
 namespace {
 
@@ -44,8 +43,8 @@ TEST(AudioParameterXmlTest, SixteenBitFieldsKeepTheLowBits)
                                     "\" SamplesPerSec=\"48000\" AvgBytesPerSec=\"96000\"/>";
         AudioInfo info;
         AudioEncodeQuality quality;
-        ASSERT_TRUE((readText<AudioInfoXml>(element, info)));
-        ASSERT_TRUE((readText<AudioEncodeQualityXml>(element, quality)));
+        ASSERT_TRUE((read<AudioInfoXml>(element, info)));
+        ASSERT_TRUE((read<AudioEncodeQualityXml>(element, quality)));
         EXPECT_EQ(info.getFormatTag(), c.tag) << c.text;
         EXPECT_EQ(quality.getFormatTag(), c.tag) << c.text;
         EXPECT_EQ(quality.getSamplesPerSec(), 48000);
@@ -59,11 +58,11 @@ TEST(AudioParameterXmlTest, SixteenBitFieldsKeepTheLowBits)
 
 TEST(AudioParameterXmlTest, Registration)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectRegistered<AudioInfoXml>("AudioInfo");
-    registration_checks::expectRegistered<AudioEncodeQualityXml>("AudioEncodeQuality");
-    registration_checks::expectRegistered<AudioInTypeXml>("AudioInType");
-    registration_checks::expectRegistered<AudioOutTypeXml>("AudioOutType");
-    registration_checks::expectRegistered<AudioEncodeTypeXml>("AudioEncodeType");
-    registration_checks::expectRegistered<AudioDecodeTypeXml>("AudioDecodeType");
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectRegistered<AudioInfoXml>("AudioInfo");
+    mapper_kit::expectRegistered<AudioEncodeQualityXml>("AudioEncodeQuality");
+    mapper_kit::expectRegistered<AudioInTypeXml>("AudioInType");
+    mapper_kit::expectRegistered<AudioOutTypeXml>("AudioOutType");
+    mapper_kit::expectRegistered<AudioEncodeTypeXml>("AudioEncodeType");
+    mapper_kit::expectRegistered<AudioDecodeTypeXml>("AudioDecodeType");
 }

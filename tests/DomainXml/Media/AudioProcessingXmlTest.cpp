@@ -1,15 +1,13 @@
 #include "DomainXml/Media/AudioProcessingXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-#include "XmlTestHelpers.h"
 
-using namespace form_checks;
-using xml_test::node;
-using xml_test::parse;
+using namespace mapper_kit;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(AudioProcessingXmlTest, ElementForms)
 {
@@ -24,7 +22,7 @@ TEST(AudioProcessingXmlTest, ElementForms)
 TEST(AudioProcessingXmlTest, ProcessListIsReplacedByWhatTheElementHolds)
 {
     AudioProcessInfo info;
-    ASSERT_TRUE((readText<AudioProcessInfoXml>("<AudioProcessInfo ModuleId=\"3\" EnableFlag=\"TRUE\">"
+    ASSERT_TRUE((read<AudioProcessInfoXml>("<AudioProcessInfo ModuleId=\"3\" EnableFlag=\"TRUE\">"
                                                "<ProcessParamList><AudioProcessParam ProcessType=\"1\" Enable=\"true\"/>"
                                                "<Other ProcessType=\"2\"/></ProcessParamList>"
                                                "<ProcessParamList><AudioProcessParam ProcessType=\"9\"/></ProcessParamList>"
@@ -46,7 +44,7 @@ TEST(AudioProcessingXmlTest, ProcessListIsReplacedByWhatTheElementHolds)
               "</AudioProcessInfo>\n");
 
     // Without the list element the list ends empty; the read still succeeds.
-    ASSERT_TRUE((readText<AudioProcessInfoXml>("<AudioProcessInfo ModuleId=\"3\"/>", info)));
+    ASSERT_TRUE((read<AudioProcessInfoXml>("<AudioProcessInfo ModuleId=\"3\"/>", info)));
     EXPECT_TRUE(info.getProcessParamList().empty());
     EXPECT_FALSE(info.getEnableFlag());
 }
@@ -55,7 +53,7 @@ TEST(AudioProcessingXmlTest, SupportFlagIsRequired)
 {
     AudioProcessAbility ability;
     ability.setSupportFlag(true);
-    xml_test::MapperLines capturedLines1;
+    mapper_kit::MapperLines capturedLines1;
     EXPECT_FALSE(AudioProcessAbilityXml().parseDomainXmlNode(node("AudioProcessAbility"), ability));
     EXPECT_EQ(capturedLines1.take(), "AudioProcessAbilityXml::parseDomainXmlNode get SupportFlag failed \n");
     EXPECT_TRUE(ability.getSupportFlag());
@@ -69,7 +67,7 @@ TEST(AudioProcessingXmlTest, SupportFlagIsRequired)
         ability.setSupportFlag(!c.flag);
         NodePtr n = node("AudioProcessAbility");
         n->setProperty("SupportFlag", c.text);
-        xml_test::MapperLines capturedLines2;
+        mapper_kit::MapperLines capturedLines2;
         EXPECT_TRUE(AudioProcessAbilityXml().parseDomainXmlNode(n, ability)) << c.text;
         EXPECT_EQ(capturedLines2.take(), "");
         EXPECT_EQ(ability.getSupportFlag(), c.flag) << c.text;
@@ -83,12 +81,12 @@ TEST(AudioProcessingXmlTest, ListOfAbilitiesFailsWholeOnOneMissingFlag)
     list.elements[0].setSupportFlag(true);
     NodePtr n = node("AudioProcessAbilityList");
     ASSERT_TRUE(AudioProcessAbilityXml().createDomainXmlNode(list, n));
-    EXPECT_EQ(xml_test::print(n), "<AudioProcessAbilityList>\n"
+    EXPECT_EQ(mapper_kit::print(n), "<AudioProcessAbilityList>\n"
                                   "\t<AudioProcessAbility SupportFlag=\"true\" />\n"
                                   "\t<AudioProcessAbility SupportFlag=\"false\" />\n"
                                   "</AudioProcessAbilityList>\n");
 
-    xml_test::MapperLines capturedLines3;
+    mapper_kit::MapperLines capturedLines3;
     EXPECT_FALSE(AudioProcessAbilityXml().parseDomainXmlNode(
         parse("<L><AudioProcessAbility SupportFlag=\"false\"/><AudioProcessAbility/></L>"), list));
     EXPECT_EQ(capturedLines3.take(), "AudioProcessAbilityXml::parseDomainXmlNode get SupportFlag failed \n");
@@ -98,7 +96,7 @@ TEST(AudioProcessingXmlTest, ListOfAbilitiesFailsWholeOnOneMissingFlag)
 
 TEST(AudioProcessingXmlTest, Registration)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectRegistered<AudioProcessInfoXml>("AudioProcessInfo");
-    registration_checks::expectRegistered<AudioProcessAbilityXml>("AudioProcessAbility");
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectRegistered<AudioProcessInfoXml>("AudioProcessInfo");
+    mapper_kit::expectRegistered<AudioProcessAbilityXml>("AudioProcessAbility");
 }

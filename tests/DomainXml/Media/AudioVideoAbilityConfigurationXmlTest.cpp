@@ -1,13 +1,12 @@
 #include "DomainXml/Media/AudioVideoAbilityConfigurationXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace form_checks;
-using xml_test::node;
-using xml_test::parse;
+using namespace mapper_kit;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(AudioVideoAbilityConfigurationXmlTest, ElementForms)
 {
@@ -31,28 +30,28 @@ TEST(AudioVideoAbilityConfigurationXmlTest, ElementForms)
 TEST(AudioVideoAbilityConfigurationXmlTest, MissingListsEmptyTheirFields)
 {
     UserVideoConfig user;
-    ASSERT_TRUE((readText<UserVideoConfigXml>(
+    ASSERT_TRUE((read<UserVideoConfigXml>(
         "<UserVideoConfig><UserVideoParamList><A CameraId=\"1\"/><B CameraId=\"2\"/></UserVideoParamList></UserVideoConfig>",
         user)));
     ASSERT_EQ(user.getUserVideoParamList().size(), 2u);  // items whatever their names
     EXPECT_EQ(user.getUserVideoParamList()[1].getCameraId(), 2);
-    ASSERT_TRUE((readText<UserVideoConfigXml>("<UserVideoConfig/>", user)));
+    ASSERT_TRUE((read<UserVideoConfigXml>("<UserVideoConfig/>", user)));
     EXPECT_TRUE(user.getUserVideoParamList().empty());
 
     // Only the resolution list is there: it is read, the video system list is emptied,
     // whatever the order of the children.
     VideoResolutionAbilityConfig config;
-    ASSERT_TRUE((readText<VideoResolutionAbilityConfigXml>(
+    ASSERT_TRUE((read<VideoResolutionAbilityConfigXml>(
         "<C><VideoSystemList><VideoSystem VideoSystemId=\"1\"/></VideoSystemList></C>", config)));
     ASSERT_EQ(config.getVideoSystemList().size(), 1u);
-    ASSERT_TRUE((readText<VideoResolutionAbilityConfigXml>(
+    ASSERT_TRUE((read<VideoResolutionAbilityConfigXml>(
         "<C><VideoResolutionAbilityParamList><P ResolutionId=\"4\"/></VideoResolutionAbilityParamList>"
         "<VideoSystemList/></C>",
         config)));
     EXPECT_TRUE(config.getVideoSystemList().empty());
     ASSERT_EQ(config.getVideoResolutionAbilityParamList().size(), 1u);
     EXPECT_EQ(config.getVideoResolutionAbilityParamList()[0].getResolutionId(), 4);
-    ASSERT_TRUE((readText<VideoResolutionAbilityConfigXml>(
+    ASSERT_TRUE((read<VideoResolutionAbilityConfigXml>(
         "<C><VideoResolutionAbilityParamList/><VideoSystemList><VideoSystem/></VideoSystemList></C>", config)));
     EXPECT_EQ(config.getVideoSystemList().size(), 1u);
     EXPECT_TRUE(config.getVideoResolutionAbilityParamList().empty());
@@ -61,7 +60,7 @@ TEST(AudioVideoAbilityConfigurationXmlTest, MissingListsEmptyTheirFields)
 TEST(AudioVideoAbilityConfigurationXmlTest, EncoderAbilityAttributes)
 {
     VideoEncoderAbilityConfig config;
-    ASSERT_TRUE((readText<VideoEncoderAbilityConfigXml>("<C Version=\"3\" ResetFlag=\"1\"/>", config)));
+    ASSERT_TRUE((read<VideoEncoderAbilityConfigXml>("<C Version=\"3\" ResetFlag=\"1\"/>", config)));
     EXPECT_EQ(config.getVersion(), 3);
     EXPECT_FALSE(config.getResetFlag());
 
@@ -70,7 +69,7 @@ TEST(AudioVideoAbilityConfigurationXmlTest, EncoderAbilityAttributes)
     list.elements[1].setResetFlag(true);
     NodePtr n = node("VideoEncoderAbilityConfigList");
     ASSERT_TRUE(VideoEncoderAbilityConfigXml().createDomainXmlNode(list, n));
-    EXPECT_EQ(xml_test::print(n), "<VideoEncoderAbilityConfigList>\n"
+    EXPECT_EQ(mapper_kit::print(n), "<VideoEncoderAbilityConfigList>\n"
                                   "\t<VideoEncoderAbilityConfig Version=\"0\" ResetFlag=\"false\">\n"
                                   "\t\t<VideoEncoderAbilityParamList />\n"
                                   "\t</VideoEncoderAbilityConfig>\n"
@@ -86,14 +85,14 @@ TEST(AudioVideoAbilityConfigurationXmlTest, RecordOfAnotherTypeIsRefused)
     NodePtr n = node("AVAbilityConfig");
     EXPECT_FALSE(AVAbilityConfigXml().createDomainXmlNode(static_cast<const BaseDomain&>(other), n));
     EXPECT_FALSE(AVAbilityConfigXml().parseDomainXmlNode(n, static_cast<BaseDomain&>(other)));
-    EXPECT_EQ(xml_test::print(n), "<AVAbilityConfig />\n");
+    EXPECT_EQ(mapper_kit::print(n), "<AVAbilityConfig />\n");
 }
 
 TEST(AudioVideoAbilityConfigurationXmlTest, Registration)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectRegistered<AVAbilityConfigXml>("AVAbilityConfig");
-    registration_checks::expectRegistered<UserVideoConfigXml>("UserVideoConfig");
-    registration_checks::expectRegistered<VideoEncoderAbilityConfigXml>("VideoEncoderAbilityConfig");
-    registration_checks::expectRegistered<VideoResolutionAbilityConfigXml>("VideoResolutionAbilityConfig");
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectRegistered<AVAbilityConfigXml>("AVAbilityConfig");
+    mapper_kit::expectRegistered<UserVideoConfigXml>("UserVideoConfig");
+    mapper_kit::expectRegistered<VideoEncoderAbilityConfigXml>("VideoEncoderAbilityConfig");
+    mapper_kit::expectRegistered<VideoResolutionAbilityConfigXml>("VideoResolutionAbilityConfig");
 }

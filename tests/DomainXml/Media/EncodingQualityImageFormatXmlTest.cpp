@@ -1,16 +1,15 @@
 #include "DomainXml/Media/EncodingQualityImageFormatXml.h"
 
 #include "Domain/Commands/ImageBodies.h"
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-using namespace form_checks;
-using xml_test::node;
-using xml_test::parse;
+using namespace mapper_kit;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(EncodingQualityImageFormatXmlTest, ElementForms)
 {
@@ -34,18 +33,18 @@ TEST(EncodingQualityImageFormatXmlTest, ElementForms)
 TEST(EncodingQualityImageFormatXmlTest, MembersAndLists)
 {
     EncodeQuality quality;
-    ASSERT_TRUE((readText<EncodeQualityXml>(
+    ASSERT_TRUE((read<EncodeQualityXml>(
         "<Q><VideoEncodeQuality Quant=\"4\"/><AudioEncodeQuality Channels=\"2\"/></Q>", quality)));
-    ASSERT_TRUE((readText<EncodeQualityXml>("<Q CameraId=\"1\"><AudioEncodeQuality Channels=\"1\"/></Q>", quality)));
+    ASSERT_TRUE((read<EncodeQualityXml>("<Q CameraId=\"1\"><AudioEncodeQuality Channels=\"1\"/></Q>", quality)));
     EXPECT_EQ(quality.getVideoEncodeQuality().getQuant(), 4);  // no child: kept
     EXPECT_EQ(quality.getAudioEncodeQuality().getChannels(), 1);
 
     DeviceVideoEncodeQuality device;
-    ASSERT_TRUE((readText<DeviceVideoEncodeQualityXml>(
+    ASSERT_TRUE((read<DeviceVideoEncodeQualityXml>(
         "<D CameraId=\"3\"><VideoEncodeQualityList><A/><B/></VideoEncodeQualityList></D>", device)));
     EXPECT_EQ(device.getCameraID(), 0);  // "CameraID" is this element's spelling
     EXPECT_EQ(device.getVideoEncodeQualityList().size(), 2u);
-    ASSERT_TRUE((readText<DeviceVideoEncodeQualityXml>("<D CameraID=\"3\"/>", device)));
+    ASSERT_TRUE((read<DeviceVideoEncodeQualityXml>("<D CameraID=\"3\"/>", device)));
     EXPECT_EQ(device.getCameraID(), 3);
     EXPECT_TRUE(device.getVideoEncodeQualityList().empty());
 }
@@ -55,13 +54,13 @@ TEST(EncodingQualityImageFormatXmlTest, ImageFormatIsNotTheCommandBody)
     EtImageFormat body;
     NodePtr n = node("ImageFormat");
     EXPECT_FALSE(ImageFormatXml().createDomainXmlNode(static_cast<const BaseDomain&>(body), n));
-    EXPECT_EQ(xml_test::print(n), "<ImageFormat />\n");
+    EXPECT_EQ(mapper_kit::print(n), "<ImageFormat />\n");
 
     std::unique_ptr<BaseDomain> made(DomainFactory::createSingleDomain("ImageFormat"));
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->getDomainType(), ImageFormat::kDomainType);
     ImageFormat format;
-    ASSERT_TRUE((readText<ImageFormatXml>("<ImageFormat ImageFormatId=\"2\" ImageFormatName=\"D1\" CameraId=\"5\"/>",
+    ASSERT_TRUE((read<ImageFormatXml>("<ImageFormat ImageFormatId=\"2\" ImageFormatName=\"D1\" CameraId=\"5\"/>",
                                           format)));
     EXPECT_EQ(format.getImageFormatId(), 2);
     EXPECT_EQ(format.getImageFormatName(), "D1");
@@ -69,9 +68,9 @@ TEST(EncodingQualityImageFormatXmlTest, ImageFormatIsNotTheCommandBody)
 
 TEST(EncodingQualityImageFormatXmlTest, Registration)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectRegistered<EncodeQualityXml>("EncodeQuality");
-    registration_checks::expectRegistered<DeviceVideoEncodeQualityXml>("DeviceVideoEncodeQuality");
-    registration_checks::expectRegistered<ImageFormatXml>("ImageFormat");
-    registration_checks::expectRegistered<DeviceImageFormatXml>("DeviceImageFormat");
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectRegistered<EncodeQualityXml>("EncodeQuality");
+    mapper_kit::expectRegistered<DeviceVideoEncodeQualityXml>("DeviceVideoEncodeQuality");
+    mapper_kit::expectRegistered<ImageFormatXml>("ImageFormat");
+    mapper_kit::expectRegistered<DeviceImageFormatXml>("DeviceImageFormat");
 }

@@ -1,11 +1,10 @@
 #include "DomainXml/Media/IRPowerXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace form_checks;
+using namespace mapper_kit;
 
 TEST(IRPowerXmlTest, ElementForms)
 {
@@ -32,15 +31,15 @@ TEST(IRPowerXmlTest, ListIsSpeltIr)
               "\t</IrPowerList>\n"
               "</IRPowerParamV2>\n");
     for (const char* other : {"<P><IRPowerList><I/></IRPowerList></P>", "<P><irPowerList><I/></irPowerList></P>"}) {
-        IRPowerParamV2 read = power;
-        ASSERT_TRUE((readText<IRPowerParamV2Xml>(other, read)));
-        EXPECT_TRUE(read.getIrPowerList().empty()) << other;
+        IRPowerParamV2 readBack = power;
+        ASSERT_TRUE((read<IRPowerParamV2Xml>(other, readBack)));
+        EXPECT_TRUE(readBack.getIrPowerList().empty()) << other;
     }
 }
 
 TEST(IRPowerXmlTest, Registration)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectRegistered<IRPowerParamV2Xml>("IRPowerParamV2");
-    registration_checks::expectRegistered<IRPowerItemXml>("IRPowerItem");
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectRegistered<IRPowerParamV2Xml>("IRPowerParamV2");
+    mapper_kit::expectRegistered<IRPowerItemXml>("IRPowerItem");
 }

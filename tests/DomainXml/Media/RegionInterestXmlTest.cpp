@@ -1,11 +1,10 @@
 #include "DomainXml/Media/RegionInterestXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace form_checks;
+using namespace mapper_kit;
 
 TEST(RegionInterestXmlTest, ElementForms)
 {
@@ -30,39 +29,39 @@ TEST(RegionInterestXmlTest, ElementForms)
 TEST(RegionInterestXmlTest, ListsReplacedMembersKept)
 {
     ROIConfigure configure;
-    ASSERT_TRUE((readText<ROIConfigureXml>(
+    ASSERT_TRUE((read<ROIConfigureXml>(
         "<C StreamID=\"1\"><ROIInfoParamList><ROIInfoParam Name=\"door\" EnableFlag=\"true\"><AreaParam Width=\"40\"/>"
         "</ROIInfoParam></ROIInfoParamList></C>",
         configure)));
     ASSERT_EQ(configure.getROIInfoParamList().size(), 1u);
     EXPECT_EQ(configure.getROIInfoParamList()[0].getAreaParam().getWidth(), 40);
-    ASSERT_TRUE((readText<ROIConfigureXml>("<C/>", configure)));
+    ASSERT_TRUE((read<ROIConfigureXml>("<C/>", configure)));
     EXPECT_TRUE(configure.getROIInfoParamList().empty());
 
     DeviceROIInfoParam device;
-    ASSERT_TRUE((readText<DeviceROIInfoParamXml>("<D><CameraInfo DeviceId=\"dev\" CameraId=\"3\"/></D>", device)));
-    ASSERT_TRUE((readText<DeviceROIInfoParamXml>("<D><ROIInfoParamList><R/><R/></ROIInfoParamList></D>", device)));
+    ASSERT_TRUE((read<DeviceROIInfoParamXml>("<D><CameraInfo DeviceId=\"dev\" CameraId=\"3\"/></D>", device)));
+    ASSERT_TRUE((read<DeviceROIInfoParamXml>("<D><ROIInfoParamList><R/><R/></ROIInfoParamList></D>", device)));
     EXPECT_EQ(device.getCameraInfo().getDeviceId(), "dev");
     EXPECT_EQ(device.getROIInfoParamList().size(), 2u);
 
     ROIInfoParam region;
-    ASSERT_TRUE((readText<ROIInfoParamXml>("<R EnableFlag=\"true\"><AreaParam TopX=\"5\"/></R>", region)));
-    ASSERT_TRUE((readText<ROIInfoParamXml>("<R Name=\"x\"/>", region)));
+    ASSERT_TRUE((read<ROIInfoParamXml>("<R EnableFlag=\"true\"><AreaParam TopX=\"5\"/></R>", region)));
+    ASSERT_TRUE((read<ROIInfoParamXml>("<R Name=\"x\"/>", region)));
     EXPECT_EQ(region.getAreaParam().getTopX(), 5);
     EXPECT_FALSE(region.getEnableFlag());
 
     ROIAbility ability;
-    ASSERT_TRUE((readText<ROIAbilityXml>("<A><ROILevelQPList><L Level=\"1\" QP=\"-2\"/></ROILevelQPList></A>", ability)));
+    ASSERT_TRUE((read<ROIAbilityXml>("<A><ROILevelQPList><L Level=\"1\" QP=\"-2\"/></ROILevelQPList></A>", ability)));
     ASSERT_EQ(ability.getROILevelQPList().size(), 1u);
-    ASSERT_TRUE((readText<ROIAbilityXml>("<A/>", ability)));
+    ASSERT_TRUE((read<ROIAbilityXml>("<A/>", ability)));
     EXPECT_TRUE(ability.getROILevelQPList().empty());
 }
 
 TEST(RegionInterestXmlTest, Registration)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectRegistered<ROIInfoParamXml>("ROIInfoParam");
-    registration_checks::expectRegistered<ROIConfigureXml>("ROIConfigure");
-    registration_checks::expectRegistered<ROIAbilityXml>("ROIAbility");
-    registration_checks::expectRegistered<DeviceROIInfoParamXml>("DeviceROIInfoParam");
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectRegistered<ROIInfoParamXml>("ROIInfoParam");
+    mapper_kit::expectRegistered<ROIConfigureXml>("ROIConfigure");
+    mapper_kit::expectRegistered<ROIAbilityXml>("ROIAbility");
+    mapper_kit::expectRegistered<DeviceROIInfoParamXml>("DeviceROIInfoParam");
 }

@@ -1,11 +1,10 @@
 #include "DomainXml/Media/ResolutionAbilityVideoCaptureXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace form_checks;
+using namespace mapper_kit;
 
 TEST(ResolutionAbilityVideoCaptureXmlTest, ElementForms)
 {
@@ -24,7 +23,7 @@ TEST(ResolutionAbilityVideoCaptureXmlTest, ElementForms)
 TEST(ResolutionAbilityVideoCaptureXmlTest, ItemsAndHeight)
 {
     VideoResolutionAbilityParam param;
-    ASSERT_TRUE((readText<VideoResolutionAbilityParamXml>(
+    ASSERT_TRUE((read<VideoResolutionAbilityParamXml>(
         "<P ResolutionId=\"2\"><VideoResolutionAbilityParamItemList><I Height=\"576\" Hight=\"1\"/>"
         "</VideoResolutionAbilityParamItemList></P>",
         param)));
@@ -32,17 +31,17 @@ TEST(ResolutionAbilityVideoCaptureXmlTest, ItemsAndHeight)
     EXPECT_EQ(param.getVideoResolutionAbilityParamItemList()[0].getHeight(), 576);
 
     VideoResolutionAbilityParamItem item;
-    ASSERT_TRUE((readText<VideoResolutionAbilityParamItemXml>("<I Hight=\"720\"/>", item)));
+    ASSERT_TRUE((read<VideoResolutionAbilityParamItemXml>("<I Hight=\"720\"/>", item)));
     EXPECT_EQ(item.getHeight(), 0);
 
-    ASSERT_TRUE((readText<VideoResolutionAbilityParamXml>("<P ResolutionId=\"2\"/>", param)));
+    ASSERT_TRUE((read<VideoResolutionAbilityParamXml>("<P ResolutionId=\"2\"/>", param)));
     EXPECT_TRUE(param.getVideoResolutionAbilityParamItemList().empty());
 }
 
 TEST(ResolutionAbilityVideoCaptureXmlTest, NestedOnly)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectNestedOnly<VideoResolutionAbilityParamXml>();
-    registration_checks::expectNestedOnly<VideoResolutionAbilityParamItemXml>();
-    registration_checks::expectNestedOnly<VideoCaptureParamXml>();
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectNestedOnly<VideoResolutionAbilityParamXml>();
+    mapper_kit::expectNestedOnly<VideoResolutionAbilityParamItemXml>();
+    mapper_kit::expectNestedOnly<VideoCaptureParamXml>();
 }

@@ -1,12 +1,11 @@
 #include "DomainXml/Media/ResolutionXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace form_checks;
-using xml_test::parse;
+using namespace mapper_kit;
+using mapper_kit::parse;
 
 TEST(ResolutionXmlTest, ElementForms)
 {
@@ -26,9 +25,9 @@ TEST(ResolutionXmlTest, ElementForms)
 TEST(ResolutionXmlTest, MissingChildKeepsItsMember)
 {
     SourceResolution source;
-    ASSERT_TRUE((readText<SourceResolutionXml>(
+    ASSERT_TRUE((read<SourceResolutionXml>(
         "<S><VideoResolution VideoHeight=\"576\"/><VideoSystem VideoSystemName=\"PAL\"/></S>", source)));
-    ASSERT_TRUE((readText<SourceResolutionXml>("<S CameraId=\"2\"><VideoSystem VideoSystemName=\"NTSC\"/></S>", source)));
+    ASSERT_TRUE((read<SourceResolutionXml>("<S CameraId=\"2\"><VideoSystem VideoSystemName=\"NTSC\"/></S>", source)));
     EXPECT_EQ(source.getCameraId(), 2);
     EXPECT_EQ(source.getVideoSystem().getVideoSystemName(), "NTSC");
     EXPECT_EQ(source.getVideoResolution().getVideoHeight(), 576);
@@ -41,8 +40,8 @@ TEST(ResolutionXmlTest, MissingChildKeepsItsMember)
 
 TEST(ResolutionXmlTest, Registration)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectRegistered<ResolutionXml>("Resolution");
-    registration_checks::expectRegistered<SourceResolutionXml>("SourceResolution");
-    registration_checks::expectRegistered<SourceResolutionAbilityXml>("SourceResolutionAbility");
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectRegistered<ResolutionXml>("Resolution");
+    mapper_kit::expectRegistered<SourceResolutionXml>("SourceResolution");
+    mapper_kit::expectRegistered<SourceResolutionAbilityXml>("SourceResolutionAbility");
 }

@@ -1,13 +1,12 @@
 #include "DomainXml/Media/SVCStreamROIXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace form_checks;
-using xml_test::node;
-using xml_test::parse;
+using namespace mapper_kit;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(SVCStreamROIXmlTest, ElementForms)
 {
@@ -35,7 +34,7 @@ TEST(SVCStreamROIXmlTest, ItemTextRoundTrip)
     cameras[1].setChannelID(2);
     NodePtr root = node("CameraSVCStreamParam");
     ASSERT_TRUE(CameraSVCStreamParamXml().createDomainXmlNode(cameras, root));
-    const std::string text = xml_test::print(root);
+    const std::string text = mapper_kit::print(root);
     EXPECT_EQ(text, "<CameraSVCStreamParam>\n"
                     "\t<CameraSVCStreamParam ChannelID=\"1\">\n"
                     "\t\t<SVCStreamParamList>\n"
@@ -61,7 +60,7 @@ TEST(SVCStreamROIXmlTest, ItemTextRoundTrip)
 TEST(SVCStreamROIXmlTest, ListAndChannelReading)
 {
     CameraSVCStreamParam camera;
-    ASSERT_TRUE((readText<CameraSVCStreamParamXml>(
+    ASSERT_TRUE((read<CameraSVCStreamParamXml>(
         "<C ChannelID=\"3\"><SVCStreamParamList><Stream SVCStreamID=\"1\"/><Stream SVCStreamID=\"2\"/>"
         "</SVCStreamParamList><SVCStreamParamList><Stream/></SVCStreamParamList></C>",
         camera)));
@@ -70,24 +69,24 @@ TEST(SVCStreamROIXmlTest, ListAndChannelReading)
     EXPECT_EQ(camera.getSVCStreamParamList()[1].getSVCStreamID(), 2);
 
     // "ChannelId" is not this element's spelling; without the list element the list empties.
-    ASSERT_TRUE((readText<CameraSVCStreamParamXml>("<C ChannelId=\"3\"/>", camera)));
+    ASSERT_TRUE((read<CameraSVCStreamParamXml>("<C ChannelId=\"3\"/>", camera)));
     EXPECT_EQ(camera.getChannelID(), 0);
     EXPECT_TRUE(camera.getSVCStreamParamList().empty());
 
     CameraROIInfoParam roi;
-    ASSERT_TRUE((readText<CameraROIInfoParamXml>(
+    ASSERT_TRUE((read<CameraROIInfoParamXml>(
         "<ROI ChannelID=\"2\"><ROIInfoParamList><R Name=\"a\"/></ROIInfoParamList></ROI>", roi)));
     ASSERT_EQ(roi.getROIInfoParamList().size(), 1u);
     EXPECT_EQ(roi.getROIInfoParamList()[0].getName(), "a");
-    ASSERT_TRUE((readText<CameraROIInfoParamXml>("<ROI ChannelId=\"2\"/>", roi)));
+    ASSERT_TRUE((read<CameraROIInfoParamXml>("<ROI ChannelId=\"2\"/>", roi)));
     EXPECT_EQ(roi.getChannelID(), 0);
     EXPECT_TRUE(roi.getROIInfoParamList().empty());
 }
 
 TEST(SVCStreamROIXmlTest, Registration)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectRegistered<CameraSVCStreamParamXml>("CameraSVCStreamParam");
-    registration_checks::expectRegistered<SVCStreamParamXml>("SVCStreamParam");
-    registration_checks::expectRegistered<CameraROIInfoParamXml>("CameraROIInfoParam");
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectRegistered<CameraSVCStreamParamXml>("CameraSVCStreamParam");
+    mapper_kit::expectRegistered<SVCStreamParamXml>("SVCStreamParam");
+    mapper_kit::expectRegistered<CameraROIInfoParamXml>("CameraROIInfoParam");
 }

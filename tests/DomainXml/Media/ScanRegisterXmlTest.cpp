@@ -1,11 +1,10 @@
 #include "DomainXml/Media/ScanRegisterXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace form_checks;
+using namespace mapper_kit;
 
 TEST(ScanRegisterXmlTest, ElementForm)
 {
@@ -32,7 +31,7 @@ TEST(ScanRegisterXmlTest, CameraList)
                         "\t</OSDCameraList>\n"),
               std::string::npos);
     ScanRegistersParam back;
-    ASSERT_TRUE((readText<ScanRegistersParamXml>(text, back)));
+    ASSERT_TRUE((read<ScanRegistersParamXml>(text, back)));
     EXPECT_EQ(back.getOSDCameraList(), (std::vector<int32_t>{3, 1, 3}));
 
     struct Case {
@@ -47,23 +46,23 @@ TEST(ScanRegisterXmlTest, CameraList)
          {4, 6}},
     };
     for (const Case& c : cases) {
-        ScanRegistersParam read = param;
-        ASSERT_TRUE((readText<ScanRegistersParamXml>(c.text, read)));
-        EXPECT_EQ(read.getOSDCameraList(), c.cameras) << c.text;
+        ScanRegistersParam readBack = param;
+        ASSERT_TRUE((read<ScanRegistersParamXml>(c.text, readBack)));
+        EXPECT_EQ(readBack.getOSDCameraList(), c.cameras) << c.text;
     }
 }
 
 TEST(ScanRegisterXmlTest, ExternalInterface)
 {
     ScanRegistersParam param;
-    ASSERT_TRUE((readText<ScanRegistersParamXml>(
+    ASSERT_TRUE((read<ScanRegistersParamXml>(
         "<S><ExternInterface InterfaceType=\"2\"><RS485Device ComId=\"1\" ComName=\"com1\"/></ExternInterface></S>",
         param)));
     EXPECT_EQ(param.getExternInterface().getRS485Device().getComName(), "com1");
-    ASSERT_TRUE((readText<ScanRegistersParamXml>("<S/>", param)));
+    ASSERT_TRUE((read<ScanRegistersParamXml>("<S/>", param)));
     EXPECT_EQ(param.getExternInterface().getInterfaceType(), 2);
     // A present interface without its device gives the device of a new record.
-    ASSERT_TRUE((readText<ScanRegistersParamXml>("<S><ExternInterface InterfaceType=\"3\"/></S>", param)));
+    ASSERT_TRUE((read<ScanRegistersParamXml>("<S><ExternInterface InterfaceType=\"3\"/></S>", param)));
     EXPECT_EQ(param.getExternInterface().getInterfaceType(), 3);
     EXPECT_EQ(param.getExternInterface().getRS485Device().getComName(), "");
     EXPECT_EQ(param.getExternInterface().getRS485Device().getComId(), 0);
@@ -71,6 +70,6 @@ TEST(ScanRegisterXmlTest, ExternalInterface)
 
 TEST(ScanRegisterXmlTest, Registration)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectRegistered<ScanRegistersParamXml>("ScanRegistersParam");
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectRegistered<ScanRegistersParamXml>("ScanRegistersParam");
 }

@@ -1,13 +1,12 @@
 #include "DomainXml/Media/SensorAbilityRGBColourXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace form_checks;
-using xml_test::node;
-using xml_test::parse;
+using namespace mapper_kit;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(SensorAbilityRGBColourXmlTest, ElementForms)
 {
@@ -23,10 +22,10 @@ TEST(SensorAbilityRGBColourXmlTest, ComponentsAreNotHeldToAByte)
     colour.setB(128);
     EXPECT_EQ((written<RGBColorXml>(colour, "OSDFontColor")), "<OSDFontColor R=\"300\" G=\"-1\" B=\"128\" />\n");
     RGBColor back;
-    ASSERT_TRUE((readText<RGBColorXml>("<OSDFontColor R=\"300\" G=\"-1\" B=\"128\"/>", back)));
+    ASSERT_TRUE((read<RGBColorXml>("<OSDFontColor R=\"300\" G=\"-1\" B=\"128\"/>", back)));
     EXPECT_EQ(back.getR(), 300);
     EXPECT_EQ(back.getG(), -1);
-    ASSERT_TRUE((readText<RGBColorXml>("<RGBColor G=\"7\"/>", back)));
+    ASSERT_TRUE((read<RGBColorXml>("<RGBColor G=\"7\"/>", back)));
     EXPECT_EQ(back.getR(), 0);
     EXPECT_EQ(back.getG(), 7);
     EXPECT_EQ(back.getB(), 0);
@@ -39,7 +38,7 @@ TEST(SensorAbilityRGBColourXmlTest, ListForm)
     list.elements[1].setSensorControllerOpenType(2);
     NodePtr n = node("SensorAbilityList");
     ASSERT_TRUE(SensorAbilityXml().createDomainXmlNode(list, n));
-    EXPECT_EQ(xml_test::print(n), "<SensorAbilityList>\n"
+    EXPECT_EQ(mapper_kit::print(n), "<SensorAbilityList>\n"
                                   "\t<SensorAbility SensorControllerOpenType=\"0\" />\n"
                                   "\t<SensorAbility SensorControllerOpenType=\"2\" />\n"
                                   "</SensorAbilityList>\n");
@@ -50,7 +49,7 @@ TEST(SensorAbilityRGBColourXmlTest, ListForm)
 
 TEST(SensorAbilityRGBColourXmlTest, Registration)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectRegistered<SensorAbilityXml>("SensorAbility");
-    registration_checks::expectRegistered<RGBColorXml>("RGBColor");
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectRegistered<SensorAbilityXml>("SensorAbility");
+    mapper_kit::expectRegistered<RGBColorXml>("RGBColor");
 }

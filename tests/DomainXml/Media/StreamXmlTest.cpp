@@ -1,13 +1,12 @@
 #include "DomainXml/Media/StreamXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace form_checks;
-using xml_test::node;
-using xml_test::parse;
+using namespace mapper_kit;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 namespace {
 
@@ -38,36 +37,36 @@ TEST(StreamXmlTest, ItemText)
         streams[i].setStreamId(static_cast<int32_t>(i + 1));
     NodePtr root = node("AVStreamParam");
     ASSERT_TRUE(AVStreamParamXml().createDomainXmlNode(streams, root));
-    const std::string text = xml_test::print(root);
+    const std::string text = mapper_kit::print(root);
     EXPECT_EQ(text, std::string("<AVStreamParam>\n") +
                         "\t<AVStreamParam ChannelId=\"0\" StreamId=\"1\" " + (kDefaultStreamAttributes + 27) +
                         "\t<AVStreamParam ChannelId=\"0\" StreamId=\"2\" " + (kDefaultStreamAttributes + 27) +
                         "\t<AVStreamParam ChannelId=\"0\" StreamId=\"3\" " + (kDefaultStreamAttributes + 27) +
                         "</AVStreamParam>\n");
 
-    std::vector<AVStreamParam> read;
-    ASSERT_TRUE(AVStreamParamXml().parseDomainXmlNode(parse("<Any><S StreamId=\"2\"/><T StreamId=\"1\"/></Any>"), read));
-    ASSERT_EQ(read.size(), 2u);
-    EXPECT_EQ(read[0].getStreamId(), 2);
-    EXPECT_EQ(read[0].getStreamName(), "");
-    EXPECT_EQ(read[0].getFrameRate(), 0);
-    read.clear();
-    EXPECT_TRUE(AVStreamParamXml().parseDomainXmlNode(node("Any"), read));
-    EXPECT_TRUE(read.empty());
+    std::vector<AVStreamParam> readBack;
+    ASSERT_TRUE(AVStreamParamXml().parseDomainXmlNode(parse("<Any><S StreamId=\"2\"/><T StreamId=\"1\"/></Any>"), readBack));
+    ASSERT_EQ(readBack.size(), 2u);
+    EXPECT_EQ(readBack[0].getStreamId(), 2);
+    EXPECT_EQ(readBack[0].getStreamName(), "");
+    EXPECT_EQ(readBack[0].getFrameRate(), 0);
+    readBack.clear();
+    EXPECT_TRUE(AVStreamParamXml().parseDomainXmlNode(node("Any"), readBack));
+    EXPECT_TRUE(readBack.empty());
 }
 
 TEST(StreamXmlTest, DeviceStreamListIsReplaced)
 {
     DeviceAVStreamParam device;
-    ASSERT_TRUE((readText<DeviceAVStreamParamXml>(
+    ASSERT_TRUE((read<DeviceAVStreamParamXml>(
         "<D DeviceId=\"cam\"><AVStreamParamList><AVStreamParam StreamId=\"1\"/></AVStreamParamList></D>", device)));
     ASSERT_EQ(device.getAVStreamParamList().size(), 1u);
-    ASSERT_TRUE((readText<DeviceAVStreamParamXml>("<D DeviceId=\"cam\"/>", device)));
+    ASSERT_TRUE((read<DeviceAVStreamParamXml>("<D DeviceId=\"cam\"/>", device)));
     EXPECT_EQ(device.getDeviceId(), "cam");
     EXPECT_TRUE(device.getAVStreamParamList().empty());
 
     AVStreamMulticastAddr address;
-    ASSERT_TRUE((readText<AVStreamMulticastAddrXml>("<A MulticastPort=\"70000\"/>", address)));
+    ASSERT_TRUE((read<AVStreamMulticastAddrXml>("<A MulticastPort=\"70000\"/>", address)));
     EXPECT_EQ(address.getMulticastPort(), 70000);  // a full 32-bit port here
 
     DomainVectorContainer<AVStreamParam> list;
@@ -80,14 +79,14 @@ TEST(StreamXmlTest, DeviceStreamListIsReplaced)
     BitrateType other;
     NodePtr m = node("X");
     EXPECT_FALSE(AVStreamParamXml().createDomainXmlNode(static_cast<const BaseDomain&>(other), m));
-    EXPECT_EQ(xml_test::print(m), "<X />\n");
+    EXPECT_EQ(mapper_kit::print(m), "<X />\n");
 }
 
 TEST(StreamXmlTest, Registration)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectRegistered<AVStreamParamXml>("AVStreamParam");
-    registration_checks::expectRegistered<AVStreamMulticastAddrXml>("AVStreamMulticastAddr");
-    registration_checks::expectRegistered<DeviceAVStreamParamXml>("DeviceAVStreamParam");
-    registration_checks::expectRegistered<BitrateTypeXml>("BitrateType");
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectRegistered<AVStreamParamXml>("AVStreamParam");
+    mapper_kit::expectRegistered<AVStreamMulticastAddrXml>("AVStreamMulticastAddr");
+    mapper_kit::expectRegistered<DeviceAVStreamParamXml>("DeviceAVStreamParam");
+    mapper_kit::expectRegistered<BitrateTypeXml>("BitrateType");
 }

@@ -1,13 +1,12 @@
 #include "DomainXml/Media/TalkLoudhailerXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace form_checks;
-using xml_test::node;
-using xml_test::parse;
+using namespace mapper_kit;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(TalkLoudhailerXmlTest, ElementForms)
 {
@@ -48,21 +47,21 @@ TEST(TalkLoudhailerXmlTest, ItemText)
 {
     NodePtr root = node("Loudhailer");
     ASSERT_TRUE(LoudhailerParamXml().createDomainXmlNode(std::vector<LoudhailerParam>(), root));
-    EXPECT_EQ(xml_test::print(root), "<Loudhailer />\n");
+    EXPECT_EQ(mapper_kit::print(root), "<Loudhailer />\n");
 
-    std::vector<LoudhailerParam> read;
+    std::vector<LoudhailerParam> readBack;
     ASSERT_TRUE(LoudhailerParamXml().parseDomainXmlNode(
         parse("<Loudhailer><LoudhailerParam ChannelId=\"1\" Volume=\"9\"/><Other LoudhailerType=\"2\"/></Loudhailer>"),
-        read));
-    ASSERT_EQ(read.size(), 2u);
-    EXPECT_EQ(read[0].getVolume(), 9);
-    EXPECT_EQ(read[1].getLoudhailerType(), 2);
+        readBack));
+    ASSERT_EQ(readBack.size(), 2u);
+    EXPECT_EQ(readBack[0].getVolume(), 9);
+    EXPECT_EQ(readBack[1].getLoudhailerType(), 2);
 }
 
 TEST(TalkLoudhailerXmlTest, Registration)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectRegistered<LoudhailerParamXml>("LoudhailerParam");
-    registration_checks::expectRegistered<InterPhoneRequestInfoXml>("InterPhoneRequestInfo");
-    registration_checks::expectRegistered<DataChannelRequesInfoXml>("DataChannelRequesInfo");
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectRegistered<LoudhailerParamXml>("LoudhailerParam");
+    mapper_kit::expectRegistered<InterPhoneRequestInfoXml>("InterPhoneRequestInfo");
+    mapper_kit::expectRegistered<DataChannelRequesInfoXml>("DataChannelRequesInfo");
 }

@@ -1,13 +1,12 @@
 #include "DomainXml/Media/ToneArmXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace form_checks;
-using xml_test::node;
-using xml_test::parse;
+using namespace mapper_kit;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(ToneArmXmlTest, ElementForm)
 {
@@ -33,7 +32,7 @@ TEST(ToneArmXmlTest, FlagAndChannelReading)
                           Case{"<T ChannelId=\"4\" ToneArmEnableFlag=\"1\"/>", 4, false},
                           Case{"<T ChannelID=\"4\" ToneArmEnableFlag=\"true\"/>", 0, true}}) {
         ToneArmParam arm;
-        ASSERT_TRUE((readText<ToneArmParamXml>(c.text, arm)));
+        ASSERT_TRUE((read<ToneArmParamXml>(c.text, arm)));
         EXPECT_EQ(arm.getChannelId(), c.channel) << c.text;
         EXPECT_EQ(arm.getToneArmEnableFlag(), c.enabled) << c.text;
     }
@@ -46,7 +45,7 @@ TEST(ToneArmXmlTest, ItemText)
     arms[1].setChannelId(1);
     NodePtr root = node("ToneArmParam");
     ASSERT_TRUE(ToneArmParamXml().createDomainXmlNode(arms, root));
-    EXPECT_EQ(xml_test::print(root),
+    EXPECT_EQ(mapper_kit::print(root),
               "<ToneArmParam>\n"
               "\t<ToneArmParam ChannelId=\"0\" ToneArmEnableFlag=\"false\" ToneArmType=\"0\" Volume=\"0\" />\n"
               "\t<ToneArmParam ChannelId=\"1\" ToneArmEnableFlag=\"false\" ToneArmType=\"0\" Volume=\"0\" />\n"
@@ -58,6 +57,6 @@ TEST(ToneArmXmlTest, ItemText)
 
 TEST(ToneArmXmlTest, Registration)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectRegistered<ToneArmParamXml>("ToneArmParam");
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectRegistered<ToneArmParamXml>("ToneArmParam");
 }

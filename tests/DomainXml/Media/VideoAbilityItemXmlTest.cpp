@@ -1,14 +1,13 @@
 #include "DomainXml/Media/VideoAbilityItemXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 #include "DomainXml/Media/RegionInterestXml.h"
 
 #include <gtest/gtest.h>
 
-using namespace form_checks;
-using xml_test::node;
-using xml_test::parse;
+using namespace mapper_kit;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(VideoAbilityItemXmlTest, ElementForms)
 {
@@ -26,17 +25,17 @@ TEST(VideoAbilityItemXmlTest, BlindTypeReadsZeroNotTheNewRecordsMinusOne)
     EXPECT_EQ((written<BlindTypeAbilityXml>(fresh, "BlindTypeAbility")), "<BlindTypeAbility BlindType=\"-1\">\n"
                                                                           "\t<RGBColorList />\n"
                                                                           "</BlindTypeAbility>\n");
-    BlindTypeAbility read;
-    ASSERT_TRUE((readText<BlindTypeAbilityXml>(
+    BlindTypeAbility readBack;
+    ASSERT_TRUE((read<BlindTypeAbilityXml>(
         "<BlindTypeAbility BlindType=\"2\"><RGBColorList><RGBColor R=\"1\"/><X G=\"2\"/></RGBColorList>"
         "<RGBColorList><RGBColor/></RGBColorList></BlindTypeAbility>",
-        read)));
-    EXPECT_EQ(read.getBlindType(), 2);
-    ASSERT_EQ(read.getRGBColorList().size(), 2u);
-    EXPECT_EQ(read.getRGBColorList()[1].getG(), 2);
-    ASSERT_TRUE((readText<BlindTypeAbilityXml>("<BlindTypeAbility/>", read)));
-    EXPECT_EQ(read.getBlindType(), 0);
-    EXPECT_TRUE(read.getRGBColorList().empty());
+        readBack)));
+    EXPECT_EQ(readBack.getBlindType(), 2);
+    ASSERT_EQ(readBack.getRGBColorList().size(), 2u);
+    EXPECT_EQ(readBack.getRGBColorList()[1].getG(), 2);
+    ASSERT_TRUE((read<BlindTypeAbilityXml>("<BlindTypeAbility/>", readBack)));
+    EXPECT_EQ(readBack.getBlindType(), 0);
+    EXPECT_TRUE(readBack.getRGBColorList().empty());
 }
 
 TEST(VideoAbilityItemXmlTest, NamesAndNumbersReadAsTheyStand)
@@ -50,17 +49,17 @@ TEST(VideoAbilityItemXmlTest, NamesAndNumbersReadAsTheyStand)
                           Case{"<V VideoSystemId=\"2\" Frequency=\"PAL\"/>", 2, 0}, Case{"<V/>", 0, 0}}) {
         VideoSystemParam p;
         p.setFrequency(9);
-        ASSERT_TRUE((readText<VideoSystemParamXml>(c.text, p)));
+        ASSERT_TRUE((read<VideoSystemParamXml>(c.text, p)));
         EXPECT_EQ(p.getVideoSystemId(), c.id) << c.text;
         EXPECT_EQ(p.getFrequency(), c.frequency) << c.text;
     }
 
     BaseStream stream;
-    ASSERT_TRUE((readText<BaseStreamXml>("<BaseStream StreamId=\"5\"/>", stream)));
+    ASSERT_TRUE((read<BaseStreamXml>("<BaseStream StreamId=\"5\"/>", stream)));
     EXPECT_EQ(stream.getStreamID(), 0);  // only "StreamID" is read
 
     ROILevelQP level;
-    ASSERT_TRUE((readText<ROILevelQPXml>("<ROILevelQP Level=\"2\" QP=\"-3\"/>", level)));
+    ASSERT_TRUE((read<ROILevelQPXml>("<ROILevelQP Level=\"2\" QP=\"-3\"/>", level)));
     EXPECT_EQ(level.getQP(), -3);
 }
 
@@ -75,7 +74,7 @@ TEST(VideoAbilityItemXmlTest, ListForms)
     }
     NodePtr n = node("OSDTypeList");
     ASSERT_TRUE(OSDTypeXml().createDomainXmlNode(types, n));
-    EXPECT_EQ(xml_test::print(n), "<OSDTypeList>\n"
+    EXPECT_EQ(mapper_kit::print(n), "<OSDTypeList>\n"
                                   "\t<OSDType ID=\"1\" Name=\"b\" />\n"
                                   "\t<OSDType ID=\"2\" Name=\"c\" />\n"
                                   "\t<OSDType ID=\"3\" Name=\"d\" />\n"
@@ -91,16 +90,16 @@ TEST(VideoAbilityItemXmlTest, ListForms)
     NodePtr other = node("L");
     EXPECT_FALSE(OSDTypeXml().createDomainXmlNode(levels, other));
     EXPECT_FALSE(OSDTypeXml().parseDomainXmlNode(n, levels));
-    EXPECT_EQ(xml_test::print(other), "<L />\n");
+    EXPECT_EQ(mapper_kit::print(other), "<L />\n");
     EXPECT_EQ(levels.elements.size(), 1u);
 }
 
 TEST(VideoAbilityItemXmlTest, Registration)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectRegistered<VideoSystemParamXml>("VideoSystemParam");
-    registration_checks::expectRegistered<BaseStreamXml>("BaseStream");
-    registration_checks::expectRegistered<ROILevelQPXml>("ROILevelQP");
-    registration_checks::expectRegistered<OSDTypeXml>("OSDType");
-    registration_checks::expectRegistered<BlindTypeAbilityXml>("BlindTypeAbility");
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectRegistered<VideoSystemParamXml>("VideoSystemParam");
+    mapper_kit::expectRegistered<BaseStreamXml>("BaseStream");
+    mapper_kit::expectRegistered<ROILevelQPXml>("ROILevelQP");
+    mapper_kit::expectRegistered<OSDTypeXml>("OSDType");
+    mapper_kit::expectRegistered<BlindTypeAbilityXml>("BlindTypeAbility");
 }

@@ -1,13 +1,12 @@
 #include "DomainXml/Media/VideoEncoderAbilityXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace form_checks;
-using xml_test::node;
-using xml_test::parse;
+using namespace mapper_kit;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(VideoEncoderAbilityXmlTest, ElementForms)
 {
@@ -86,39 +85,39 @@ TEST(VideoEncoderAbilityXmlTest, ItemListNamesDiffer)
 {
     const char* items = "<VideoEncoderParamItemList><I ResolutionId=\"1\"/></VideoEncoderParamItemList>";
     VideoEncoderParam param;
-    ASSERT_TRUE((readText<VideoEncoderParamXml>(std::string("<P>") + items + "</P>", param)));
+    ASSERT_TRUE((read<VideoEncoderParamXml>(std::string("<P>") + items + "</P>", param)));
     EXPECT_TRUE(param.getVideoEncoderParamItem().empty());  // this record's list is "VideoEncoderParamItem"
-    ASSERT_TRUE((readText<VideoEncoderParamXml>(
+    ASSERT_TRUE((read<VideoEncoderParamXml>(
         "<P><VideoEncoderParamItem><I ResolutionId=\"2\"/><J/></VideoEncoderParamItem></P>", param)));
     ASSERT_EQ(param.getVideoEncoderParamItem().size(), 2u);
     EXPECT_EQ(param.getVideoEncoderParamItem()[0].getResolutionId(), 2);
 
     VideoEncoderAbilityParam ability;
-    ASSERT_TRUE((readText<VideoEncoderAbilityParamXml>(std::string("<A>") + items + "</A>", ability)));
+    ASSERT_TRUE((read<VideoEncoderAbilityParamXml>(std::string("<A>") + items + "</A>", ability)));
     ASSERT_EQ(ability.getVideoEncoderParamItemList().size(), 1u);
 }
 
 TEST(VideoEncoderAbilityXmlTest, TextsKeptAsWritten)
 {
     VideoEncoderParamItem item;
-    ASSERT_TRUE((readText<VideoEncoderParamItemXml>("<I BitRateTypeList=\"0,1, 2\" Hight=\"720\" Height=\"1\"/>", item)));
+    ASSERT_TRUE((read<VideoEncoderParamItemXml>("<I BitRateTypeList=\"0,1, 2\" Hight=\"720\" Height=\"1\"/>", item)));
     EXPECT_EQ(item.getBitRateTypeList(), "0,1, 2");
     EXPECT_EQ(item.getHight(), 720);
     StreamEncodeAbilityItem stream;
-    ASSERT_TRUE((readText<StreamEncodeAbilityItemXml>("<I ResolutionId=\"3,4\"/>", stream)));
+    ASSERT_TRUE((read<StreamEncodeAbilityItemXml>("<I ResolutionId=\"3,4\"/>", stream)));
     EXPECT_EQ(stream.getResolutionId(), "3,4");
 }
 
 TEST(VideoEncoderAbilityXmlTest, ChannelAbilityMembers)
 {
     VideoAbilityParam channel;
-    ASSERT_TRUE((readText<VideoAbilityParamXml>(
+    ASSERT_TRUE((read<VideoAbilityParamXml>(
         "<P ChannelId=\"1\"><ROIAbility MaxNum=\"4\"/><BaseStreamList><B StreamID=\"1\"/></BaseStreamList>"
         "<SVCStreamAbilityList><S/></SVCStreamAbilityList></P>",
         channel)));
     EXPECT_EQ(channel.getROIAbility().getMaxNum(), 4);
     ASSERT_EQ(channel.getBaseStreamList().size(), 1u);
-    ASSERT_TRUE((readText<VideoAbilityParamXml>("<P/>", channel)));
+    ASSERT_TRUE((read<VideoAbilityParamXml>("<P/>", channel)));
     EXPECT_EQ(channel.getROIAbility().getMaxNum(), 4);
     EXPECT_TRUE(channel.getBaseStreamList().empty());
     EXPECT_TRUE(channel.getSVCStreamAbilityList().empty());
@@ -126,11 +125,11 @@ TEST(VideoEncoderAbilityXmlTest, ChannelAbilityMembers)
 
 TEST(VideoEncoderAbilityXmlTest, NestedOnly)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectNestedOnly<VideoAbilityParamXml>();
-    registration_checks::expectNestedOnly<VideoEncoderAbilityParamXml>();
-    registration_checks::expectNestedOnly<VideoEncoderParamXml>();
-    registration_checks::expectNestedOnly<VideoEncoderParamItemXml>();
-    registration_checks::expectNestedOnly<StreamEncodeAbilityItemXml>();
-    registration_checks::expectNestedOnly<SVCStreamAbilityXml>();
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectNestedOnly<VideoAbilityParamXml>();
+    mapper_kit::expectNestedOnly<VideoEncoderAbilityParamXml>();
+    mapper_kit::expectNestedOnly<VideoEncoderParamXml>();
+    mapper_kit::expectNestedOnly<VideoEncoderParamItemXml>();
+    mapper_kit::expectNestedOnly<StreamEncodeAbilityItemXml>();
+    mapper_kit::expectNestedOnly<SVCStreamAbilityXml>();
 }

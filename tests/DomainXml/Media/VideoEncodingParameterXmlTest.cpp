@@ -1,13 +1,12 @@
 #include "DomainXml/Media/VideoEncodingParameterXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace form_checks;
-using xml_test::node;
-using xml_test::parse;
+using namespace mapper_kit;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(VideoEncodingParameterXmlTest, ElementForms)
 {
@@ -28,15 +27,15 @@ TEST(VideoEncodingParameterXmlTest, ElementForms)
 TEST(VideoEncodingParameterXmlTest, Quirks)
 {
     VideoEncodeQuality quality;
-    ASSERT_TRUE((readText<VideoEncodeQualityXml>("<Q FrameRate=\"25\"/>", quality)));
+    ASSERT_TRUE((read<VideoEncodeQualityXml>("<Q FrameRate=\"25\"/>", quality)));
     EXPECT_DOUBLE_EQ(quality.getFrameRate(), 25.0);
     EXPECT_NE((written<VideoEncodeQualityXml>(quality, "Q")).find(" FrameRate=\"25.000000\" "), std::string::npos);
-    ASSERT_TRUE((readText<VideoEncodeQualityXml>("<Q FrameRate=\"fast\"/>", quality)));
+    ASSERT_TRUE((read<VideoEncodeQualityXml>("<Q FrameRate=\"fast\"/>", quality)));
     EXPECT_DOUBLE_EQ(quality.getFrameRate(), 0.0);
 
     // 16-bit fields keep the low bits; the parameter-set length is never checked.
     VideoInfo info;
-    ASSERT_TRUE((readText<VideoInfoXml>("<V Planes=\"70000\" BitCount=\"-1\" SPS_PPSData=\"abc\" SPS_PPSDataLen=\"9\"/>",
+    ASSERT_TRUE((read<VideoInfoXml>("<V Planes=\"70000\" BitCount=\"-1\" SPS_PPSData=\"abc\" SPS_PPSDataLen=\"9\"/>",
                                         info)));
     EXPECT_EQ(info.getPlanes(), 4464);
     EXPECT_EQ(info.getBitCount(), 65535);
@@ -48,7 +47,7 @@ TEST(VideoEncodingParameterXmlTest, Quirks)
 
     VideoQuality picture;
     picture.setContrast(5);
-    ASSERT_TRUE((readText<VideoQualityXml>("<Q Hue=\"7\"/>", picture)));
+    ASSERT_TRUE((read<VideoQualityXml>("<Q Hue=\"7\"/>", picture)));
     EXPECT_EQ(picture.getHue(), 7);
     EXPECT_EQ(picture.getContrast(), 0);
 }
@@ -70,9 +69,9 @@ TEST(VideoEncodingParameterXmlTest, QualityListForm)
 
 TEST(VideoEncodingParameterXmlTest, Registration)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectRegistered<VideoEncodeQualityXml>("VideoEncodeQuality");
-    registration_checks::expectRegistered<VideoQualityXml>("VideoQuality");
-    registration_checks::expectRegistered<VideoResolutionXml>("VideoResolution");
-    registration_checks::expectRegistered<VideoInfoXml>("VideoInfo");
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectRegistered<VideoEncodeQualityXml>("VideoEncodeQuality");
+    mapper_kit::expectRegistered<VideoQualityXml>("VideoQuality");
+    mapper_kit::expectRegistered<VideoResolutionXml>("VideoResolution");
+    mapper_kit::expectRegistered<VideoInfoXml>("VideoInfo");
 }

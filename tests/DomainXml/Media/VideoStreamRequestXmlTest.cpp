@@ -1,13 +1,12 @@
 #include "DomainXml/Media/VideoStreamRequestXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace form_checks;
-using xml_test::node;
-using xml_test::parse;
+using namespace mapper_kit;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(VideoStreamRequestXmlTest, ElementForms)
 {
@@ -29,12 +28,12 @@ TEST(VideoStreamRequestXmlTest, ElementForms)
 TEST(VideoStreamRequestXmlTest, ChildrenAreReplacedOnlyWhenThere)
 {
     VideoStreamResponseInfo info;
-    ASSERT_TRUE((readText<VideoStreamResponseInfoXml>(
+    ASSERT_TRUE((read<VideoStreamResponseInfoXml>(
         "<R ConsumerId=\"4\"><InetAddr IP=\"10.0.0.1\" PORT=\"554\"/><AVStreamParam StreamName=\"main\"/></R>", info)));
     EXPECT_EQ(info.getInetAddr().getIP(), "10.0.0.1");
     EXPECT_EQ(info.getAVStreamParam().getStreamName(), "main");
 
-    ASSERT_TRUE((readText<VideoStreamResponseInfoXml>("<R><InetAddr/></R>", info)));
+    ASSERT_TRUE((read<VideoStreamResponseInfoXml>("<R><InetAddr/></R>", info)));
     EXPECT_EQ(info.getConsumerId(), 0);
     EXPECT_EQ(info.getInetAddr().getIP(), "");  // a present child replaces the address whole
     EXPECT_EQ(info.getInetAddr().getPORT(), 0);
@@ -44,20 +43,20 @@ TEST(VideoStreamRequestXmlTest, ChildrenAreReplacedOnlyWhenThere)
 TEST(VideoStreamRequestXmlTest, AttributesAreFoundByName)
 {
     VideoStreamParamReq request;
-    ASSERT_TRUE((readText<VideoStreamParamReqXml>("<R Mode=\"2\" DataChannelId=\"5\"/>", request)));
+    ASSERT_TRUE((read<VideoStreamParamReqXml>("<R Mode=\"2\" DataChannelId=\"5\"/>", request)));
     EXPECT_EQ(request.getMode(), 2);
     EXPECT_EQ(request.getDataChannelId(), 5);
 
     DomainVectorContainer<VideoStreamRequestInfo> none;
     NodePtr n = node("VideoStreamRequestInfoList");
     ASSERT_TRUE(VideoStreamRequestInfoXml().createDomainXmlNode(none, n));
-    EXPECT_EQ(xml_test::print(n), "<VideoStreamRequestInfoList />\n");
+    EXPECT_EQ(mapper_kit::print(n), "<VideoStreamRequestInfoList />\n");
 }
 
 TEST(VideoStreamRequestXmlTest, Registration)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectRegistered<VideoStreamRequestInfoXml>("VideoStreamRequestInfo");
-    registration_checks::expectRegistered<VideoStreamParamReqXml>("VideoStreamParamReq");
-    registration_checks::expectRegistered<VideoStreamResponseInfoXml>("VideoStreamResponseInfo");
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectRegistered<VideoStreamRequestInfoXml>("VideoStreamRequestInfo");
+    mapper_kit::expectRegistered<VideoStreamParamReqXml>("VideoStreamParamReq");
+    mapper_kit::expectRegistered<VideoStreamResponseInfoXml>("VideoStreamResponseInfo");
 }

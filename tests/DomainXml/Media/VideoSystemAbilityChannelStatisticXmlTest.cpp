@@ -1,13 +1,12 @@
 #include "DomainXml/Media/VideoSystemAbilityChannelStatisticXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace form_checks;
-using xml_test::node;
-using xml_test::parse;
+using namespace mapper_kit;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(VideoSystemAbilityChannelStatisticXmlTest, ElementForms)
 {
@@ -48,32 +47,32 @@ TEST(VideoSystemAbilityChannelStatisticXmlTest, FrequenciesArePlainValues)
          {25, 30}},
     };
     for (const Case& c : cases) {
-        VideoSystem read = system;
-        ASSERT_TRUE((readText<VideoSystemXml>(c.text, read)));
-        EXPECT_EQ(read.getVideoFrequencyList(), c.frequencies) << c.text;
+        VideoSystem readBack = system;
+        ASSERT_TRUE((read<VideoSystemXml>(c.text, readBack)));
+        EXPECT_EQ(readBack.getVideoFrequencyList(), c.frequencies) << c.text;
     }
 }
 
 TEST(VideoSystemAbilityChannelStatisticXmlTest, AbilityListAndStatuses)
 {
     VideoAbility ability;
-    ASSERT_TRUE((readText<VideoAbilityXml>("<A><VideoAbilityParamList><P ChannelId=\"2\"/></VideoAbilityParamList></A>",
+    ASSERT_TRUE((read<VideoAbilityXml>("<A><VideoAbilityParamList><P ChannelId=\"2\"/></VideoAbilityParamList></A>",
                                            ability)));
     ASSERT_EQ(ability.getVideoAbilityParamList().size(), 1u);
     EXPECT_EQ(ability.getVideoAbilityParamList()[0].getChannelId(), 2);
-    ASSERT_TRUE((readText<VideoAbilityXml>("<A/>", ability)));
+    ASSERT_TRUE((read<VideoAbilityXml>("<A/>", ability)));
     EXPECT_TRUE(ability.getVideoAbilityParamList().empty());
 
     VideoChannelStatistic statistic;
-    ASSERT_TRUE((readText<VideoChannelStatisticXml>("<S RecordStatus=\"256\" CaptureStatus=\"-1\"/>", statistic)));
+    ASSERT_TRUE((read<VideoChannelStatisticXml>("<S RecordStatus=\"256\" CaptureStatus=\"-1\"/>", statistic)));
     EXPECT_EQ(statistic.getRecordStatus(), 0);
     EXPECT_EQ(statistic.getCaptureStatus(), 255);
 }
 
 TEST(VideoSystemAbilityChannelStatisticXmlTest, Registration)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectRegistered<VideoSystemXml>("VideoSystem");
-    registration_checks::expectRegistered<VideoAbilityXml>("VideoAbility");
-    registration_checks::expectRegistered<VideoChannelStatisticXml>("VideoChannelStatistic");
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectRegistered<VideoSystemXml>("VideoSystem");
+    mapper_kit::expectRegistered<VideoAbilityXml>("VideoAbility");
+    mapper_kit::expectRegistered<VideoChannelStatisticXml>("VideoChannelStatistic");
 }

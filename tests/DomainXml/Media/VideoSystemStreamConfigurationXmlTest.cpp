@@ -1,13 +1,12 @@
 #include "DomainXml/Media/VideoSystemStreamConfigurationXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace form_checks;
-using xml_test::node;
-using xml_test::parse;
+using namespace mapper_kit;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(VideoSystemStreamConfigurationXmlTest, ElementForms)
 {
@@ -57,26 +56,26 @@ TEST(VideoSystemStreamConfigurationXmlTest, FrameRateIsARealNumber)
 TEST(VideoSystemStreamConfigurationXmlTest, SpellingsOfTheDevice)
 {
     SpecialCustom custom;
-    ASSERT_TRUE((readText<SpecialCustomXml>("<S DisplayInfoShowFlag=\"true\" BitRateShowFlag=\"true\"/>", custom)));
+    ASSERT_TRUE((read<SpecialCustomXml>("<S DisplayInfoShowFlag=\"true\" BitRateShowFlag=\"true\"/>", custom)));
     EXPECT_FALSE(custom.getDispalyInfoShowFlag());
     EXPECT_TRUE(custom.getBitRateShowFlag());
 
     CameraVideoSystem system;
-    ASSERT_TRUE((readText<CameraVideoSystemXml>("<C ChannelID=\"3\"/>", system)));
+    ASSERT_TRUE((read<CameraVideoSystemXml>("<C ChannelID=\"3\"/>", system)));
     EXPECT_EQ(system.getChannelId(), 0);
     StreamlInfo info;
-    ASSERT_TRUE((readText<StreamlInfoXml>("<S ChannelId=\"3\" StreamId=\"1\"/>", info)));
+    ASSERT_TRUE((read<StreamlInfoXml>("<S ChannelId=\"3\" StreamId=\"1\"/>", info)));
     EXPECT_EQ(info.getChannelId(), 3);
     EXPECT_EQ(info.getStreamId(), 1);
 
     StreamEncodeAbility ability;
-    ASSERT_TRUE((readText<StreamEncodeAbilityXml>(
+    ASSERT_TRUE((read<StreamEncodeAbilityXml>(
         "<A StreamId=\"1\"><StreamEncodeAbilityItemList><I VideoEncoderType=\"2\" ResolutionId=\"1,2\"/>"
         "</StreamEncodeAbilityItemList></A>",
         ability)));
     ASSERT_EQ(ability.getStreamEncodeAbilityItemList().size(), 1u);
     EXPECT_EQ(ability.getStreamEncodeAbilityItemList()[0].getResolutionId(), "1,2");
-    ASSERT_TRUE((readText<StreamEncodeAbilityXml>("<A StreamId=\"1\"/>", ability)));
+    ASSERT_TRUE((read<StreamEncodeAbilityXml>("<A StreamId=\"1\"/>", ability)));
     EXPECT_TRUE(ability.getStreamEncodeAbilityItemList().empty());
 }
 
@@ -98,10 +97,10 @@ TEST(VideoSystemStreamConfigurationXmlTest, StreamListForm)
 
 TEST(VideoSystemStreamConfigurationXmlTest, Registration)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectRegistered<CameraVideoSystemXml>("CameraVideoSystem");
-    registration_checks::expectRegistered<StreamConfigureXml>("StreamConfigure");
-    registration_checks::expectRegistered<StreamEncodeAbilityXml>("StreamEncodeAbility");
-    registration_checks::expectRegistered<StreamlInfoXml>("StreamlInfo");
-    registration_checks::expectRegistered<SpecialCustomXml>("SpecialCustom");
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectRegistered<CameraVideoSystemXml>("CameraVideoSystem");
+    mapper_kit::expectRegistered<StreamConfigureXml>("StreamConfigure");
+    mapper_kit::expectRegistered<StreamEncodeAbilityXml>("StreamEncodeAbility");
+    mapper_kit::expectRegistered<StreamlInfoXml>("StreamlInfo");
+    mapper_kit::expectRegistered<SpecialCustomXml>("SpecialCustom");
 }

@@ -1,11 +1,11 @@
 #include "DomainXml/Network/3GXml.h"
 
 #include "DomainXml/Network/WiFiXml.h"
-#include "MapperFamilyTestSupport.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace family_test;
+using namespace mapper_kit;
 
 static I3GPolicyParam heldPolicy()
 {
@@ -46,14 +46,14 @@ TEST(I3GXmlTest, DefaultRecordsPrintExactly)
 TEST(I3GXmlTest, NestedPoliciesAreKeptWhenMissing)
 {
     I3GPolicyParam policy = heldPolicy();
-    ASSERT_TRUE(read<I3GPolicyParamXml>("<I3GPolicyParam EnableFlag=\"true\" />", policy));
+    ASSERT_TRUE(readSilent<I3GPolicyParamXml>("<I3GPolicyParam EnableFlag=\"true\" />", policy));
     EXPECT_TRUE(policy.getEnableFlag());
     EXPECT_EQ(policy.getI3GMessageConnectPolicyParam().getConnectMessagePhoneNO(), "123");
     EXPECT_EQ(policy.getI3GTimeConnectPolicyParam().getScheduleTimeParam().getScheduleTimeList().size(), 2u);
 
     // Read into a fresh record, as the list reader does: default policies.
     DomainVectorContainer<I3GPolicyParam> list;
-    ASSERT_TRUE(readList<I3GPolicyParamXml>("<L><I3GPolicyParam EnableFlag=\"true\" /></L>", list));
+    ASSERT_TRUE(readAny<I3GPolicyParamXml>("<L><I3GPolicyParam EnableFlag=\"true\" /></L>", list));
     ASSERT_EQ(list.elements.size(), 1u);
     EXPECT_FALSE(list.elements[0].getI3GMessageConnectPolicyParam().getEnableFlag());
     EXPECT_TRUE(list.elements[0].getI3GTimeConnectPolicyParam().getScheduleTimeParam().getScheduleTimeList().empty());
@@ -61,11 +61,11 @@ TEST(I3GXmlTest, NestedPoliciesAreKeptWhenMissing)
     // On its own the time policy keeps its schedule; nested, it is read into a fresh
     // record first, so the policy's schedule is emptied.
     I3GTimeConnectPolicyParam time = heldPolicy().getI3GTimeConnectPolicyParam();
-    ASSERT_TRUE(read<I3GTimeConnectPolicyParamXml>("<T EnableFlag=\"true\" />", time));
+    ASSERT_TRUE(readSilent<I3GTimeConnectPolicyParamXml>("<T EnableFlag=\"true\" />", time));
     EXPECT_EQ(time.getScheduleTimeParam().getScheduleTimeList().size(), 2u);
     EXPECT_EQ(time.getOnlineMode(), 0);
     policy = heldPolicy();
-    ASSERT_TRUE(read<I3GPolicyParamXml>("<P><I3GTimeConnectPolicyParam OnlineMode=\"4\" />"
+    ASSERT_TRUE(readSilent<I3GPolicyParamXml>("<P><I3GTimeConnectPolicyParam OnlineMode=\"4\" />"
                                         "<I3GMessageConnectPolicyParam ConnectMessageContent=\"on\" /></P>",
                                         policy));
     EXPECT_EQ(policy.getI3GTimeConnectPolicyParam().getOnlineMode(), 4);
@@ -78,16 +78,16 @@ TEST(I3GXmlTest, EachMapperKeepsItsOwnKeysAndType)
 {
     I3GAbilityParam ability;
     ability.setGDeviceName("modem");
-    ASSERT_TRUE(read<I3GAbilityParamXml>("<A WifiDeviceName=\"wlan\" />", ability));
+    ASSERT_TRUE(readSilent<I3GAbilityParamXml>("<A WifiDeviceName=\"wlan\" />", ability));
     EXPECT_EQ(ability.getGDeviceName(), "");
 
     WifiNetworkParam other;
-    NodePtr n = xml_test::node("X");
+    NodePtr n = mapper_kit::node("X");
     EXPECT_FALSE(I3GNetworkParamXml().createDomainXmlNode(static_cast<const BaseDomain&>(other), n));
-    EXPECT_EQ(xml_test::print(n), "<X />\n");
+    EXPECT_EQ(mapper_kit::print(n), "<X />\n");
 
     const std::string text = writtenList<I3GPolicyParamXml>(std::vector<I3GPolicyParam>(2), "I3GPolicyParamList");
-    NodePtr list = xml_test::parse(text);
+    NodePtr list = mapper_kit::parse(text);
     std::vector<NodePtr> items;
     ASSERT_TRUE(list->getChildNodes(items));
     ASSERT_EQ(items.size(), 2u);

@@ -1,10 +1,10 @@
 #include "DomainXml/Network/AccessProtocolXml.h"
 
-#include "MapperFamilyTestSupport.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace family_test;
+using namespace mapper_kit;
 
 TEST(AccessProtocolXmlTest, AbilityTreePrintsExactlyAndReadsBack)
 {
@@ -36,14 +36,14 @@ TEST(AccessProtocolXmlTest, AbilityTreePrintsExactlyAndReadsBack)
                     "\t</ProtocolTypeList>\n"
                     "</ProtocolConfigAbility>\n");
     ProtocolConfigAbility back;
-    ASSERT_TRUE(read<ProtocolConfigAbilityXml>(text, back));
+    ASSERT_TRUE(readSilent<ProtocolConfigAbilityXml>(text, back));
     EXPECT_EQ(written<ProtocolConfigAbilityXml>(back, "ProtocolConfigAbility"), text);
 
-    ASSERT_TRUE(read<ProtocolConfigAbilityXml>("<ProtocolConfigAbility />", back));
+    ASSERT_TRUE(readSilent<ProtocolConfigAbilityXml>("<ProtocolConfigAbility />", back));
     EXPECT_TRUE(back.getProtocolTypeList().empty());
 
     ProtocolType type;
-    ASSERT_TRUE(read<ProtocolTypeXml>("<T><ProtocolInfoList><A /><B ProtocolVersion=\"2\" /></ProtocolInfoList></T>", type));
+    ASSERT_TRUE(readSilent<ProtocolTypeXml>("<T><ProtocolInfoList><A /><B ProtocolVersion=\"2\" /></ProtocolInfoList></T>", type));
     ASSERT_EQ(type.getProtocolInfoList().size(), 2u);
     EXPECT_EQ(type.getProtocolInfoList()[1].getProtocolVersion(), "2");
 }
@@ -63,12 +63,12 @@ TEST(AccessProtocolXmlTest, ConfiguredProtocolStandsInAChildOfTheSameName)
               "</ProtocolConfigParamList>\n");
 
     ProtocolConfigParam target = param;
-    ASSERT_TRUE(read<ProtocolConfigParamXml>("<ProtocolConfigParam />", target));
+    ASSERT_TRUE(readSilent<ProtocolConfigParamXml>("<ProtocolConfigParam />", target));
     EXPECT_EQ(target.getProtocolConfigParam().getProtocol(), "P");  // missing child: kept
-    ASSERT_TRUE(read<ProtocolConfigParamXml>("<ProtocolConfigParam><ProtocolConfigParam /></ProtocolConfigParam>", target));
+    ASSERT_TRUE(readSilent<ProtocolConfigParamXml>("<ProtocolConfigParam><ProtocolConfigParam /></ProtocolConfigParam>", target));
     EXPECT_FALSE(target.getProtocolConfigParam().getEnableFlag());
     EXPECT_EQ(target.getProtocolConfigParam().getProtocol(), "");
-    ASSERT_TRUE(read<ProtocolConfigParamXml>("<ProtocolConfigParam><Other Protocol=\"no\" />"
+    ASSERT_TRUE(readSilent<ProtocolConfigParamXml>("<ProtocolConfigParam><Other Protocol=\"no\" />"
                                              "<ProtocolConfigParam Protocol=\"yes\" /></ProtocolConfigParam>",
                                              target));
     EXPECT_EQ(target.getProtocolConfigParam().getProtocol(), "yes");
@@ -87,10 +87,10 @@ TEST(AccessProtocolXmlTest, FlatRecordsAndTypeCheck)
     DomainVectorContainer<ProtocolTypeInfo> infos;
     infos.elements.resize(1);
     for (const BaseDomain* record : {static_cast<const BaseDomain*>(&info), static_cast<const BaseDomain*>(&infos)}) {
-        NodePtr n = xml_test::node("X");
+        NodePtr n = mapper_kit::node("X");
         EXPECT_FALSE(ProtocolSecurityParamXml().createDomainXmlNode(*record, n));
         EXPECT_FALSE(ProtocolSecurityParamXml().parseDomainXmlNode(n, const_cast<BaseDomain&>(*record)));
-        EXPECT_EQ(xml_test::print(n), "<X />\n");
+        EXPECT_EQ(mapper_kit::print(n), "<X />\n");
     }
     EXPECT_EQ(infos.elements.size(), 1u);
 }

@@ -1,10 +1,10 @@
 #include "DomainXml/Network/BroadcastBonjourXml.h"
 
-#include "MapperFamilyTestSupport.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace family_test;
+using namespace mapper_kit;
 
 TEST(BroadcastBonjourXmlTest, PrintsExactly)
 {
@@ -30,20 +30,20 @@ TEST(BroadcastBonjourXmlTest, ReadersAreLenient)
     };
     for (const Case& c : {Case{"70000", 4464}, Case{"-1", 65535}}) {
         BroadcastParam param;
-        ASSERT_TRUE(read<BroadcastParamXml>(std::string("<B BroadcastPort=\"") + c.text + "\" />", param));
+        ASSERT_TRUE(readSilent<BroadcastParamXml>(std::string("<B BroadcastPort=\"") + c.text + "\" />", param));
         EXPECT_EQ(param.getBroadcastPort(), c.port);
     }
     BroadcastParam param;
     param.setBroadcastEnableFlag(true);
     param.setReserveValue3(7);
-    ASSERT_TRUE(read<BroadcastParamXml>("<B />", param));
+    ASSERT_TRUE(readSilent<BroadcastParamXml>("<B />", param));
     EXPECT_FALSE(param.getBroadcastEnableFlag());
     EXPECT_EQ(param.getReserveValue3(), 0);
 
     BonjourServiceParam bonjour;
-    ASSERT_TRUE(read<BonjourServiceParamXml>("<B BonjourEnableFlag=\"True\" />", bonjour));
+    ASSERT_TRUE(readSilent<BonjourServiceParamXml>("<B BonjourEnableFlag=\"True\" />", bonjour));
     EXPECT_TRUE(bonjour.getBonjourEnableFlag());
-    ASSERT_TRUE(read<BonjourServiceParamXml>("<B />", bonjour));
+    ASSERT_TRUE(readSilent<BonjourServiceParamXml>("<B />", bonjour));
     EXPECT_FALSE(bonjour.getBonjourEnableFlag());
 }
 

@@ -1,10 +1,10 @@
 #include "DomainXml/Network/CMSRegistrationInfoXml.h"
 
-#include "MapperFamilyTestSupport.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace family_test;
+using namespace mapper_kit;
 
 TEST(CMSRegistrationInfoXmlTest, DefaultRecordPrintsItsFourEmptyLists)
 {
@@ -46,7 +46,7 @@ TEST(CMSRegistrationInfoXmlTest, ListsHoldItemsNamedAfterTheirClass)
                     "</CMSCameraRegister>\n");
     // The backup root's name is not looked at.
     CMSRegisterInfoParam back;
-    ASSERT_TRUE(read<CMSRegisterInfoParamXml>(text, back));
+    ASSERT_TRUE(readSilent<CMSRegisterInfoParamXml>(text, back));
     ASSERT_EQ(back.getCMSRegisterServerParam().size(), 2u);
     EXPECT_EQ(back.getCMSRegisterServerParam()[0].getRegisterSrvPort(), 65535);
     EXPECT_EQ(back.getCMSRegisterServerParam()[1].getRegisterSrvName(), "spare");
@@ -58,7 +58,7 @@ TEST(CMSRegistrationInfoXmlTest, MissingListsEmptyTheirFieldAndItemsAreReadWhate
     CMSRegisterInfoParam param;
     param.setCMSCameraRegisterInfoParam(std::vector<CMSCameraRegisterInfoParam>(2));
     param.setProtocolName("p");
-    ASSERT_TRUE(read<CMSRegisterInfoParamXml>("<Other ProtocolVersion=\"2\">"
+    ASSERT_TRUE(readSilent<CMSRegisterInfoParamXml>("<Other ProtocolVersion=\"2\">"
                                               "<CMSRegisterServerParam>"
                                               "<CMSRegisterServerParamV2 RegisterSrvPort=\"65536\" />"
                                               "<CMSRegisterServerParam RegisterSrvIP=\"h\" />"
@@ -79,17 +79,17 @@ TEST(CMSRegistrationInfoXmlTest, MissingListsEmptyTheirFieldAndItemsAreReadWhate
 
     CMSCameraRegisterInfoParam camera;
     camera.setChannelId(3);
-    ASSERT_TRUE(read<CMSCameraRegisterInfoParamXml>("<C />", camera));
+    ASSERT_TRUE(readSilent<CMSCameraRegisterInfoParamXml>("<C />", camera));
     EXPECT_EQ(camera.getChannelId(), 0);
 }
 
 TEST(CMSRegistrationInfoXmlTest, OtherRecordsAreRefused)
 {
-    NodePtr n = xml_test::node("CMSRegisterInfoParam");
+    NodePtr n = mapper_kit::node("CMSRegisterInfoParam");
     CMSRegisterServerParamV2 other;
     EXPECT_FALSE(CMSRegisterInfoParamXml().createDomainXmlNode(static_cast<const BaseDomain&>(other), n));
     EXPECT_FALSE(CMSRegisterInfoParamXml().parseDomainXmlNode(n, static_cast<BaseDomain&>(other)));
-    EXPECT_EQ(xml_test::print(n), "<CMSRegisterInfoParam />\n");
+    EXPECT_EQ(mapper_kit::print(n), "<CMSRegisterInfoParam />\n");
 }
 
 TEST(CMSRegistrationInfoXmlTest, Registered)

@@ -1,10 +1,10 @@
 #include "DomainXml/Network/CMSRegistrationParameterXml.h"
 
-#include "MapperFamilyTestSupport.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace family_test;
+using namespace mapper_kit;
 
 TEST(CMSRegistrationParameterXmlTest, DefaultRecordPrintsExactly)
 {
@@ -39,7 +39,7 @@ static CMSRegisterParam filledRegisterParam()
 TEST(CMSRegistrationParameterXmlTest, NestedRecordsAreKeptWhenMissingAndReplacedWholeWhenPresent)
 {
     CMSRegisterParam param = filledRegisterParam();
-    ASSERT_TRUE(read<CMSRegisterParamXml>("<R><CMSCameraRegisterInfoParamList>"
+    ASSERT_TRUE(readSilent<CMSRegisterParamXml>("<R><CMSCameraRegisterInfoParamList>"
                                           "<CMSCameraRegisterInfoParam ChannelId=\"5\" CameraRegisterID=\"c5\" />"
                                           "</CMSCameraRegisterInfoParamList></R>",
                                           param));
@@ -50,12 +50,12 @@ TEST(CMSRegistrationParameterXmlTest, NestedRecordsAreKeptWhenMissingAndReplaced
     EXPECT_EQ(param.getCMSCameraRegisterInfoParamList()[0].getCameraRegisterID(), "c5");
 
     param = filledRegisterParam();
-    ASSERT_TRUE(read<CMSRegisterParamXml>("<R />", param));
+    ASSERT_TRUE(readSilent<CMSRegisterParamXml>("<R />", param));
     EXPECT_TRUE(param.getCMSCameraRegisterInfoParamList().empty());
     EXPECT_EQ(param.getCMSDeviceRegisterInfoParam().getDeviceRegisterID(), "dev");
 
     param = filledRegisterParam();
-    ASSERT_TRUE(read<CMSRegisterParamXml>("<R><CMSRegisterServerParam RegisterSrvIP1=\"h1\" RegisterSrvPort3=\"70000\" />"
+    ASSERT_TRUE(readSilent<CMSRegisterParamXml>("<R><CMSRegisterServerParam RegisterSrvIP1=\"h1\" RegisterSrvPort3=\"70000\" />"
                                           "</R>",
                                           param));
     const CMSRegisterServerParam& servers = param.getCMSRegisterServerParam();

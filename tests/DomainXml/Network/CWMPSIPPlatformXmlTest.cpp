@@ -1,10 +1,10 @@
 #include "DomainXml/Network/CWMPSIPPlatformXml.h"
 
-#include "MapperFamilyTestSupport.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace family_test;
+using namespace mapper_kit;
 
 TEST(CWMPSIPPlatformXmlTest, FilledRecordPrintsInTableOrderAndReadsBack)
 {
@@ -24,10 +24,10 @@ TEST(CWMPSIPPlatformXmlTest, FilledRecordPrintsInTableOrderAndReadsBack)
                     "ACSPassword=\"ap\" CPEUserName=\"cu\" CPEPassword=\"cp\" CPEListenPort=\"-1\" CPERegisterID=\"r\" "
                     "InformPeriodic=\"60\" />\n");
     CWMPParam back;
-    ASSERT_TRUE(read<CWMPParamXml>(text, back));
+    ASSERT_TRUE(readSilent<CWMPParamXml>(text, back));
     EXPECT_EQ(written<CWMPParamXml>(back, "CWMPParam"), text);
 
-    ASSERT_TRUE(read<CWMPParamXml>("<C ACSPort=\"8080abc\" />", back));
+    ASSERT_TRUE(readSilent<CWMPParamXml>("<C ACSPort=\"8080abc\" />", back));
     EXPECT_EQ(back.getACSPort(), 8080);
     EXPECT_EQ(back.getACSPassword(), "");
     EXPECT_EQ(back.getInformPeriodic(), 0);
@@ -39,7 +39,7 @@ TEST(CWMPSIPPlatformXmlTest, FilledRecordPrintsInTableOrderAndReadsBack)
 TEST(CWMPSIPPlatformXmlTest, ListReadsEveryChild)
 {
     DomainVectorContainer<AlcatelSIPParam> list;
-    ASSERT_TRUE(readList<AlcatelSIPParamXml>("<L><A ServPort=\"5060\" /><B PuID=\"x\" /></L>", list));
+    ASSERT_TRUE(readAny<AlcatelSIPParamXml>("<L><A ServPort=\"5060\" /><B PuID=\"x\" /></L>", list));
     ASSERT_EQ(list.elements.size(), 2u);
     EXPECT_EQ(list.elements[0].getServPort(), 5060);
     EXPECT_EQ(list.elements[1].getPuID(), "x");

@@ -1,10 +1,10 @@
 #include "DomainXml/Network/DDNSXml.h"
 
-#include "MapperFamilyTestSupport.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace family_test;
+using namespace mapper_kit;
 
 TEST(DDNSXmlTest, DefaultRecordsPrintExactly)
 {
@@ -28,19 +28,19 @@ TEST(DDNSXmlTest, LenientReadersZeroWhatIsMissing)
     param.setDDNSEnableFlag(true);
     param.setDDNSAccounts("a");
     param.setDDNSNetworkCardName("eth0");
-    ASSERT_TRUE(read<DDNSParamXml>("<DDNSParam />", param));
+    ASSERT_TRUE(readSilent<DDNSParamXml>("<DDNSParam />", param));
     EXPECT_FALSE(param.getDDNSEnableFlag());
     EXPECT_EQ(param.getDDNSProviderId(), 0);  // not the record's own -1
     EXPECT_EQ(param.getDDNSAccounts(), "");
     EXPECT_EQ(param.getDDNSNetworkCardName(), "");
 
-    ASSERT_TRUE(read<DDNSParamXml>("<DDNSParam DDNSProviderId=\"-1\" DDNSPassword=\"p&amp;w\" />", param));
+    ASSERT_TRUE(readSilent<DDNSParamXml>("<DDNSParam DDNSProviderId=\"-1\" DDNSPassword=\"p&amp;w\" />", param));
     EXPECT_EQ(param.getDDNSProviderId(), -1);
     EXPECT_EQ(param.getDDNSPassword(), "p&w");
 
     DDNSInfo info;
     info.setDDNSCommand("c");
-    ASSERT_TRUE(read<DDNSInfoXml>("<DDNSInfo DDNSProviderId=\"3\" />", info));
+    ASSERT_TRUE(readSilent<DDNSInfoXml>("<DDNSInfo DDNSProviderId=\"3\" />", info));
     EXPECT_EQ(info.getDDNSProviderId(), 3);
     EXPECT_EQ(info.getDDNSCommand(), "");
 }
@@ -67,16 +67,16 @@ TEST(DDNSXmlTest, ProviderReaderStopsAtTheFirstMissingAttribute)
         provider.setProviderId(9);
         provider.setProviderName("old");
         provider.setHostName("oldhost");
-        std::string lines;
-        EXPECT_FALSE(read<DDNSProviderXml>(c.text, provider, &lines)) << c.text;
-        EXPECT_EQ(lines, c.line);
+        const Read r = read<DDNSProviderXml>(c.text, provider);
+        EXPECT_FALSE(r.ok) << c.text;
+        EXPECT_EQ(r.printed, c.line);
         EXPECT_EQ(provider.getProviderId(), c.id) << c.text;
         EXPECT_EQ(provider.getProviderName(), c.name) << c.text;
         EXPECT_EQ(provider.getHostName(), c.host) << c.text;
     }
     // A number that is no number is present all the same.
     DDNSProvider provider;
-    EXPECT_TRUE(read<DDNSProviderXml>("<P ProviderId=\"abc\" ProviderName=\"n\" HostName=\"h\" />", provider));
+    EXPECT_TRUE(readSilent<DDNSProviderXml>("<P ProviderId=\"abc\" ProviderName=\"n\" HostName=\"h\" />", provider));
     EXPECT_EQ(provider.getProviderId(), 0);
     EXPECT_EQ(provider.getHostName(), "h");
 }
@@ -89,8 +89,8 @@ TEST(DDNSXmlTest, AFailingProviderFailsTheListAndKeepsTheListRecord)
                              "<DDNSProvider ProviderId=\"3\" HostName=\"z\" />"
                              "</DDNSProviderList>";
     std::vector<DDNSProvider> items;
-    NodePtr n = xml_test::parse(text);
-    xml_test::MapperLines seen;
+    NodePtr n = mapper_kit::parse(text);
+    mapper_kit::MapperLines seen;
     EXPECT_FALSE(DDNSProviderXml().parseDomainXmlNode(n, items));
     EXPECT_EQ(seen.take(), "DDNSProviderXml::parseDomainXmlNode get ProviderName failed \n");
     ASSERT_EQ(items.size(), 2u);  // the two read before the failure stay
@@ -98,7 +98,7 @@ TEST(DDNSXmlTest, AFailingProviderFailsTheListAndKeepsTheListRecord)
 
     DomainVectorContainer<DDNSProvider> list;
     list.elements.resize(5);
-    EXPECT_FALSE(readList<DDNSProviderXml>(text, list));
+    EXPECT_FALSE(readAny<DDNSProviderXml>(text, list));
     EXPECT_EQ(list.elements.size(), 5u);
 }
 
@@ -107,13 +107,13 @@ TEST(DDNSXmlTest, BoundedTextsRefuseWhatDoesNotFitAndReadingGoesOn)
     const std::string name64(64, 'd');
     const std::string card32(32, 'c');
     VelmorDDNSParam param;
-    ASSERT_TRUE(read<VelmorDDNSParamXml>("<V DDNSEnableFlag=\"true\" DDNSDomainName=\"" + name64 +
+    ASSERT_TRUE(readSilent<VelmorDDNSParamXml>("<V DDNSEnableFlag=\"true\" DDNSDomainName=\"" + name64 +
                                              "\" NetWorkCardName=\"" + card32 + "\" />",
                                          param));
     EXPECT_EQ(std::string(param.getDDNSDomainName()), name64);
     EXPECT_EQ(std::string(param.getNetWorkCardName()), card32);
 
-    ASSERT_TRUE(read<VelmorDDNSParamXml>("<V DDNSEnableFlag=\"false\" DDNSDomainName=\"" + name64 +
+    ASSERT_TRUE(readSilent<VelmorDDNSParamXml>("<V DDNSEnableFlag=\"false\" DDNSDomainName=\"" + name64 +
                                              "x\" NetWorkCardName=\"" + card32 + "x\" />",
                                          param));
     EXPECT_FALSE(param.getDDNSEnableFlag());
@@ -122,7 +122,7 @@ TEST(DDNSXmlTest, BoundedTextsRefuseWhatDoesNotFitAndReadingGoesOn)
 
     // Into a fresh record, as the list reader reads: the long host name leaves it empty.
     DomainVectorContainer<VelmorDDNSAbility> list;
-    ASSERT_TRUE(readList<VelmorDDNSAbilityXml>("<L><VelmorDDNSAbility IsSupportVelmorDDNS=\"TRUE\" "
+    ASSERT_TRUE(readAny<VelmorDDNSAbilityXml>("<L><VelmorDDNSAbility IsSupportVelmorDDNS=\"TRUE\" "
                                                "VelmorDDNSHostName=\"" +
                                                    std::string(65, 'h') + "\" /></L>",
                                                list));
@@ -134,11 +134,11 @@ TEST(DDNSXmlTest, BoundedTextsRefuseWhatDoesNotFitAndReadingGoesOn)
 TEST(DDNSXmlTest, EachMapperReadsOnlyItsOwnCardKey)
 {
     DDNSParam param;
-    ASSERT_TRUE(read<DDNSParamXml>("<D NetWorkCardName=\"eth1\" />", param));
+    ASSERT_TRUE(readSilent<DDNSParamXml>("<D NetWorkCardName=\"eth1\" />", param));
     EXPECT_EQ(param.getDDNSNetworkCardName(), "");
     VelmorDDNSParam velmor;
     velmor.setNetWorkCardName("eth0");
-    ASSERT_TRUE(read<VelmorDDNSParamXml>("<V DDNSNetworkCardName=\"eth1\" />", velmor));
+    ASSERT_TRUE(readSilent<VelmorDDNSParamXml>("<V DDNSNetworkCardName=\"eth1\" />", velmor));
     EXPECT_STREQ(velmor.getNetWorkCardName(), "");
 }
 

@@ -1,10 +1,10 @@
 #include "DomainXml/Network/DevicePortAccessCommunicationXml.h"
 
-#include "MapperFamilyTestSupport.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace family_test;
+using namespace mapper_kit;
 
 TEST(DevicePortAccessCommunicationXmlTest, DefaultRecordsPrintExactly)
 {
@@ -20,7 +20,7 @@ TEST(DevicePortAccessCommunicationXmlTest, DefaultRecordsPrintExactly)
     EXPECT_EQ(written<CommunicationParamXml>(communication, "CommunicationParam"),
               "<CommunicationParam IPProtoFlag=\"-1\" />\n");
     CommunicationParam back;
-    ASSERT_TRUE(read<CommunicationParamXml>("<C IPProtoFlag=\"-1\" />", back));
+    ASSERT_TRUE(readSilent<CommunicationParamXml>("<C IPProtoFlag=\"-1\" />", back));
     EXPECT_EQ(back.getIPProtoFlag(), -1);
 }
 
@@ -35,12 +35,12 @@ TEST(DevicePortAccessCommunicationXmlTest, PortsAreSixteenBits)
     };
     for (const Case& c : {Case{"70000", 4464}, Case{"-1", 65535}, Case{"abc", 0}, Case{"65535", 65535}}) {
         DevicePort p;
-        ASSERT_TRUE(read<DevicePortXml>(std::string("<P RTSPPort=\"") + c.text + "\" />", p));
+        ASSERT_TRUE(readSilent<DevicePortXml>(std::string("<P RTSPPort=\"") + c.text + "\" />", p));
         EXPECT_EQ(p.getRTSPPort(), c.port) << c.text;
     }
     DeviceAccessParam access;
     access.setHttpPort(80);
-    ASSERT_TRUE(read<DeviceAccessParamXml>("<A LocalIp=\"10.1.1.1\" />", access));
+    ASSERT_TRUE(readSilent<DeviceAccessParamXml>("<A LocalIp=\"10.1.1.1\" />", access));
     EXPECT_EQ(access.getLocalIp(), "10.1.1.1");
     EXPECT_EQ(access.getHttpPort(), 0);
 }
@@ -48,15 +48,15 @@ TEST(DevicePortAccessCommunicationXmlTest, PortsAreSixteenBits)
 TEST(DevicePortAccessCommunicationXmlTest, ListFormAndTypeCheck)
 {
     DomainVectorContainer<DevicePort> ports;
-    ASSERT_TRUE(readList<DevicePortXml>("<L><A DeviceId=\"a\" /><B DeviceId=\"b\" /></L>", ports));
+    ASSERT_TRUE(readAny<DevicePortXml>("<L><A DeviceId=\"a\" /><B DeviceId=\"b\" /></L>", ports));
     ASSERT_EQ(ports.elements.size(), 2u);
     EXPECT_EQ(ports.elements[1].getDeviceId(), "b");
 
     DeviceAccessParam access;
-    NodePtr n = xml_test::node("X");
+    NodePtr n = mapper_kit::node("X");
     EXPECT_FALSE(DevicePortXml().createDomainXmlNode(static_cast<const BaseDomain&>(access), n));
     EXPECT_FALSE(DevicePortXml().parseDomainXmlNode(n, static_cast<BaseDomain&>(access)));
-    EXPECT_EQ(xml_test::print(n), "<X />\n");
+    EXPECT_EQ(mapper_kit::print(n), "<X />\n");
 }
 
 TEST(DevicePortAccessCommunicationXmlTest, Registered)

@@ -1,10 +1,10 @@
 #include "DomainXml/Network/IPFilterXml.h"
 
-#include "MapperFamilyTestSupport.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace family_test;
+using namespace mapper_kit;
 
 static IpRangeInfo ipRange(const char* begin, const char* end, const char* describe)
 {
@@ -35,7 +35,7 @@ TEST(IPFilterXmlTest, FilterPrintsExactlyAndReadsBack)
                     "</NetworkPrivilegeInfo>\n");
     NetworkPrivilegeInfo back;
     back.setIPWhiteList({ipRange("a", "b", "c")});
-    ASSERT_TRUE(read<NetworkPrivilegeInfoXml>(text, back));
+    ASSERT_TRUE(readSilent<NetworkPrivilegeInfoXml>(text, back));
     EXPECT_EQ(written<NetworkPrivilegeInfoXml>(back, "NetworkPrivilegeInfo"), text);
 }
 
@@ -68,9 +68,9 @@ TEST(IPFilterXmlTest, FilterReaderIsStrict)
         info.setWorkMode(7);
         info.setIPBlackList(std::vector<IpRangeInfo>(2));
         info.setIPWhiteList(std::vector<IpRangeInfo>(2));
-        std::string lines;
-        EXPECT_FALSE(read<NetworkPrivilegeInfoXml>(c.text, info, &lines)) << c.text;
-        EXPECT_EQ(lines, c.lines) << c.text;
+        const Read r = read<NetworkPrivilegeInfoXml>(c.text, info);
+        EXPECT_FALSE(r.ok) << c.text;
+        EXPECT_EQ(r.printed, c.lines) << c.text;
         EXPECT_EQ(info.getEnableFlag(), c.enable) << c.text;
         EXPECT_EQ(info.getWorkMode(), c.mode) << c.text;
         EXPECT_EQ(info.getIPBlackList().size(), c.black) << c.text;
@@ -78,7 +78,7 @@ TEST(IPFilterXmlTest, FilterReaderIsStrict)
     }
     // Only the first black list is read; its items whatever their tag.
     NetworkPrivilegeInfo info;
-    ASSERT_TRUE(read<NetworkPrivilegeInfoXml>("<N EnableFlag=\"x\" WorkMode=\"1\">" + ranges +
+    ASSERT_TRUE(readSilent<NetworkPrivilegeInfoXml>("<N EnableFlag=\"x\" WorkMode=\"1\">" + ranges +
                                                   "<IPBlackList /><IPWhiteList /></N>",
                                               info));
     ASSERT_EQ(info.getIPBlackList().size(), 1u);
@@ -89,16 +89,17 @@ TEST(IPFilterXmlTest, AbilityAndRangeReadersAreStrict)
 {
     NetworkPrivilegeAbility ability;
     ability.setSupportFlag(true);
-    std::string lines;
-    EXPECT_FALSE(read<NetworkPrivilegeAbilityXml>("<A />", ability, &lines));
-    EXPECT_EQ(lines, "NetworkPrivilegeAbilityXml::parseDomainXmlNode get SupportFlag failed \n");
+    const Read noFlag = read<NetworkPrivilegeAbilityXml>("<A />", ability);
+    EXPECT_FALSE(noFlag.ok);
+    EXPECT_EQ(noFlag.printed, "NetworkPrivilegeAbilityXml::parseDomainXmlNode get SupportFlag failed \n");
     EXPECT_TRUE(ability.getSupportFlag());
     EXPECT_EQ(written<NetworkPrivilegeAbilityXml>(NetworkPrivilegeAbility(), "NetworkPrivilegeAbility"),
               "<NetworkPrivilegeAbility SupportFlag=\"false\" />\n");
 
     IpRangeInfo range = ipRange("x", "y", "z");
-    EXPECT_FALSE(read<IpRangeInfoXml>("<R BeginIpAddr=\"b\" />", range, &lines));
-    EXPECT_EQ(lines, "IpRangeInfoXml::parseDomainXmlNode get EndIpAddr failed \n");
+    const Read noEnd = read<IpRangeInfoXml>("<R BeginIpAddr=\"b\" />", range);
+    EXPECT_FALSE(noEnd.ok);
+    EXPECT_EQ(noEnd.printed, "IpRangeInfoXml::parseDomainXmlNode get EndIpAddr failed \n");
     EXPECT_EQ(range.getBeginIpAddr(), "b");
     EXPECT_EQ(range.getEndIpAddr(), "y");
 }
@@ -109,13 +110,13 @@ TEST(IPFilterXmlTest, SegmentFilterIsLenient)
     param.setEnableFlag(true);
     param.setFilterType(2);
     param.setIPAddrList(std::vector<IPAddrSegment>(2));
-    ASSERT_TRUE(read<IPFilterParamXml>("<IPFilterParam />", param));
+    ASSERT_TRUE(readSilent<IPFilterParamXml>("<IPFilterParam />", param));
     EXPECT_FALSE(param.getEnableFlag());
     EXPECT_EQ(param.getFilterType(), 0);
     EXPECT_TRUE(param.getIPAddrList().empty());
 
     IPAddrSegment segment;
-    ASSERT_TRUE(read<IPAddrSegmentXml>("<S IPProtoVer=\"1\" BeginIP=\"a\" />", segment));
+    ASSERT_TRUE(readSilent<IPAddrSegmentXml>("<S IPProtoVer=\"1\" BeginIP=\"a\" />", segment));
     EXPECT_EQ(segment.getIPProVer(), 0);
     EXPECT_EQ(segment.getBeginIP(), "a");
 

@@ -1,10 +1,10 @@
 #include "DomainXml/Network/MulticastHeartbeatFTPP2PXml.h"
 
-#include "MapperFamilyTestSupport.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace family_test;
+using namespace mapper_kit;
 
 TEST(MulticastHeartbeatFTPP2PXmlTest, DefaultRecordsPrintExactly)
 {
@@ -29,13 +29,13 @@ TEST(MulticastHeartbeatFTPP2PXmlTest, PortsKeepTheirLowSixteenBits)
     for (const Case& c : {Case{"70000", 4464}, Case{"-1", 65535}, Case{"65535", 65535}, Case{"abc", 0}}) {
         const std::string port = c.text;
         MulticastParam multicast;
-        ASSERT_TRUE(read<MulticastParamXml>("<M MulticastPort=\"" + port + "\" />", multicast));
+        ASSERT_TRUE(readSilent<MulticastParamXml>("<M MulticastPort=\"" + port + "\" />", multicast));
         EXPECT_EQ(multicast.getMulticastPort(), c.port) << c.text;
         FTPParam ftp;
-        ASSERT_TRUE(read<FTPParamXml>("<F FTPServerPort=\"" + port + "\" />", ftp));
+        ASSERT_TRUE(readSilent<FTPParamXml>("<F FTPServerPort=\"" + port + "\" />", ftp));
         EXPECT_EQ(ftp.getFTPServerPort(), c.port) << c.text;
         HeartbeatParam heartbeat;
-        ASSERT_TRUE(read<HeartbeatParamXml>("<H HeartbeatServerPort=\"" + port + "\" />", heartbeat));
+        ASSERT_TRUE(readSilent<HeartbeatParamXml>("<H HeartbeatServerPort=\"" + port + "\" />", heartbeat));
         EXPECT_EQ(heartbeat.getHeartbeatServerPort(), c.port) << c.text;
     }
     MulticastParam multicast;
@@ -49,17 +49,17 @@ TEST(MulticastHeartbeatFTPP2PXmlTest, LenientReadersLookOnlyForTheirOwnVersionKe
     heartbeat.setHeartbeatEnableFlag(true);
     heartbeat.setHeartbeatServerIp("10.0.0.1");
     heartbeat.setHeartbeatInterval(30);
-    ASSERT_TRUE(read<HeartbeatParamXml>("<H MulticastIPProtoVer=\"1\" />", heartbeat));
+    ASSERT_TRUE(readSilent<HeartbeatParamXml>("<H MulticastIPProtoVer=\"1\" />", heartbeat));
     EXPECT_FALSE(heartbeat.getHeartbeatEnableFlag());
     EXPECT_EQ(heartbeat.getHeartbeatServerIp(), "");
     EXPECT_EQ(heartbeat.getHeartbeatInterval(), 0);
     EXPECT_EQ(heartbeat.getIPProtoVer(), 0);
 
     MulticastParam multicast;
-    ASSERT_TRUE(read<MulticastParamXml>("<M IPProtoVer=\"1\" MulticastIPProtoVer=\"2\" />", multicast));
+    ASSERT_TRUE(readSilent<MulticastParamXml>("<M IPProtoVer=\"1\" MulticastIPProtoVer=\"2\" />", multicast));
     EXPECT_EQ(multicast.getMulticastIPProtoVer(), 2);
     FTPParam ftp;
-    ASSERT_TRUE(read<FTPParamXml>("<F MulticastIPProtoVer=\"2\" UseableSpace=\"-5\" />", ftp));
+    ASSERT_TRUE(readSilent<FTPParamXml>("<F MulticastIPProtoVer=\"2\" UseableSpace=\"-5\" />", ftp));
     EXPECT_EQ(ftp.getIPProtoVer(), 0);
     EXPECT_EQ(ftp.getUseableSpace(), -5);
 }
@@ -82,9 +82,9 @@ TEST(MulticastHeartbeatFTPP2PXmlTest, P2PReaderIsStrict)
     for (const Case& c : cases) {
         P2PParam param;
         param.setUUID("old");
-        std::string lines;
-        EXPECT_EQ(read<P2PParamXml>(c.text, param, &lines), c.ok) << c.text;
-        EXPECT_EQ(lines, c.line) << c.text;
+        const Read r = read<P2PParamXml>(c.text, param);
+        EXPECT_EQ(r.ok, c.ok) << c.text;
+        EXPECT_EQ(r.printed, c.line) << c.text;
         EXPECT_EQ(param.getIsSupportP2P(), c.support) << c.text;
         EXPECT_EQ(param.getUUID(), c.uuid) << c.text;
     }

@@ -1,10 +1,10 @@
 #include "DomainXml/Network/NetworkCardXml.h"
 
-#include "MapperFamilyTestSupport.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace family_test;
+using namespace mapper_kit;
 
 TEST(NetworkCardXmlTest, DefaultRecordsPrintExactly)
 {
@@ -26,7 +26,7 @@ TEST(NetworkCardXmlTest, DefaultRecordsPrintExactly)
                     "\t<NetworkCardAbilityList />\n"
                     "</NetworkAbility>\n");
     NetworkAbility back;
-    ASSERT_TRUE(read<NetworkAbilityXml>(text, back));
+    ASSERT_TRUE(readSilent<NetworkAbilityXml>(text, back));
     EXPECT_EQ(back.getNetworkCardNum(), 3);
     EXPECT_TRUE(back.getNetworkCardAbilityList().empty());
 }
@@ -36,28 +36,28 @@ TEST(NetworkCardXmlTest, ReadersAreLenientAndKeepTheirOwnSpelling)
     NetworkParam param;
     param.setAutoGetIpFlag(true);
     param.setNetworkCardId(2);
-    ASSERT_TRUE(read<NetworkParamXml>("<N LocalIp=\"192.168.0.2\" />", param));
+    ASSERT_TRUE(readSilent<NetworkParamXml>("<N LocalIp=\"192.168.0.2\" />", param));
     EXPECT_EQ(param.getLocalIp(), "192.168.0.2");
     EXPECT_FALSE(param.getAutoGetIpFlag());
     EXPECT_EQ(param.getNetworkCardId(), 0);
-    ASSERT_TRUE(read<NetworkParamXml>("<N AutoGetIpFlag=\"TRUE\" />", param));
+    ASSERT_TRUE(readSilent<NetworkParamXml>("<N AutoGetIpFlag=\"TRUE\" />", param));
     EXPECT_TRUE(param.getAutoGetIpFlag());
 
     NetworkCardAbility card;
-    ASSERT_TRUE(read<NetworkCardAbilityXml>("<C NetworkCardId=\"4\" NetWorkCardName=\"eth0\" />", card));
+    ASSERT_TRUE(readSilent<NetworkCardAbilityXml>("<C NetworkCardId=\"4\" NetWorkCardName=\"eth0\" />", card));
     EXPECT_EQ(card.getNetWorkCardId(), 0);
     EXPECT_EQ(card.getNetWorkCardName(), "eth0");
 
     NetworkCardStatus status;
-    ASSERT_TRUE(read<NetworkCardStatusXml>("<S IPConflictedFlag=\"1\" Speed=\"100\" />", status));
+    ASSERT_TRUE(readSilent<NetworkCardStatusXml>("<S IPConflictedFlag=\"1\" Speed=\"100\" />", status));
     EXPECT_FALSE(status.getIPConflictedFlag());
     EXPECT_EQ(status.getSpeed(), 100);
 
     NetworkAbility ability;
     ability.setNetworkCardAbilityList(std::vector<NetworkCardAbility>(2));
-    ASSERT_TRUE(read<NetworkAbilityXml>("<A NetworkCardNum=\"2\" />", ability));
+    ASSERT_TRUE(readSilent<NetworkAbilityXml>("<A NetworkCardNum=\"2\" />", ability));
     EXPECT_TRUE(ability.getNetworkCardAbilityList().empty());
-    ASSERT_TRUE(read<NetworkAbilityXml>("<A><NetworkCardAbilityList><X /><Y SupportAlarm=\"true\" />"
+    ASSERT_TRUE(readSilent<NetworkAbilityXml>("<A><NetworkCardAbilityList><X /><Y SupportAlarm=\"true\" />"
                                         "</NetworkCardAbilityList></A>",
                                         ability));
     ASSERT_EQ(ability.getNetworkCardAbilityList().size(), 2u);

@@ -1,10 +1,10 @@
 #include "DomainXml/Network/PPPoEMTUUPnPXml.h"
 
-#include "MapperFamilyTestSupport.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace family_test;
+using namespace mapper_kit;
 
 TEST(PPPoEMTUUPnPXmlTest, BackupPayloadsPrintExactly)
 {
@@ -23,7 +23,7 @@ TEST(PPPoEMTUUPnPXmlTest, ReadersAreLenient)
 {
     MTUParam mtu;
     mtu.setMTUValue(1500);
-    ASSERT_TRUE(read<MTUParamXml>("<MTU />", mtu));
+    ASSERT_TRUE(readSilent<MTUParamXml>("<MTU />", mtu));
     EXPECT_EQ(mtu.getMTUValue(), 0);
 
     struct Case {
@@ -33,12 +33,12 @@ TEST(PPPoEMTUUPnPXmlTest, ReadersAreLenient)
     for (const Case& c : {Case{"1", false}, Case{"True", true}, Case{"yes", false}, Case{"FALSE", false}}) {
         UpnpServiceParam upnp;
         upnp.setUpnpEnableFlag(!c.on);
-        ASSERT_TRUE(read<UpnpServiceParamXml>(std::string("<U UpnpEnableFlag=\"") + c.text + "\" />", upnp));
+        ASSERT_TRUE(readSilent<UpnpServiceParamXml>(std::string("<U UpnpEnableFlag=\"") + c.text + "\" />", upnp));
         EXPECT_EQ(upnp.getUpnpEnableFlag(), c.on) << c.text;
     }
 
     DomainVectorContainer<PPPoEParam> list;
-    ASSERT_TRUE(readList<PPPoEParamXml>("<PPPoEParamList>"
+    ASSERT_TRUE(readAny<PPPoEParamXml>("<PPPoEParamList>"
                                         "<PPPoEParam PPPoEEnableFlag=\"true\" PPPoEUserName=\"a\" PPPoEPassword=\"b\" />"
                                         "<PPPoEParam />"
                                         "</PPPoEParamList>",

@@ -1,10 +1,10 @@
 #include "DomainXml/Network/RegistrationProtocolStreamServerXml.h"
 
-#include "MapperFamilyTestSupport.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace family_test;
+using namespace mapper_kit;
 
 TEST(RegistrationProtocolStreamServerXmlTest, DefaultRecordsPrintExactly)
 {
@@ -23,11 +23,11 @@ TEST(RegistrationProtocolStreamServerXmlTest, ReadersAreLenient)
 {
     CMSStreamParam stream;
     stream.setVideoEncodeQualityList(std::vector<VideoEncodeQuality>(2));
-    ASSERT_TRUE(read<CMSStreamParamXml>("<S ChannelId=\"4\" />", stream));
+    ASSERT_TRUE(readSilent<CMSStreamParamXml>("<S ChannelId=\"4\" />", stream));
     EXPECT_EQ(stream.getChannelId(), 4);
     EXPECT_TRUE(stream.getVideoEncodeQualityList().empty());
 
-    ASSERT_TRUE(read<CMSStreamParamXml>("<S><VideoEncodeQualityList><Q BitRate=\"512\" /><Q /></VideoEncodeQualityList></S>",
+    ASSERT_TRUE(readSilent<CMSStreamParamXml>("<S><VideoEncodeQualityList><Q BitRate=\"512\" /><Q /></VideoEncodeQualityList></S>",
                                         stream));
     ASSERT_EQ(stream.getVideoEncodeQualityList().size(), 2u);
     EXPECT_EQ(stream.getVideoEncodeQualityList()[0].getBitRate(), 512);
@@ -38,7 +38,7 @@ TEST(RegistrationProtocolStreamServerXmlTest, ReadersAreLenient)
     };
     for (const Case& c : {Case{"True", true}, Case{"1", false}}) {
         RegisterParam param;
-        ASSERT_TRUE(read<RegisterParamXml>(std::string("<R RegisterEnableFlag=\"") + c.flag +
+        ASSERT_TRUE(readSilent<RegisterParamXml>(std::string("<R RegisterEnableFlag=\"") + c.flag +
                                                "\" RegisterServerPort=\"70000\" />",
                                            param));
         EXPECT_EQ(param.getRegisterEnableFlag(), c.on) << c.flag;
@@ -47,7 +47,7 @@ TEST(RegistrationProtocolStreamServerXmlTest, ReadersAreLenient)
 
     CMSProtocolParam protocol;
     protocol.setProtocolSoftwareVersion("v");
-    ASSERT_TRUE(read<CMSProtocolParamXml>("<P />", protocol));
+    ASSERT_TRUE(readSilent<CMSProtocolParamXml>("<P />", protocol));
     EXPECT_EQ(protocol.getProtocolSoftwareVersion(), "");
 }
 

@@ -1,10 +1,10 @@
 #include "DomainXml/Network/WebServerViss3XXml.h"
 
-#include "MapperFamilyTestSupport.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace family_test;
+using namespace mapper_kit;
 
 TEST(WebServerViss3XXmlTest, PrintsExactlyAndCarriesFullPorts)
 {
@@ -20,11 +20,11 @@ TEST(WebServerViss3XXmlTest, PrintsExactlyAndCarriesFullPorts)
     };
     for (const Case& c : {Case{"70000", 70000}, Case{"-1", -1}}) {
         WebServerInfo web;
-        ASSERT_TRUE(read<WebServerInfoXml>(std::string("<W WebServerPort=\"") + c.text + "\" />", web));
+        ASSERT_TRUE(readSilent<WebServerInfoXml>(std::string("<W WebServerPort=\"") + c.text + "\" />", web));
         EXPECT_EQ(web.getWebServerPort(), c.port);
         Viss3XParam viss;
         viss.setPuPW("secret");
-        ASSERT_TRUE(read<Viss3XParamXml>(std::string("<V HttpServerPort=\"") + c.text + "\" />", viss));
+        ASSERT_TRUE(readSilent<Viss3XParamXml>(std::string("<V HttpServerPort=\"") + c.text + "\" />", viss));
         EXPECT_EQ(viss.getHttpServerPort(), c.port);
         EXPECT_EQ(viss.getPuPW(), "");
     }

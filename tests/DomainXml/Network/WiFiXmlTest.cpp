@@ -1,11 +1,11 @@
 #include "DomainXml/Network/WiFiXml.h"
 
 #include "DomainXml/Network/NetworkCardXml.h"
-#include "MapperFamilyTestSupport.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace family_test;
+using namespace mapper_kit;
 
 TEST(WiFiXmlTest, DefaultRecordsPrintExactly)
 {
@@ -28,14 +28,14 @@ TEST(WiFiXmlTest, ReadersAreLenient)
     param.setEnableFlag(true);
     param.setUseDynamicIPFlag(true);
     param.setSSID("net");
-    ASSERT_TRUE(read<WifiParamXml>("<WifiParam PrimaryDNS=\"1.1.1.1\" SpareDNS=\"8.8.8.8\" />", param));
+    ASSERT_TRUE(readSilent<WifiParamXml>("<WifiParam PrimaryDNS=\"1.1.1.1\" SpareDNS=\"8.8.8.8\" />", param));
     EXPECT_FALSE(param.getEnableFlag());
     EXPECT_FALSE(param.getUseDynamicIPFlag());
     EXPECT_EQ(param.getSSID(), "");
     EXPECT_EQ(param.getDNS(), "");  // one DNS server here, under "DNS"
 
     WifiStateParam state;
-    ASSERT_TRUE(read<WifiStateParamXml>("<S SignalQuality=\"-65\" />", state));
+    ASSERT_TRUE(readSilent<WifiStateParamXml>("<S SignalQuality=\"-65\" />", state));
     EXPECT_EQ(state.getSignalQuality(), -65);
 }
 
@@ -53,7 +53,7 @@ TEST(WiFiXmlTest, HotspotListReadsBackInOrder)
                     "\t<WifiHotspotParam SSID=\"c\" EncryptionType=\"\" SignalQuality=\"-70\" />\n"
                     "</WifiHotspotParamList>\n");
     DomainVectorContainer<WifiHotspotParam> list;
-    ASSERT_TRUE(readList<WifiHotspotParamXml>(text, list));
+    ASSERT_TRUE(readAny<WifiHotspotParamXml>(text, list));
     ASSERT_EQ(list.elements.size(), 3u);
     EXPECT_EQ(list.elements[2].getSignalQuality(), -70);
     EXPECT_EQ(list.elements[1].getSSID(), "b");
@@ -62,9 +62,9 @@ TEST(WiFiXmlTest, HotspotListReadsBackInOrder)
 TEST(WiFiXmlTest, AThreeGRecordOfTheSameFieldsIsRefused)
 {
     I3GNetworkParam other;
-    NodePtr n = xml_test::node("X");
+    NodePtr n = mapper_kit::node("X");
     EXPECT_FALSE(WifiNetworkParamXml().createDomainXmlNode(static_cast<const BaseDomain&>(other), n));
-    EXPECT_EQ(xml_test::print(n), "<X />\n");
+    EXPECT_EQ(mapper_kit::print(n), "<X />\n");
 }
 
 TEST(WiFiXmlTest, Registered)

@@ -1,12 +1,11 @@
 #include "DomainXml/Ptz/DomeMaintenanceFunctionXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace form_checks;
-using xml_test::node;
+using namespace mapper_kit;
+using mapper_kit::node;
 
 TEST(DomeMaintenanceFunctionXmlTest, ElementForms)
 {
@@ -48,10 +47,10 @@ TEST(DomeMaintenanceFunctionXmlTest, EnableTexts)
 TEST(DomeMaintenanceFunctionXmlTest, SelfCheckReadsOnlyWhatIsThere)
 {
     MCUSelfCheckParam check;
-    ASSERT_TRUE((readText<MCUSelfCheckParamXml>(
+    ASSERT_TRUE((read<MCUSelfCheckParamXml>(
         "<C><PTCheckParam MaxRetryTimes=\"3\"/><TemperatureCheckParam LowestTemperature=\"-20\"/></C>", check)));
     EXPECT_EQ(check.getTemperatureCheckParam().getLowestTemperature(), -20);
-    ASSERT_TRUE((readText<MCUSelfCheckParamXml>("<C><UARTParam DeviceName=\"ttyS1\" BaudRate=\"9600\"/></C>", check)));
+    ASSERT_TRUE((read<MCUSelfCheckParamXml>("<C><UARTParam DeviceName=\"ttyS1\" BaudRate=\"9600\"/></C>", check)));
     EXPECT_EQ(check.getUARTParam().getDeviceName(), "ttyS1");
     EXPECT_EQ(check.getPTCheckParam().getMaxRetryTimes(), 3);
     EXPECT_EQ(check.getTemperatureCheckParam().getLowestTemperature(), -20);
@@ -60,10 +59,10 @@ TEST(DomeMaintenanceFunctionXmlTest, SelfCheckReadsOnlyWhatIsThere)
 
 TEST(DomeMaintenanceFunctionXmlTest, Registration)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectRegistered<BrushParamXml>("BrushParam");
-    registration_checks::expectRegistered<LightParamXml>("LightParam");
-    registration_checks::expectRegistered<ZMAParamXml>("ZMAParam");
-    registration_checks::expectRegistered<TemperatureCheckParamXml>("TemperatureCheckParam");
-    registration_checks::expectRegistered<MCUSelfCheckParamXml>("MCUSelfCheckParam");
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectRegistered<BrushParamXml>("BrushParam");
+    mapper_kit::expectRegistered<LightParamXml>("LightParam");
+    mapper_kit::expectRegistered<ZMAParamXml>("ZMAParam");
+    mapper_kit::expectRegistered<TemperatureCheckParamXml>("TemperatureCheckParam");
+    mapper_kit::expectRegistered<MCUSelfCheckParamXml>("MCUSelfCheckParam");
 }

@@ -1,11 +1,10 @@
 #include "DomainXml/Ptz/PTZAbilityXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace form_checks;
+using namespace mapper_kit;
 
 TEST(PTZAbilityXmlTest, ElementForms)
 {
@@ -53,22 +52,22 @@ TEST(PTZAbilityXmlTest, ElementForms)
 TEST(PTZAbilityXmlTest, ListsEmptiedWithoutTheirElement)
 {
     PTZAbilityParam ability;
-    ASSERT_TRUE((readText<PTZAbilityParamXml>(
+    ASSERT_TRUE((read<PTZAbilityParamXml>(
         "<A><PTZProtocolList><P ProtocolId=\"1\"/></PTZProtocolList><PTZOSDParamList><O X=\"3\"/></PTZOSDParamList>"
         "<TraceAbilityParam TraceMaxSecond=\"60\"/></A>",
         ability)));
     ASSERT_EQ(ability.getPTZProtocolList().size(), 1u);
     ASSERT_EQ(ability.getPTZOSDParamList().size(), 1u);
     EXPECT_EQ(ability.getPTZOSDParamList()[0].getX(), 3);
-    ASSERT_TRUE((readText<PTZAbilityParamXml>("<A/>", ability)));
+    ASSERT_TRUE((read<PTZAbilityParamXml>("<A/>", ability)));
     EXPECT_TRUE(ability.getPTZProtocolList().empty());
     EXPECT_TRUE(ability.getPTZOSDParamList().empty());
     EXPECT_EQ(ability.getTraceAbilityParam().getTraceMaxSecond(), 60);
 
     PTZAbility brief;
-    ASSERT_TRUE((readText<PTZAbilityXml>(
+    ASSERT_TRUE((read<PTZAbilityXml>(
         "<A MaxTourCount=\"8\" BrushFlag=\"true\"><PTZProtocolList><P/></PTZProtocolList></A>", brief)));
-    ASSERT_TRUE((readText<PTZAbilityXml>("<A/>", brief)));
+    ASSERT_TRUE((read<PTZAbilityXml>("<A/>", brief)));
     EXPECT_EQ(brief.getMaxTourCount(), 0);
     EXPECT_FALSE(brief.getBrushFlag());
     EXPECT_TRUE(brief.getPTZProtocolList().empty());
@@ -76,7 +75,7 @@ TEST(PTZAbilityXmlTest, ListsEmptiedWithoutTheirElement)
 
 TEST(PTZAbilityXmlTest, Registration)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectRegistered<PTZAbilityXml>("PTZAbility");
-    registration_checks::expectRegistered<PTZAbilityParamXml>("PTZAbilityParam");
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectRegistered<PTZAbilityXml>("PTZAbility");
+    mapper_kit::expectRegistered<PTZAbilityParamXml>("PTZAbilityParam");
 }

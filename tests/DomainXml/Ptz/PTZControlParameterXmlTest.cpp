@@ -1,13 +1,12 @@
 #include "DomainXml/Ptz/PTZControlParameterXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace form_checks;
-using xml_test::node;
-using xml_test::parse;
+using namespace mapper_kit;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(PTZControlParameterXmlTest, ElementForms)
 {
@@ -45,7 +44,7 @@ TEST(PTZControlParameterXmlTest, ParameterSetList)
     channels[0].setPTZType(2);
     NodePtr root = node("PTZParamEx");
     ASSERT_TRUE(PTZParamExXml().createDomainXmlNode(channels, root));
-    const std::string text = xml_test::print(root);
+    const std::string text = mapper_kit::print(root);
     EXPECT_EQ(text, "<PTZParamEx>\n"
                     "\t<PTZParamEx InternalPTZId=\"0\" PTZType=\"2\">\n"
                     "\t\t<PTZParamList>\n"
@@ -62,24 +61,24 @@ TEST(PTZControlParameterXmlTest, ParameterSetList)
     ASSERT_EQ(back[0].getPTZParamList().size(), 2u);
     EXPECT_TRUE(back[0].getPTZParamList()[1].getPTZEnableFlag());
 
-    PTZParamEx read = back[0];
-    ASSERT_TRUE((readText<PTZParamExXml>("<P><PTZParamList><Other ChannelId=\"5\"/></PTZParamList></P>", read)));
-    ASSERT_EQ(read.getPTZParamList().size(), 1u);
-    EXPECT_EQ(read.getPTZParamList()[0].getChannelId(), 5);
-    ASSERT_TRUE((readText<PTZParamExXml>("<P PTZType=\"1\"/>", read)));
-    EXPECT_TRUE(read.getPTZParamList().empty());
+    PTZParamEx readBack = back[0];
+    ASSERT_TRUE((read<PTZParamExXml>("<P><PTZParamList><Other ChannelId=\"5\"/></PTZParamList></P>", readBack)));
+    ASSERT_EQ(readBack.getPTZParamList().size(), 1u);
+    EXPECT_EQ(readBack.getPTZParamList()[0].getChannelId(), 5);
+    ASSERT_TRUE((read<PTZParamExXml>("<P PTZType=\"1\"/>", readBack)));
+    EXPECT_TRUE(readBack.getPTZParamList().empty());
 }
 
 TEST(PTZControlParameterXmlTest, KeyboardReadsAnyRootAndKeepsItsInterface)
 {
     PTZKeyboardParam keyboard;
-    ASSERT_TRUE((readText<PTZKeyboardParamXml>(
+    ASSERT_TRUE((read<PTZKeyboardParamXml>(
         "<PTZKeyboard EnableFlag=\"true\"><ExternInterface InterfaceType=\"1\"><RS485Device BaudRate=\"9600\"/>"
         "</ExternInterface></PTZKeyboard>",
         keyboard)));
     EXPECT_TRUE(keyboard.getEnableFlag());
     EXPECT_EQ(keyboard.getExternInterface().getRS485Device().getBaudRate(), 9600);
-    ASSERT_TRUE((readText<PTZKeyboardParamXml>("<PTZKeyboard/>", keyboard)));
+    ASSERT_TRUE((read<PTZKeyboardParamXml>("<PTZKeyboard/>", keyboard)));
     EXPECT_FALSE(keyboard.getEnableFlag());
     EXPECT_EQ(keyboard.getExternInterface().getInterfaceType(), 1);
 }
@@ -87,7 +86,7 @@ TEST(PTZControlParameterXmlTest, KeyboardReadsAnyRootAndKeepsItsInterface)
 TEST(PTZControlParameterXmlTest, SpellingsAndListRecords)
 {
     PTZPointParam point;
-    ASSERT_TRUE((readText<PTZPointParamXml>("<P PanPosition=\"10\" TiltPosion=\"20\"/>", point)));
+    ASSERT_TRUE((read<PTZPointParamXml>("<P PanPosition=\"10\" TiltPosion=\"20\"/>", point)));
     EXPECT_EQ(point.getPanPosion(), 0);
     EXPECT_EQ(point.getTiltPosion(), 20);
 
@@ -96,7 +95,7 @@ TEST(PTZControlParameterXmlTest, SpellingsAndListRecords)
     norths.elements[2].setNorthPos(9);
     NodePtr n = node("PTZNorthV2List");
     ASSERT_TRUE(PTZNorthXml().createDomainXmlNode(norths, n));
-    EXPECT_EQ(xml_test::print(n), "<PTZNorthV2List>\n"
+    EXPECT_EQ(mapper_kit::print(n), "<PTZNorthV2List>\n"
                                   "\t<PTZNorth NorthPos=\"0\" />\n"
                                   "\t<PTZNorth NorthPos=\"0\" />\n"
                                   "\t<PTZNorth NorthPos=\"9\" />\n"
@@ -104,20 +103,20 @@ TEST(PTZControlParameterXmlTest, SpellingsAndListRecords)
     PTZKeeper keeper;
     NodePtr m = node("X");
     EXPECT_FALSE(PTZNorthXml().createDomainXmlNode(static_cast<const BaseDomain&>(keeper), m));
-    EXPECT_EQ(xml_test::print(m), "<X />\n");
+    EXPECT_EQ(mapper_kit::print(m), "<X />\n");
 }
 
 TEST(PTZControlParameterXmlTest, Registration)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectRegistered<PTZParamXml>("PTZParam");
-    registration_checks::expectRegistered<PTZParamExXml>("PTZParamEx");
-    registration_checks::expectRegistered<PTZPointParamXml>("PTZPointParam");
-    registration_checks::expectRegistered<PTZProtocolXml>("PTZProtocol");
-    registration_checks::expectRegistered<PTZKeyboardParamXml>("PTZKeyboardParam");
-    registration_checks::expectRegistered<PTZNorthXml>("PTZNorth");
-    registration_checks::expectRegistered<PTZKeeperXml>("PTZKeeper");
-    registration_checks::expectRegistered<PTCheckParamXml>("PTCheckParam");
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectRegistered<PTZParamXml>("PTZParam");
+    mapper_kit::expectRegistered<PTZParamExXml>("PTZParamEx");
+    mapper_kit::expectRegistered<PTZPointParamXml>("PTZPointParam");
+    mapper_kit::expectRegistered<PTZProtocolXml>("PTZProtocol");
+    mapper_kit::expectRegistered<PTZKeyboardParamXml>("PTZKeyboardParam");
+    mapper_kit::expectRegistered<PTZNorthXml>("PTZNorth");
+    mapper_kit::expectRegistered<PTZKeeperXml>("PTZKeeper");
+    mapper_kit::expectRegistered<PTCheckParamXml>("PTCheckParam");
     std::unique_ptr<BaseDomain> norths(DomainFactory::createDomainList("PTZNorthV2List"));
     EXPECT_NE(dynamic_cast<DomainVectorContainer<PTZNorth>*>(norths.get()), nullptr);
 }

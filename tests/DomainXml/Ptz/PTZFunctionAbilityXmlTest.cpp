@@ -1,14 +1,13 @@
 #include "DomainXml/Ptz/PTZFunctionAbilityXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-using namespace form_checks;
-using xml_test::node;
+using namespace mapper_kit;
+using mapper_kit::node;
 
 TEST(PTZFunctionAbilityXmlTest, ElementForms)
 {
@@ -30,7 +29,7 @@ TEST(PTZFunctionAbilityXmlTest, UserDefinedReadsZeroNotTheNewRecordsMinusOne)
     EXPECT_EQ((written<UserDefinedPTZXml>(UserDefinedPTZ(), "UserDefinedPTZ")),
               "<UserDefinedPTZ OperateType=\"-1\" OperateCmdID=\"-1\" />\n");
     UserDefinedPTZ user;
-    ASSERT_TRUE((readText<UserDefinedPTZXml>("<UserDefinedPTZ OperateCmdID=\"4\"/>", user)));
+    ASSERT_TRUE((read<UserDefinedPTZXml>("<UserDefinedPTZ OperateCmdID=\"4\"/>", user)));
     EXPECT_EQ(user.getOperateType(), 0);
     EXPECT_EQ(user.getOperateCmdID(), 4);
 }
@@ -42,7 +41,7 @@ TEST(PTZFunctionAbilityXmlTest, TraceListRoundTrip)
     traces[1].setEnable(true);
     NodePtr n = node("L");
     ASSERT_TRUE(TraceAbilityParamXml().createDomainXmlNode(traces, n));
-    EXPECT_EQ(xml_test::print(n), "<L>\n"
+    EXPECT_EQ(mapper_kit::print(n), "<L>\n"
                                   "\t<TraceAbilityParam TraceMaxSecond=\"30\" TraceMaxCmdNum=\"0\" TraceBeginID=\"0\" "
                                   "TraceEndID=\"0\" Enable=\"false\" />\n"
                                   "\t<TraceAbilityParam TraceMaxSecond=\"0\" TraceMaxCmdNum=\"0\" TraceBeginID=\"0\" "
@@ -57,12 +56,12 @@ TEST(PTZFunctionAbilityXmlTest, TraceListRoundTrip)
 
 TEST(PTZFunctionAbilityXmlTest, Registration)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectRegistered<TraceAbilityParamXml>("TraceAbilityParam");
-    registration_checks::expectRegistered<TourAbilityParamXml>("TourAbilityParam");
-    registration_checks::expectRegistered<ScanAbilityParamXml>("ScanAbilityParamV2");
-    registration_checks::expectRegistered<MaxOpticalMagnificationParamXml>("MaxOpticalMagnificationParam");
-    registration_checks::expectRegistered<UserDefinedPTZXml>("UserDefinedPTZ");
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectRegistered<TraceAbilityParamXml>("TraceAbilityParam");
+    mapper_kit::expectRegistered<TourAbilityParamXml>("TourAbilityParam");
+    mapper_kit::expectRegistered<ScanAbilityParamXml>("ScanAbilityParamV2");
+    mapper_kit::expectRegistered<MaxOpticalMagnificationParamXml>("MaxOpticalMagnificationParam");
+    mapper_kit::expectRegistered<UserDefinedPTZXml>("UserDefinedPTZ");
     std::unique_ptr<BaseDomain> scans(DomainFactory::createDomainList("ScanAbilityParamList"));
     EXPECT_NE(dynamic_cast<DomainVectorContainer<ScanAbilityParam>*>(scans.get()), nullptr);
 }

@@ -1,13 +1,12 @@
 #include "DomainXml/Ptz/PTZOperationStatePresetScanXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace form_checks;
-using xml_test::node;
-using xml_test::parse;
+using namespace mapper_kit;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 namespace {
 
@@ -56,7 +55,7 @@ TEST(PTZOperationStatePresetScanXmlTest, ElementForms)
 TEST(PTZOperationStatePresetScanXmlTest, EveryAttributeIsSetOnEachRead)
 {
     PTZOperationInfo info;
-    ASSERT_TRUE((readText<PTZOperationInfoXml>(
+    ASSERT_TRUE((read<PTZOperationInfoXml>(
         "<I CommonID=\"1\" PTZVersion=\"v2\" MCUTemperature=\"36.5\" VerticalMaxPosition=\"4\">"
         "<PTZPointParamV2 PanPosion=\"100\"/></I>",
         info)));
@@ -66,7 +65,7 @@ TEST(PTZOperationStatePresetScanXmlTest, EveryAttributeIsSetOnEachRead)
     EXPECT_EQ(info.getPTZPointParamV2().getPanPosion(), 100);
     EXPECT_NE((written<PTZOperationInfoXml>(info, "I")).find("MCUTemperature=\"36.500000\""), std::string::npos);
 
-    ASSERT_TRUE((readText<PTZOperationInfoXml>("<I/>", info)));
+    ASSERT_TRUE((read<PTZOperationInfoXml>("<I/>", info)));
     EXPECT_EQ(info.getCommonID(), 0);
     EXPECT_EQ(info.getPTZVersion(), "");
     EXPECT_DOUBLE_EQ(info.getMCUTemperature(), 0.0);
@@ -87,7 +86,7 @@ TEST(PTZOperationStatePresetScanXmlTest, AlarmIOStates)
                         "</PTZOperationInfo>\n"),
               std::string::npos);
     PTZOperationInfo back;
-    ASSERT_TRUE((readText<PTZOperationInfoXml>(text, back)));
+    ASSERT_TRUE((read<PTZOperationInfoXml>(text, back)));
     EXPECT_EQ(states(back), (std::vector<uint8_t>{1, 0, 1}));
 
     struct Case {
@@ -106,19 +105,19 @@ TEST(PTZOperationStatePresetScanXmlTest, AlarmIOStates)
          {1, 0, 255}},
     };
     for (const Case& c : cases) {
-        PTZOperationInfo read;
+        PTZOperationInfo readBack;
         const uint8_t set[3] = {9, 9, 9};
-        read.setAlarmIOState(set, 3);
-        ASSERT_TRUE((readText<PTZOperationInfoXml>(std::string("<I>") + c.list + "</I>", read)));
-        EXPECT_EQ(states(read), c.expected) << c.list;
+        readBack.setAlarmIOState(set, 3);
+        ASSERT_TRUE((read<PTZOperationInfoXml>(std::string("<I>") + c.list + "</I>", readBack)));
+        EXPECT_EQ(states(readBack), c.expected) << c.list;
     }
 }
 
 TEST(PTZOperationStatePresetScanXmlTest, PresetsAndScans)
 {
     PTZPreset preset;
-    ASSERT_TRUE((readText<PTZPresetXml>("<P><PTZOperationInfo CommonID=\"5\"/></P>", preset)));
-    ASSERT_TRUE((readText<PTZPresetXml>("<P PresetId=\"2\" PresetName=\"gate\" DNMode=\"1\"/>", preset)));
+    ASSERT_TRUE((read<PTZPresetXml>("<P><PTZOperationInfo CommonID=\"5\"/></P>", preset)));
+    ASSERT_TRUE((read<PTZPresetXml>("<P PresetId=\"2\" PresetName=\"gate\" DNMode=\"1\"/>", preset)));
     EXPECT_EQ(preset.getPresetName(), "gate");
     EXPECT_EQ(preset.getPTZOperationInfo().getCommonID(), 5);
 
@@ -129,11 +128,11 @@ TEST(PTZOperationStatePresetScanXmlTest, PresetsAndScans)
     scan.setPTZPresetV2List(presets);
     const std::string text = written<PTZScanXml>(scan, "PTZScan");
     PTZScan back;
-    ASSERT_TRUE((readText<PTZScanXml>(text, back)));
+    ASSERT_TRUE((read<PTZScanXml>(text, back)));
     ASSERT_EQ(back.getPTZPresetV2List().size(), 2u);
     EXPECT_EQ(back.getPTZPresetV2List()[1].getPresetId(), 2);
     EXPECT_EQ((written<PTZScanXml>(back, "PTZScan")), text);
-    ASSERT_TRUE((readText<PTZScanXml>("<S ScanId=\"1\"/>", back)));
+    ASSERT_TRUE((read<PTZScanXml>("<S ScanId=\"1\"/>", back)));
     EXPECT_TRUE(back.getPTZPresetV2List().empty());
 
     // Through the list record: every child read, whatever its name; replaced only whole.
@@ -145,8 +144,8 @@ TEST(PTZOperationStatePresetScanXmlTest, PresetsAndScans)
 
 TEST(PTZOperationStatePresetScanXmlTest, Registration)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectRegistered<PTZOperationInfoXml>("PTZOperationInfo");
-    registration_checks::expectRegistered<PTZPresetXml>("PTZPreset");
-    registration_checks::expectRegistered<PTZScanXml>("PTZScan");
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectRegistered<PTZOperationInfoXml>("PTZOperationInfo");
+    mapper_kit::expectRegistered<PTZPresetXml>("PTZPreset");
+    mapper_kit::expectRegistered<PTZScanXml>("PTZScan");
 }

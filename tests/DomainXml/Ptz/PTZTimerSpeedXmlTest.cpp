@@ -1,13 +1,12 @@
 #include "DomainXml/Ptz/PTZTimerSpeedXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace form_checks;
-using xml_test::node;
-using xml_test::parse;
+using namespace mapper_kit;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(PTZTimerSpeedXmlTest, ElementForms)
 {
@@ -33,7 +32,7 @@ TEST(PTZTimerSpeedXmlTest, SpeedReadsZeroNotTheNewRecordsThirtyTwo)
 {
     EXPECT_EQ((written<PTZSpeedXml>(PTZSpeed(), "PTZSpeed")), "<PTZSpeed ChannelId=\"0\" Speed=\"32\" />\n");
     PTZSpeed speed;
-    ASSERT_TRUE((readText<PTZSpeedXml>("<PTZSpeed ChannelId=\"2\"/>", speed)));
+    ASSERT_TRUE((read<PTZSpeedXml>("<PTZSpeed ChannelId=\"2\"/>", speed)));
     EXPECT_EQ(speed.getChannelId(), 2);
     EXPECT_EQ(speed.getSpeed(), 0);
 }
@@ -41,7 +40,7 @@ TEST(PTZTimerSpeedXmlTest, SpeedReadsZeroNotTheNewRecordsThirtyTwo)
 TEST(PTZTimerSpeedXmlTest, TimerDateKeptSegmentsReplaced)
 {
     PTZTimer timer;
-    ASSERT_TRUE((readText<PTZTimerXml>(
+    ASSERT_TRUE((read<PTZTimerXml>(
         "<T EnableFlag=\"TRUE\"><TimerDate Year=\"2024\"/><TimeSegmentList><S PTZOperation=\"preset 1\"/>"
         "</TimeSegmentList></T>",
         timer)));
@@ -50,7 +49,7 @@ TEST(PTZTimerSpeedXmlTest, TimerDateKeptSegmentsReplaced)
     ASSERT_EQ(timer.getTimeSegmentList().size(), 1u);
     EXPECT_EQ(timer.getTimeSegmentList()[0].getPTZOperation(), "preset 1");
 
-    ASSERT_TRUE((readText<PTZTimerXml>("<T EnableFlag=\"1\" TimerMode=\"3\"/>", timer)));
+    ASSERT_TRUE((read<PTZTimerXml>("<T EnableFlag=\"1\" TimerMode=\"3\"/>", timer)));
     EXPECT_FALSE(timer.getEnableFlag());
     EXPECT_EQ(timer.getTimerMode(), 3);
     EXPECT_EQ(timer.getTimerDate().getYear(), 2024);
@@ -60,7 +59,7 @@ TEST(PTZTimerSpeedXmlTest, TimerDateKeptSegmentsReplaced)
 TEST(PTZTimerSpeedXmlTest, StagesInDocumentOrder)
 {
     PTZSpeedParam param;
-    ASSERT_TRUE((readText<PTZSpeedParamXml>(
+    ASSERT_TRUE((read<PTZSpeedParamXml>(
         "<P Enable=\"true\"><SpeedList><A Stage=\"1\" PanSpeed=\"10\" TiltSpeed=\"5\"/><B Stage=\"2\"/></SpeedList></P>",
         param)));
     ASSERT_EQ(param.getSpeedList().size(), 2u);
@@ -81,10 +80,10 @@ TEST(PTZTimerSpeedXmlTest, StagesInDocumentOrder)
 
 TEST(PTZTimerSpeedXmlTest, Registration)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectRegistered<PTZTimerXml>("PTZTimer");
-    registration_checks::expectRegistered<PTZTimerTimeSegmentXml>("PTZTimerTimeSegment");
-    registration_checks::expectRegistered<PTZSpeedXml>("PTZSpeed");
-    registration_checks::expectRegistered<PTZSpeedParamXml>("PTZSpeedParam");
-    registration_checks::expectRegistered<PTZStageToSpeedParamXml>("PTZStageToSpeedParam");
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectRegistered<PTZTimerXml>("PTZTimer");
+    mapper_kit::expectRegistered<PTZTimerTimeSegmentXml>("PTZTimerTimeSegment");
+    mapper_kit::expectRegistered<PTZSpeedXml>("PTZSpeed");
+    mapper_kit::expectRegistered<PTZSpeedParamXml>("PTZSpeedParam");
+    mapper_kit::expectRegistered<PTZStageToSpeedParamXml>("PTZStageToSpeedParam");
 }

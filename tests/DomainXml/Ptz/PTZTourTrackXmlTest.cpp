@@ -1,13 +1,12 @@
 #include "DomainXml/Ptz/PTZTourTrackXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace form_checks;
-using xml_test::node;
-using xml_test::parse;
+using namespace mapper_kit;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(PTZTourTrackXmlTest, ElementForms)
 {
@@ -29,13 +28,13 @@ TEST(PTZTourTrackXmlTest, ElementForms)
 TEST(PTZTourTrackXmlTest, ListsAreReplaced)
 {
     PTZTour tour;
-    ASSERT_TRUE((readText<PTZTourXml>(
+    ASSERT_TRUE((read<PTZTourXml>(
         "<T TourId=\"1\" TourName=\"round\"><PTZTourPointV2List><P PresetId=\"3\"/><Q PresetId=\"4\"/>"
         "</PTZTourPointV2List></T>",
         tour)));
     ASSERT_EQ(tour.getPTZTourPointV2List().size(), 2u);
     EXPECT_EQ(tour.getPTZTourPointV2List()[1].getPresetId(), 4);
-    ASSERT_TRUE((readText<PTZTourXml>("<T TourId=\"1\" TourName=\"round\"/>", tour)));
+    ASSERT_TRUE((read<PTZTourXml>("<T TourId=\"1\" TourName=\"round\"/>", tour)));
     EXPECT_EQ(tour.getTourName(), "round");
     EXPECT_TRUE(tour.getPTZTourPointV2List().empty());
 
@@ -47,7 +46,7 @@ TEST(PTZTourTrackXmlTest, ListsAreReplaced)
     ASSERT_TRUE(parse(text)->getChildNode("CmdItemList", list));
     ASSERT_TRUE(list->getChildNodesByName("PTZTraceCmdItem", items));
     EXPECT_EQ(items.size(), 3u);
-    ASSERT_TRUE((readText<PTZTrackXml>("<T ID=\"4\" StartPanPos=\"-10\"/>", track)));
+    ASSERT_TRUE((read<PTZTrackXml>("<T ID=\"4\" StartPanPos=\"-10\"/>", track)));
     EXPECT_EQ(track.getStartPanPos(), -10);
     EXPECT_EQ(track.getStartZoomPos(), 0);
     EXPECT_TRUE(track.getCmdItemList().empty());
@@ -59,7 +58,7 @@ TEST(PTZTourTrackXmlTest, ListRecords)
     points.elements.resize(2);
     NodePtr n = node("PTZTourPointList");
     ASSERT_TRUE(PTZTourPointXml().createDomainXmlNode(points, n));
-    EXPECT_EQ(xml_test::print(n), "<PTZTourPointList>\n"
+    EXPECT_EQ(mapper_kit::print(n), "<PTZTourPointList>\n"
                                   "\t<PTZTourPoint PresetId=\"0\" SpeedValue=\"0\" StopTime=\"0\" />\n"
                                   "\t<PTZTourPoint PresetId=\"0\" SpeedValue=\"0\" StopTime=\"0\" />\n"
                                   "</PTZTourPointList>\n");
@@ -75,10 +74,10 @@ TEST(PTZTourTrackXmlTest, ListRecords)
 
 TEST(PTZTourTrackXmlTest, Registration)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectRegistered<PTZTourXml>("PTZTour");
-    registration_checks::expectRegistered<PTZTourPointXml>("PTZTourPoint");
-    registration_checks::expectRegistered<PTZTourNodeXml>("PTZTourNode");
-    registration_checks::expectRegistered<PTZTrackXml>("PTZTrack");
-    registration_checks::expectRegistered<PTZTraceCmdItemXml>("PTZTraceCmdItem");
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectRegistered<PTZTourXml>("PTZTour");
+    mapper_kit::expectRegistered<PTZTourPointXml>("PTZTourPoint");
+    mapper_kit::expectRegistered<PTZTourNodeXml>("PTZTourNode");
+    mapper_kit::expectRegistered<PTZTrackXml>("PTZTrack");
+    mapper_kit::expectRegistered<PTZTraceCmdItemXml>("PTZTraceCmdItem");
 }

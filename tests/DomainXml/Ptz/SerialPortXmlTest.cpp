@@ -1,13 +1,12 @@
 #include "DomainXml/Ptz/SerialPortXml.h"
 
-#include "DomainXml/MapperFormChecks.h"
-#include "DomainXml/MapperRegistrationChecks.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <gtest/gtest.h>
 
-using namespace form_checks;
-using xml_test::node;
-using xml_test::parse;
+using namespace mapper_kit;
+using mapper_kit::node;
+using mapper_kit::parse;
 
 TEST(SerialPortXmlTest, ElementForms)
 {
@@ -27,7 +26,7 @@ TEST(SerialPortXmlTest, ItemTexts)
 {
     NodePtr root = node("RS232Param");
     ASSERT_TRUE(RS232ParamXml().createDomainXmlNode(std::vector<RS232Param>(), root));
-    EXPECT_EQ(xml_test::print(root), "<RS232Param />\n");
+    EXPECT_EQ(mapper_kit::print(root), "<RS232Param />\n");
     std::vector<RS232Param> ports;
     ASSERT_TRUE(RS232ParamXml().parseDomainXmlNode(root, ports));
     EXPECT_TRUE(ports.empty());
@@ -53,21 +52,21 @@ TEST(SerialPortXmlTest, PortEntriesShareTheirForm)
     rs232.setName("printer");
     rs232.setComId(2);
     RS485DeviceInfo rs485;
-    ASSERT_TRUE((readText<RS485DeviceInfoXml>(written<RS232DeviceInfoXml>(rs232, "X"), rs485)));
+    ASSERT_TRUE((read<RS485DeviceInfoXml>(written<RS232DeviceInfoXml>(rs232, "X"), rs485)));
     EXPECT_EQ(rs485.getName(), "printer");
     EXPECT_EQ(rs485.getComId(), 2);
     RS232DeviceInfo again;
-    ASSERT_TRUE((readText<RS232DeviceInfoXml>(written<RS485DeviceInfoXml>(rs485, "Y"), again)));
+    ASSERT_TRUE((read<RS232DeviceInfoXml>(written<RS485DeviceInfoXml>(rs485, "Y"), again)));
     EXPECT_EQ(again.getName(), "printer");
 }
 
 TEST(SerialPortXmlTest, Registration)
 {
-    registration_checks::expectNoProblems();
-    registration_checks::expectRegistered<UARTParamXml>("UARTParam");
-    registration_checks::expectRegistered<RS485DeviceXml>("RS485Device");
-    registration_checks::expectRegistered<RS232ParamXml>("RS232Param");
-    registration_checks::expectRegistered<RS485DeviceInfoXml>("RS485DeviceInfo");
-    registration_checks::expectRegistered<RS232DeviceInfoXml>("RS232DeviceInfo");
-    registration_checks::expectRegistered<RS485InfoXml>("RS485Info");
+    mapper_kit::expectNoProblems();
+    mapper_kit::expectRegistered<UARTParamXml>("UARTParam");
+    mapper_kit::expectRegistered<RS485DeviceXml>("RS485Device");
+    mapper_kit::expectRegistered<RS232ParamXml>("RS232Param");
+    mapper_kit::expectRegistered<RS485DeviceInfoXml>("RS485DeviceInfo");
+    mapper_kit::expectRegistered<RS232DeviceInfoXml>("RS232DeviceInfo");
+    mapper_kit::expectRegistered<RS485InfoXml>("RS485Info");
 }

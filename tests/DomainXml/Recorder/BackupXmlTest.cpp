@@ -1,28 +1,28 @@
 // Backup devices, their partitions, the backup settings and the task requests.
 
 #include "DomainXml/Recorder/BackupXml.h"
-#include "DomainXml/RecorderDisplayChecks.h"
+#include "DomainXml/MapperTestKit.h"
 #include "MapperRoundTrip.h"
 
 #include <gtest/gtest.h>
 
-using namespace rd_checks;
+using namespace mapper_kit;
 
 TEST(BackupXmlTest, DefaultRecordsPrintExactly)
 {
-    EXPECT_EQ(writtenBy<BackupDeviceInfoXml>(BackupDeviceInfo(), "BackupDeviceInfo"),
+    EXPECT_EQ(written<BackupDeviceInfoXml>(BackupDeviceInfo(), "BackupDeviceInfo"),
               "<BackupDeviceInfo BackupDeviceName=\"\" BackupDeviceType=\"0\" BackupDeviceDiskID=\"0\" "
               "BackupDeviceTotalSpace=\"0\" BackupDeviceUsedSpace=\"0\">\n"
               "\t<PartionalDeviceList />\n"
               "</BackupDeviceInfo>\n");
-    EXPECT_EQ(writtenBy<BackupDeviceNameXml>(BackupDeviceName(), "BackupDeviceName"), "<BackupDeviceName Name=\"\" />\n");
-    EXPECT_EQ(writtenBy<BackupSettingParameterXml>(BackupSettingParameter(), "BackupSettingParameter"),
+    EXPECT_EQ(written<BackupDeviceNameXml>(BackupDeviceName(), "BackupDeviceName"), "<BackupDeviceName Name=\"\" />\n");
+    EXPECT_EQ(written<BackupSettingParameterXml>(BackupSettingParameter(), "BackupSettingParameter"),
               "<BackupSettingParameter RecordFileSize=\"0\" SubDirType=\"0\" BackupFileType=\"0\" IsMergerClips=\"false\" "
               "UsingDiskPath=\"\" UsingDiskId=\"0\" />\n");
-    EXPECT_EQ(writtenBy<BackupReqXml>(BackupReq(), "BackupReq"), "<BackupReq BackupTaskId=\"0\" CtrlType=\"0\" />\n");
-    EXPECT_EQ(writtenBy<BackupTaskQueryReqXml>(BackupTaskQueryReq(), "BackupTaskQueryReq"),
+    EXPECT_EQ(written<BackupReqXml>(BackupReq(), "BackupReq"), "<BackupReq BackupTaskId=\"0\" CtrlType=\"0\" />\n");
+    EXPECT_EQ(written<BackupTaskQueryReqXml>(BackupTaskQueryReq(), "BackupTaskQueryReq"),
               "<BackupTaskQueryReq BackupTaskId=\"0\" QueryType=\"0\" />\n");
-    EXPECT_EQ(writtenBy<BackupStateQueryReqXml>(BackupStateQueryReq(), "BackupStateQueryReq"),
+    EXPECT_EQ(written<BackupStateQueryReqXml>(BackupStateQueryReq(), "BackupStateQueryReq"),
               "<BackupStateQueryReq BackupTaskId=\"0\" QueryType=\"0\" />\n");
 }
 
@@ -37,12 +37,12 @@ TEST(BackupXmlTest, DeviceWithPartitionsTravelsBothWays)
         "\t</PartionalDeviceList>\n"
         "</BackupDeviceInfo>\n";
     BackupDeviceInfo device;
-    ASSERT_TRUE(readBy<BackupDeviceInfoXml>(text, device));
+    ASSERT_TRUE(read<BackupDeviceInfoXml>(text, device));
     ASSERT_EQ(device.getPartionalDeviceList().size(), 1u);
     EXPECT_EQ(device.getPartionalDeviceList()[0].getDiskStatus(), 300);  // a full int here
-    EXPECT_EQ(writtenBy<BackupDeviceInfoXml>(device, "BackupDeviceInfo"), text);
+    EXPECT_EQ(written<BackupDeviceInfoXml>(device, "BackupDeviceInfo"), text);
 
-    ASSERT_TRUE(readBy<BackupDeviceInfoXml>("<BackupDeviceInfo BackupDeviceName=\"usb1\" />", device));
+    ASSERT_TRUE(read<BackupDeviceInfoXml>("<BackupDeviceInfo BackupDeviceName=\"usb1\" />", device));
     EXPECT_TRUE(device.getPartionalDeviceList().empty());
     EXPECT_EQ(device.getBackupDeviceDiskID(), 0);
 }
@@ -66,8 +66,8 @@ TEST(BackupXmlTest, SettingsReportOnlyTheDiskInUse)
         settings.setRecordFileSize(512);
         settings.setIsMergerClips(true);
         settings.setUsingDiskPath("/old");
-        xml_test::MapperLines lines;
-        ASSERT_TRUE(readBy<BackupSettingParameterXml>(c.text, settings)) << c.text;
+        mapper_kit::MapperLines lines;
+        ASSERT_TRUE(read<BackupSettingParameterXml>(c.text, settings)) << c.text;
         EXPECT_EQ(lines.take(), c.lines) << c.text;
         EXPECT_EQ(settings.getRecordFileSize(), 0) << c.text;
         EXPECT_EQ(settings.getIsMergerClips(), c.merge) << c.text;
@@ -79,7 +79,7 @@ TEST(BackupXmlTest, RequestsReadOnlyTheirOwnAttributes)
 {
     BackupReq request;
     request.setCtrlType(4);
-    ASSERT_TRUE(readBy<BackupReqXml>("<BackupReq BackupTaskId=\"9\" QueryType=\"3\" />", request));
+    ASSERT_TRUE(read<BackupReqXml>("<BackupReq BackupTaskId=\"9\" QueryType=\"3\" />", request));
     EXPECT_EQ(request.getBackupTaskId(), 9);
     EXPECT_EQ(request.getCtrlType(), 0);
 
@@ -90,10 +90,10 @@ TEST(BackupXmlTest, RequestsReadOnlyTheirOwnAttributes)
     BackupStateQueryReq state;
     state.setBackupTaskId(5);
     state.setQueryType(1);
-    EXPECT_EQ(writtenBy<BackupTaskQueryReqXml>(task, "Query"), writtenBy<BackupStateQueryReqXml>(state, "Query"));
-    NodePtr node = xml_test::node("Query");
+    EXPECT_EQ(written<BackupTaskQueryReqXml>(task, "Query"), written<BackupStateQueryReqXml>(state, "Query"));
+    NodePtr node = mapper_kit::node("Query");
     EXPECT_FALSE(BackupTaskQueryReqXml().createDomainXmlNode(static_cast<const BaseDomain&>(state), node));
-    EXPECT_FALSE(BackupStateQueryReqXml().parseDomainXmlNode(xml_test::parse("<Query />"), static_cast<BaseDomain&>(task)));
+    EXPECT_FALSE(BackupStateQueryReqXml().parseDomainXmlNode(mapper_kit::parse("<Query />"), static_cast<BaseDomain&>(task)));
     EXPECT_EQ(task.getBackupTaskId(), 5);
 }
 

@@ -1,12 +1,12 @@
 // Channel access parameters, a camera's on-screen display settings and the layout played last.
 
 #include "DomainXml/Recorder/ChannelAccessViewXml.h"
-#include "DomainXml/RecorderDisplayChecks.h"
+#include "DomainXml/MapperTestKit.h"
 #include "MapperRoundTrip.h"
 
 #include <gtest/gtest.h>
 
-using namespace rd_checks;
+using namespace mapper_kit;
 
 namespace {
 
@@ -19,10 +19,10 @@ const char* const kChannel =
 
 TEST(ChannelAccessViewXmlTest, DefaultRecordsPrintExactly)
 {
-    EXPECT_EQ(writtenBy<ChannelAccessParamXml>(ChannelAccessParam(), "ChannelAccessParam"),
+    EXPECT_EQ(written<ChannelAccessParamXml>(ChannelAccessParam(), "ChannelAccessParam"),
               "<ChannelAccessParam ChannelId=\"0\" LocalChannelName=\"\" HostIp=\"\" Port=\"0\" RemoteChannelId=\"0\" "
               "Protocol=\"0\" UserId=\"\" Passwd=\"\" DeviceId=\"\" DeviceType=\"0\" MACAddress=\"\" />\n");
-    EXPECT_EQ(writtenBy<LastPlayLayoutXml>(LastPlayLayout(), "LastPlayLayout"),
+    EXPECT_EQ(written<LastPlayLayoutXml>(LastPlayLayout(), "LastPlayLayout"),
               "<LastPlayLayout LayoutName=\"\" AccessType=\"0\" />\n");
 }
 
@@ -36,7 +36,7 @@ TEST(ChannelAccessViewXmlTest, CameraOverlaySettings)
         "\t</OSDGlobalParam>\n"
         "\t<CanvasProperList />\n"
         "</OSDUserParam>\n";
-    EXPECT_EQ(writtenBy<OSDUserParamXml>(OSDUserParam(), "OSDUserParam"), empty);
+    EXPECT_EQ(written<OSDUserParamXml>(OSDUserParam(), "OSDUserParam"), empty);
 
     OSDGlobalParam global;
     global.setTimeFormatID(3);
@@ -46,16 +46,16 @@ TEST(ChannelAccessViewXmlTest, CameraOverlaySettings)
     user.setCanvasProperList(std::vector<CanvasProper>(2));
 
     // The OSD item's payload: the list operations on its root "OSD".
-    const std::string payload = writtenListBy<OSDUserParamXml>(std::vector<OSDUserParam>{user}, "OSD");
-    xml_test::MapperLines lines;
-    std::vector<OSDUserParam> read;
-    ASSERT_TRUE(OSDUserParamXml().parseDomainXmlNode(xml_test::parse(payload), read));
+    const std::string payload = writtenList<OSDUserParamXml>(std::vector<OSDUserParam>{user}, "OSD");
+    mapper_kit::MapperLines lines;
+    std::vector<OSDUserParam> readBack;
+    ASSERT_TRUE(OSDUserParamXml().parseDomainXmlNode(mapper_kit::parse(payload), readBack));
     EXPECT_EQ(lines.take(), "");
-    ASSERT_EQ(read.size(), 1u);
-    EXPECT_EQ(read[0].getCanvasProperList().size(), 2u);
-    EXPECT_EQ(writtenListBy<OSDUserParamXml>(read, "OSD"), payload);
+    ASSERT_EQ(readBack.size(), 1u);
+    EXPECT_EQ(readBack[0].getCanvasProperList().size(), 2u);
+    EXPECT_EQ(writtenList<OSDUserParamXml>(readBack, "OSD"), payload);
 
-    ASSERT_TRUE(readBy<OSDUserParamXml>("<OSDUserParam CameraId=\"5\" />", user));
+    ASSERT_TRUE(read<OSDUserParamXml>("<OSDUserParam CameraId=\"5\" />", user));
     EXPECT_EQ(user.getCameraId(), 5);
     EXPECT_EQ(user.getOSDGlobalParam().getTimeFormatID(), 3);
     EXPECT_TRUE(user.getCanvasProperList().empty());
@@ -64,13 +64,13 @@ TEST(ChannelAccessViewXmlTest, CameraOverlaySettings)
 TEST(ChannelAccessViewXmlTest, ChannelTravelsBothWaysAndResetsWhenEmpty)
 {
     ChannelAccessParam channel;
-    ASSERT_TRUE(readBy<ChannelAccessParamXml>(kChannel, channel));
+    ASSERT_TRUE(read<ChannelAccessParamXml>(kChannel, channel));
     EXPECT_EQ(channel.getPort(), 65535);
-    EXPECT_EQ(writtenBy<ChannelAccessParamXml>(channel, "ChannelAccessParam"), kChannel);
+    EXPECT_EQ(written<ChannelAccessParamXml>(channel, "ChannelAccessParam"), kChannel);
 
-    ASSERT_TRUE(readBy<ChannelAccessParamXml>("<ChannelAccessParam />", channel));
-    EXPECT_EQ(writtenBy<ChannelAccessParamXml>(channel, "ChannelAccessParam"),
-              writtenBy<ChannelAccessParamXml>(ChannelAccessParam(), "ChannelAccessParam"));
+    ASSERT_TRUE(read<ChannelAccessParamXml>("<ChannelAccessParam />", channel));
+    EXPECT_EQ(written<ChannelAccessParamXml>(channel, "ChannelAccessParam"),
+              written<ChannelAccessParamXml>(ChannelAccessParam(), "ChannelAccessParam"));
 }
 
 TEST(ChannelAccessViewXmlTest, PortKeepsItsLowSixteenBits)
@@ -82,7 +82,7 @@ TEST(ChannelAccessViewXmlTest, PortKeepsItsLowSixteenBits)
     const Case cases[] = {{"70000", 4464}, {"-1", 65535}, {"65536", 0}, {"8000", 8000}};
     for (const Case& c : cases) {
         ChannelAccessParam channel;
-        ASSERT_TRUE(readBy<ChannelAccessParamXml>(std::string("<C Port=\"") + c.text + "\" />", channel));
+        ASSERT_TRUE(read<ChannelAccessParamXml>(std::string("<C Port=\"") + c.text + "\" />", channel));
         EXPECT_EQ(channel.getPort(), c.expected) << c.text;
     }
 }
@@ -91,17 +91,17 @@ TEST(ChannelAccessViewXmlTest, ItemPayloadReadsChildrenOfAnyTagAndAppends)
 {
     std::vector<ChannelAccessParam> channels(1);
     ASSERT_TRUE(ChannelAccessParamXml().parseDomainXmlNode(
-        xml_test::parse(std::string("<ChannelAccessParam>") + kChannel + "<Other ChannelId=\"5\" /></ChannelAccessParam>"),
+        mapper_kit::parse(std::string("<ChannelAccessParam>") + kChannel + "<Other ChannelId=\"5\" /></ChannelAccessParam>"),
         channels));
     ASSERT_EQ(channels.size(), 3u);
     EXPECT_EQ(channels[1].getChannelId(), 4);
     EXPECT_EQ(channels[2].getChannelId(), 5);
-    EXPECT_EQ(writtenListBy<ChannelAccessParamXml>(std::vector<ChannelAccessParam>{}, "ChannelAccessParam"),
+    EXPECT_EQ(writtenList<ChannelAccessParamXml>(std::vector<ChannelAccessParam>{}, "ChannelAccessParam"),
               "<ChannelAccessParam />\n");
 
     LastPlayLayout last;
     last.setAccessType(2);
-    ASSERT_TRUE(readBy<LastPlayLayoutXml>("<LastPlayLayout LayoutName=\"Four\" />", last));
+    ASSERT_TRUE(read<LastPlayLayoutXml>("<LastPlayLayout LayoutName=\"Four\" />", last));
     EXPECT_EQ(last.getLayoutName(), "Four");
     EXPECT_EQ(last.getAccessType(), 0);
 }

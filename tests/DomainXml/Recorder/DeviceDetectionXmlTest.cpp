@@ -2,12 +2,12 @@
 // settings, time synchronisation and the timed reboot.
 
 #include "DomainXml/Recorder/DeviceDetectionXml.h"
-#include "DomainXml/RecorderDisplayChecks.h"
+#include "DomainXml/MapperTestKit.h"
 #include "MapperRoundTrip.h"
 
 #include <gtest/gtest.h>
 
-using namespace rd_checks;
+using namespace mapper_kit;
 
 namespace {
 
@@ -43,33 +43,33 @@ MachineInfo oldMachine()
 
 TEST(DeviceDetectionXmlTest, DefaultRecordsPrintExactly)
 {
-    EXPECT_EQ(writtenBy<MachineInfoXml>(MachineInfo(), "MachineInfo"),
+    EXPECT_EQ(written<MachineInfoXml>(MachineInfo(), "MachineInfo"),
               "<MachineInfo DeviceType=\"0\" ManufacturerId=\"\" ManufacturerName=\"\" ProductModel=\"\" "
               "ProductDescription=\"\" HardwareModel=\"\" HardwareCode=\"\" HardwareDescription=\"\" ProgramDir=\"\" "
               "LogDir=\"\" MACAddress1=\"\" MACAddress2=\"\" BarCode=\"\" SN=\"\" ProductionTime=\"\" />\n");
-    EXPECT_EQ(writtenBy<SearchDeviceInfoExXml>(SearchDeviceInfoEx(), "SearchDeviceInfoEx"),
+    EXPECT_EQ(written<SearchDeviceInfoExXml>(SearchDeviceInfoEx(), "SearchDeviceInfoEx"),
               "<SearchDeviceInfoEx MACAddress=\"\" DeviceId=\"\" DeviceName=\"\" DeviceIP=\"\" DevicePort=\"0\" "
               "CameraNum=\"0\" ProtocolType=\"0\" DeviceType=\"0\" RouteNetWorkCardName=\"\" />\n");
-    EXPECT_EQ(writtenBy<DetectServiceCtrlParamXml>(DetectServiceCtrlParam(), "DetectServiceCtrlParam"),
+    EXPECT_EQ(written<DetectServiceCtrlParamXml>(DetectServiceCtrlParam(), "DetectServiceCtrlParam"),
               "<DetectServiceCtrlParam DetectServiceMode=\"0\" ActionType=\"0\" />\n");
-    EXPECT_EQ(writtenBy<DeviceTimeSyncParamXml>(DeviceTimeSyncParam(), "DeviceTimeSyncParam"),
+    EXPECT_EQ(written<DeviceTimeSyncParamXml>(DeviceTimeSyncParam(), "DeviceTimeSyncParam"),
               "<DeviceTimeSyncParam EnableFlag=\"false\" />\n");
 }
 
 TEST(DeviceDetectionXmlTest, MachineInfoNeedsEveryAttribute)
 {
     {
-        xml_test::MapperLines lines;
+        mapper_kit::MapperLines lines;
         MachineInfo machine = oldMachine();
-        ASSERT_TRUE(readBy<MachineInfoXml>(machineElement(""), machine));
+        ASSERT_TRUE(read<MachineInfoXml>(machineElement(""), machine));
         EXPECT_EQ(lines.take(), "");
         EXPECT_EQ(machine.getDeviceType(), 5);
         EXPECT_EQ(machine.getProductionTime(), "ProductionTime");
     }
     {
-        xml_test::MapperLines lines;
+        mapper_kit::MapperLines lines;
         MachineInfo machine = oldMachine();
-        EXPECT_FALSE(readBy<MachineInfoXml>(machineElement("SN"), machine));
+        EXPECT_FALSE(read<MachineInfoXml>(machineElement("SN"), machine));
         EXPECT_EQ(lines.take(), "MachineInfoXml::parseDomainXmlNode get SN failed \n");
         EXPECT_EQ(machine.getDeviceType(), 5);
         EXPECT_EQ(machine.getBarCode(), "BarCode");
@@ -77,9 +77,9 @@ TEST(DeviceDetectionXmlTest, MachineInfoNeedsEveryAttribute)
         EXPECT_EQ(machine.getProductionTime(), "old-time");
     }
     {
-        xml_test::MapperLines lines;
+        mapper_kit::MapperLines lines;
         MachineInfo machine = oldMachine();
-        EXPECT_FALSE(readBy<MachineInfoXml>("<MachineInfo />", machine));
+        EXPECT_FALSE(read<MachineInfoXml>("<MachineInfo />", machine));
         EXPECT_EQ(lines.take(), "MachineInfoXml::parseDomainXmlNode get DeviceType failed \n");
         EXPECT_EQ(machine.getDeviceType(), 1);
     }
@@ -88,7 +88,7 @@ TEST(DeviceDetectionXmlTest, MachineInfoNeedsEveryAttribute)
         std::string text = machineElement("");
         text.replace(text.find("DeviceType=\"5\""), 14, "DeviceType=\"x\"");
         MachineInfo machine = oldMachine();
-        ASSERT_TRUE(readBy<MachineInfoXml>(text, machine));
+        ASSERT_TRUE(read<MachineInfoXml>(text, machine));
         EXPECT_EQ(machine.getDeviceType(), 0);
     }
 }
@@ -96,9 +96,9 @@ TEST(DeviceDetectionXmlTest, MachineInfoNeedsEveryAttribute)
 TEST(DeviceDetectionXmlTest, AMachineListFailsAsAWhole)
 {
     DomainVectorContainer<MachineInfo> machines(std::vector<MachineInfo>{oldMachine()});
-    xml_test::MapperLines lines;
+    mapper_kit::MapperLines lines;
     EXPECT_FALSE(MachineInfoXml().parseDomainXmlNode(
-        xml_test::parse("<MachineInfoList>" + machineElement("") + machineElement("ProductionTime") +
+        mapper_kit::parse("<MachineInfoList>" + machineElement("") + machineElement("ProductionTime") +
                         machineElement("") + "</MachineInfoList>"),
         static_cast<BaseDomain&>(machines)));
     EXPECT_EQ(lines.take(), "MachineInfoXml::parseDomainXmlNode get ProductionTime failed \n");
@@ -126,13 +126,13 @@ TEST(DeviceDetectionXmlTest, SearchTextsAreStoredOnlyWhenTheyFit)
     for (const Case& c : cases) {
         const std::string text(c.length, 'a');
         SearchDeviceInfoEx found;
-        ASSERT_TRUE(readBy<SearchDeviceInfoExXml>(std::string("<S ") + c.attribute + "=\"" + text + "\" />", found));
+        ASSERT_TRUE(read<SearchDeviceInfoExXml>(std::string("<S ") + c.attribute + "=\"" + text + "\" />", found));
         EXPECT_EQ((found.*c.get)(), c.stored ? text : std::string()) << c.attribute << " " << c.length;
     }
 
     SearchDeviceInfoEx found;
     found.setDeviceName("old");
-    ASSERT_TRUE(readBy<SearchDeviceInfoExXml>("<S DeviceName=\"" + std::string(40, 'n') + "\" />", found));
+    ASSERT_TRUE(read<SearchDeviceInfoExXml>("<S DeviceName=\"" + std::string(40, 'n') + "\" />", found));
     EXPECT_STREQ(found.getDeviceName(), "old");
 }
 
@@ -145,7 +145,7 @@ TEST(DeviceDetectionXmlTest, SearchNumbersAndEmptyElement)
     const Case cases[] = {{"70000", 4464}, {"-1", 65535}, {"554", 554}};
     for (const Case& c : cases) {
         SearchDeviceInfoEx found;
-        ASSERT_TRUE(readBy<SearchDeviceInfoExXml>(std::string("<S DevicePort=\"") + c.text + "\" CameraNum=\"" +
+        ASSERT_TRUE(read<SearchDeviceInfoExXml>(std::string("<S DevicePort=\"") + c.text + "\" CameraNum=\"" +
                                                         c.text + "\" />",
                                                     found));
         EXPECT_EQ(found.getDevicePort(), c.expected) << c.text;
@@ -157,27 +157,27 @@ TEST(DeviceDetectionXmlTest, SearchNumbersAndEmptyElement)
         "DeviceIP=\"127.0.0.5\" DevicePort=\"65535\" CameraNum=\"4\" ProtocolType=\"1\" DeviceType=\"2\" "
         "RouteNetWorkCardName=\"eth0\" />\n";
     SearchDeviceInfoEx found;
-    ASSERT_TRUE(readBy<SearchDeviceInfoExXml>(full, found));
-    EXPECT_EQ(writtenBy<SearchDeviceInfoExXml>(found, "SearchDeviceInfoEx"), full);
-    ASSERT_TRUE(readBy<SearchDeviceInfoExXml>("<SearchDeviceInfoEx />", found));
-    EXPECT_EQ(writtenBy<SearchDeviceInfoExXml>(found, "SearchDeviceInfoEx"),
-              writtenBy<SearchDeviceInfoExXml>(SearchDeviceInfoEx(), "SearchDeviceInfoEx"));
+    ASSERT_TRUE(read<SearchDeviceInfoExXml>(full, found));
+    EXPECT_EQ(written<SearchDeviceInfoExXml>(found, "SearchDeviceInfoEx"), full);
+    ASSERT_TRUE(read<SearchDeviceInfoExXml>("<SearchDeviceInfoEx />", found));
+    EXPECT_EQ(written<SearchDeviceInfoExXml>(found, "SearchDeviceInfoEx"),
+              written<SearchDeviceInfoExXml>(SearchDeviceInfoEx(), "SearchDeviceInfoEx"));
 }
 
 TEST(DeviceDetectionXmlTest, SearchSettingsAndTimedReboot)
 {
-    EXPECT_EQ(writtenBy<DeviceDetectSearchParamXml>(DeviceDetectSearchParam(), "DeviceDetectSearchParam"),
+    EXPECT_EQ(written<DeviceDetectSearchParamXml>(DeviceDetectSearchParam(), "DeviceDetectSearchParam"),
               "<DeviceDetectSearchParam UseBroadcastDetectMode=\"false\" UseIPRangesDetectMode=\"false\" "
               "NetworkCardName=\"\">\n"
               "\t<PeerscanParamList />\n"
               "</DeviceDetectSearchParam>\n");
-    EXPECT_EQ(writtenBy<NVRTimeRebootParamXml>(NVRTimeRebootParam(), "NVRTimeRebootParam"),
+    EXPECT_EQ(written<NVRTimeRebootParamXml>(NVRTimeRebootParam(), "NVRTimeRebootParam"),
               "<NVRTimeRebootParam EnableTimeReboot=\"false\">\n\t<WeekList />\n</NVRTimeRebootParam>\n");
 
     for (const char* list : {"", "<PeerscanParamList />"}) {
         DeviceDetectSearchParam search;
         search.setPeerscanParamList(std::vector<PeerscanParam>(2));
-        ASSERT_TRUE(readBy<DeviceDetectSearchParamXml>(
+        ASSERT_TRUE(read<DeviceDetectSearchParamXml>(
             std::string("<DeviceDetectSearchParam UseBroadcastDetectMode=\"TRUE\" UseIPRangesDetectMode=\"yes\">") + list +
                 "</DeviceDetectSearchParam>",
             search));
@@ -199,11 +199,11 @@ TEST(DeviceDetectionXmlTest, SearchSettingsAndTimedReboot)
         "\t</WeekList>\n"
         "</NVRTimeRebootParam>\n";
     NVRTimeRebootParam reboot;
-    ASSERT_TRUE(readBy<NVRTimeRebootParamXml>(payload, reboot));
+    ASSERT_TRUE(read<NVRTimeRebootParamXml>(payload, reboot));
     ASSERT_EQ(reboot.getWeekList().size(), 1u);
     EXPECT_EQ(reboot.getWeekList()[0].getTimeList(), (std::vector<int32_t>{3600, 7200}));
-    EXPECT_EQ(writtenBy<NVRTimeRebootParamXml>(reboot, "NVRTimeRebootParam"), payload);
-    ASSERT_TRUE(readBy<NVRTimeRebootParamXml>("<Other />", reboot));
+    EXPECT_EQ(written<NVRTimeRebootParamXml>(reboot, "NVRTimeRebootParam"), payload);
+    ASSERT_TRUE(read<NVRTimeRebootParamXml>("<Other />", reboot));
     EXPECT_FALSE(reboot.getEnableTimeReboot());
     EXPECT_TRUE(reboot.getWeekList().empty());
 }
@@ -214,7 +214,7 @@ TEST(DeviceDetectionXmlTest, SwitchesAreTrueOnlyForTheWordTrue)
         DeviceTimeSyncParam sync;
         sync.setEnableFlag(true);
         const std::string text = *flag == '\0' ? std::string("<D />") : std::string("<D EnableFlag=\"") + flag + "\" />";
-        ASSERT_TRUE(readBy<DeviceTimeSyncParamXml>(text, sync));
+        ASSERT_TRUE(read<DeviceTimeSyncParamXml>(text, sync));
         EXPECT_EQ(sync.getEnableFlag(), std::string(flag) == "TRUE") << text;
     }
 }

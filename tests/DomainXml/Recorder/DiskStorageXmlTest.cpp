@@ -1,36 +1,36 @@
 // Disk settings, reports, summaries and abilities, and the storage initialisation.
 
 #include "DomainXml/Recorder/DiskStorageXml.h"
-#include "DomainXml/RecorderDisplayChecks.h"
+#include "DomainXml/MapperTestKit.h"
 #include "MapperRoundTrip.h"
 
 #include <gtest/gtest.h>
 
-using namespace rd_checks;
+using namespace mapper_kit;
 
 TEST(DiskStorageXmlTest, DefaultRecordsPrintExactly)
 {
-    EXPECT_EQ(writtenBy<DiskParamXml>(DiskParam(), "DiskParam"),
+    EXPECT_EQ(written<DiskParamXml>(DiskParam(), "DiskParam"),
               "<DiskParam EnableFlag=\"false\" DiskId=\"0\" DiskType=\"0\" RecordSpaceRate=\"0\" SnapshotSpaceRate=\"0\" "
               "Attribute=\"0\" GoupId=\"0\" FileSystemFormat=\"8\" UseableSpace=\"0\" AlarmThreshold=\"0\" "
               "DiskName=\"\" />\n");
-    EXPECT_EQ(writtenBy<DiskReportXml>(DiskReport(), "DiskReport"),
+    EXPECT_EQ(written<DiskReportXml>(DiskReport(), "DiskReport"),
               "<DiskReport DiskId=\"0\" DiskType=\"0\" DiskState=\"0\" UseDays=\"0\" DiskSpace=\"0\" DiskFreeSpace=\"0\" "
               "BadBlockNumber=\"0\" SMARTInfo=\"0\" RecordFlag=\"false\" RecordBitrate=\"0\" RecordFreeSpace=\"0\" "
               "SnapshotFlag=\"false\" SnapshotBitrate=\"0\" SnapshotFreeSpace=\"0\">\n"
               "\t<RecordChannelIdList />\n"
               "\t<SnapshotChannelIdList />\n"
               "</DiskReport>\n");
-    EXPECT_EQ(writtenBy<DiskAbilityXml>(DiskAbility(), "DiskAbility"),
+    EXPECT_EQ(written<DiskAbilityXml>(DiskAbility(), "DiskAbility"),
               "<DiskAbility>\n"
               "\t<FileSystemList />\n"
               "\t<DiskAttributeExList />\n"
               "\t<DiskSummaryInfoList />\n"
               "</DiskAbility>\n");
-    EXPECT_EQ(writtenBy<DiskSummaryInfoXml>(DiskSummaryInfo(), "DiskSummaryInfo"),
+    EXPECT_EQ(written<DiskSummaryInfoXml>(DiskSummaryInfo(), "DiskSummaryInfo"),
               "<DiskSummaryInfo DiskID=\"0\" DiskType=\"0\" PartitionSize=\"0\" FileSystem=\"0\" Path=\"\" Port=\"\" "
               "UseType=\"0\" />\n");
-    EXPECT_EQ(writtenBy<StorageInitParamXml>(StorageInitParam(), "StorageInitParam"),
+    EXPECT_EQ(written<StorageInitParamXml>(StorageInitParam(), "StorageInitParam"),
               "<StorageInitParam MaxChannelNum=\"0\" MaxBackupNum=\"0\" RecordServiceThreadMaxManageNum=\"0\" "
               "RecordServiceThreadRunTimeInterval=\"0\" RecordFileUsePercent=\"0\" RecordFileUseMode=\"0\" "
               "IndexReadTimeout=\"0\" RecordReadTimeout=\"0\" TSFrameQueuePrintInterval=\"0\" KeepSceneFlag=\"false\" "
@@ -41,16 +41,16 @@ TEST(DiskStorageXmlTest, DiskNumbersAsTheDeviceSpellsThem)
 {
     DiskParam disk;
     disk.setGoupId(4);
-    ASSERT_TRUE(readBy<DiskParamXml>("<DiskParam GroupId=\"3\" />", disk));
+    ASSERT_TRUE(read<DiskParamXml>("<DiskParam GroupId=\"3\" />", disk));
     EXPECT_EQ(disk.getGoupId(), 0);
     EXPECT_EQ(disk.getFileSystemFormat(), 0);  // not the 8 of a new record
-    ASSERT_TRUE(readBy<DiskParamXml>("<DiskParam GoupId=\"3\" />", disk));
+    ASSERT_TRUE(read<DiskParamXml>("<DiskParam GoupId=\"3\" />", disk));
     EXPECT_EQ(disk.getGoupId(), 3);
 
     DiskSummaryInfo summary;
-    ASSERT_TRUE(readBy<DiskSummaryInfoXml>("<DiskSummaryInfo DiskId=\"2\" />", summary));
+    ASSERT_TRUE(read<DiskSummaryInfoXml>("<DiskSummaryInfo DiskId=\"2\" />", summary));
     EXPECT_EQ(summary.getDiskID(), 0);
-    ASSERT_TRUE(readBy<DiskSummaryInfoXml>("<DiskSummaryInfo DiskID=\"2\" />", summary));
+    ASSERT_TRUE(read<DiskSummaryInfoXml>("<DiskSummaryInfo DiskID=\"2\" />", summary));
     EXPECT_EQ(summary.getDiskID(), 2);
 }
 
@@ -59,18 +59,18 @@ TEST(DiskStorageXmlTest, DiskItemPayloadIsAListOfDisks)
     std::vector<DiskParam> disks(3);
     for (int i = 0; i < 3; ++i)
         disks[static_cast<std::size_t>(i)].setDiskId(i + 1);
-    const std::string payload = writtenListBy<DiskParamXml>(disks, "Disk");
+    const std::string payload = writtenList<DiskParamXml>(disks, "Disk");
     EXPECT_EQ(payload.find("<Disk>\n\t<DiskParam EnableFlag=\"false\" DiskId=\"1\""), 0u);
-    std::vector<DiskParam> read;
-    ASSERT_TRUE(DiskParamXml().parseDomainXmlNode(xml_test::parse(payload), read));
-    ASSERT_EQ(read.size(), 3u);
-    EXPECT_EQ(read[2].getDiskId(), 3);
-    EXPECT_EQ(writtenListBy<DiskParamXml>(read, "Disk"), payload);
+    std::vector<DiskParam> readBack;
+    ASSERT_TRUE(DiskParamXml().parseDomainXmlNode(mapper_kit::parse(payload), readBack));
+    ASSERT_EQ(readBack.size(), 3u);
+    EXPECT_EQ(readBack[2].getDiskId(), 3);
+    EXPECT_EQ(writtenList<DiskParamXml>(readBack, "Disk"), payload);
 
-    read.clear();
-    ASSERT_TRUE(DiskParamXml().parseDomainXmlNode(xml_test::parse("<Disk><A DiskId=\"5\" /><B /></Disk>"), read));
-    ASSERT_EQ(read.size(), 2u);
-    EXPECT_EQ(read[0].getDiskId(), 5);
+    readBack.clear();
+    ASSERT_TRUE(DiskParamXml().parseDomainXmlNode(mapper_kit::parse("<Disk><A DiskId=\"5\" /><B /></Disk>"), readBack));
+    ASSERT_EQ(readBack.size(), 2u);
+    EXPECT_EQ(readBack[0].getDiskId(), 5);
 }
 
 TEST(DiskStorageXmlTest, ChannelNumberListsKeepTheirValuesUnlessItemsCome)
@@ -92,7 +92,7 @@ TEST(DiskStorageXmlTest, ChannelNumberListsKeepTheirValuesUnlessItemsCome)
         DiskReport report;
         report.setRecordChannelIdList({1, 2});
         report.setSnapshotChannelIdList({3});
-        ASSERT_TRUE(readBy<DiskReportXml>(std::string("<DiskReport>") + c.list + "</DiskReport>", report));
+        ASSERT_TRUE(read<DiskReportXml>(std::string("<DiskReport>") + c.list + "</DiskReport>", report));
         EXPECT_EQ(report.getRecordChannelIdList(), c.expected) << c.list;
         EXPECT_EQ(report.getSnapshotChannelIdList(), std::vector<int32_t>{3}) << c.list;
     }
@@ -101,7 +101,7 @@ TEST(DiskStorageXmlTest, ChannelNumberListsKeepTheirValuesUnlessItemsCome)
     report.setRecordFlag(true);
     report.setRecordChannelIdList({1, 2});
     report.setSnapshotChannelIdList({5});
-    EXPECT_EQ(writtenBy<DiskReportXml>(report, "DiskReport").substr(writtenBy<DiskReportXml>(report, "DiskReport").find('\n')),
+    EXPECT_EQ(written<DiskReportXml>(report, "DiskReport").substr(written<DiskReportXml>(report, "DiskReport").find('\n')),
               "\n\t<RecordChannelIdList>\n"
               "\t\t<RecordChannelId RecordChannelId=\"1\" />\n"
               "\t\t<RecordChannelId RecordChannelId=\"2\" />\n"
@@ -113,7 +113,7 @@ TEST(DiskStorageXmlTest, ChannelNumberListsKeepTheirValuesUnlessItemsCome)
 
     for (const char* flag : {"TRUE", "yes"}) {
         DiskReport r;
-        ASSERT_TRUE(readBy<DiskReportXml>(std::string("<DiskReport RecordFlag=\"") + flag + "\" />", r));
+        ASSERT_TRUE(read<DiskReportXml>(std::string("<DiskReport RecordFlag=\"") + flag + "\" />", r));
         EXPECT_EQ(r.getRecordFlag(), std::string(flag) == "TRUE") << flag;
     }
 }
@@ -134,10 +134,10 @@ TEST(DiskStorageXmlTest, AbilityListsEmptyWhenMissing)
         "\t</DiskSummaryInfoList>\n"
         "</DiskAbility>\n";
     DiskAbility ability;
-    ASSERT_TRUE(readBy<DiskAbilityXml>(text, ability));
-    EXPECT_EQ(writtenBy<DiskAbilityXml>(ability, "DiskAbility"), text);
+    ASSERT_TRUE(read<DiskAbilityXml>(text, ability));
+    EXPECT_EQ(written<DiskAbilityXml>(ability, "DiskAbility"), text);
 
-    ASSERT_TRUE(readBy<DiskAbilityXml>(
+    ASSERT_TRUE(read<DiskAbilityXml>(
         "<DiskAbility><FileSystemList><F /><G /></FileSystemList><DiskSummaryInfoList><S /></DiskSummaryInfoList>"
         "</DiskAbility>",
         ability));

@@ -2,12 +2,12 @@
 // source of a recording, and a user's event.
 
 #include "DomainXml/Recorder/NVRAlarmEventXml.h"
-#include "DomainXml/RecorderDisplayChecks.h"
+#include "DomainXml/MapperTestKit.h"
 #include "MapperRoundTrip.h"
 
 #include <gtest/gtest.h>
 
-using namespace rd_checks;
+using namespace mapper_kit;
 
 namespace {
 
@@ -49,21 +49,21 @@ NVRIntelligenceAlarmEvent filledEvent()
 
 TEST(NVRAlarmEventXmlTest, DefaultRecordsPrintExactly)
 {
-    xml_test::MapperLines lines;  // empty lists are written without a line
-    EXPECT_EQ(writtenBy<NVRIntelligenceAlarmXml>(NVRIntelligenceAlarm(), "NVRIntelligenceAlarm"),
+    mapper_kit::MapperLines lines;  // empty lists are written without a line
+    EXPECT_EQ(written<NVRIntelligenceAlarmXml>(NVRIntelligenceAlarm(), "NVRIntelligenceAlarm"),
               std::string("<NVRIntelligenceAlarm ") + kDefaultSource + "</NVRIntelligenceAlarm>\n");
-    EXPECT_EQ(writtenBy<VideoLostAlarmParamXml>(VideoLostAlarmParam(), "VideoLostAlarmParam"),
+    EXPECT_EQ(written<VideoLostAlarmParamXml>(VideoLostAlarmParam(), "VideoLostAlarmParam"),
               std::string("<VideoLostAlarmParam ") + kDefaultSource + "</VideoLostAlarmParam>\n");
-    EXPECT_EQ(writtenBy<RecordAlarmSourceParamXml>(RecordAlarmSourceParam(), "RecordAlarmSourceParam"),
+    EXPECT_EQ(written<RecordAlarmSourceParamXml>(RecordAlarmSourceParam(), "RecordAlarmSourceParam"),
               "<RecordAlarmSourceParam SourceType=\"0\" SourceID=\"0\" SourceName=\"\" EnableFlag=\"false\" "
               "AlarmInterval=\"0\" DiskID=\"0\">\n"
               "\t<AlarmTime>\n"
               "\t\t<ScheduleTimeList />\n"
               "\t</AlarmTime>\n"
               "</RecordAlarmSourceParam>\n");
-    EXPECT_EQ(writtenBy<UserParamEventXml>(UserParamEvent(), "UserParamEvent"),
+    EXPECT_EQ(written<UserParamEventXml>(UserParamEvent(), "UserParamEvent"),
               "<UserParamEvent UserName=\"\" EventId=\"0\" />\n");
-    EXPECT_EQ(writtenBy<VideoLostAlarmEventXml>(VideoLostAlarmEvent(), "VideoLostAlarmEvent"),
+    EXPECT_EQ(written<VideoLostAlarmEventXml>(VideoLostAlarmEvent(), "VideoLostAlarmEvent"),
               "<VideoLostAlarmEvent>\n"
               "\t<VideoLostAlarmParam SourceType=\"0\" SourceID=\"0\" SourceName=\"\" EnableFlag=\"false\" "
               "AlarmInterval=\"0\">\n"
@@ -82,7 +82,7 @@ TEST(NVRAlarmEventXmlTest, DefaultRecordsPrintExactly)
 
 TEST(NVRAlarmEventXmlTest, EventActionsTravelBothWays)
 {
-    const std::string text = writtenBy<NVRIntelligenceAlarmEventXml>(filledEvent(), "NVRIntelligenceAlarmEvent");
+    const std::string text = written<NVRIntelligenceAlarmEventXml>(filledEvent(), "NVRIntelligenceAlarmEvent");
     // The action lists name their items after their records; the actions' common part comes first.
     EXPECT_NE(text.find("\t<AlarmLinkageParamList>\n\t\t<AlarmLinkageParam ActionType=\"0\" ActionID=\"0\" />\n"),
               std::string::npos);
@@ -92,18 +92,18 @@ TEST(NVRAlarmEventXmlTest, EventActionsTravelBothWays)
               std::string::npos);
     EXPECT_NE(text.find("\t\t\t<ScheduleTime WeekDay=\"1\" StartTime=\"60\" EndTime=\"120\" />\n"), std::string::npos);
 
-    xml_test::MapperLines lines;
-    NVRIntelligenceAlarmEvent read;
-    ASSERT_TRUE(readBy<NVRIntelligenceAlarmEventXml>(text, read));
+    mapper_kit::MapperLines lines;
+    NVRIntelligenceAlarmEvent readBack;
+    ASSERT_TRUE(read<NVRIntelligenceAlarmEventXml>(text, readBack));
     EXPECT_EQ(lines.take(), "");
-    EXPECT_EQ(writtenBy<NVRIntelligenceAlarmEventXml>(read, "NVRIntelligenceAlarmEvent"), text);
+    EXPECT_EQ(written<NVRIntelligenceAlarmEventXml>(readBack, "NVRIntelligenceAlarmEvent"), text);
 }
 
 TEST(NVRAlarmEventXmlTest, MissingListsAreReportedAndEmptied)
 {
     NVRIntelligenceAlarmEvent event = filledEvent();
-    xml_test::MapperLines lines;
-    ASSERT_TRUE(readBy<NVRIntelligenceAlarmEventXml>("<NVRIntelligenceAlarmEvent />", event));
+    mapper_kit::MapperLines lines;
+    ASSERT_TRUE(read<NVRIntelligenceAlarmEventXml>("<NVRIntelligenceAlarmEvent />", event));
     EXPECT_EQ(lines.take(),
               "getConfigNode NODE_ALARM_LINKAGE_PARAM_LIST failed\n"
               "parseDomainXmlNode objAlarmLinkageParamList failed\n"
@@ -124,8 +124,8 @@ TEST(NVRAlarmEventXmlTest, MissingListsAreReportedAndEmptied)
 
     VideoLostAlarmEvent lost;
     lost.setAlarmOutActionList(std::vector<AlarmOutAction>(3));
-    xml_test::MapperLines quiet;
-    ASSERT_TRUE(readBy<VideoLostAlarmEventXml>(
+    mapper_kit::MapperLines quiet;
+    ASSERT_TRUE(read<VideoLostAlarmEventXml>(
         "<VideoLostAlarmEvent><AlarmLinkageParamList /><PTZActionParamList /><AlarmOutActionList />"
         "<RecordActionParamList /><SMTPActionParamList /></VideoLostAlarmEvent>",
         lost));
@@ -139,8 +139,8 @@ TEST(NVRAlarmEventXmlTest, TheEventReplacesItsSourceAsAWhole)
 
     // Inside an event the source is read into a new record: its schedule ends empty.
     NVRIntelligenceAlarmEvent event = filledEvent();
-    xml_test::MapperLines lines;
-    ASSERT_TRUE(readBy<NVRIntelligenceAlarmEventXml>(
+    mapper_kit::MapperLines lines;
+    ASSERT_TRUE(read<NVRIntelligenceAlarmEventXml>(
         std::string("<NVRIntelligenceAlarmEvent>") + withoutSchedule + "</NVRIntelligenceAlarmEvent>", event));
     lines.take();
     EXPECT_EQ(event.getNVRIntelligenceAlarm().getSourceID(), 9);
@@ -149,15 +149,15 @@ TEST(NVRAlarmEventXmlTest, TheEventReplacesItsSourceAsAWhole)
 
     // Read directly, the source keeps its schedule.
     NVRIntelligenceAlarm source = scheduledSource();
-    ASSERT_TRUE(readBy<NVRIntelligenceAlarmXml>(withoutSchedule, source));
+    ASSERT_TRUE(read<NVRIntelligenceAlarmXml>(withoutSchedule, source));
     EXPECT_EQ(source.getAlarmTime().getScheduleTimeList().size(), 1u);
     EXPECT_EQ(source.getSourceName(), "");
 
     // Items without a source child give events with a new source.
     std::vector<NVRIntelligenceAlarmEvent> events;
-    xml_test::MapperLines more;
+    mapper_kit::MapperLines more;
     ASSERT_TRUE(NVRIntelligenceAlarmEventXml().parseDomainXmlNode(
-        xml_test::parse("<NVRIntelligenceAlarmEventList><SessionParam /><Event /></NVRIntelligenceAlarmEventList>"),
+        mapper_kit::parse("<NVRIntelligenceAlarmEventList><SessionParam /><Event /></NVRIntelligenceAlarmEventList>"),
         events));
     more.take();
     ASSERT_EQ(events.size(), 2u);
@@ -180,7 +180,7 @@ TEST(NVRAlarmEventXmlTest, SourceAttributesReadLeniently)
         RecordAlarmSourceParam source;
         source.setDiskID(7);
         source.setEnableFlag(true);
-        ASSERT_TRUE(readBy<RecordAlarmSourceParamXml>(c.text, source));
+        ASSERT_TRUE(read<RecordAlarmSourceParamXml>(c.text, source));
         EXPECT_EQ(source.getEnableFlag(), c.enabled) << c.text;
         EXPECT_EQ(source.getDiskID(), c.diskId) << c.text;
     }
@@ -204,8 +204,8 @@ TEST(NVRAlarmEventXmlTest, UserEventReportsWhatItMisses)
         UserParamEvent event;
         event.setUserName("old");
         event.setEventId(9);
-        xml_test::MapperLines lines;
-        ASSERT_TRUE(readBy<UserParamEventXml>(c.text, event));
+        mapper_kit::MapperLines lines;
+        ASSERT_TRUE(read<UserParamEventXml>(c.text, event));
         EXPECT_EQ(lines.take(), c.lines) << c.text;
         EXPECT_EQ(event.getUserName(), c.userName) << c.text;
         EXPECT_EQ(event.getEventId(), c.eventId) << c.text;
@@ -214,7 +214,7 @@ TEST(NVRAlarmEventXmlTest, UserEventReportsWhatItMisses)
 
 TEST(NVRAlarmEventXmlTest, RegisteredUnderTheirNumbers)
 {
-    xml_test::MapperLines lines;  // the events' items without action lists report them
+    mapper_kit::MapperLines lines;  // the events' items without action lists report them
     expectRegisteredClasses({
         {5014, "NVRIntelligenceAlarm", "NVRIntelligenceAlarmList", "SessionParam"},
         {5020, "VideoLostAlarmParam", "VideoLostAlarmParamList", "SessionParam"},
@@ -228,7 +228,7 @@ TEST(NVRAlarmEventXmlTest, RegisteredUnderTheirNumbers)
 
 TEST(NVRAlarmEventXmlTest, RoundTrip)
 {
-    xml_test::MapperLines lines;
+    mapper_kit::MapperLines lines;
     mapper_round_trip::expectNoDifferences(mapper_round_trip::roundTripFamily(registerNVRAlarmEventXml));
     lines.take();
 }

@@ -1,20 +1,20 @@
 // The record mode, requests about recording channels, channel streams and channel names.
 
 #include "DomainXml/Recorder/RecordingChannelStreamXml.h"
-#include "DomainXml/RecorderDisplayChecks.h"
+#include "DomainXml/MapperTestKit.h"
 #include "MapperRoundTrip.h"
 
 #include <gtest/gtest.h>
 
-using namespace rd_checks;
+using namespace mapper_kit;
 
 TEST(RecordingChannelStreamXmlTest, DefaultRecordsPrintExactly)
 {
-    EXPECT_EQ(writtenBy<RecordModeXml>(RecordMode(), "RecordMode"), "<RecordMode RecordMode=\"0\" />\n");
-    EXPECT_EQ(writtenBy<RecordChannelReqXml>(RecordChannelReq(), "RecordChannelReq"),
+    EXPECT_EQ(written<RecordModeXml>(RecordMode(), "RecordMode"), "<RecordMode RecordMode=\"0\" />\n");
+    EXPECT_EQ(written<RecordChannelReqXml>(RecordChannelReq(), "RecordChannelReq"),
               "<RecordChannelReq BeginDate=\"\" RecordChannelType=\"0\">\n\t<ChannelInfolist />\n</RecordChannelReq>\n");
-    EXPECT_EQ(writtenBy<ChannelNameXml>(ChannelName(), "ChannelName"), "<ChannelName ChannelName=\"\" />\n");
-    EXPECT_EQ(writtenBy<ChannelStreamParamXml>(ChannelStreamParam(), "ChannelStreamParam"),
+    EXPECT_EQ(written<ChannelNameXml>(ChannelName(), "ChannelName"), "<ChannelName ChannelName=\"\" />\n");
+    EXPECT_EQ(written<ChannelStreamParamXml>(ChannelStreamParam(), "ChannelStreamParam"),
               "<ChannelStreamParam ChannelID=\"0\">\n\t<AVStreamParamVec />\n\t<SVCStreamParamVec />\n"
               "</ChannelStreamParam>\n");
 }
@@ -28,11 +28,11 @@ TEST(RecordingChannelStreamXmlTest, ChannelRequestReadsOnlyItsLowerCaseList)
         "\t</ChannelInfolist>\n"
         "</RecordChannelReq>\n";
     RecordChannelReq request;
-    ASSERT_TRUE(readBy<RecordChannelReqXml>(text, request));
+    ASSERT_TRUE(read<RecordChannelReqXml>(text, request));
     ASSERT_EQ(request.getChannelInfolist().size(), 1u);
-    EXPECT_EQ(writtenBy<RecordChannelReqXml>(request, "RecordChannelReq"), text);
+    EXPECT_EQ(written<RecordChannelReqXml>(request, "RecordChannelReq"), text);
 
-    ASSERT_TRUE(readBy<RecordChannelReqXml>(
+    ASSERT_TRUE(read<RecordChannelReqXml>(
         "<RecordChannelReq><ChannelInfoList><ChannelInfo LocalChannelID=\"3\" /></ChannelInfoList></RecordChannelReq>",
         request));
     EXPECT_TRUE(request.getChannelInfolist().empty());
@@ -57,7 +57,7 @@ TEST(RecordingChannelStreamXmlTest, ChannelStreamsKeepAListThatIsMissing)
         streams.setChannelID(5);
         streams.setAVStreamParamVec(std::vector<AVStreamParam>(2));
         streams.setSVCStreamParamVec(std::vector<SVCStreamParam>(1));
-        ASSERT_TRUE(readBy<ChannelStreamParamXml>(c.text, streams));
+        ASSERT_TRUE(read<ChannelStreamParamXml>(c.text, streams));
         EXPECT_EQ(streams.getAVStreamParamVec().size(), c.streams) << c.text;
         EXPECT_EQ(streams.getSVCStreamParamVec().size(), c.svcStreams) << c.text;
         EXPECT_EQ(streams.getChannelID(), c.channel) << c.text;
@@ -68,16 +68,16 @@ TEST(RecordingChannelStreamXmlTest, EmptyElementsResetTheOneField)
 {
     RecordMode mode;
     mode.setRecordMode(3);
-    ASSERT_TRUE(readBy<RecordModeXml>("<RecordMode />", mode));
+    ASSERT_TRUE(read<RecordModeXml>("<RecordMode />", mode));
     EXPECT_EQ(mode.getRecordMode(), 0);
     ChannelName name;
     name.setChannelName("Yard");
-    ASSERT_TRUE(readBy<ChannelNameXml>("<ChannelName />", name));
+    ASSERT_TRUE(read<ChannelNameXml>("<ChannelName />", name));
     EXPECT_EQ(name.getChannelName(), "");
 
     std::vector<ChannelName> names;
     ASSERT_TRUE(ChannelNameXml().parseDomainXmlNode(
-        xml_test::parse("<ChannelNameList><ChannelName ChannelName=\"A\" /><Name ChannelName=\"B\" /></ChannelNameList>"),
+        mapper_kit::parse("<ChannelNameList><ChannelName ChannelName=\"A\" /><Name ChannelName=\"B\" /></ChannelNameList>"),
         names));
     ASSERT_EQ(names.size(), 2u);
     EXPECT_EQ(names[1].getChannelName(), "B");

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-using namespace mapper_test;
+using namespace mapper_kit;
 using storage_test::zeroRecordDirInfo;
 
 TEST(RecordDirectoryQualityPlaybackExceptionXmlTest, DefaultElements)
@@ -40,7 +40,7 @@ TEST(RecordDirectoryQualityPlaybackExceptionXmlTest, SpaceFiguresTravelInThirtyT
         RecordDirSpaceInfo r;
         r.setTotalSpace(c.value);
         r.setRecordFileSize(c.value);
-        NodePtr n = xml_test::node("S");
+        NodePtr n = mapper_kit::node("S");
         ASSERT_TRUE(RecordDirSpaceInfoXml().createDomainXmlNode(r, n));
         std::string text;
         ASSERT_TRUE(n->getProperty("TotalSpace", text));

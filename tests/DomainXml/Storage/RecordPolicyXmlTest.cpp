@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace mapper_test;
+using namespace mapper_kit;
 using storage_test::zeroSnapshotParameter;
 
 namespace {
@@ -41,7 +41,7 @@ TEST(RecordPolicyXmlTest, BackupItemIsAListOfPolicies)
     // The backup file's "RecordPolicy" item: a root "RecordPolicy" with one element per policy.
     EXPECT_EQ(writtenList<RecordPolicyXml>(std::vector<RecordPolicy>(), "RecordPolicy"), "<RecordPolicy />\n");
     std::vector<RecordPolicy> none;
-    EXPECT_TRUE(RecordPolicyXml().parseDomainXmlNode(xml_test::parse("<RecordPolicy />"), none));
+    EXPECT_TRUE(RecordPolicyXml().parseDomainXmlNode(mapper_kit::parse("<RecordPolicy />"), none));
     EXPECT_TRUE(none.empty());
 
     RecordPolicy policy;
@@ -53,17 +53,17 @@ TEST(RecordPolicyXmlTest, BackupItemIsAListOfPolicies)
                   zeroSnapshotParameter(2) + "\t</RecordPolicy>\n</RecordPolicy>\n");
 
     // On import the root's tag and its children's tags may be anything.
-    std::vector<RecordPolicy> read;
+    std::vector<RecordPolicy> readBack;
     ASSERT_TRUE(RecordPolicyXml().parseDomainXmlNode(
-        xml_test::parse("<Root><RecordPolicy ChannelId=\"1\" RecordOpenFlag=\"TRUE\" />"
+        mapper_kit::parse("<Root><RecordPolicy ChannelId=\"1\" RecordOpenFlag=\"TRUE\" />"
                         "<Policy ChannelId=\"2\" RecordOpenFlag=\"yes\" /></Root>"),
-        read));
-    ASSERT_EQ(read.size(), 2u);
-    EXPECT_TRUE(read[0].getRecordOpenFlag());
-    EXPECT_EQ(read[0].getRecordMode(), 0);
-    EXPECT_EQ(read[1].getChannelId(), 2);
-    EXPECT_FALSE(read[1].getRecordOpenFlag());
-    EXPECT_EQ(read[1].getSnapshotParameter().getVideoResolution().getVideoWidth(), 0);
+        readBack));
+    ASSERT_EQ(readBack.size(), 2u);
+    EXPECT_TRUE(readBack[0].getRecordOpenFlag());
+    EXPECT_EQ(readBack[0].getRecordMode(), 0);
+    EXPECT_EQ(readBack[1].getChannelId(), 2);
+    EXPECT_FALSE(readBack[1].getRecordOpenFlag());
+    EXPECT_EQ(readBack[1].getSnapshotParameter().getVideoResolution().getVideoWidth(), 0);
 }
 
 TEST(RecordPolicyXmlTest, PolicyChildren)

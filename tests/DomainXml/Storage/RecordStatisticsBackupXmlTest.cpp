@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace mapper_test;
+using namespace mapper_kit;
 using storage_test::zeroRecordDirInfo;
 
 namespace {
@@ -69,7 +69,7 @@ TEST(RecordStatisticsBackupXmlTest, TaskPortAndCondition)
 {
     BackupTask task;
     task.setDevicePort(65535);
-    NodePtr n = xml_test::node("T");
+    NodePtr n = mapper_kit::node("T");
     ASSERT_TRUE(BackupTaskXml().createDomainXmlNode(task, n));
     std::string port;
     ASSERT_TRUE(n->getProperty("DevicePort", port));
@@ -91,8 +91,8 @@ TEST(RecordStatisticsBackupXmlTest, TaskPortAndCondition)
     RecordBackupCondition spans;
     spans.setBackupTimeSegmentList({ScheduleTimeSegment()});
     EXPECT_TRUE(readFrom<RecordBackupConditionXml>("<C />", spans).getBackupTimeSegmentList().empty());
-    const RecordBackupCondition read = readFrom<RecordBackupConditionXml>(
+    const RecordBackupCondition readBack = readFrom<RecordBackupConditionXml>(
         "<C><BackupTimeSegmentList><ScheduleTimeSegment BeginTime=\"1\" EndTime=\"2\" /></BackupTimeSegmentList></C>");
-    ASSERT_EQ(read.getBackupTimeSegmentList().size(), 1u);
-    EXPECT_EQ(read.getBackupTimeSegmentList()[0].getEndTime(), 2);
+    ASSERT_EQ(readBack.getBackupTimeSegmentList().size(), 1u);
+    EXPECT_EQ(readBack.getBackupTimeSegmentList()[0].getEndTime(), 2);
 }

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace mapper_test;
+using namespace mapper_kit;
 
 TEST(RecordTimeStateStreamControlXmlTest, DefaultElements)
 {
@@ -50,13 +50,13 @@ TEST(RecordTimeStateStreamControlXmlTest, StreamControlAndResponseChildren)
     control.setPlayExceptionList({PlayException()});
     for (const char* text : {"<C />", "<C><PlayExceptionList /></C>"})
         EXPECT_TRUE(readFrom<RecordStreamCtrlInfoXml>(text, control).getPlayExceptionList().empty()) << text;
-    const RecordStreamCtrlInfo read = readFrom<RecordStreamCtrlInfoXml>(
+    const RecordStreamCtrlInfo readBack = readFrom<RecordStreamCtrlInfoXml>(
         "<C Paramer1=\"4\" Paramer2=\"-5\"><PlayExceptionList><X ConsumerId=\"1\" ErrorNO=\"2\" />"
         "</PlayExceptionList></C>");
-    EXPECT_EQ(read.getParamer1(), 4);
-    EXPECT_EQ(read.getParamer2(), -5);
-    ASSERT_EQ(read.getPlayExceptionList().size(), 1u);
-    EXPECT_EQ(read.getPlayExceptionList()[0].getErrorNO(), 2);
+    EXPECT_EQ(readBack.getParamer1(), 4);
+    EXPECT_EQ(readBack.getParamer2(), -5);
+    ASSERT_EQ(readBack.getPlayExceptionList().size(), 1u);
+    EXPECT_EQ(readBack.getPlayExceptionList()[0].getErrorNO(), 2);
 
     RecordStreamResponseInfo response;
     InetAddr addr;
@@ -67,7 +67,7 @@ TEST(RecordTimeStateStreamControlXmlTest, StreamControlAndResponseChildren)
               "10.0.0.1");
     DomainVectorContainer<RecordStreamResponseInfo> items;
     ASSERT_TRUE(
-        RecordStreamResponseInfoXml().parseDomainXmlNode(xml_test::parse("<L><R ConsumerId=\"1\" /></L>"), items));
+        RecordStreamResponseInfoXml().parseDomainXmlNode(mapper_kit::parse("<L><R ConsumerId=\"1\" /></L>"), items));
     ASSERT_EQ(items.elements.size(), 1u);
     EXPECT_EQ(items.elements[0].getInetAddr().getIP(), "") << "a list item starts from a default address";
     EXPECT_EQ(items.elements[0].getInetAddr().getPORT(), 0);
@@ -76,13 +76,13 @@ TEST(RecordTimeStateStreamControlXmlTest, StreamControlAndResponseChildren)
 TEST(RecordTimeStateStreamControlXmlTest, StateListsAndNumbers)
 {
     DomainVectorContainer<RecordState> empty;
-    NodePtr n = xml_test::node("RecordStateList");
+    NodePtr n = mapper_kit::node("RecordStateList");
     ASSERT_TRUE(RecordStateXml().createDomainXmlNode(static_cast<const BaseDomain&>(empty), n));
-    EXPECT_EQ(xml_test::print(n), "<RecordStateList />\n");
+    EXPECT_EQ(mapper_kit::print(n), "<RecordStateList />\n");
 
     DomainVectorContainer<RecordState> list;
     ASSERT_TRUE(RecordStateXml().parseDomainXmlNode(
-        xml_test::parse("<L><RecordState ChannelId=\"1\" /><A State=\"x\" /><B State=\" 7z\" /></L>"), list));
+        mapper_kit::parse("<L><RecordState ChannelId=\"1\" /><A State=\"x\" /><B State=\" 7z\" /></L>"), list));
     ASSERT_EQ(list.elements.size(), 3u);
     EXPECT_EQ(list.elements[0].getChannelId(), 1);
     EXPECT_EQ(list.elements[1].getState(), 0) << "a state that is not a number";

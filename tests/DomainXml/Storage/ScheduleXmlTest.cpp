@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace mapper_test;
+using namespace mapper_kit;
 
 namespace {
 
@@ -51,15 +51,15 @@ TEST(ScheduleXmlTest, DirectAndFactoryWritersAgree)
 {
     ScheduleTimeParam s;
     s.setScheduleTimeList({span(3, 60, 120)});
-    NodePtr viaType = xml_test::node("S");
+    NodePtr viaType = mapper_kit::node("S");
     ASSERT_TRUE(ScheduleTimeParamXml().createDomainXmlNode(static_cast<const BaseDomain&>(s), viaType));
-    EXPECT_EQ(xml_test::print(viaType), written<ScheduleTimeParamXml>(s, "S"));
+    EXPECT_EQ(mapper_kit::print(viaType), written<ScheduleTimeParamXml>(s, "S"));
 
     DomainVectorContainer<ScheduleTimeParam> list;
     list.elements = {s, ScheduleTimeParam()};
-    NodePtr n = xml_test::node("ScheduleTimeParamList");
+    NodePtr n = mapper_kit::node("ScheduleTimeParamList");
     ASSERT_TRUE(ScheduleTimeParamXml().createDomainXmlNode(static_cast<const BaseDomain&>(list), n));
-    EXPECT_EQ(xml_test::print(n),
+    EXPECT_EQ(mapper_kit::print(n),
               "<ScheduleTimeParamList>\n\t<ScheduleTimeParam>\n\t\t<ScheduleTimeList>\n"
               "\t\t\t<ScheduleTime WeekDay=\"3\" StartTime=\"60\" EndTime=\"120\" />\n\t\t</ScheduleTimeList>\n"
               "\t</ScheduleTimeParam>\n\t<ScheduleTimeParam>\n\t\t<ScheduleTimeList />\n\t</ScheduleTimeParam>\n"

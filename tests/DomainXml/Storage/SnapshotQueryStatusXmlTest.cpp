@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-using namespace mapper_test;
+using namespace mapper_kit;
 using storage_test::zeroQueryInfo;
 
 TEST(SnapshotQueryStatusXmlTest, DefaultElements)
@@ -41,7 +41,7 @@ TEST(SnapshotQueryStatusXmlTest, TimeNumbersTravelInThirtyTwoBits)
          {Case{100, "100", 100}, Case{(int64_t(1) << 32) + 5, "5", 5}, Case{two31, "-2147483648", -two31}}) {
         SnapshotFile file;
         file.setSnapshotFileTime(c.value);
-        NodePtr n = xml_test::node("F");
+        NodePtr n = mapper_kit::node("F");
         ASSERT_TRUE(SnapshotFileXml().createDomainXmlNode(file, n));
         std::string text;
         ASSERT_TRUE(n->getProperty("SnapshotFileTime", text));

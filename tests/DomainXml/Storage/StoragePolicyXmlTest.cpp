@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace mapper_test;
+using namespace mapper_kit;
 
 TEST(StoragePolicyXmlTest, DefaultElements)
 {

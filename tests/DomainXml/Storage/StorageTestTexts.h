@@ -1,7 +1,7 @@
 #pragma once
 // Default elements that several records of the recording and storage mappers nest.
 
-#include "MapperFamilyTestHelpers.h"
+#include "DomainXml/MapperTestKit.h"
 
 #include <string>
 
@@ -18,7 +18,7 @@ inline std::string zeroQueryInfo(int depth = 1)
     return tabs(depth) +
            "<QueryInfo RecordMode=\"0\" DeviceId=\"\" ChannelId=\"0\" SelectMode=\"0\" MajorType=\"0\" "
            "MinorType=\"0\" Precision=\"0\" RecordSegmentInterval=\"0\">\n" +
-           mapper_test::zeroTime("BeginTime", depth + 1) + mapper_test::zeroTime("EndTime", depth + 1) + tabs(depth) +
+           mapper_kit::zeroTime("BeginTime", depth + 1) + mapper_kit::zeroTime("EndTime", depth + 1) + tabs(depth) +
            "</QueryInfo>\n";
 }
 
