@@ -115,9 +115,9 @@ int ConfigPeerscan::checkManualDevice(DeviceBaseInfo& device)
 
     const int summaryType = summary.getDeviceType();
     if ((summaryType == 1 || summaryType == 4) && device.getDeviceType() != 1)
-        return -16;
+        return PeerscanResult::kWrongKind;
     if (summaryType == 5 && device.getDeviceType() != 2)
-        return -16;
+        return PeerscanResult::kWrongKind;
 
     DeviceInfoEx info;
     info.setDeviceAddr(address);

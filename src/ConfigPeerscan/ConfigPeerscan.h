@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ConfigPeerscan/PeerscanResult.h"
 #include "DeviceDiscoveryService/DiscoveryClock.h"
 #include "DevicesManagement/DeviceDiscoveryManager.h"
 #include "DevicesManagement/DeviceLoginOperations.h"
@@ -28,8 +29,8 @@ public:
     ConfigPeerscan(const ConfigPeerscan&) = delete;
     ConfigPeerscan& operator=(const ConfigPeerscan&) = delete;
 
-    // 0 when discovery runs; -11 already running, -661 no Ethernet adapter, or the
-    // discovery chain's code.
+    // 0 when discovery runs; kAlreadyRunning, or the discovery chain's code (kIncomplete
+    // without an Ethernet adapter; PeerscanResult.h).
     int startSearch();
 
     // Hands every waiting device to the caller; false (out untouched) when none waits.
@@ -38,7 +39,7 @@ public:
     bool addFoundDevice(const DeviceBaseInfo& device);
     size_t getFoundDeviceCount();
 
-    // 0 with the record completed (DeviceId, DeviceType, ProductModel, State 4); -16 when
+    // 0 with the record completed (DeviceId, DeviceType, ProductModel, State 4); kWrongKind when
     // the device is not of the kind the caller chose (DeviceType 1 camera, 2 recorder);
     // otherwise the failing step's code and the record untouched.
     int checkManualDevice(DeviceBaseInfo& device);

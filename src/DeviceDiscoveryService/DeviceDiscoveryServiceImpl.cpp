@@ -1,4 +1,5 @@
 #include "DeviceDiscoveryService/DeviceDiscoveryServiceImpl.h"
+#include "DeviceDiscoveryService/DiscoveryResult.h"
 
 #include <arpa/inet.h>
 #include <net/if.h>
@@ -140,13 +141,13 @@ bool DeviceDiscoveryServiceImpl::isRunning()
 int DeviceDiscoveryServiceImpl::start()
 {
     if (thread->isRunning())
-        return -11;
+        return DiscoveryResult::kAlreadyRunning;
     const int result = openTransfers();
     if (result != 0)
         return result;
     // A new search asks at once, however recently the previous one did.
     lastSearchTimeMs = 0;
-    return thread->start() ? 0 : -12;
+    return thread->start() ? 0 : DiscoveryResult::kThreadNotStarted;
 }
 
 void DeviceDiscoveryServiceImpl::stop()
@@ -185,7 +186,7 @@ int DeviceDiscoveryServiceImpl::openTransfers()
 {
     VLMutexGuard guard(lock, __FILE__, __LINE__);
     if (adapterNames.empty() || (groupAddress.getIP().empty() && groupAddress.getPORT() == 0) || !discoveryListener)
-        return -661;
+        return DiscoveryResult::kIncomplete;
 
     InetAddr searchAddress = groupAddress;
     InetAddr answerAddress = groupAddress;
@@ -230,17 +231,17 @@ int DeviceDiscoveryServiceImpl::openTransfer(const InetAddr& address, SafePointe
 {
     TransferCreator* factory = TransferFactoryMap::instance().getFactory(kDatagramTransfer);
     if (factory == nullptr)
-        return -217;
+        return TransferResult::kNoCreator;
     try
     {
         ITransfer* created = factory->create(address.getIPProtoVer());
         if (created == nullptr)
-            return -2;
+            return TransferResult::kNoTransport;
         out = SafePointer<ITransfer>(created);
     }
     catch (...)
     {
-        return -202;
+        return TransferResult::kOpenFailed;
     }
 
     int result = out->open();
@@ -254,7 +255,7 @@ int DeviceDiscoveryServiceImpl::openTransfer(const InetAddr& address, SafePointe
     if (address.getIPProtoVer() == 1)
     {
         if (!adapterFound || adapter.ipv4.empty())
-            return -214;
+            return DiscoveryResult::kNoIPv4Address;
         in_addr adapterAddress;
         const bool addressValid = inet_pton(AF_INET, adapter.ipv4.front().c_str(), &adapterAddress) == 1;
         sockaddr_in local;
@@ -271,13 +272,13 @@ int DeviceDiscoveryServiceImpl::openTransfer(const InetAddr& address, SafePointe
         if (!addressValid || bind(handle, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0)
         {
             debugPrint("DeviceDiscoveryServiceImpl", 1, "DeviceDiscoveryServiceImpl::openTransfer bind() error iiiiiiiiiiii \n");
-            return -203;
+            return TransferResult::kBindFailed;
         }
         if (role == kSearchTransfer)
         {
             // Binding to an address does not choose the interface a multicast leaves by: name it.
             if (setsockopt(handle, IPPROTO_IP, IP_MULTICAST_IF, &adapterAddress, sizeof adapterAddress) != 0)
-                return -215;
+                return DiscoveryResult::kJoinFailed;
         }
         else
         {
@@ -286,16 +287,16 @@ int DeviceDiscoveryServiceImpl::openTransfer(const InetAddr& address, SafePointe
             const int on = 1;
             setsockopt(handle, IPPROTO_IP, IP_MULTICAST_ALL, &off, sizeof off);
             if (setsockopt(handle, IPPROTO_IP, IP_PKTINFO, &on, sizeof on) != 0)
-                return -215;
+                return DiscoveryResult::kJoinFailed;
         }
         ip_mreqn membership;
         memset(&membership, 0, sizeof membership);
         if (inet_pton(AF_INET, address.getIP().c_str(), &membership.imr_multiaddr) != 1)
-            return -215;
+            return DiscoveryResult::kJoinFailed;
         membership.imr_address = adapterAddress;
         membership.imr_ifindex = static_cast<int>(interfaceIndexOf(adapter));
         if (setsockopt(handle, IPPROTO_IP, IP_ADD_MEMBERSHIP, &membership, sizeof membership) != 0)
-            return -215;
+            return DiscoveryResult::kJoinFailed;
     }
     else if (address.getIPProtoVer() == 2)
     {
@@ -307,15 +308,15 @@ int DeviceDiscoveryServiceImpl::openTransfer(const InetAddr& address, SafePointe
         addrinfo* wildcard = nullptr;
         const std::string port = std::to_string(address.getPORT());
         if (getaddrinfo(nullptr, port.c_str(), &hints, &wildcard) != 0 || wildcard == nullptr)
-            return -203;
+            return TransferResult::kBindFailed;
         const int bound = bind(handle, wildcard->ai_addr, wildcard->ai_addrlen);
         freeaddrinfo(wildcard);
         if (bound != 0)
-            return -203;
+            return TransferResult::kBindFailed;
         ipv6_mreq membership;
         memset(&membership, 0, sizeof membership);
         if (inet_pton(AF_INET6, address.getIP().c_str(), &membership.ipv6mr_multiaddr) != 1)
-            return -215;
+            return DiscoveryResult::kJoinFailed;
         membership.ipv6mr_interface = adapterFound ? interfaceIndexOf(adapter) : if_nametoindex(adapterName.c_str());
         if (role == kAnswerTransfer)
         {
@@ -326,7 +327,7 @@ int DeviceDiscoveryServiceImpl::openTransfer(const InetAddr& address, SafePointe
             setsockopt(handle, IPPROTO_IPV6, IPV6_MULTICAST_IF, &membership.ipv6mr_interface,
                        sizeof membership.ipv6mr_interface);
         if (setsockopt(handle, IPPROTO_IPV6, IPV6_JOIN_GROUP, &membership, sizeof membership) != 0)
-            return -215;
+            return DiscoveryResult::kJoinFailed;
     }
 
     out->setReceiveBufferSize(kReceiveBufferSize);
@@ -390,7 +391,7 @@ int DeviceDiscoveryServiceImpl::sendSearchRequest()
 {
     ByteBuffer request;
     if (!buildSearchRequest(request))
-        return -401;
+        return DiscoveryResult::kRequestNotEncoded;
     InetAddr group;
     {
         VLMutexGuard guard(lock, __FILE__, __LINE__);
@@ -407,19 +408,19 @@ int DeviceDiscoveryServiceImpl::receiveDiscoveryMessage(const SafePointer<ITrans
     NetSocket* socket = transfer ? transfer->getSocket() : nullptr;
     const SocketHandle handle = socket != nullptr ? socket->getHandle() : kInvalidSocketHandle;
     if (handle == kInvalidSocketHandle)
-        return -4;
+        return TransferResult::kNoSocket;
     // One byte more than an answer may hold tells a longer datagram apart.
     if (!datagram.allocate(kAnswerBufferSize + 1))
-        return -2;
+        return TransferResult::kNoTransport;
     pollfd waiting{handle, POLLIN, 0};
     int ready;
     do
         ready = poll(&waiting, 1, kReceiveTimeoutMs);
     while (ready < 0 && errno == EINTR);
     if (ready == 0)
-        return -213;
+        return TransferResult::kReadTimeout;
     if (ready < 0 || (waiting.revents & POLLNVAL) != 0)
-        return -212;
+        return TransferResult::kReadFailed;
 
     sockaddr_storage from;
     memset(&from, 0, sizeof from);
@@ -438,9 +439,9 @@ int DeviceDiscoveryServiceImpl::receiveDiscoveryMessage(const SafePointer<ITrans
         received = recvmsg(handle, &message, MSG_DONTWAIT);
     while (received < 0 && errno == EINTR);
     if (received < 0)
-        return errno == EAGAIN || errno == EWOULDBLOCK ? -213 : -212;
+        return errno == EAGAIN || errno == EWOULDBLOCK ? TransferResult::kReadTimeout : TransferResult::kReadFailed;
     if (received > kAnswerBufferSize || (message.msg_flags & MSG_TRUNC) != 0)
-        return -404;
+        return DiscoveryResult::kNotAnAnswer;
     datagram.setLength(static_cast<int>(received));
 
     uint16_t port = 0;
@@ -499,7 +500,7 @@ int DeviceDiscoveryServiceImpl::summaryOfCommand(const SafePointer<CommandParam>
 {
     const SDKCommandParam* parsed = command ? dynamic_cast<const SDKCommandParam*>(command.get()) : nullptr;
     if (parsed == nullptr)
-        return -661;
+        return DiscoveryResult::kIncomplete;
     for (const SafePointer<BaseDomain>& record : parsed->getBodies())
     {
         const DeviceSummaryInfo* summary =
@@ -510,25 +511,25 @@ int DeviceDiscoveryServiceImpl::summaryOfCommand(const SafePointer<CommandParam>
         // Only the device itself speaks for its address: an answer naming another host would
         // make the login probe send the user's credentials wherever the sender chose.
         if (!sameHost(summary->getDeviceIP(), sender.getIP()))
-            return -661;
+            return DiscoveryResult::kIncomplete;
         out = *summary;
         return 0;
     }
-    return -661;
+    return DiscoveryResult::kIncomplete;
 }
 
 int DeviceDiscoveryServiceImpl::parseDiscoveryAnswer(const uint8_t* bytes, size_t length, const InetAddr& sender,
                                                      DeviceSummaryInfo& out)
 {
     if (bytes == nullptr || length == 0 || length > static_cast<size_t>(kAnswerBufferSize))
-        return -404;
+        return DiscoveryResult::kNotAnAnswer;
     ByteBuffer message;
     if (!message.allocate(static_cast<int>(length)) || !message.append(bytes, static_cast<int>(length)))
-        return -404;
+        return DiscoveryResult::kNotAnAnswer;
     SDKCommandParser parser;
     SafePointer<CommandParam> command;
     if (!parser.parseCommand(message, command))
-        return -404;
+        return DiscoveryResult::kNotAnAnswer;
     return summaryOfCommand(command, sender, out);
 }
 
@@ -538,7 +539,7 @@ int DeviceDiscoveryServiceImpl::deliver(const DeviceSummaryInfo& summary)
     {
         VLMutexGuard guard(lock, __FILE__, __LINE__);
         if (!discoveryListener)
-            return -661;
+            return DiscoveryResult::kIncomplete;
         listener = discoveryListener;
     }
     listener->onDeviceFound(summary);
@@ -555,7 +556,7 @@ int DeviceDiscoveryServiceImpl::handleDiscoveryReply(const SafePointer<CommandPa
 int DeviceDiscoveryServiceImpl::runRecordTransfer()
 {
     if (answerTransfers.empty())
-        return -1;
+        return DiscoveryResult::kEndThread;
 
     const int64_t now = clock->nowMilliseconds();
     if (static_cast<int64_t>(searchPeriod.load()) * 1000 <= now - lastSearchTimeMs)
@@ -593,7 +594,8 @@ int DeviceDiscoveryServiceImpl::runRecordTransfer()
         InetAddr sender;
         Arrival arrival;
         const int result = receiveDiscoveryMessage(found->second.transfer, datagram, sender, arrival);
-        if (result == -213 || result == -404 || (result == -212 && socketStillUsable(handle)))
+        if (result == TransferResult::kReadTimeout || result == DiscoveryResult::kNotAnAnswer ||
+            (result == TransferResult::kReadFailed && socketStillUsable(handle)))
         {
             // A time-out, or one datagram too long to be an answer: drop it, keep listening.
             continue;

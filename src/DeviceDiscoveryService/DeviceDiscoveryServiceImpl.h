@@ -9,6 +9,8 @@
 // Answers sent to the group arrive once on each adapter they reach: an answer socket takes only
 // the group's datagrams that came in by its own adapter's interface. Answers sent to an address
 // reach one answer socket and are taken when the address is one of a searched adapter's.
+//
+// Results are 0 or the codes of DiscoveryResult.h and TransferResult.h.
 
 #include <atomic>
 #include <cstdint>
@@ -46,7 +48,8 @@ public:
     DeviceDiscoveryServiceImpl(const DeviceDiscoveryServiceImpl&) = delete;
     DeviceDiscoveryServiceImpl& operator=(const DeviceDiscoveryServiceImpl&) = delete;
 
-    // -11 already running; the code of openTransfers; -12 when the thread fails to start.
+    // Codes of DiscoveryResult.h: kAlreadyRunning; the code of openTransfers; kThreadNotStarted
+    // when the thread fails to start.
     int start();
     // Ends the thread, then closes every transport; the service can be started again.
     void stop();
@@ -61,25 +64,25 @@ public:
     // How long one pass waits for answers (2,000 ms); a shorter wait makes stop quicker.
     void setReadWaitMs(int milliseconds) { readWaitMs = milliseconds; }
 
-    // Opens the search and answer transports of every adapter: 0, -661 when not configured,
-    // or the first failing adapter's code.
+    // Opens the search and answer transports of every adapter: 0, kIncomplete when not
+    // configured, or the first failing adapter's code.
     int openTransfers();
     enum TransferRole { kSearchTransfer, kAnswerTransfer };
     // A datagram transport for the adapter, joined to the group on the adapter's interface. A
     // search transport is bound to the adapter's first IPv4 address and the address's port and
     // sends its multicast by that adapter; an answer transport is bound to the port on any
-    // address and told to report where each datagram arrived. 0, -217, -202, -2, the
-    // transport's open code, -214 (no IPv4 address), -203 (bind), -215 (join).
+    // address and told to report where each datagram arrived. 0, kNoCreator, kOpenFailed,
+    // kNoTransport, the transport's open code, kNoIPv4Address, kBindFailed, kJoinFailed.
     int openTransfer(const InetAddr& address, SafePointer<ITransfer>& out, const std::string& adapterName,
                      TransferRole role = kSearchTransfer);
     void closeTransfers();
 
-    // One pass of the service thread: -1 (ends the thread) without answer sockets, else 0.
+    // One pass of the service thread: kEndThread without answer sockets, else 0.
     int runRecordTransfer();
 
     // The encoded search request: the 24-byte header and the empty "Parameters" body.
     bool buildSearchRequest(ByteBuffer& bytes);
-    // Sends the search request on every search socket: 0, or -401 when it cannot be encoded.
+    // Sends the search request on every search socket: 0, or kRequestNotEncoded.
     int sendSearchRequest();
     // Where a datagram arrived: the address it was sent to and the interface it came in by.
     struct Arrival
@@ -88,20 +91,22 @@ public:
         unsigned int interfaceIndex = 0;  // 0 when the system did not say
     };
     // One datagram from an answer transport, waiting at most 1,000 ms: 0 with its bytes, its
-    // sender and where it arrived; -4 (no transport or socket), -2 (no buffer), -212 (read
-    // failed), -213 (nothing within the time-out), -404 (longer than an answer can be).
+    // sender and where it arrived; kNoSocket (no transport or socket), kNoTransport (no
+    // buffer), kReadFailed, kReadTimeout, kNotAnAnswer (longer than an answer can be).
     int receiveDiscoveryMessage(const SafePointer<ITransfer>& transfer, ByteBuffer& datagram, InetAddr& sender,
                                 Arrival& arrival);
     // Hands the answer's device summary to the listener: 0, or the refusal of summaryOfCommand.
     int handleDiscoveryReply(const SafePointer<CommandParam>& command, const InetAddr& sender);
 
     // The device summary that one answer datagram from sender carries, judged on the bytes
-    // alone: 0 with the summary in out (untouched otherwise); -404 when the bytes are not one
-    // whole device command or are longer than an answer can be; -661 as summaryOfCommand.
+    // alone: 0 with the summary in out (untouched otherwise); kNotAnAnswer when the bytes are
+    // not one whole device command or are longer than an answer can be; kIncomplete as
+    // summaryOfCommand.
     static int parseDiscoveryAnswer(const uint8_t* bytes, size_t length, const InetAddr& sender,
                                     DeviceSummaryInfo& out);
-    // The first DeviceSummaryInfo among the command's body records: 0 with it in out; -661 for
-    // an empty command, none, or a summary naming another address than its sender's.
+    // The first DeviceSummaryInfo among the command's body records: 0 with it in out;
+    // kIncomplete for an empty command, none, or a summary naming another address than its
+    // sender's.
     static int summaryOfCommand(const SafePointer<CommandParam>& command, const InetAddr& sender,
                                 DeviceSummaryInfo& out);
 
@@ -136,7 +141,7 @@ private:
     // Whether a datagram that arrived on the adapter's answer socket answers this search: sent
     // to the group by way of that adapter, or to an address of a searched adapter.
     bool answersThisSearch(const OpenTransfer& entry, const Arrival& arrival) const;
-    // Hands the summary to the listener: 0, or -661 without a listener.
+    // Hands the summary to the listener: 0, or kIncomplete without a listener.
     int deliver(const DeviceSummaryInfo& summary);
 
     std::shared_ptr<IDiscoveryClock> clock;

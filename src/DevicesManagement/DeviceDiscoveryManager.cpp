@@ -1,6 +1,7 @@
 #include "DevicesManagement/DeviceDiscoveryManager.h"
 
 #include "DevicesManagement/DeviceAddress.h"
+#include "DevicesManagement/DevicesResult.h"
 #include "DevicesManagement/VelmorDeviceDiscoveryListener.h"
 
 namespace {
@@ -57,7 +58,7 @@ int DeviceDiscoveryManagerImpl::start()
     // is told to try later at once instead of being held until the stop ends.
     std::unique_lock<std::mutex> control(controlLock, std::try_to_lock);
     if (!control.owns_lock() || thread->isRunning())
-        return -11;
+        return DevicesResult::kAlreadyRunning;
     dataCenter->clearDevices();
 
     checkManager->setDataCenter(dataCenter);
@@ -87,9 +88,10 @@ int DeviceDiscoveryManagerImpl::start()
     result = discoveryService->start();
     if (result != 0)
     {
-        // -11: the service runs on behalf of someone else and is left alone. Any other code
-        // may leave the sockets of the adapters opened before the failing one: they are closed.
-        if (result != -11)
+        // Already running: the service runs on behalf of someone else and is left alone. Any
+        // other code may leave the sockets of the adapters opened before the failing one: they
+        // are closed.
+        if (result != DiscoveryResult::kAlreadyRunning)
             discoveryService->stop();
         stopCheck();
         return result;
@@ -99,7 +101,7 @@ int DeviceDiscoveryManagerImpl::start()
     {
         discoveryService->stop();
         stopCheck();
-        return -12;
+        return DevicesResult::kThreadNotStarted;
     }
     return 0;
 }
@@ -165,13 +167,13 @@ int DeviceDiscoveryManagerImpl::runProbePass()
         if (type == 1 || type == 4 || type == 5)
             result = probeDeviceLogin(device);
         else if (type == 6 || type == 7)
-            result = -508;
+            result = DevicesResult::kUserRefused;
         if (result == 0)
         {
             loggedIn = true;
             break;
         }
-        if (i + 1 == searchConfig.users.size() || result != -508)
+        if (i + 1 == searchConfig.users.size() || result != DevicesResult::kUserRefused)
         {
             DeviceBaseInfo refused = device;
             refused.setState(kDeviceStateUnusable);

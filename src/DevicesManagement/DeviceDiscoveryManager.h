@@ -47,8 +47,9 @@ public:
 
     void setSearchConfig(const std::vector<int>& deviceTypes, const std::vector<UserParam>& users);
 
-    // 0 when discovery runs; -11 already running; -9, -12 from the check; the search
-    // service's codes; -12 when the probe thread fails to start. A failure stops what this
+    // 0 when discovery runs (codes of DevicesResult.h): kAlreadyRunning; kNoDataCenter,
+    // kThreadNotStarted from the check; the search service's codes; kThreadNotStarted when the
+    // probe thread fails to start. A failure stops what this
     // start began: no thread of it keeps running.
     int start();
     // Ends the probe, the check and the search service; found, pending and queued devices stay.

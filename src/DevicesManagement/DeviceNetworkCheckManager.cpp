@@ -2,6 +2,7 @@
 
 #include "DevicesManagement/ConnectTester.h"
 #include "DevicesManagement/DeviceAddress.h"
+#include "DevicesManagement/DevicesResult.h"
 
 namespace {
 
@@ -35,10 +36,10 @@ int DeviceNetworkCheckManager::addDeviceInfo(const DeviceBaseInfo& device)
 {
     VLMutexGuard guard(lock, __FILE__, __LINE__);
     if (pendingGroups.size() >= kMaxPendingGroups)
-        return -13;
+        return DevicesResult::kCheckFull;
     std::vector<DeviceBaseInfo>& group = pendingGroups[groupKeyOf(device.getDeviceIP())];
     if (group.size() >= kMaxGroupDevices)
-        return -13;
+        return DevicesResult::kCheckFull;
     group.push_back(device);
     return 0;
 }
@@ -56,11 +57,11 @@ int DeviceNetworkCheckManager::start()
     {
         VLMutexGuard guard(dataCenterLock, __FILE__, __LINE__);
         if (!dataCenter)
-            return -9;
+            return DevicesResult::kNoDataCenter;
     }
     if (thread->isRunning())
         return 0;
-    return thread->start() ? 0 : -12;
+    return thread->start() ? 0 : DevicesResult::kThreadNotStarted;
 }
 
 void DeviceNetworkCheckManager::stop()

@@ -31,11 +31,12 @@ public:
     DeviceNetworkCheckManager(const DeviceNetworkCheckManager&) = delete;
     DeviceNetworkCheckManager& operator=(const DeviceNetworkCheckManager&) = delete;
 
-    // 0 when the device joined its group; -13 when 51 groups are pending, or its group
-    // already holds 255 devices.
+    // 0 when the device joined its group; DevicesResult::kCheckFull when 51 groups are pending,
+    // or its group already holds 255 devices.
     int addDeviceInfo(const DeviceBaseInfo& device);
 
-    // -9 without a data centre; 0 when the thread runs (or already ran); -12 when it fails.
+    // kNoDataCenter without a data centre; 0 when the thread runs (or already ran);
+    // kThreadNotStarted when it fails (DevicesResult.h).
     int start();
     // Ends the thread; pending devices, the work list and the queue remain.
     void stop();

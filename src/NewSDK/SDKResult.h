@@ -1,6 +1,6 @@
 #pragma once
 // Result codes of the device session layer (besides the transports' codes in
-// communication/Transfer.h and the device's own result codes, passed on unchanged).
+// communication/TransferResult.h and the device's own result codes, passed on unchanged).
 
 namespace SDKResult {
 constexpr int kOk = 0;

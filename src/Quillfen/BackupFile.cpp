@@ -68,7 +68,7 @@ void BackupFile::close()
 int BackupFile::read(void* buffer, int count)
 {
     if (buffer == nullptr || !m_isOpen || count < 0)
-        return -1;
+        return kFailed;
     int done = 0;
     while (done < count) {
         const ssize_t n = ::read(m_file, static_cast<char*>(buffer) + done, static_cast<size_t>(count - done));
@@ -76,7 +76,7 @@ int BackupFile::read(void* buffer, int count)
             if (errno == EINTR)
                 continue;
             close();
-            return -1;
+            return kFailed;
         }
         if (n == 0)
             break;
@@ -88,7 +88,7 @@ int BackupFile::read(void* buffer, int count)
 int BackupFile::write(const void* buffer, int count)
 {
     if (buffer == nullptr || !m_isOpen || count < 0)
-        return -1;
+        return kFailed;
     int done = 0;
     while (done < count) {
         const ssize_t n = ::write(m_file, static_cast<const char*>(buffer) + done, static_cast<size_t>(count - done));
@@ -96,7 +96,7 @@ int BackupFile::write(const void* buffer, int count)
             continue;
         if (n <= 0) {
             close();
-            return -1;
+            return kFailed;
         }
         done += static_cast<int>(n);
     }

@@ -52,6 +52,7 @@ public:
         fileModeShared = 0x80,
     };
     static constexpr int kOwnerOnly = 0600;
+    static constexpr int kFailed = -1; // what read and write answer when they fail
 
     BackupFile() = default;
     ~BackupFile();
@@ -63,10 +64,10 @@ public:
     // False for an empty path or when the file cannot be opened.
     bool open(int mode, const std::string& utf8Path, int permissions = kOwnerOnly);
     void close();
-    // Bytes read (fewer than asked only at the end of the file); -1 without a buffer or an
+    // Bytes read (fewer than asked only at the end of the file); kFailed without a buffer or an
     // open file, or on an error, which also closes the file.
     int read(void* buffer, int count);
-    // The count, once every byte is written; -1 without data or an open file, or on an error,
+    // The count, once every byte is written; kFailed without data or an open file, or on an error,
     // which also closes the file.
     int write(const void* buffer, int count);
     // Origin 0 (beginning): a negative offset is refused, one past the end becomes the end.

@@ -19,11 +19,6 @@
 
 namespace {
 
-// Results of the login.
-constexpr int kLoginFailed = -504;
-constexpr int kNoControllers = -506;
-constexpr int kNoHandler = -4;
-
 // Log lines.
 constexpr char kCreateSessionFailed[] = "  Create Session Failed!";
 constexpr char kReadImportFileFailed[] = "Read Import File Failed!";
@@ -264,7 +259,7 @@ int ConfigThread::createHandler(uint16_t itemId, SafePointer<QuickConfigHandler>
 {
     QuickConfigHandler* made = m_handlerFactory(itemId);
     if (made == nullptr)
-        return kNoHandler;
+        return QuickConfigResult::kNoHandler;
     handler = SafePointer<QuickConfigHandler>(made);
     return 0;
 }
@@ -351,7 +346,7 @@ int ConfigThread::loginDevice()
 
     int handle = 0;
     if (createDeviceSession(info, m_pacing.loginTimeoutMs, handle) != 0)
-        return kLoginFailed;
+        return QuickConfigResult::kLoginFailed;
     m_sessionHandle = handle;
     m_controller = SafePointer<RemoteDeviceController>(new RemoteDeviceController());
 
@@ -360,10 +355,10 @@ int ConfigThread::loginDevice()
     case 4: {
         SafePointer<SDK_IPCDeviceController> camera(new SDK_IPCDeviceController());
         if (!camera->setSession(handle))
-            return kLoginFailed;
+            return QuickConfigResult::kLoginFailed;
         SafePointer<RemoteSensorController> sensor(new RemoteSensorController());
         if (!sensor->setSession(handle))
-            return kLoginFailed;
+            return QuickConfigResult::kLoginFailed;
         m_controller->ipcController = camera;
         m_controller->sensorController = sensor;
         break;
@@ -371,12 +366,12 @@ int ConfigThread::loginDevice()
     case 5: {
         SafePointer<SDK_NVRDeviceController> recorder(new SDK_NVRDeviceController());
         if (!recorder->setSession(handle))
-            return kLoginFailed;
+            return QuickConfigResult::kLoginFailed;
         m_controller->nvrController = recorder;
         break;
     }
     default:
-        return kNoControllers;
+        return QuickConfigResult::kNotSupported;
     }
     m_loggedIn = true;
     return 0;
@@ -488,7 +483,7 @@ int ConfigThread::exportRun()
         handler->setController(m_controller);
         result = handler->exportItem(record);
     }
-    if (result == -506) {
+    if (result == QuickConfigResult::kNotSupported) {
         m_log.writeResult(kDeviceNotSupport, itemName);
         publish();
         return 0;
@@ -679,7 +674,7 @@ int ConfigThread::importRun()
     }
     if (result != 0) {
         if (itemId == ConfigItem::kOutline) {
-            if (m_forceImport != 0 && result == -506) {
+            if (m_forceImport != 0 && result == QuickConfigResult::kNotSupported) {
                 m_log.writeResult(kProductModelNotMatch, itemName);
                 publish();
                 return 0;
@@ -687,7 +682,7 @@ int ConfigThread::importRun()
             publish();
             finishDevice();
         }
-        m_log.writeResult(result == -506 ? kDeviceNotSupport : kImportFailed, itemName);
+        m_log.writeResult(result == QuickConfigResult::kNotSupported ? kDeviceNotSupport : kImportFailed, itemName);
         return 0;
     }
     m_log.writeResult(kImportSuccess, itemName);

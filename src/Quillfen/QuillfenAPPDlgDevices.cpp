@@ -215,7 +215,7 @@ void CQuillfenAPPDlg::OnBnClickedStartSearch()
     m_searchFront.password = password;
     m_searchFront.typeFilter = m_typeFilter;
     const int result = m_searchFront.startSearch();
-    if (result == -11)
+    if (result == PeerscanResult::kAlreadyRunning)
     {
         showTranslatedMessage(TK_PleaseTryLater);
         return;

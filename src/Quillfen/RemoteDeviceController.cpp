@@ -1,11 +1,7 @@
 #include "Quillfen/RemoteDeviceController.h"
 
-namespace {
-
-constexpr int kNoController = -503;
-constexpr int kNotSupported = -506;
-
-} // namespace
+using QuickConfigResult::kNoController;
+using QuickConfigResult::kNotSupported;
 
 int RemoteDeviceController::setChannelAccessParams(const std::vector<ChannelAccessParam>& channels)
 {

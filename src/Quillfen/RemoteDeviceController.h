@@ -8,6 +8,7 @@
 #include "NewSDK/SDK_IPCDeviceController.h"
 #include "NewSDK/SDK_NVRDeviceController.h"
 #include "NewSDK/SensorController.h"
+#include "Quillfen/QuickConfig/QuickConfigResult.h"
 #include "Technic/SafePointer.h"
 
 #include <cstdint>
@@ -20,8 +21,8 @@ class LiveVideoLayout;
 class RemoteDeviceController {
 public:
     // The recorder's writes of its channel access list and of its shared live-view layouts:
-    // the recorder controller's answer; without it -506 on a camera, else -503, and nothing
-    // is sent.
+    // the recorder controller's answer; without it kNotSupported on a camera, else
+    // kNoController (QuickConfigResult), and nothing is sent.
     int setChannelAccessParams(const std::vector<ChannelAccessParam>& channels);
     int setLiveVideoLayouts(const std::vector<LiveVideoLayout>& layouts);
 
@@ -30,8 +31,8 @@ public:
     SafePointer<RemoteSensorController> sensorController;
 
     // The image sensor's scheme parameters (19009) and current scheme (19025), through the
-    // sensor controller: its result, else -503 for a camera without one and -506 for any
-    // other device.
+    // sensor controller: its result, else kNoController for a camera without one and
+    // kNotSupported for any other device.
     int setSensorSchemeParams(const std::string& text)
     {
         if (!sensorController)
@@ -46,5 +47,8 @@ public:
     }
 
 private:
-    int withoutSensor() const { return ipcController ? -503 : -506; }
+    int withoutSensor() const
+    {
+        return ipcController ? QuickConfigResult::kNoController : QuickConfigResult::kNotSupported;
+    }
 };

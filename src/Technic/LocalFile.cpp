@@ -45,17 +45,17 @@ bool LocalFile::openWide(const char16_t* path, int flags) {
 }
 
 int LocalFile::read(void* buffer, int count) {
-    if (buffer == nullptr || m_stream == nullptr || count < 0) return -1;
+    if (buffer == nullptr || m_stream == nullptr || count < 0) return kFailed;
     if (std::feof(m_stream)) return 0;
     size_t n = std::fread(buffer, 1, static_cast<size_t>(count), m_stream);
-    if (std::ferror(m_stream)) return -1;
+    if (std::ferror(m_stream)) return kFailed;
     return static_cast<int>(n);
 }
 
 int LocalFile::write(const void* data, int count) {
-    if (data == nullptr || m_stream == nullptr || count < 0) return -1;
+    if (data == nullptr || m_stream == nullptr || count < 0) return kFailed;
     size_t n = std::fwrite(data, 1, static_cast<size_t>(count), m_stream);
-    if (std::ferror(m_stream)) return -1;
+    if (std::ferror(m_stream)) return kFailed;
     return static_cast<int>(n);
 }
 
@@ -69,9 +69,9 @@ bool LocalFile::close() {
 }
 
 int64_t LocalFile::getLength() {
-    if (m_stream == nullptr) return -1;
+    if (m_stream == nullptr) return kFailed;
     struct stat st;
-    if (fstat(fileno(m_stream), &st) != 0) return -1;
+    if (fstat(fileno(m_stream), &st) != 0) return kFailed;
     return static_cast<int64_t>(st.st_size);
 }
 

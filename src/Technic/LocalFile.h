@@ -32,15 +32,19 @@ public:
     bool openUtf8(const char* path, int flags);
     bool openWide(const char16_t* path, int flags);
 
-    // Bytes read, 0 at the end of the file, -1 for a null buffer, no stream or a stream error.
+    // What read, write and getLength answer when they fail.
+    static constexpr int kFailed = -1;
+
+    // Bytes read, 0 at the end of the file, kFailed for a null buffer, no stream or a stream
+    // error.
     int read(void* buffer, int count);
-    // Bytes written, -1 for null data, no stream or a stream error.
+    // Bytes written, kFailed for null data, no stream or a stream error.
     int write(const void* data, int count);
     bool flush();
     // True when nothing was open; the stream is gone afterwards in every case.
     bool close();
-    // The file's length in bytes (buffered bytes not yet flushed are not counted); -1 when no
-    // stream is open.
+    // The file's length in bytes (buffered bytes not yet flushed are not counted); kFailed
+    // when no stream is open or its size cannot be read.
     int64_t getLength();
 
     bool isOpen() const { return m_stream != nullptr; }

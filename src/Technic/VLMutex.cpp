@@ -8,23 +8,23 @@ VLMutexImpl::VLMutexImpl() {
 }
 
 int VLMutexImpl::init() {
-    if (isValid()) return -1;
+    if (isValid()) return kAlreadyValid;
     if (!m_mutex.create()) {
         m_key = 0;
-        return -3;
+        return kCreateFailed;
     }
     m_key = kValidKey;
     return 0;
 }
 
 int VLMutexImpl::lock() {
-    if (!isValid()) return -2;
+    if (!isValid()) return kNotValid;
     m_mutex.lock();
-    return isValid() ? 0 : -2;
+    return isValid() ? 0 : kNotValid;
 }
 
 int VLMutexImpl::unlock() {
-    if (!isValid()) return -2;
+    if (!isValid()) return kNotValid;
     m_mutex.unlock();
     return 0;
 }

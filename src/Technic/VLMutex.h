@@ -13,17 +13,23 @@
 class VLMutexImpl {
 public:
     static const uint32_t kValidKey = 0x55aa55aa;
+    // Results of init, lock and unlock; VLMutex::init answers the same.
+    static constexpr int kAlreadyValid = -1;
+    static constexpr int kNotValid = -2;
+    static constexpr int kCreateFailed = -3;
 
     // Creates the system mutex; the key is valid on success, 0 otherwise.
     VLMutexImpl();
     VLMutexImpl(const VLMutexImpl&) = delete;
     VLMutexImpl& operator=(const VLMutexImpl&) = delete;
 
-    // -1 when already valid; else creates the mutex: 0 on success, -3 on failure.
+    // kAlreadyValid when already valid; else creates the mutex: 0 on success, kCreateFailed on
+    // failure.
     int init();
-    // -2 when not valid; else waits without limit: 0, or -2 when the key went invalid meanwhile.
+    // kNotValid when not valid; else waits without limit: 0, or kNotValid when the key went
+    // invalid meanwhile.
     int lock();
-    // -2 when not valid; else releases (the release's own outcome is not looked at) and 0.
+    // kNotValid when not valid; else releases (the release's own outcome is not looked at) and 0.
     int unlock();
     // Closes the mutex when valid; the key becomes 0 in every case.
     void close();
@@ -42,7 +48,7 @@ public:
     VLMutex(const VLMutex&) = delete;
     VLMutex& operator=(const VLMutex&) = delete;
 
-    // 0 created now, -1 already valid, -3 creation failed.
+    // 0 created now, VLMutexImpl::kAlreadyValid, VLMutexImpl::kCreateFailed.
     int init();
     // 0; raises std::runtime_error naming file and line when the lock was never set up.
     int lock(const char* file, int line);

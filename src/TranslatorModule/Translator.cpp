@@ -67,33 +67,33 @@ int readTextFile(const std::string& path, std::string& text)
 {
     LocalFile file;
     if (!file.openUtf8(path.c_str(), LocalFile::modeRead))
-        return -1;
+        return TranslatorResult::kCannotOpen;
     const int64_t length = file.getLength();
     if (length <= 0)
-        return -2;
+        return TranslatorResult::kEmptyFile;
     if (length > INT_MAX)
-        return -3;
+        return TranslatorResult::kNotReadWhole;
     std::string bytes(static_cast<size_t>(length), '\0');
     const int read = file.read(&bytes[0], static_cast<int>(length));
     if (read != static_cast<int>(length))
-        return -3;
+        return TranslatorResult::kNotReadWhole;
     text.swap(bytes);
     return 0;
 }
 
 namespace {
 
-// The child elements of a file's root element: 0; -1 unreadable, -2 not XML, -3 no children.
+// The child elements of a file's root element: 0; kUnreadable, kNotXml, kNoEntries.
 int readRootChildren(const std::string& path, std::vector<DomainXmlNodePtr>& children)
 {
     std::string text;
     if (readTextFile(path, text) != 0)
-        return -1;
+        return TranslatorResult::kUnreadable;
     DomainXmlNodePtr root;
     if (!DomainXmlNode::fromXmlString(text, root))
-        return -2;
+        return TranslatorResult::kNotXml;
     if (!root->getChildNodes(children))
-        return -3;
+        return TranslatorResult::kNoEntries;
     return 0;
 }
 
@@ -132,10 +132,10 @@ int readTranslationFile(const std::string& path, TranslationMap& valueMap, Trans
 {
     std::vector<DomainXmlNodePtr> elements;
     const int result = readRootChildren(path, elements);
-    if (result == -2)
-        return -2;
+    if (result == TranslatorResult::kNotXml)
+        return TranslatorResult::kNotXml;
     if (result != 0)
-        return -1;
+        return TranslatorResult::kUnreadable;
     fillTranslationMaps(elements, valueMap, noteMap);
     return 0;
 }
@@ -170,8 +170,8 @@ void TranslatorImpl::clear()
 int TranslatorImpl::readLanguageList(std::vector<std::unique_ptr<LanguageInfo>>& list)
 {
     if (parseLanguageList(joinPath(path, "languageList.xml"), list) != 0)
-        return -1;
-    return list.empty() ? -2 : 0;
+        return TranslatorResult::kNotLoaded;
+    return list.empty() ? TranslatorResult::kNoLanguage : 0;
 }
 
 int TranslatorImpl::loadLanguages(const std::vector<int32_t>& types)
@@ -179,7 +179,7 @@ int TranslatorImpl::loadLanguages(const std::vector<int32_t>& types)
     clear();
     std::vector<std::unique_ptr<LanguageInfo>> list;
     if (readLanguageList(list) != 0)
-        return -2;
+        return TranslatorResult::kLoadFailed;
     for (const std::unique_ptr<LanguageInfo>& entry : list)
     {
         bool requested = false;
@@ -195,7 +195,7 @@ int TranslatorImpl::loadLanguages(const std::vector<int32_t>& types)
             continue;
         std::unique_ptr<LanguageInfo> language(new LanguageInfo);
         if (readTranslationFile(joinPath(path, entry->translationFile), language->valueMap, language->noteMap) != 0)
-            return -2;
+            return TranslatorResult::kLoadFailed;
         language->languageType = entry->languageType;
         language->translationFile = entry->translationFile;
         languages.push_back(std::move(language));
@@ -234,12 +234,12 @@ TranslatorModule_Impl::~TranslatorModule_Impl() = default;
 int TranslatorModule_Impl::load()
 {
     if (languageTypes.empty())
-        return -1;
+        return TranslatorResult::kNotLoaded;
     translator.impl->path = languagePath;
     normalizeSlashes(translator.impl->path);
     if (translator.impl->loadLanguages(languageTypes) < 0)
-        return -1;
-    return translator.impl->languages.empty() ? -2 : 0;
+        return TranslatorResult::kNotLoaded;
+    return translator.impl->languages.empty() ? TranslatorResult::kNoLanguage : 0;
 }
 
 bool TranslatorModule_Impl::init()

@@ -17,6 +17,24 @@
 #include <string>
 #include <vector>
 
+// Result codes of the translator: 0 is success. The value of a code depends on the step that
+// answers it, as each function's comment says.
+namespace TranslatorResult {
+constexpr int kOk = 0;
+// A file's text (readTextFile).
+constexpr int kCannotOpen = -1;
+constexpr int kEmptyFile = -2;
+constexpr int kNotReadWhole = -3;
+// A file's entries (parseLanguageList, readTranslationFile).
+constexpr int kUnreadable = -1;   // the file cannot be read (a translation file: nor has it entries)
+constexpr int kNotXml = -2;
+constexpr int kNoEntries = -3;    // its root has no child element
+// The languages (readLanguageList, loadLanguages, TranslatorModule_Impl::load).
+constexpr int kNotLoaded = -1;    // the list cannot be read; load: nothing asked for or loaded
+constexpr int kNoLanguage = -2;   // the list names no language; load: none of those asked for
+constexpr int kLoadFailed = -2;   // loadLanguages: the list or a requested language's file
+} // namespace TranslatorResult
+
 class TranslationMap
 {
 public:
@@ -49,10 +67,10 @@ public:
 class TranslatorImpl
 {
 public:
-    // 0; -2 when the list cannot be read or a requested language's file cannot (the languages
-    // loaded before stay).
+    // 0; kLoadFailed when the list cannot be read or a requested language's file cannot (the
+    // languages loaded before stay).
     int loadLanguages(const std::vector<int32_t>& types);
-    // 0; -1 the list cannot be read, -2 it names no language.
+    // 0; kNotLoaded the list cannot be read, kNoLanguage it names no language.
     int readLanguageList(std::vector<std::unique_ptr<LanguageInfo>>& list);
     bool translate(int32_t language, const std::string& key, std::string& text);
     void clear();
@@ -80,12 +98,12 @@ namespace translator_files {
 void normalizeSlashes(std::string& path);
 // folder + "/" + name.
 std::string joinPath(const std::string& folder, const std::string& name);
-// 0 with the whole file; -1 it cannot be opened, -2 it is empty, -3 it cannot be read whole.
+// 0 with the whole file; kCannotOpen, kEmptyFile, kNotReadWhole.
 int readTextFile(const std::string& path, std::string& text);
-// 0; -1 the file cannot be read, -2 it is not XML, -3 its root has no child element.
+// 0; kUnreadable, kNotXml, kNoEntries.
 int parseLanguageList(const std::string& path, std::vector<std::unique_ptr<LanguageInfo>>& list);
 void readLanguageEntries(const std::vector<DomainXmlNodePtr>& elements, std::vector<std::unique_ptr<LanguageInfo>>& list);
-// 0; -1 the file cannot be read or its root has no child element, -2 it is not XML.
+// 0; kUnreadable (the file cannot be read or its root has no child element), kNotXml.
 int readTranslationFile(const std::string& path, TranslationMap& valueMap, TranslationMap& noteMap);
 void fillTranslationMaps(const std::vector<DomainXmlNodePtr>& elements, TranslationMap& valueMap,
                          TranslationMap& noteMap);

@@ -19,8 +19,8 @@ public:
     void setLanguageTypes(const std::vector<int32_t>& types) override;
     bool translate(int32_t language, const std::string& key, std::string& text) override;
 
-    // 0; -1 no languages asked for, the list or a requested language's file cannot be read;
-    // -2 the list names none of them.
+    // 0; kNotLoaded: no languages asked for, the list or a requested language's file cannot be
+    // read; kNoLanguage: the list names none of them (TranslatorResult).
     int load();
 
     std::string languagePath;

@@ -85,7 +85,7 @@ void Dialog::clearControls()
 intptr_t Dialog::doModal()
 {
     if (!makeWindow(m_parent, true))
-        return -1;
+        return kNoTemplate;
     UiApplication& app = application();
     Window* disabled = m_parent != nullptr ? m_parent->getTopLevel() : nullptr;
     const bool wasEnabled = disabled != nullptr && disabled->isWindowEnabled();

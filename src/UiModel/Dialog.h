@@ -71,8 +71,10 @@ public:
     // The template as made; empty before the window exists.
     const DialogTemplate& getTemplate() const { return m_template; }
 
+    // What doModal answers when the program carries no such template.
+    static constexpr intptr_t kNoTemplate = -1;
     // Makes the window, initialises it and runs the loop until endDialog; the window is
-    // destroyed before it returns. -1 when the program carries no such template.
+    // destroyed before it returns. kNoTemplate when the program carries no such template.
     intptr_t doModal();
     // Makes the window and initialises it: a child page inside `parent` when its template has
     // the child style (inside `container` when given: it shows only while the container does),

@@ -3,8 +3,9 @@
 //
 // Result conventions shared by every implementation:
 //   - setup operations answer bool;
-//   - data operations answer a byte count (0 or more), -1 for an error, a refusal or a
-//     connection closed by the peer, -2 for a time-out, -3 when the call would block;
+//   - data operations answer a byte count (0 or more) or a code of SocketResult.h: kError
+//     for an error, a refusal or a connection closed by the peer, kTimedOut for a time-out,
+//     kWouldBlock when the call would block;
 //   - waits answer 0 when the socket is ready.
 // Time-outs are in milliseconds: a negative one waits without limit, 0 polls once.
 
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include "VLSocket/SocketHandle.h"
+#include "VLSocket/SocketResult.h"
 
 class InetAddr;
 class NetSocket;

@@ -169,18 +169,18 @@ bool badBuffer(const void* data, int length)
     return length < 0 || (data == nullptr && length > 0);
 }
 
-// Runs step (given the bytes done so far) until length bytes are done; -1 or -2 from a step
-// ends with that value.
+// Runs step (given the bytes done so far) until length bytes are done; a time-out from a step
+// ends with kTimedOut, any other answer below 1 with kError.
 template <class Step>
 int repeatUntilWhole(int length, Step step)
 {
     int done = 0;
     while (done < length) {
         const int moved = step(done);
-        if (moved == -2)
-            return -2;
+        if (moved == SocketResult::kTimedOut)
+            return SocketResult::kTimedOut;
         if (moved <= 0)
-            return -1;
+            return SocketResult::kError;
         done += moved;
     }
     return length;
@@ -270,7 +270,7 @@ int NetSocket::waitFor(short events, int timeoutMs)
 {
     if (m_handle < 0) {
         reportSocketError(EBADF);
-        return -1;
+        return SocketResult::kError;
     }
     pollfd entry;
     entry.fd = m_handle;
@@ -279,13 +279,13 @@ int NetSocket::waitFor(short events, int timeoutMs)
     const int result = vlsocket::pollFor(&entry, 1, timeoutMs);
     if (result < 0) {
         reportSocketError();
-        return -1;
+        return SocketResult::kError;
     }
     if (result == 0)
-        return -2;
+        return SocketResult::kTimedOut;
     if (entry.revents & POLLNVAL) {
         reportSocketError(EBADF);
-        return -1;
+        return SocketResult::kError;
     }
     // Errors and hang-ups count as ready: the next call on the socket reports them.
     return 0;
@@ -393,13 +393,13 @@ int NetSocket::sendToPieces(const char* data, int length, const char* ip, uint16
                             int pieceSize, bool onePiece)
 {
     if (badBuffer(data, length))
-        return -1;
+        return SocketResult::kError;
     AddressList address;
     const char* node = (ip != nullptr && ip[0] != '\0') ? ip : nullptr;
     if (!address.lookUp(node, port, m_family, systemSocketType(), AI_PASSIVE | AI_NUMERICHOST))
-        return -1;
+        return SocketResult::kError;
     if (refused())
-        return -1;
+        return SocketResult::kError;
     int total = 0;
     do {
         const int piece = std::max(0, std::min(pieceSize, length - total));
@@ -407,10 +407,10 @@ int NetSocket::sendToPieces(const char* data, int length, const char* ip, uint16
             sendToRaw(m_handle, data + total, piece, address.address(), address.length());
         if (sent < 0) {
             reportSocketError();
-            return -1;
+            return SocketResult::kError;
         }
         if (sent == 0)
-            return -1;
+            return SocketResult::kError;
         total += static_cast<int>(sent);
     } while (!onePiece && total < length);
     return total;
@@ -445,21 +445,21 @@ int NetSocket::sendToAddrForward(const char* data, int length, InetAddr addr)
 int NetSocket::waitReadable(int timeoutMs)
 {
     if (refused())
-        return -1;
+        return SocketResult::kError;
     return waitFor(POLLIN, timeoutMs);
 }
 
 int NetSocket::waitWritable(int timeoutMs)
 {
     if (refused())
-        return -1;
+        return SocketResult::kError;
     return waitFor(POLLOUT, timeoutMs);
 }
 
 int NetSocket::recvFromHost(char* buffer, int size, std::string& host, uint16_t& port)
 {
     if (refused() || badBuffer(buffer, size))
-        return -1;
+        return SocketResult::kError;
     sockaddr_storage from;
     socklen_t fromLength = sizeof from;
     ssize_t received;
@@ -470,12 +470,12 @@ int NetSocket::recvFromHost(char* buffer, int size, std::string& host, uint16_t&
     } while (received < 0 && errno == EINTR);
     if (received < 0) {
         reportSocketError();
-        return -1;
+        return SocketResult::kError;
     }
     if (received == 0)
-        return -1;
+        return SocketResult::kError;
     if (!numericName(reinterpret_cast<const sockaddr*>(&from), fromLength, host, port))
-        return -1;
+        return SocketResult::kError;
     return static_cast<int>(received);
 }
 
@@ -486,9 +486,9 @@ int NetSocket::recvFrom(char* buffer, int size, char* hostOut, int hostOutSize,
     uint16_t port = 0;
     const int received = recvFromHost(buffer, size, host, port);
     if (received < 0)
-        return -1;
+        return SocketResult::kError;
     if (hostOut == nullptr || static_cast<long long>(host.size()) >= hostOutSize)
-        return -1;
+        return SocketResult::kError;
     std::memcpy(hostOut, host.c_str(), host.size() + 1);
     portOut = port;
     return received;
@@ -500,7 +500,7 @@ int NetSocket::recvFromAddr(char* buffer, int size, InetAddr& from)
     uint16_t port = 0;
     const int received = recvFromHost(buffer, size, host, port);
     if (received < 0)
-        return -1;
+        return SocketResult::kError;
     fillAddress(from, host, port, m_addressType);
     return received;
 }
@@ -577,12 +577,12 @@ int NetSocket::acceptHandle(int timeoutMs, SocketHandle& handle, std::string& ho
                             uint16_t& port)
 {
     if (refused())
-        return -1;
+        return SocketResult::kError;
     const int ready = waitFor(POLLIN, timeoutMs);
     if (ready != 0)
         return ready;
     if (refused())
-        return -1;
+        return SocketResult::kError;
     sockaddr_storage from;
     socklen_t fromLength;
     SocketHandle accepted;
@@ -593,11 +593,11 @@ int NetSocket::acceptHandle(int timeoutMs, SocketHandle& handle, std::string& ho
     } while (accepted < 0 && errno == EINTR);
     if (accepted < 0) {
         reportSocketError();
-        return -1;
+        return SocketResult::kError;
     }
     if (!numericName(reinterpret_cast<const sockaddr*>(&from), fromLength, host, port)) {
         ::close(accepted);
-        return -1;
+        return SocketResult::kError;
     }
     handle = accepted;
     return 0;
@@ -655,11 +655,11 @@ int NetSocket::sendTimed(const char* data, int length, int timeoutMs)
     if (m_sslRunning)
         return sslWriteAll(length, data, timeoutMs);
     if (refused() || badBuffer(data, length))
-        return -1;
+        return SocketResult::kError;
     const ssize_t sent = sendRaw(m_handle, data, length);
     if (sent < 0) {
         reportSocketError();
-        return -1;
+        return SocketResult::kError;
     }
     return static_cast<int>(sent);
 }
@@ -682,7 +682,7 @@ int NetSocket::sendOnce(const char* data, int length, bool& wouldBlock)
             return written;
         const int error = SSL_get_error(m_ssl, written);
         wouldBlock = error == SSL_ERROR_WANT_WRITE || error == SSL_ERROR_WANT_READ;
-        return -1;
+        return SocketResult::kError;
     }
     const ssize_t sent = sendRaw(m_handle, data, length);
     if (sent < 0)
@@ -693,13 +693,13 @@ int NetSocket::sendOnce(const char* data, int length, bool& wouldBlock)
 int NetSocket::sendNonBlocking(const char* data, int length, bool all)
 {
     if (badBuffer(data, length))
-        return -1;
+        return SocketResult::kError;
     bool wouldBlock = false;
     if (!all) {
         const int sent = sendOnce(data, length, wouldBlock);
         if (sent >= 0)
             return sent;
-        return wouldBlock ? -3 : -1;
+        return wouldBlock ? SocketResult::kWouldBlock : SocketResult::kError;
     }
     int total = 0;
     int polls = 0;
@@ -710,9 +710,9 @@ int NetSocket::sendNonBlocking(const char* data, int length, bool all)
             continue;
         }
         if (sent < 0 && !wouldBlock)
-            return -1;
+            return SocketResult::kError;
         if (polls > kMaxSendPolls)
-            return total > 0 ? total : kSendWouldBlock;
+            return total > 0 ? total : SocketResult::kSendWouldBlock;
         ++polls;
         if (!refused()) {
             pollfd entry;
@@ -729,24 +729,24 @@ int NetSocket::sendNonBlocking(const char* data, int length, bool all)
 int NetSocket::recv(char* buffer, int size)
 {
     if (badBuffer(buffer, size))
-        return -1;
+        return SocketResult::kError;
     if (m_sslRunning) {
         if (size == 0)
-            return -1;
+            return SocketResult::kError;
         ERR_clear_error();
         SigpipeHeldBack held;
         const int read = SSL_read(m_ssl, buffer, std::min(size, kSSLPieceSize));
         if (read > 0)
             return read;
         const int error = SSL_get_error(m_ssl, read);
-        return (error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE) ? -3 : -1;
+        return (error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE) ? SocketResult::kWouldBlock : SocketResult::kError;
     }
     const ssize_t received = recvRaw(m_handle, buffer, size);
     if (received > 0)
         return static_cast<int>(received);
     if (received == 0)
-        return -1;
-    return isWouldBlock(errno) ? -3 : -1;
+        return SocketResult::kError;
+    return isWouldBlock(errno) ? SocketResult::kWouldBlock : SocketResult::kError;
 }
 
 int NetSocket::recvTimed(char* buffer, int size, int timeoutMs, bool noWait)
@@ -754,24 +754,24 @@ int NetSocket::recvTimed(char* buffer, int size, int timeoutMs, bool noWait)
     if (m_sslRunning) {
         const int read = sslReadRetry(timeoutMs, buffer, size);
         if (read < 0)
-            return -1;
-        return read == 0 ? -2 : read;
+            return SocketResult::kError;
+        return read == 0 ? SocketResult::kTimedOut : read;
     }
     if (!noWait) {
         if (refused())
-            return -1;
+            return SocketResult::kError;
         const int ready = waitFor(POLLIN, timeoutMs);
         if (ready != 0)
             return ready;
     }
     if (refused() || badBuffer(buffer, size))
-        return -1;
+        return SocketResult::kError;
     const ssize_t received = recvRaw(m_handle, buffer, size);
     if (received > 0)
         return static_cast<int>(received);
     if (received < 0)
         reportSocketError();
-    return -1;
+    return SocketResult::kError;
 }
 
 bool NetSocket::getLocalAddress(InetAddr& out)
@@ -803,7 +803,7 @@ bool NetSocket::getLocalAddress(InetAddr& out)
 int NetSocket::sendAll(const char* data, int length)
 {
     if (badBuffer(data, length))
-        return -1;
+        return SocketResult::kError;
     return repeatUntilWhole(length, [&](int done) {
         return sendTimed(data + done, length - done, kSendAllTimeoutMs);
     });
@@ -812,7 +812,7 @@ int NetSocket::sendAll(const char* data, int length)
 int NetSocket::recvAll(char* buffer, int length)
 {
     if (badBuffer(buffer, length))
-        return -1;
+        return SocketResult::kError;
     return repeatUntilWhole(length, [&](int done) {
         return recvTimed(buffer + done, length - done, -1, false);
     });
@@ -1068,7 +1068,7 @@ int NetSocket::sslRetry(int timeoutMs, const std::function<int(SSL*)>& transfer)
             return done;
         const int error = SSL_get_error(m_ssl, done);
         if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE)
-            return -1;
+            return SocketResult::kError;
         if (attempt + 1 < tries)
             std::this_thread::sleep_for(std::chrono::milliseconds(kSSLRetryPauseMs));
     }
@@ -1078,7 +1078,7 @@ int NetSocket::sslRetry(int timeoutMs, const std::function<int(SSL*)>& transfer)
 int NetSocket::sslReadRetry(int timeoutMs, char* buffer, int size)
 {
     if (size <= 0 || buffer == nullptr || m_ssl == nullptr)
-        return -1;
+        return SocketResult::kError;
     return sslRetry(timeoutMs, [&](SSL* ssl) {
         return SSL_read(ssl, buffer, std::min(size, kSSLPieceSize));
     });
@@ -1087,7 +1087,7 @@ int NetSocket::sslReadRetry(int timeoutMs, char* buffer, int size)
 int NetSocket::sslWriteRetry(int timeoutMs, const char* data, int length)
 {
     if (length <= 0 || data == nullptr || m_ssl == nullptr)
-        return -1;
+        return SocketResult::kError;
     return sslRetry(timeoutMs, [&](SSL* ssl) {
         return SSL_write(ssl, data, std::min(length, kSSLPieceSize));
     });
@@ -1096,14 +1096,14 @@ int NetSocket::sslWriteRetry(int timeoutMs, const char* data, int length)
 int NetSocket::sslWriteAll(int length, const char* data, int timeoutMs)
 {
     if (length <= 0 || data == nullptr)
-        return -1;
+        return SocketResult::kError;
     int total = 0;
     while (total < length) {
         const int written = sslWriteRetry(timeoutMs, data + total, length - total);
         if (written < 0)
-            return -1;
+            return SocketResult::kError;
         if (written == 0)
-            return -2;
+            return SocketResult::kTimedOut;
         total += written;
     }
     return length;

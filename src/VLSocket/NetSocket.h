@@ -3,7 +3,7 @@
 // result and time-out conventions).
 //
 // A stream socket that meets a failed system call records the call's error code and from then
-// on refuses most operations without touching the system (they answer false or -1), until a
+// on refuses most operations without touching the system (they answer false or SocketResult::kError), until a
 // successful open() clears the code. Datagram sockets never record a failure. Nothing here
 // prints, logs or throws. Sends never raise SIGPIPE: a peer that resets the connection gives
 // an error result.
@@ -34,9 +34,6 @@ public:
     static constexpr int kDatagram = 2;
     // Room for any numeric host text of this system, terminating zero included.
     static constexpr int kHostTextSize = 1025;
-    // What sendNonBlocking with `all` set answers when nothing could be sent: the positive
-    // would-block code that the device protocol layer expects.
-    static constexpr int kSendWouldBlock = 10035;
 
     // Opens nothing. Address type 2 is IPv6, any other value IPv4.
     NetSocket(int addressType, int socketType);

@@ -184,7 +184,7 @@ int SocketReadSelect::waitOnGroup(int group, int timeoutMs)
     if (result < 0) {
         std::printf("error = %d\n", errno);
         std::fflush(stdout);
-        return -1;
+        return kNoneReady;
     }
     for (int position = 0; position < size; ++position) {
         if (entries[position].revents != 0) {
@@ -193,7 +193,7 @@ int SocketReadSelect::waitOnGroup(int group, int timeoutMs)
             return size - position;
         }
     }
-    return -1;
+    return kNoneReady;
 }
 
 int SocketReadSelect::nextReady(int timeoutMs)
@@ -206,17 +206,17 @@ int SocketReadSelect::nextReady(int timeoutMs)
         if (m_groupSizes[group] == 0)
             continue;
         const int ready = waitOnGroup(group, 0);
-        if (ready != -1)
+        if (ready != kNoneReady)
             return ready;
     }
     for (int group = 0; group <= current; ++group) {
         if (m_groupSizes[group] == 0)
             continue;
         const int ready = waitOnGroup(group, group == current ? timeoutMs : 0);
-        if (ready != -1)
+        if (ready != kNoneReady)
             return ready;
     }
-    return -1;
+    return kNoneReady;
 }
 
 SocketHandle SocketReadSelect::checkSocket(int offset, int& state)

@@ -40,7 +40,10 @@ public:
     // true, changing nothing, for a socket already watched.
     bool addSocket(SocketHandle socket);
     void removeSocket(SocketHandle socket);
-    // 1 to 64, or -1 when nothing became ready within the time-out (ms; negative: no limit).
+    // What nextReady answers when nothing became ready within the time-out, or the wait failed.
+    static constexpr int kNoneReady = -1;
+    // 1 to 64, or kNoneReady when nothing became ready within the time-out (ms; negative: no
+    // limit).
     int nextReady(int timeoutMs);
     // The socket at the first ready position plus offset in the group last served, and its
     // state; kInvalidSocketHandle and state 0 for a position outside that group.

@@ -54,7 +54,7 @@ void BaseThread::threadProcedure(BaseThread* self) {
 int BaseThread::startThread() {
     {
         VLMutexGuard state(m_stateLock, __FILE__, __LINE__);
-        if (m_running) return -5;
+        if (m_running) return kAlreadyRunning;
         m_running = true;
     }
     // A loop that ended by itself leaves its finished thread behind: close it first.
@@ -72,7 +72,7 @@ int BaseThread::startThread() {
             m_running = false;
         }
         m_startLock.unlock(__FILE__, __LINE__);
-        return -2;
+        return kNotMade;
     }
     m_startLock.unlock(__FILE__, __LINE__);
     std::unique_lock<std::mutex> wait(m_handshakeMutex);
@@ -103,7 +103,7 @@ int BaseThread::join() {
         return 0;
     }
     if (m_handle.joinable()) m_handle.join();
-    return -4;
+    return kNotRunning;
 }
 
 bool BaseThread::isRunning() {

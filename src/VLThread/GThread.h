@@ -29,11 +29,17 @@ public:
     BaseThread(const BaseThread&) = delete;
     BaseThread& operator=(const BaseThread&) = delete;
 
-    // 0 started (the new thread has begun), -5 already running, -2 the thread could not be made.
+    // Results of startThread and join.
+    static constexpr int kNotMade = -2;        // the system thread could not be made
+    static constexpr int kNotRunning = -4;     // join of a thread that does not run
+    static constexpr int kAlreadyRunning = -5;
+
+    // 0 started (the new thread has begun), kAlreadyRunning, kNotMade.
     int startThread();
     // Waits up to 500 x 10 ms for the body to end, then joins; answers the join's result.
     int waitStop();
-    // Running: waits for the thread to end, 0. Not running: closes a handle still held, -4.
+    // Running: waits for the thread to end, 0. Not running: closes a handle still held,
+    // kNotRunning.
     int join();
     bool isRunning();
 

@@ -5,11 +5,15 @@
 
 #include <cstdint>
 
+#include "VLSocket/SocketResult.h"
+
 class IByteSource {
 public:
-    static constexpr int kFailed = -1;     // an error, or the stream has ended
-    static constexpr int kTimedOut = -2;   // nothing arrived within the time-out
-    static constexpr int kWouldBlock = -3; // a plain read found nothing to take
+    // A socket is the usual byte source and its codes pass through unchanged: a source answers
+    // the socket layer's codes.
+    static constexpr int kFailed = SocketResult::kError;         // an error, or the stream has ended
+    static constexpr int kTimedOut = SocketResult::kTimedOut;     // nothing arrived within the time-out
+    static constexpr int kWouldBlock = SocketResult::kWouldBlock; // a plain read found nothing to take
 
     virtual ~IByteSource() = default;
     // Up to count bytes (count >= 1) into `into`, waiting at most timeoutMs for the first of

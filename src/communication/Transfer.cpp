@@ -101,13 +101,13 @@ public:
     int readTimed(uint8_t* into, int count, int timeoutMs) override
     {
         const int n = m_socket->recvTimed(reinterpret_cast<char*>(into), count, timeoutMs, false);
-        return n > 0 ? n : n == -2 ? kTimedOut : kFailed;
+        return n > 0 ? n : n == SocketResult::kTimedOut ? kTimedOut : kFailed;
     }
 
     int readPlain(uint8_t* into, int count) override
     {
         const int n = m_socket->recv(reinterpret_cast<char*>(into), count);
-        return n > 0 ? n : n == -3 ? kWouldBlock : kFailed;
+        return n > 0 ? n : n == SocketResult::kWouldBlock ? kWouldBlock : kFailed;
     }
 
 private:
@@ -191,7 +191,7 @@ int StreamTransfer::send(const ByteBuffer& data, const InetAddr&, int timeoutMs)
     if (!m_socket)
         return kNoSocket;
     const int sent = m_socket->sendTimed(reinterpret_cast<const char*>(data.getReadPointer()), data.getLength(), timeoutMs);
-    if (sent == -2)
+    if (sent == SocketResult::kTimedOut)
         return kSendTimeout;
     return sent == data.getLength() ? 0 : kSendFailed;
 }
@@ -201,7 +201,7 @@ int StreamTransfer::sendNonBlocking(const ByteBuffer& data, const InetAddr&)
     if (!m_socket)
         return kNoSocket;
     const int sent = m_socket->sendNonBlocking(reinterpret_cast<const char*>(data.getReadPointer()), data.getLength(), true);
-    if (sent == -2)
+    if (sent == SocketResult::kTimedOut)
         return kSendTimeout;
     return sent == data.getLength() ? 0 : kSendFailed;
 }
@@ -347,9 +347,9 @@ int StreamTransfer::accept(ITransfer& target, int timeoutMs)
     const int addressType = m_ipVersion == 2 ? NetSocket::kIPv6 : NetSocket::kIPv4;
     std::unique_ptr<NetSocket> accepted(new NetSocket(addressType, NetSocket::kStream));
     const int r = m_socket->acceptInto(*accepted, timeoutMs);
-    if (r == -1)
+    if (r == SocketResult::kError)
         return kAcceptFailed;
-    if (r == -2)
+    if (r == SocketResult::kTimedOut)
         return kAcceptTimeout;
     target.setSocket(accepted.release());
     return 0;
@@ -382,9 +382,9 @@ int DatagramTransfer::send(const ByteBuffer& data, const InetAddr& peer, int)
     if (!m_socket)
         return kNoSocket;
     const int sent = m_socket->sendToAddr(reinterpret_cast<const char*>(data.getReadPointer()), data.getLength(), peer);
-    if (sent == -1)
+    if (sent == SocketResult::kError)
         return kSendFailed;
-    if (sent == -2)
+    if (sent == SocketResult::kTimedOut)
         return kSendTimeout;
     return 0;
 }
@@ -397,7 +397,7 @@ int DatagramTransfer::receive(ByteBuffer& out, int timeoutMs, InetAddr& from)
         return kNoTransport;
     InetAddr source;
     const int n = m_socket->recvFromAddrTimed(reinterpret_cast<char*>(out.data()), out.getCapacity(), source, timeoutMs);
-    if (n == -2)
+    if (n == SocketResult::kTimedOut)
         return kReadTimeout;
     if (n < 0)
         return kReadFailed;

@@ -2,15 +2,12 @@
 // The transports that carry the device protocol's bytes: a stream transport over TCP that
 // delivers whole commands (head and body, framed with an attached head parser), a datagram
 // transport over UDP that delivers whole datagrams with their source, and the process-wide map
-// of creators by kind (1 datagram, 2 stream).
-//
-// Result codes: 0 success; -2 no transport / receive buffer; -4 no socket; -202 open; -203 bind;
-// -204 connect; -206 listen; -207 accept; -208 accept time-out; -210 send; -211 send time-out;
-// -212 read failed or peer closed or no head parser; -213 read time-out; -215 reuse-address;
-// -217 no creator for the kind; -238 untimed read would block; -402 undecodable head.
+// of creators by kind (1 datagram, 2 stream). Every operation answers 0 or a code of
+// TransferResult.h.
 
 #include "communication/ByteSource.h"
 #include "communication/CommandHeadParser.h"
+#include "communication/TransferResult.h"
 #include "Domain/InetAddr.h"
 #include "Technic/SafePointer.h"
 #include "Technic/VLMutex.h"
@@ -23,26 +20,6 @@
 
 class ByteBuffer;
 class DeviceInfoEx;
-
-
-namespace TransferResult {
-constexpr int kNoTransport = -2;
-constexpr int kNoSocket = -4;
-constexpr int kOpenFailed = -202;
-constexpr int kBindFailed = -203;
-constexpr int kConnectFailed = -204;
-constexpr int kListenFailed = -206;
-constexpr int kAcceptFailed = -207;
-constexpr int kAcceptTimeout = -208;
-constexpr int kSendFailed = -210;
-constexpr int kSendTimeout = -211;
-constexpr int kReadFailed = -212;
-constexpr int kReadTimeout = -213;
-constexpr int kReuseFailed = -215;
-constexpr int kNoCreator = -217;
-constexpr int kWouldBlock = -238;
-constexpr int kBadHead = -402;
-} // namespace TransferResult
 
 class ITransfer {
 public:

@@ -368,12 +368,12 @@ TEST(NetSocket, NonBlockingSendsStopOnAFullBuffer)
     // call may move a few more bytes before the buffer stays full.
     int whole = 0;
     int single = 0;
-    for (int i = 0; i < 50 && whole != NetSocket::kSendWouldBlock; ++i) {
+    for (int i = 0; i < 50 && whole != SocketResult::kSendWouldBlock; ++i) {
         whole = pair.client->sendNonBlocking(big.data(), length, true);
         ASSERT_GT(whole, 0);
         ASSERT_LT(whole, length);
     }
-    EXPECT_EQ(NetSocket::kSendWouldBlock, whole);
+    EXPECT_EQ(SocketResult::kSendWouldBlock, whole);
     for (int i = 0; i < 50 && single != -3; ++i) {
         single = pair.client->sendNonBlocking(big.data(), length, false);
         ASSERT_NE(0, single);

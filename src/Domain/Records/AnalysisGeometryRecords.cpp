@@ -48,7 +48,7 @@ DetectionAreaV2::~DetectionAreaV2() = default;
 int32_t DetectionAreaV2::setData(const uint8_t* data, int32_t length)
 {
     if (data == nullptr || length < 0 || length > kMaxDataLength)
-        return -4;
+        return kSetDataFailed;
     if (length == 0) {
         m_Data.reset();
         m_DataLength = 0;
@@ -64,7 +64,7 @@ int32_t DetectionAreaV2::setData(const uint8_t* data, int32_t length)
     if (!fresh) {
         m_Data.reset();
         m_DataLength = 0;
-        return -4;
+        return kSetDataFailed;
     }
     std::memcpy(fresh.get(), data, size);
     m_Data = std::move(fresh);

@@ -70,7 +70,9 @@ public:
     DetectionAreaV2& operator=(const DetectionAreaV2& other);
     ~DetectionAreaV2() override;
 
-    // Stores a copy of `length` bytes from `data` as the mask: 0 on success, -4 on
+    // What setData answers when it refuses or cannot store the mask.
+    static constexpr int32_t kSetDataFailed = -4;
+    // Stores a copy of `length` bytes from `data` as the mask: 0 on success, kSetDataFailed on
     // failure. Refused, record unchanged: a null source, a negative length or one above
     // kMaxDataLength. A length of 0 leaves an empty mask (no bytes, length 0). The held
     // block is reused when the length is unchanged; the source may lie inside it. When

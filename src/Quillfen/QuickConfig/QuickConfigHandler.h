@@ -8,20 +8,12 @@
 
 #include "DomainXml/DomainXmlNode.h"
 #include "Quillfen/QuickConfig/IQuickConfigHandler.h"
+#include "Quillfen/QuickConfig/QuickConfigResult.h"
 #include "Quillfen/RemoteDeviceController.h"
 #include "Technic/SafePointer.h"
 
 #include <cstdint>
 #include <string>
-
-namespace QuickConfigResult {
-constexpr int kOk = 0;
-constexpr int kWrongItem = -8;           // the record's item number is not the handler's item
-constexpr int kPayloadUnreadable = -231; // the payload did not turn into the item's data
-constexpr int kTextNotMade = -234;       // the item's data did not turn into XML text
-constexpr int kNoController = -503;      // no usable controller
-constexpr int kNotSupported = -506;      // the device or its product model does not take the item
-} // namespace QuickConfigResult
 
 // The item's data as XML text: an element named `root`, filled by the mapper's element writer
 // (one record) or list writer (a std::vector of records, one child per record), printed with
