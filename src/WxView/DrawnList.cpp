@@ -25,9 +25,10 @@ wxString wxText(const std::u16string& text)
 // How far a click on a scroll bar's arrow scrolls sideways, in pixels.
 const int kScrollLine = 16;
 
-// The columns whose images the rows show: the first and the last of six.
-const int kFirstImageColumn = 0;
-const int kLastImageColumn = 5;
+// The sub-items whose images the rows show: the first and the last of six, in whichever
+// column shows them (a column without a title in the language is left out of the list).
+const int kFirstImageSubItem = 0;
+const int kLastImageSubItem = 5;
 
 } // namespace
 
@@ -67,6 +68,7 @@ void DrawnList::show(const ControlSnapshot& c)
     for (const std::u16string& title : c.columns)
         m_columns.push_back(wxText(title));
     m_widths = c.columnWidths;
+    m_subItems = c.columnSubItems;
     if (m_dragColumn >= 0 && m_dragColumn < static_cast<int>(m_widths.size()))
         m_widths[static_cast<size_t>(m_dragColumn)] = m_dragWidth;
     m_rows = c.rows;
@@ -149,7 +151,7 @@ wxRect DrawnList::textRect(int row, int column) const
 {
     wxRect label = cellRect(row, column);
     const wxRect image = imageRect(row, column);
-    if (column == kFirstImageColumn && !image.IsEmpty())
+    if (subItemOf(column) == kFirstImageSubItem && !image.IsEmpty())
     {
         // The first column's text lies right of its image.
         const int right = label.GetRight();
@@ -205,9 +207,16 @@ wxString DrawnList::toolTipAt(const wxPoint& point) const
     return row < GetItemCount() && textCut(row, column) ? GetItemText(row, column) : wxString();
 }
 
+int DrawnList::subItemOf(int column) const
+{
+    return column >= 0 && static_cast<size_t>(column) < m_subItems.size() ? m_subItems[static_cast<size_t>(column)]
+                                                                           : column;
+}
+
 wxRect DrawnList::imageRect(int row, int column) const
 {
-    if ((column != kFirstImageColumn && column != kLastImageColumn) || row < 0 || row >= GetItemCount())
+    const int subItem = subItemOf(column);
+    if ((subItem != kFirstImageSubItem && subItem != kLastImageSubItem) || row < 0 || row >= GetItemCount())
         return wxRect();
     const std::vector<int>& images = m_rows[static_cast<size_t>(row)].images;
     const int index = static_cast<size_t>(column) < images.size() ? images[static_cast<size_t>(column)] : -1;
@@ -215,7 +224,7 @@ wxRect DrawnList::imageRect(int row, int column) const
         return wxRect();
     const wxBitmap& image = m_images[static_cast<size_t>(index)];
     const wxRect cell = cellRect(row, column);
-    const int x = cell.x + kImageLeft + (column == kLastImageColumn ? kLastImageShift : 0);
+    const int x = cell.x + kImageLeft + (subItem == kLastImageSubItem ? kLastImageShift : 0);
     return wxRect(x, cell.y + (cell.height - image.GetHeight()) / 2, image.GetWidth(), image.GetHeight());
 }
 

@@ -57,6 +57,8 @@ public:
     int headerHeight() const;
     // Client pixels of a row's cell (whole rows scrolled out of sight lie outside the window).
     wxRect cellRect(int row, int column) const;
+    // The sub-item of the row that the column shows.
+    int subItemOf(int column) const;
     // Where a row's image in that column is drawn (empty when the column draws none).
     wxRect imageRect(int row, int column) const;
     // Whether the row is drawn highlighted now.
@@ -115,6 +117,7 @@ private:
     int m_dragWidth = 0;
     std::vector<wxString> m_columns;
     std::vector<int> m_widths;
+    std::vector<int> m_subItems; // the sub-item each column shows
     std::vector<ListRowSnapshot> m_rows;
     std::vector<wxBitmap> m_images;
     int m_rowHeight = 0;

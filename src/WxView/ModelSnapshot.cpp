@@ -23,7 +23,7 @@ bool ControlSnapshot::operator==(const ControlSnapshot& o) const
     };
     return id == o.id && kind == o.kind && style == o.style && text == o.text && enabled == o.enabled &&
            visible == o.visible && focused == o.focused && check == o.check && items == o.items && selection == o.selection &&
-           columns == o.columns && columnWidths == o.columnWidths && listCheckBoxes == o.listCheckBoxes &&
+           columns == o.columns && columnWidths == o.columnWidths && columnSubItems == o.columnSubItems && listCheckBoxes == o.listCheckBoxes &&
            fields[0] == o.fields[0] && fields[1] == o.fields[1] && fields[2] == o.fields[2] &&
            fields[3] == o.fields[3] && limit == o.limit && imageIcons == o.imageIcons && rowHeight == o.rowHeight &&
            treeStyle == o.treeStyle && treeBackground == o.treeBackground &&
@@ -108,6 +108,7 @@ void readKindState(const ui::Control& control, ControlSnapshot& out)
         {
             out.columns.push_back(list->getColumn(c).title);
             out.columnWidths.push_back(list->getColumn(c).width);
+            out.columnSubItems.push_back(list->getColumn(c).subItem);
         }
         for (int r = 0; r < list->getItemCount(); ++r)
         {

@@ -47,6 +47,7 @@ struct ControlSnapshot
     // List views.
     std::vector<std::u16string> columns;
     std::vector<int> columnWidths;
+    std::vector<int> columnSubItems; // the sub-item each column shows
     std::vector<ListRowSnapshot> rows;
     bool listCheckBoxes = false;
     // Address controls: four fields, -1 for blank.

@@ -1031,3 +1031,32 @@ TEST_F(AppWindowRealPrompts, TheRepairDialogStaysAboveTheMainWindowAfterEachConf
     ASSERT_TRUE(closeWindow(*repair));
     waitForModalEnd(IDD_DIALOG_REPAIR);
 }
+
+// A language without the first column's title leaves that column out: the list then shows
+// sub-items 1 to 5 in columns 0 to 4, and the pen of sub-item 5 is drawn in the column that
+// shows it (the tick of sub-item 0 in none).
+TEST(DeviceListColumns, ImagesAreDrawnInTheColumnThatShowsTheirSubItem)
+{
+    WXTEST_REQUIRE_DISPLAY();
+    registerQuillfenResources();
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "list", wxDefaultPosition, wxSize(700, 200));
+    auto* list = new wxview::DrawnList(frame, wxRect(0, 0, 680, 180), nullptr, nullptr, nullptr);
+    wxview::ControlSnapshot snapshot;
+    snapshot.columns = {u"Identifier", u"Address", u"Model", u"State", u"Configure"};
+    snapshot.columnWidths = {120, 120, 120, 100, 80};
+    snapshot.columnSubItems = {1, 2, 3, 4, 5};
+    snapshot.imageIcons = {IDI_TICK_EMPTY, IDI_TICK_CHECKED, IDI_PEN};
+    snapshot.rowHeight = 60;
+    wxview::ListRowSnapshot row;
+    row.texts = {u"CAM-1", u"127.0.0.1", u"IPC", u"Usable", u""};
+    row.images = {-1, -1, -1, -1, 2};
+    snapshot.rows.push_back(row);
+    list->show(snapshot);
+    EXPECT_EQ(list->subItemOf(4), 5);
+    const wxRect pen = list->imageRect(0, 4);
+    ASSERT_FALSE(pen.IsEmpty());
+    EXPECT_EQ(pen.x, list->cellRect(0, 4).x + wxview::DrawnList::kImageLeft + 27);
+    EXPECT_TRUE(list->imageRect(0, 0).IsEmpty());
+    frame->Destroy();
+    wxtest::pumpFor(20);
+}
