@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 
 #include <sys/stat.h>
 
@@ -22,6 +23,8 @@ namespace {
 constexpr int kLoginFailed = -504;
 constexpr int kNoControllers = -506;
 constexpr int kNoHandler = -4;
+// An item whose handler raised an exception.
+constexpr int kItemRaised = -1;
 
 // Log lines.
 constexpr char kCreateSessionFailed[] = "  Create Session Failed!";
@@ -67,6 +70,18 @@ bool ensureFolder(const std::string& path)
 std::string partialBackupName(const std::string& deviceId)
 {
     return "." + backupFileName(deviceId) + ".part";
+}
+
+// Runs one item's handler. An exception from it fails that item alone: left to the thread's
+// loop, it would end the thread and with it every thread of the program.
+template <class Run>
+int runItem(Run run)
+{
+    try {
+        return run();
+    } catch (const std::exception&) {
+        return kItemRaised;
+    }
 }
 
 } // namespace
@@ -428,7 +443,7 @@ int ConfigThread::exportRun()
     int result = createHandler(itemId, handler);
     if (result == 0) {
         handler->setController(m_controller);
-        result = handler->exportItem(record);
+        result = runItem([&] { return handler->exportItem(record); });
     }
     if (result == -506) {
         m_log.writeResult(kDeviceNotSupport, itemName);
@@ -601,7 +616,7 @@ int ConfigThread::importRun()
     int result = createHandler(itemId, handler);
     if (result == 0) {
         handler->setController(m_controller);
-        result = handler->importItem(record);
+        result = runItem([&] { return handler->importItem(record); });
     }
     if (result != 0) {
         if (itemId == ConfigItem::kOutline) {
