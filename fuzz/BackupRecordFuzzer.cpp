@@ -5,7 +5,7 @@
 
 #include "FuzzCheck.h"
 
-#include "Quillfen/BackupFile.h"
+#include "Quillfen/Engine/BackupFile.h"
 #include "Technic/Base64.h"
 
 #include <cstring>

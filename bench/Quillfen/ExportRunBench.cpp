@@ -8,7 +8,7 @@
 #include "emulator/DeviceEmulator.h"
 #include "emulator/DeviceProfiles.h"
 #include "NewSDK/DeviceSessionManager.h"
-#include "Quillfen/ConfigThreadPool.h"
+#include "Quillfen/Engine/ConfigThreadPool.h"
 #include "Quillfen/PoolExportRun.h"
 
 #include <benchmark/benchmark.h>

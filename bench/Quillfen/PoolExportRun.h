@@ -2,7 +2,7 @@
 // What the export benchmarks share: one export run of the pool, followed as the application's
 // refresh thread follows it, and the peak memory of the process.
 
-#include "Quillfen/ConfigThreadPool.h"
+#include "Quillfen/Engine/ConfigThreadPool.h"
 
 #include <sys/resource.h>
 

@@ -3,14 +3,14 @@
 // The application object is built on the control model; with the view the model's dialogs are
 // shown as real windows. Without the view the dialogs run in the tests only and the program
 // says so.
-#include "Quillfen/AppPaths.h"
-#include "Quillfen/QuillfenAPPApp.h"
+#include "Quillfen/App/AppPaths.h"
+#include "Quillfen/App/QuillfenAPPApp.h"
 
 #include <cstdio>
 #include <unistd.h>
 
 #ifdef QF_HAVE_VIEW
-#include "Quillfen/QuillfenDrawing.h"
+#include "Quillfen/App/QuillfenDrawing.h"
 #include "UiModel/UiApplication.h"
 #include "WxView/ViewApp.h"
 #endif

@@ -14,9 +14,9 @@
 #include "WxView/ViewHost.h"
 #include "WxView/WxTestSupport.h"
 
-#include "Quillfen/OwnerDrawnControls.h"
-#include "Quillfen/QuillfenDrawing.h"
-#include "Quillfen/UiTextKeys.h"
+#include "Quillfen/App/OwnerDrawnControls.h"
+#include "Quillfen/App/QuillfenDrawing.h"
+#include "Quillfen/App/UiTextKeys.h"
 
 #include <wx/treectrl.h>
 

@@ -3,7 +3,7 @@
 // backup record and imports it back. The engine makes one handler per item run, gives it the
 // device's controllers, calls one of the two operations once and releases it.
 
-#include "Quillfen/ConfigItemRecord.h"
+#include "Quillfen/Engine/ConfigItemRecord.h"
 
 class IQuickConfigHandler {
 public:

@@ -9,7 +9,7 @@
 #include "DomainXml/DomainXmlNode.h"
 #include "Quillfen/QuickConfig/IQuickConfigHandler.h"
 #include "Quillfen/QuickConfig/QuickConfigResult.h"
-#include "Quillfen/RemoteDeviceController.h"
+#include "Quillfen/Engine/RemoteDeviceController.h"
 #include "Technic/SafePointer.h"
 
 #include <cstdint>

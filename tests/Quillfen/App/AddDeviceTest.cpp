@@ -3,8 +3,8 @@
 
 #include "Quillfen/App/AppFixture.h"
 
-#include "Quillfen/DialogAddDevice.h"
-#include "Quillfen/UiTextKeys.h"
+#include "Quillfen/App/DialogAddDevice.h"
+#include "Quillfen/App/UiTextKeys.h"
 #include "emulator/DeviceEmulator.h"
 
 using namespace apptest;

@@ -4,7 +4,7 @@
 
 #include "Quillfen/App/AppFixture.h"
 
-#include "Quillfen/DialogAddDevice.h"
+#include "Quillfen/App/DialogAddDevice.h"
 
 #include <cctype>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 
 #include "Quillfen/App/AppFixture.h"
 
-#include "Quillfen/UiTextKeys.h"
+#include "Quillfen/App/UiTextKeys.h"
 #include "emulator/DeviceEmulator.h"
 #include "emulator/SearchResponder.h"
 

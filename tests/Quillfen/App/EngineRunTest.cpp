@@ -6,9 +6,9 @@
 
 #include "Quillfen/App/AppFixture.h"
 
-#include "Quillfen/BackupFile.h"
-#include "Quillfen/ConfigItemTable.h"
-#include "Quillfen/UiTextKeys.h"
+#include "Quillfen/Engine/BackupFile.h"
+#include "Quillfen/Engine/ConfigItemTable.h"
+#include "Quillfen/App/UiTextKeys.h"
 #include "emulator/DeviceProfiles.h"
 #include "emulator/SearchResponder.h"
 

@@ -4,8 +4,8 @@
 
 #include "Quillfen/App/AppFixture.h"
 
-#include "Quillfen/ConfigRunPool.h"
-#include "Quillfen/UiTextKeys.h"
+#include "Quillfen/App/ConfigRunPool.h"
+#include "Quillfen/App/UiTextKeys.h"
 
 #include <algorithm>
 #include <chrono>

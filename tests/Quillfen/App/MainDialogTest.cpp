@@ -4,7 +4,7 @@
 
 #include "Quillfen/App/AppFixture.h"
 
-#include "Quillfen/UiTextKeys.h"
+#include "Quillfen/App/UiTextKeys.h"
 #include "platform/FileSystem.h"
 
 using namespace apptest;

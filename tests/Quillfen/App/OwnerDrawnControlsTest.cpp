@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Quillfen/OwnerDrawnControls.h"
-#include "Quillfen/QuillfenAPPDlg.h"
-#include "Quillfen/ResourceIds.h"
+#include "Quillfen/App/OwnerDrawnControls.h"
+#include "Quillfen/App/QuillfenAPPDlg.h"
+#include "Quillfen/App/ResourceIds.h"
 
 using namespace res;
 

@@ -4,8 +4,8 @@
 
 #include "Quillfen/App/AppFixture.h"
 
-#include "Quillfen/DialogRepair.h"
-#include "Quillfen/UiTextKeys.h"
+#include "Quillfen/App/DialogRepair.h"
+#include "Quillfen/App/UiTextKeys.h"
 #include "emulator/ConfiguredDevice.h"
 
 #include <fstream>

@@ -8,9 +8,9 @@
 #include "ItemLogin.h"
 #include "NewSDK/DeviceSessionManager.h"
 #include "NewSDK/SDK_DeviceSessionCreator.h"
-#include "Quillfen/ConfigItemRecord.h"
+#include "Quillfen/Engine/ConfigItemRecord.h"
 #include "Quillfen/QuickConfig/QuickConfigHandler.h"
-#include "Quillfen/RemoteDeviceController.h"
+#include "Quillfen/Engine/RemoteDeviceController.h"
 
 #include <gtest/gtest.h>
 

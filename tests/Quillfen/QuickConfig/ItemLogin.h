@@ -4,7 +4,7 @@
 
 #include "emulator/DeviceEmulator.h"
 #include "NewSDK/SDK_DeviceSessionCreator.h"
-#include "Quillfen/RemoteDeviceController.h"
+#include "Quillfen/Engine/RemoteDeviceController.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // each sends, the payload under its root element, the import of that payload into a fresh
 // device, and the refusals.
 
-#include "Quillfen/ConfigItemTable.h"
-#include "Quillfen/EngineFixture.h"
+#include "Quillfen/Engine/ConfigItemTable.h"
+#include "Quillfen/Engine/EngineFixture.h"
 #include "Quillfen/QuickConfig/SettingsItemFixture.h"
 #include "Quillfen/QuickConfig/NetworkSystemItemHandlers.h"
 

@@ -1,7 +1,7 @@
 // The image sensor item against emulated cameras on loopback: the scheme commands of an export
 // and an import in their order, the payload, the current scheme put back, and the refusals.
 
-#include "Quillfen/ConfigItemTable.h"
+#include "Quillfen/Engine/ConfigItemTable.h"
 #include "Quillfen/QuickConfig/SettingsItemFixture.h"
 #include "Quillfen/QuickConfig/SensorItemHandlers.h"
 

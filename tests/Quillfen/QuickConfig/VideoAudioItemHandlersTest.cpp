@@ -5,7 +5,7 @@
 #include "Domain/Records/RoiAreaColourRecords.h"
 #include "Domain/Records/StreamCameraRecords.h"
 #include "DomainXml/Media/SVCStreamROIXml.h"
-#include "Quillfen/ConfigItemTable.h"
+#include "Quillfen/Engine/ConfigItemTable.h"
 #include "Quillfen/QuickConfig/MediaItemFixture.h"
 #include "Quillfen/QuickConfig/SerialPtzItemHandlers.h"
 #include "Quillfen/QuickConfig/VideoAudioItemHandlers.h"

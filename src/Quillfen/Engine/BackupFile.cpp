@@ -1,0 +1,370 @@
+#include "Quillfen/Engine/BackupFile.h"
+
+#include "Quillfen/QuickConfig/ConvertAnsiToUtf8.h"
+#include "Technic/Base64.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// ---------------------------------------------------------------------------------------------
+// BackupFile
+
+BackupFile::~BackupFile()
+{
+    close();
+}
+
+bool BackupFile::open(int mode, const std::string& utf8Path, int permissions)
+{
+    if (utf8Path.empty())
+        return false;
+    close();
+
+    int flags = O_CLOEXEC;
+    const bool create = (mode & fileModeCreate) != 0;
+    const bool truncate = create && (mode & fileModeTruncate) != 0;
+    if (mode & fileModeReadWrite)
+        flags |= O_RDWR;
+    else if ((mode & fileModeWrite) || truncate)
+        flags |= O_WRONLY;
+    else
+        flags |= O_RDONLY;
+    if (create)
+        flags |= O_CREAT;
+    if (truncate)
+        flags |= O_TRUNC;
+    m_openFlags = flags;
+
+    int fd;
+    do {
+        fd = ::open(utf8Path.c_str(), flags, static_cast<mode_t>(permissions));
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return false;
+    // A file emptied here may have been made by someone else with wider permissions: what is
+    // written into it from now on is ours, so it becomes ours alone.
+    if (truncate)
+        (void)::fchmod(fd, static_cast<mode_t>(permissions));
+    m_file = fd;
+    m_isOpen = true;
+    return true;
+}
+
+void BackupFile::close()
+{
+    if (m_file >= 0)
+        ::close(m_file);
+    m_file = -1;
+    m_isOpen = false;
+}
+
+int BackupFile::read(void* buffer, int count)
+{
+    if (buffer == nullptr || !m_isOpen || count < 0)
+        return kFailed;
+    int done = 0;
+    while (done < count) {
+        const ssize_t n = ::read(m_file, static_cast<char*>(buffer) + done, static_cast<size_t>(count - done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            close();
+            return kFailed;
+        }
+        if (n == 0)
+            break;
+        done += static_cast<int>(n);
+    }
+    return done;
+}
+
+int BackupFile::write(const void* buffer, int count)
+{
+    if (buffer == nullptr || !m_isOpen || count < 0)
+        return kFailed;
+    int done = 0;
+    while (done < count) {
+        const ssize_t n = ::write(m_file, static_cast<const char*>(buffer) + done, static_cast<size_t>(count - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            close();
+            return kFailed;
+        }
+        done += static_cast<int>(n);
+    }
+    return count;
+}
+
+bool BackupFile::seek(int64_t offset, int origin)
+{
+    if (!m_isOpen)
+        return false;
+    struct stat st;
+    if (::fstat(m_file, &st) != 0)
+        return false;
+    const int64_t length = st.st_size;
+    int whence;
+    switch (origin) {
+    case 0:
+        if (offset < 0)
+            return false;
+        if (offset > length)
+            offset = length;
+        whence = SEEK_SET;
+        break;
+    case 2:
+        if (offset > 0)
+            return false;
+        if (offset < -length)
+            offset = -length;
+        whence = SEEK_END;
+        break;
+    case 1:
+        whence = SEEK_CUR;
+        break;
+    default:
+        return false;
+    }
+    if (::lseek(m_file, static_cast<off_t>(offset), whence) < 0) {
+        close();
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Records
+
+namespace {
+
+bool isRecordKind(char kind)
+{
+    return kind == ConfigItemRecord::kOutline || kind == ConfigItemRecord::kItem || kind == ConfigItemRecord::kEnd;
+}
+
+void putHeader(uint8_t* buffer, uint8_t flags, char kind, uint16_t itemId, uint32_t length)
+{
+    buffer[0] = flags;
+    buffer[1] = static_cast<uint8_t>(kind);
+    buffer[2] = static_cast<uint8_t>(itemId >> 8);
+    buffer[3] = static_cast<uint8_t>(itemId);
+    buffer[4] = static_cast<uint8_t>(length >> 24);
+    buffer[5] = static_cast<uint8_t>(length >> 16);
+    buffer[6] = static_cast<uint8_t>(length >> 8);
+    buffer[7] = static_cast<uint8_t>(length);
+}
+
+uint32_t lengthField(const uint8_t* header)
+{
+    return (static_cast<uint32_t>(header[4]) << 24) | (static_cast<uint32_t>(header[5]) << 16) |
+           (static_cast<uint32_t>(header[6]) << 8) | header[7];
+}
+
+// The path as UTF-8; false for an empty path or one that is not the tool's text.
+bool utf8PathOf(const std::string& path, std::string& utf8)
+{
+    return !path.empty() && convertAnsiToUtf8(path.c_str(), utf8);
+}
+
+} // namespace
+
+int serializeConfigItemRecord(const ConfigItemRecord& record, uint8_t* buffer, int bufferSize)
+{
+    if (!isRecordKind(record.kind))
+        return BackupResult::kRecordRefused;
+    if (record.kind == ConfigItemRecord::kItem && record.itemId > kMaxRecordItemNumber)
+        return BackupResult::kRecordRefused;
+    if (buffer == nullptr || bufferSize < kRecordHeaderSize)
+        return BackupResult::kNoBuffer;
+
+    if (record.payload.empty()) {
+        putHeader(buffer, kRecordFlagWritten | kRecordFlagNoPayload, record.kind, record.itemId, 0);
+        return kRecordHeaderSize;
+    }
+    if (record.payload.size() > static_cast<size_t>(kRecordPayloadCapacity))
+        return kBase64TooSmall;
+    int capacity = bufferSize - kRecordHeaderSize;
+    if (capacity > kRecordPayloadCapacity)
+        capacity = kRecordPayloadCapacity;
+    const int result = base64EncodeChecked(reinterpret_cast<const uint8_t*>(record.payload.data()),
+                                           static_cast<int>(record.payload.size()),
+                                           reinterpret_cast<char*>(buffer + kRecordHeaderSize), capacity);
+    if (result != 0)
+        return result;
+    putHeader(buffer, kRecordFlagWritten, record.kind, record.itemId, static_cast<uint32_t>(capacity));
+    return capacity + kRecordHeaderSize;
+}
+
+int parseConfigItemRecord(const uint8_t* buffer, int size, ConfigItemRecord& record)
+{
+    if (buffer == nullptr)
+        return BackupResult::kNoBuffer;
+    if (size < kRecordHeaderSize)
+        return BackupResult::kBadArgument;
+    const char kind = static_cast<char>(buffer[1] & 0x7f);
+    if (!isRecordKind(kind))
+        return BackupResult::kBadArgument;
+    const uint16_t itemId = static_cast<uint16_t>((buffer[2] << 8) | buffer[3]);
+    if (itemId > kMaxRecordItemNumber)
+        return BackupResult::kBadArgument;
+    record.kind = kind;
+    record.itemId = itemId;
+    if (buffer[0] & kRecordFlagNoPayload)
+        return kRecordHeaderSize;
+
+    const uint32_t length = lengthField(buffer);
+    if (static_cast<uint64_t>(length) + kRecordHeaderSize > static_cast<uint64_t>(size))
+        return BackupResult::kBadArgument;
+    if (length == 0) {
+        record.payload.clear();
+        return kRecordHeaderSize;
+    }
+    // The decoded text can be no longer than what its own Base64 length decodes to; the
+    // characters are all in the buffer, so the allocation is bounded by what was read.
+    std::vector<uint8_t> decoded((static_cast<size_t>(length) * 6 + 7) / 8);
+    int capacity = static_cast<int>(decoded.size());
+    const int result = base64DecodeChecked(reinterpret_cast<const char*>(buffer + kRecordHeaderSize),
+                                           static_cast<int>(length), decoded.data(), capacity);
+    if (result != 0)
+        return result;
+    const uint8_t* end = static_cast<const uint8_t*>(std::memchr(decoded.data(), 0, static_cast<size_t>(capacity)));
+    const size_t kept = end ? static_cast<size_t>(end - decoded.data()) : static_cast<size_t>(capacity);
+    record.payload.assign(reinterpret_cast<const char*>(decoded.data()), kept);
+    return static_cast<int>(length) + kRecordHeaderSize;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files
+
+int writeRecordToFile(const std::string& folder, const std::string& name, const uint8_t* data, int size)
+{
+    if (data == nullptr)
+        return BackupResult::kNoBuffer;
+    if (size <= 0 || name.empty())
+        return BackupResult::kBadArgument;
+    std::string path;
+    if (!utf8PathOf(joinPath(folder, name), path))
+        return BackupResult::kBadArgument;
+    BackupFile file;
+    if (!file.open(BackupFile::fileModeCreate | BackupFile::fileModeReadWrite, path))
+        return BackupResult::kOpenFailed;
+    if (!file.seek(0, 2))
+        return BackupResult::kSeekFailed;
+    return file.write(data, size) == size ? BackupResult::kOk : BackupResult::kShortWrite;
+}
+
+int readRecordFromFile(const std::string& path, uint8_t* buffer, int bufferSize, int64_t offset, int& totalSize)
+{
+    std::string utf8;
+    if (!utf8PathOf(path, utf8))
+        return BackupResult::kBadArgument;
+    if (buffer == nullptr || bufferSize < kRecordHeaderSize)
+        return BackupResult::kNoBuffer;
+    BackupFile file;
+    if (!file.open(BackupFile::fileModeRead, utf8))
+        return BackupResult::kOpenFailed;
+    if (!file.seek(offset, 0))
+        return BackupResult::kSeekFailed;
+    if (file.read(buffer, kRecordHeaderSize) != kRecordHeaderSize)
+        return BackupResult::kShortRead;
+    const uint64_t total = static_cast<uint64_t>(lengthField(buffer)) + kRecordHeaderSize;
+    if (total > static_cast<uint64_t>(kRecordBufferSize) || total > static_cast<uint64_t>(bufferSize))
+        return BackupResult::kRecordTooLong;
+    const int length = static_cast<int>(total) - kRecordHeaderSize;
+    if (file.read(buffer + kRecordHeaderSize, length) != length)
+        return BackupResult::kShortRead;
+    totalSize = static_cast<int>(total);
+    return BackupResult::kOk;
+}
+
+int createBackupFile(const std::string& path)
+{
+    std::string utf8;
+    if (!utf8PathOf(path, utf8))
+        return BackupResult::kBadArgument;
+    BackupFile file;
+    if (!file.open(BackupFile::fileModeCreate | BackupFile::fileModeTruncate, utf8))
+        return BackupResult::kOpenFailed;
+    return BackupResult::kOk;
+}
+
+int deleteBackupFile(const std::string& path)
+{
+    std::string utf8;
+    if (!utf8PathOf(path, utf8))
+        return BackupResult::kBadArgument;
+    struct stat st;
+    if (::lstat(utf8.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+        (void)::unlink(utf8.c_str());
+    return BackupResult::kOk;
+}
+
+int renameBackupFile(const std::string& fromPath, const std::string& toPath)
+{
+    std::string from;
+    std::string to;
+    if (!utf8PathOf(fromPath, from) || !utf8PathOf(toPath, to))
+        return BackupResult::kBadArgument;
+    return std::rename(from.c_str(), to.c_str()) == 0 ? BackupResult::kOk : BackupResult::kRenameFailed;
+}
+
+std::string makeSafeNamePart(const std::string& text)
+{
+    std::string safe(text);
+    for (char& c : safe) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f || std::strchr("\\/:*?<>|\"", c) != nullptr)
+            c = '_';
+    }
+    return safe;
+}
+
+std::string backupFileName(const std::string& deviceId)
+{
+    return "Config ID " + makeSafeNamePart(deviceId);
+}
+
+std::vector<std::string> runBackupFileNames(const std::vector<std::string>& deviceIds)
+{
+    std::vector<std::string> names;
+    names.reserve(deviceIds.size());
+    std::set<std::string> taken;
+    for (const std::string& id : deviceIds)
+        taken.insert(backupFileName(id));
+    std::set<std::string> given;
+    for (const std::string& id : deviceIds) {
+        const std::string usual = backupFileName(id);
+        std::string name = usual;
+        for (size_t n = 2; given.count(name) != 0; ++n) {
+            name = usual + " (" + std::to_string(n) + ")";
+            if (taken.count(name) != 0)
+                name = usual; // another device's own name: try the next number
+        }
+        given.insert(name);
+        taken.insert(name);
+        names.push_back(name);
+    }
+    return names;
+}
+
+std::string incompleteBackupFileName(const std::string& backupName)
+{
+    return backupName + ".incomplete";
+}
+
+std::string joinPath(const std::string& folder, const std::string& name)
+{
+    if (folder.empty())
+        return name;
+    if (folder.back() == '/')
+        return folder + name;
+    return folder + "/" + name;
+}

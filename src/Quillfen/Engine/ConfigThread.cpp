@@ -1,0 +1,708 @@
+#include "Quillfen/Engine/ConfigThread.h"
+
+#include "DevicesManagement/ConnectTester.h"
+#include "communication/Transfer.h"
+#include "Domain/DeviceInfoEx.h"
+#include "NewSDK/SDK_DeviceSessionCreator.h"
+#include "Quillfen/Engine/BackupFile.h"
+#include "Quillfen/Engine/ConfigItemTable.h"
+#include "Quillfen/QuickConfig/ConvertAnsiToUtf8.h"
+#include "Quillfen/QuickConfig/QuickConfigHandler.h"
+#include "Quillfen/Engine/RemoteDeviceController.h"
+#include "Technic/TimeValue.h"
+#include "VLThread/GThread.h"
+
+#include <cerrno>
+#include <cstring>
+#include <exception>
+
+#include <sys/stat.h>
+
+namespace {
+
+// Log lines.
+constexpr char kCreateSessionFailed[] = "  Create Session Failed!";
+constexpr char kReadImportFileFailed[] = "Read Import File Failed!";
+constexpr char kFileNotInclude[] = "File Not Include";
+constexpr char kRestartDeviceFailed[] = "  Restart Device Failed!";
+constexpr char kRestartWaitTimeout[] = "  Wait Device Restart Timeout!";
+constexpr char kSaveBackupFailed[] = "  Save Backup File Failed!";
+constexpr char kBackupIncomplete[] = "  Backup Incomplete (Connection Lost), Saved As: ";
+constexpr char kEarlierBackupKept[] = "  Earlier Backup Kept: ";
+constexpr char kNameTaken[] = "  Name Taken By Another Device Of This Run, Files Named: ";
+// Messages of result lines.
+constexpr char kExportSuccess[] = "Export Success";
+constexpr char kExportFailed[] = "Export Failed";
+constexpr char kImportSuccess[] = "Import Success";
+constexpr char kImportFailed[] = "Import Failed";
+constexpr char kDeviceNotSupport[] = "Device Not Support!";
+constexpr char kConfigItemNotExist[] = "Config Item Not Exist!";
+constexpr char kProductModelNotMatch[] = "Product Modle Not Match!";
+
+// The restart wait takes the device for down after this many failed checks in a row.
+constexpr int kRestartDownChecks = 2;
+
+// Results by which a device was lost: its connection failed, closed or timed out (a device
+// that answers, even with a refusal, was not lost).
+bool isConnectionLoss(int result)
+{
+    switch (result) {
+    case TransferResult::kNoSocket:
+    case TransferResult::kConnectFailed:
+    case TransferResult::kSendFailed:
+    case TransferResult::kSendTimeout:
+    case TransferResult::kReadFailed:
+    case TransferResult::kReadTimeout:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int64_t nowMilliseconds()
+{
+    const TimeValue now = TimeValue::now();
+    return static_cast<int64_t>(now.getSeconds()) * 1000 + now.getMicroseconds() / 1000;
+}
+
+// The log folder exists as a folder, or is made.
+bool ensureFolder(const std::string& path)
+{
+    std::string utf8;
+    if (!convertAnsiToUtf8(path.c_str(), utf8) || utf8.empty())
+        return false;
+    struct stat st;
+    if (::stat(utf8.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return true;
+    if (::mkdir(utf8.c_str(), 0755) == 0)
+        return true;
+    // The other worker may have made it in the meantime.
+    return errno == EEXIST && ::stat(utf8.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The new backup file of a device, beside its earlier one until it is complete.
+std::string partialBackupName(const std::string& fileName)
+{
+    return "." + fileName + ".part";
+}
+
+std::vector<std::string> deviceIdsOf(const std::vector<DeviceBaseInfo>& devices)
+{
+    std::vector<std::string> ids;
+    ids.reserve(devices.size());
+    for (const DeviceBaseInfo& device : devices)
+        ids.push_back(device.getDeviceId());
+    return ids;
+}
+
+// Runs one item's handler. An exception from it fails that item alone: left to the thread's
+// loop, it would end the thread and with it every thread of the program.
+template <class Run>
+int runItem(Run run)
+{
+    try {
+        return run();
+    } catch (const std::exception&) {
+        return QuickConfigResult::kItemRaised;
+    }
+}
+
+} // namespace
+
+ConfigThread::ConfigThread()
+    : m_exportThread(new GThread(function<int>(bind_funcobj0<int, ConfigThread>(&ConfigThread::exportRun, this)),
+                                 "Quillfen_ExportRun", function<int>(&threadNoop), function<int>(&threadNoop))),
+      m_importThread(new GThread(function<int>(bind_funcobj0<int, ConfigThread>(&ConfigThread::importRun, this)),
+                                 "Quillfen_ImportRun", function<int>(&threadNoop), function<int>(&threadNoop))),
+      m_recordBuffer(new uint8_t[kRecordBufferSize]()),
+      m_handlerFactory(&createQuickConfigHandler)
+{
+}
+
+ConfigThread::~ConfigThread()
+{
+    // Both threads call into this object: neither may outlive it.
+    m_exportThread->stop();
+    m_importThread->stop();
+}
+
+void ConfigThread::setHandlerFactory(HandlerFactory factory)
+{
+    m_handlerFactory = factory ? factory : &createQuickConfigHandler;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Starting, stopping, state
+
+bool ConfigThread::startThread(GThread& thread, int runningState)
+{
+    std::lock_guard<std::mutex> guard(m_controlLock);
+    if (thread.isRunning())
+        return true;
+    clearRun();
+    // The state is set before the thread can run its first pass, which may end the run.
+    m_state = runningState;
+    if (!thread.start()) {
+        m_state = kIdle;
+        return false;
+    }
+    return true;
+}
+
+bool ConfigThread::startExport()
+{
+    return startThread(*m_exportThread, kExportRunning);
+}
+
+bool ConfigThread::startImport()
+{
+    return startThread(*m_importThread, kImportRunning);
+}
+
+void ConfigThread::stopExport()
+{
+    std::lock_guard<std::mutex> guard(m_controlLock);
+    m_exportThread->stop();
+    // The device in progress keeps its earlier backup; its unfinished new one goes.
+    if (m_exportFileCreated)
+        deleteBackupFile(partialBackupPath());
+}
+
+void ConfigThread::stopImport()
+{
+    std::lock_guard<std::mutex> guard(m_controlLock);
+    m_importThread->stop();
+}
+
+bool ConfigThread::isRunning()
+{
+    return m_exportThread->isRunning() || m_importThread->isRunning();
+}
+
+void ConfigThread::prepareRun()
+{
+    std::lock_guard<std::mutex> guard(m_controlLock);
+    clearRun();
+}
+
+void ConfigThread::clearRun()
+{
+    m_itemsDone = 0;
+    m_deviceIndex = 0;
+    m_itemIndex = 0;
+    m_importOffset = 0;
+    m_loggedIn = false;
+    m_logOpened = false;
+    m_exportFileCreated = false;
+    m_outlineSeen = false;
+    m_backupDamaged = false;
+    m_connectionLost = false;
+    m_state = kIdle;
+    {
+        VLMutexGuard guard(m_progressLock, __FILE__, __LINE__);
+        m_progress.clear();
+    }
+    m_seenItems.clear();
+}
+
+void ConfigThread::reset()
+{
+    std::lock_guard<std::mutex> guard(m_controlLock);
+    clearRun();
+    m_sessionHandle = 0;
+    clearRestartWait();
+    m_forceImport = 0;
+    m_devices.clear();
+    m_fileNames.clear();
+}
+
+void ConfigThread::setDevices(const std::vector<DeviceBaseInfo>& devices)
+{
+    setDevices(devices, runBackupFileNames(deviceIdsOf(devices)));
+}
+
+void ConfigThread::setDevices(const std::vector<DeviceBaseInfo>& devices, const std::vector<std::string>& fileNames)
+{
+    std::lock_guard<std::mutex> guard(m_controlLock);
+    m_devices = devices;
+    m_fileNames = fileNames.size() == devices.size() ? fileNames : runBackupFileNames(deviceIdsOf(devices));
+}
+
+void ConfigThread::setForceImport(int force)
+{
+    std::lock_guard<std::mutex> guard(m_controlLock);
+    m_forceImport = force;
+}
+
+std::vector<DeviceBaseInfo> ConfigThread::getDevices()
+{
+    std::lock_guard<std::mutex> guard(m_controlLock);
+    return m_devices;
+}
+
+int ConfigThread::getForceImport()
+{
+    std::lock_guard<std::mutex> guard(m_controlLock);
+    return m_forceImport;
+}
+
+void ConfigThread::setItems(const std::vector<uint16_t>& items)
+{
+    m_items.clear();
+    m_items.push_back(ConfigItem::kOutline);
+    appendItemNumbers(m_items, items);
+    if (m_items.size() < ConfigItem::kMaxRunItems)
+        m_items.push_back(ConfigItem::kEndFlag);
+}
+
+void ConfigThread::getProgress(std::map<std::string, int>& progress, int& state)
+{
+    VLMutexGuard guard(m_progressLock, __FILE__, __LINE__);
+    state = m_state;
+    progress = m_progress;
+}
+
+void ConfigThread::setProgress(const std::string& deviceId, int count)
+{
+    VLMutexGuard guard(m_progressLock, __FILE__, __LINE__);
+    m_progress[deviceId] = count;
+}
+
+int ConfigThread::createHandler(uint16_t itemId, SafePointer<QuickConfigHandler>& handler)
+{
+    QuickConfigHandler* made = m_handlerFactory(itemId);
+    if (made == nullptr)
+        return QuickConfigResult::kNoHandler;
+    handler = SafePointer<QuickConfigHandler>(made);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Records and paths
+
+int ConfigThread::appendRecord(const ConfigItemRecord& record, const std::string& fileName)
+{
+    if (fileName.empty())
+        return BackupResult::kBadArgument;
+    std::memset(m_recordBuffer.get(), 0, kRecordBufferSize);
+    const int size = serializeConfigItemRecord(record, m_recordBuffer.get(), kRecordBufferSize);
+    if (size < 0)
+        return size;
+    return writeRecordToFile(m_exportDirectory, fileName, m_recordBuffer.get(), size);
+}
+
+int ConfigThread::readRecord(const std::string& path, int64_t& offset, ConfigItemRecord& record)
+{
+    if (path.empty())
+        return BackupResult::kBadArgument;
+    std::memset(m_recordBuffer.get(), 0, kRecordBufferSize);
+    int total = 0;
+    const int result = readRecordFromFile(path, m_recordBuffer.get(), kRecordBufferSize, offset, total);
+    if (result != 0)
+        return result;
+    const int parsed = parseConfigItemRecord(m_recordBuffer.get(), total, record);
+    if (parsed != total)
+        return parsed;
+    offset += total;
+    return 0;
+}
+
+std::string ConfigThread::backupPath() const
+{
+    return joinPath(m_exportDirectory, m_fileName);
+}
+
+std::string ConfigThread::partialBackupPath() const
+{
+    return joinPath(m_exportDirectory, partialBackupName(m_fileName));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Device steps
+
+void ConfigThread::pause(int milliseconds)
+{
+    if (milliseconds > 0)
+        sleepFor(TimeValue(milliseconds / 1000, (milliseconds % 1000) * 1000));
+}
+
+void ConfigThread::publish()
+{
+    setProgress(deviceId(), m_itemsDone);
+}
+
+bool ConfigThread::openDeviceLog(const char* suffix, const char* title)
+{
+    const std::string folder = joinPath(m_baseDirectory, "log");
+    if (!ensureFolder(folder))
+        return false;
+    if (m_log.open(joinPath(folder, m_fileName + suffix)) != 0)
+        return false;
+    m_log.writeLine(deviceId() + "(" + m_currentDevice.getDeviceIP() + title + ":");
+    if (m_fileName != backupFileName(deviceId()))
+        m_log.writeLine(kNameTaken + m_fileName);
+    m_logOpened = true;
+    return true;
+}
+
+int ConfigThread::loginDevice()
+{
+    DeviceInfoEx info;
+    info.setDeviceID(m_currentDevice.getDeviceId());
+    InetAddr address;
+    address.setIP(m_currentDevice.getDeviceIP());
+    address.setPORT(m_currentDevice.getDevicePort());
+    address.setIPProtoVer(m_currentDevice.getIPProtoVer());
+    info.setDeviceAddr(address);
+    info.setUserID(m_currentDevice.getUserID());
+    info.setPassword(m_currentDevice.getPassword());
+
+    int handle = 0;
+    if (createDeviceSession(info, m_pacing.loginTimeoutMs, handle) != 0)
+        return QuickConfigResult::kLoginFailed;
+    m_sessionHandle = handle;
+    m_controller = SafePointer<RemoteDeviceController>(new RemoteDeviceController());
+
+    switch (m_currentDevice.getDeviceType()) {
+    case 1:
+    case 4: {
+        SafePointer<SDK_IPCDeviceController> camera(new SDK_IPCDeviceController());
+        if (!camera->setSession(handle))
+            return QuickConfigResult::kLoginFailed;
+        SafePointer<RemoteSensorController> sensor(new RemoteSensorController());
+        if (!sensor->setSession(handle))
+            return QuickConfigResult::kLoginFailed;
+        m_controller->ipcController = camera;
+        m_controller->sensorController = sensor;
+        break;
+    }
+    case 5: {
+        SafePointer<SDK_NVRDeviceController> recorder(new SDK_NVRDeviceController());
+        if (!recorder->setSession(handle))
+            return QuickConfigResult::kLoginFailed;
+        m_controller->nvrController = recorder;
+        break;
+    }
+    default:
+        return QuickConfigResult::kNotSupported;
+    }
+    m_loggedIn = true;
+    return 0;
+}
+
+void ConfigThread::finishDevice()
+{
+    ++m_deviceIndex;
+    m_itemsDone = 0;
+    m_itemIndex = 0;
+    m_importOffset = 0;
+    m_loggedIn = false;
+    m_logOpened = false;
+    m_exportFileCreated = false;
+    m_outlineSeen = false;
+    m_backupDamaged = false;
+    m_connectionLost = false;
+    m_seenItems.clear();
+    destroyDeviceSession(m_sessionHandle);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Export
+
+void ConfigThread::completeExport()
+{
+    const std::string partial = partialBackupPath();
+    if (m_itemsDone > 0 && !m_backupDamaged) {
+        if (!m_connectionLost) {
+            if (renameBackupFile(partial, backupPath()) == 0)
+                return;
+        } else {
+            // Items were lost with the device: the earlier backup keeps its name, and what
+            // this run read is kept beside it under a name that says it is incomplete.
+            const std::string incomplete = incompleteBackupFileName(m_fileName);
+            if (renameBackupFile(partial, joinPath(m_exportDirectory, incomplete)) == 0) {
+                m_log.writeLine(kBackupIncomplete + incomplete);
+                std::string earlier;
+                struct stat st;
+                if (convertAnsiToUtf8(backupPath().c_str(), earlier) && ::stat(earlier.c_str(), &st) == 0)
+                    m_log.writeLine(kEarlierBackupKept + m_fileName);
+                return;
+            }
+        }
+    }
+    // Nothing worth keeping, or a file that would not read back whole: the device's earlier
+    // backup stays as it was.
+    if (m_itemsDone > 0)
+        m_log.writeLine(kSaveBackupFailed);
+    deleteBackupFile(partial);
+}
+
+int ConfigThread::beginPass(int finishedState, const char* logSuffix, const char* logTitle)
+{
+    pause(m_pacing.passPauseMs);
+    if (m_deviceIndex >= m_devices.size()) {
+        m_state = finishedState;
+        return 1;
+    }
+    m_currentDevice = m_devices[m_deviceIndex];
+    m_fileName = m_deviceIndex < m_fileNames.size() ? m_fileNames[m_deviceIndex] : backupFileName(deviceId());
+    if (!m_logOpened && !openDeviceLog(logSuffix, logTitle)) {
+        publish();
+        finishDevice();
+        return 0;
+    }
+    return kPassGoesOn;
+}
+
+int ConfigThread::exportRun()
+{
+    const int begun = beginPass(kExportFinished, "_Export.log", ") Export Result");
+    if (begun != kPassGoesOn)
+        return begun;
+    if (!m_exportFileCreated) {
+        if (createBackupFile(partialBackupPath()) != 0) {
+            publish();
+            finishDevice();
+            return 0;
+        }
+        m_exportFileCreated = true;
+    }
+    if (m_itemIndex >= m_items.size()) {
+        publish();
+        completeExport();
+        finishDevice();
+        return 0;
+    }
+
+    const uint16_t itemId = m_items[m_itemIndex++];
+    const std::string itemName = getConfigItemName(itemId);
+    if (itemName.empty()) {
+        m_log.writeResult(kConfigItemNotExist, "Config ID ");
+        publish();
+        return 0;
+    }
+    if (!m_loggedIn && loginDevice() != 0) {
+        m_log.writeLine(kCreateSessionFailed);
+        publish();
+        deleteBackupFile(partialBackupPath());
+        finishDevice();
+        return 0;
+    }
+
+    ConfigItemRecord record;
+    SafePointer<QuickConfigHandler> handler;
+    int result = createHandler(itemId, handler);
+    if (result == 0) {
+        handler->setController(m_controller);
+        result = runItem([&] { return handler->exportItem(record); });
+    }
+    if (result == QuickConfigResult::kNotSupported) {
+        m_log.writeResult(kDeviceNotSupport, itemName);
+        publish();
+        return 0;
+    }
+    if (result != 0) {
+        m_log.writeResult(kExportFailed, itemName);
+        if (!handler.isNull() && isConnectionLoss(result))
+            m_connectionLost = true;
+        if (itemId == ConfigItem::kOutline) {
+            publish();
+            deleteBackupFile(partialBackupPath());
+            finishDevice();
+        }
+        return 0;
+    }
+    const int appended = appendRecord(record, partialBackupName(m_fileName));
+    if (appended != 0) {
+        // A record that cannot be built (an item too large for a record) is not written: the
+        // item fails alone. A write that stopped short may leave part of the record behind:
+        // every record after it would be read out of step, so the new file is not kept.
+        m_log.writeResult(kExportFailed, itemName);
+        if (appended == BackupResult::kShortWrite)
+            m_backupDamaged = true;
+        publish();
+        return 0;
+    }
+    if (itemId != ConfigItem::kOutline && itemId != ConfigItem::kEndFlag)
+        ++m_itemsDone;
+    m_log.writeResult(kExportSuccess, itemName);
+    publish();
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Import
+
+void ConfigThread::clearRestartWait()
+{
+    m_restartPending = false;
+    m_restartState = kRestartNone;
+    m_downCount = 0;
+}
+
+void ConfigThread::requestRestart()
+{
+    m_restartPending = true;
+    m_restartState = kRestartWaitDown;
+    const int64_t now = nowMilliseconds();
+    m_restartDeadlineMs = now + m_pacing.restartWaitLimitMs;
+    m_restartDownDeadlineMs = now + m_pacing.restartDownLimitMs;
+    SafePointer<SDK_DeviceController> device;
+    if (m_controller->nvrController)
+        device = SafePointer<SDK_DeviceController>(m_controller->nvrController);
+    else if (m_controller->ipcController)
+        device = SafePointer<SDK_DeviceController>(m_controller->ipcController);
+    // A device that refused the restart will not go down: there is nothing to wait for.
+    if (device.isNull() || device->reboot() != 0) {
+        m_log.writeLine(kRestartDeviceFailed);
+        clearRestartWait();
+    }
+}
+
+bool ConfigThread::deviceAnswers()
+{
+    ConnectTester tester;
+    InetAddr address;
+    address.setIP(m_currentDevice.getDeviceIP());
+    address.setPORT(m_currentDevice.getDevicePort());
+    address.setIPProtoVer(m_currentDevice.getIPProtoVer());
+    tester.addAddress(address);
+    return tester.test(m_pacing.restartCheckTimeoutMs) > 0;
+}
+
+// One step of the wait for a restarted device. It waits for the device to go down (two failed
+// checks in a row), then for it to answer, then logs in again. A device not seen going down
+// within the down limit (it restarted between two checks, or not at all) is logged in again at
+// once; at the overall limit one last login decides whether the device is given up.
+ConfigThread::RestartWait ConfigThread::waitDeviceRestart()
+{
+    pause(m_pacing.restartPauseMs);
+    const int64_t now = nowMilliseconds();
+    if (now >= m_restartDeadlineMs) {
+        const bool back = loginDevice() == 0;
+        clearRestartWait();
+        return back ? RestartWait::Back : RestartWait::GaveUp;
+    }
+
+    switch (m_restartState) {
+    case kRestartWaitDown:
+        if (now >= m_restartDownDeadlineMs) {
+            m_restartState = kRestartLogin;
+            return RestartWait::Waiting;
+        }
+        m_downCount = deviceAnswers() ? 0 : m_downCount + 1;
+        if (m_downCount >= kRestartDownChecks) {
+            m_downCount = 0;
+            m_restartState = kRestartWaitUp;
+        }
+        return RestartWait::Waiting;
+    case kRestartWaitUp:
+        if (deviceAnswers())
+            m_restartState = kRestartLogin;
+        return RestartWait::Waiting;
+    case kRestartLogin:
+        // A device that takes connections before it takes logins is asked again next step.
+        if (loginDevice() != 0)
+            return RestartWait::Waiting;
+        m_restartState = kRestartDone;
+        // fall through
+    case kRestartDone:
+        clearRestartWait();
+        return RestartWait::Back;
+    default:
+        return RestartWait::Waiting;
+    }
+}
+
+int ConfigThread::importRun()
+{
+    const int begun = beginPass(kImportFinished, "_Import.log", ") Import Result");
+    if (begun != kPassGoesOn)
+        return begun;
+    if (m_restartPending) {
+        const RestartWait wait = waitDeviceRestart();
+        if (wait == RestartWait::Waiting) {
+            publish();
+            return 0;
+        }
+        if (wait == RestartWait::GaveUp) {
+            // The device does not answer after the wait: its remaining records are not imported.
+            m_log.writeLine(kRestartWaitTimeout);
+            publish();
+            finishDevice();
+            return 0;
+        }
+    }
+
+    ConfigItemRecord record;
+    if (readRecord(m_importFile, m_importOffset, record) != 0) {
+        m_log.writeLine(kReadImportFileFailed);
+        m_state = kImportError;
+        publish();
+        finishDevice();
+        return 0;
+    }
+    const uint16_t itemId = record.itemId;
+    const std::string itemName = getConfigItemName(itemId);
+    m_seenItems.push_back(itemId);
+
+    if (!m_outlineSeen) {
+        if (record.kind != ConfigItemRecord::kOutline) {
+            // Not a backup of this tool: this device gets nothing from it, and the worker goes
+            // on with its other devices, each of which gets its own log.
+            m_log.writeLine(kFileNotInclude);
+            m_state = kImportError;
+            publish();
+            finishDevice();
+            return 0;
+        }
+        m_outlineSeen = true;
+    } else if (record.kind == ConfigItemRecord::kEnd) {
+        for (size_t i = 1; i + 1 < m_items.size(); ++i) {
+            if (!containsItemNumber(m_seenItems, m_items[i]))
+                m_log.writeResult(kFileNotInclude, getConfigItemName(m_items[i]));
+        }
+        publish();
+        finishDevice();
+        m_log.writeResult(kImportSuccess, itemName);
+        return 0;
+    }
+
+    if (!containsItemNumber(m_items, itemId)) {
+        publish();
+        return 0;
+    }
+    if (!m_loggedIn && loginDevice() != 0) {
+        m_log.writeLine(kCreateSessionFailed);
+        publish();
+        finishDevice();
+        return 0;
+    }
+
+    SafePointer<QuickConfigHandler> handler;
+    int result = createHandler(itemId, handler);
+    if (result == 0) {
+        handler->setController(m_controller);
+        result = runItem([&] { return handler->importItem(record); });
+    }
+    if (result != 0) {
+        if (itemId == ConfigItem::kOutline) {
+            if (m_forceImport != 0 && result == QuickConfigResult::kNotSupported) {
+                m_log.writeResult(kProductModelNotMatch, itemName);
+                publish();
+                return 0;
+            }
+            publish();
+            finishDevice();
+        }
+        m_log.writeResult(result == QuickConfigResult::kNotSupported ? kDeviceNotSupport : kImportFailed, itemName);
+        return 0;
+    }
+    m_log.writeResult(kImportSuccess, itemName);
+    if (itemId != ConfigItem::kOutline)
+        ++m_itemsDone;
+    publish();
+    if (restartsDeviceAfterImport(itemId))
+        requestRestart();
+    return 0;
+}

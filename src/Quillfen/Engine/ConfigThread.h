@@ -1,0 +1,193 @@
+#pragma once
+// ConfigThread: one worker of one-click export and import. It owns the export thread
+// "Quillfen_ExportRun" and the import thread "Quillfen_ImportRun"; each pass of a thread handles
+// one configuration item (export) or one backup record (import) of one device, 50 ms apart.
+//
+// Export, per device: opens the device's log, makes a new backup file beside the device's
+// earlier one, logs in on the first item that needs the device, asks each item's handler to
+// read its item, appends the record and writes one log line per item; after the last item it
+// gives the new file the device's backup name (the earlier file stays whole until then) and
+// logs out. A new file that misses items lost with the connection does not replace the earlier
+// backup: it is kept beside it as an incomplete one. Import, per device: reads the one import
+// file from its start, checks the outline first, asks each chosen record's handler to write it
+// to the device, restarts the device after the items that require it and waits (within
+// bounds) for it to come back; then it logs in again and goes on with the remaining records.
+//
+// Every device of a run has a file name of its own (runBackupFileNames): its backup and its
+// logs bear it.
+//
+// The worker keeps, per device identifier, the number of items finished; the pool reads it
+// under progressLock. The application calls the setters and the starts only while the
+// worker's threads do not run. The starts, the stops, reset and the devices and force flag are
+// serialised by controlLock, so that a stop and a reset from two threads (the dialog closing
+// while its refresh thread empties the pool) do not act on the worker at once; the worker's
+// own threads never take it.
+
+#include "Domain/DeviceBaseInfo.h"
+#include "Quillfen/Engine/ConfigItemRecord.h"
+#include "Quillfen/Engine/ConfigLogFile.h"
+#include "Technic/SafePointer.h"
+#include "Technic/VLMutex.h"
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class GThread;
+class IQuickConfigHandler;
+class QuickConfigHandler;
+class RemoteDeviceController;
+
+class ConfigThread {
+public:
+    enum State {
+        kIdle = 0,
+        kExportRunning = 1,
+        kExportFinished = 2,
+        kImportRunning = 3,
+        kImportFinished = 4,
+        kImportError = 5, // a device's import file could not be read, or did not begin with an outline
+    };
+
+    // Restart wait steps.
+    enum RestartState { kRestartNone = 0, kRestartWaitDown = 1, kRestartWaitUp = 2, kRestartLogin = 3, kRestartDone = 4 };
+
+    // The worker's pace. The defaults are the tool's; tests and benchmarks may set others.
+    struct Pacing {
+        int passPauseMs = 50;               // before every pass
+        int restartPauseMs = 500;           // before every step of the restart wait
+        int restartCheckTimeoutMs = 100;    // one connection check of the restart wait
+        int restartWaitLimitMs = 300000;    // the longest wait for a restarted device
+        int restartDownLimitMs = 60000;     // the longest wait for the device to go down
+        int loginTimeoutMs = 5000;          // the reply time-out of the device session
+    };
+
+    // Makes a handler for an item number, or null (createQuickConfigHandler by default).
+    using HandlerFactory = QuickConfigHandler* (*)(int itemId);
+
+    ConfigThread();
+    ~ConfigThread();
+    ConfigThread(const ConfigThread&) = delete;
+    ConfigThread& operator=(const ConfigThread&) = delete;
+
+    // Start the thread after prepareRun; true also when it already runs (nothing changes then).
+    bool startExport();
+    bool startImport();
+    // Stops the thread after the pass in progress. Stopping an export also removes the
+    // unfinished new backup file of the device in progress (its earlier backup stays whole).
+    void stopExport();
+    void stopImport();
+    // Whether the export or the import thread runs.
+    bool isRunning();
+
+    void prepareRun();
+    // As prepareRun, and the session handle, the restart wait, the force flag and the devices.
+    // The caller stops the threads first.
+    void reset();
+
+    // The devices with the file names of the whole run (the pool gives each worker its share
+    // of the names); without names each device gets its name among this worker's devices.
+    void setDevices(const std::vector<DeviceBaseInfo>& devices, const std::vector<std::string>& fileNames);
+    // 0 first, the chosen numbers (while the list holds at most 511), 1 last (likewise).
+    void setItems(const std::vector<uint16_t>& items);
+    void setDevices(const std::vector<DeviceBaseInfo>& devices);
+    void setExportDirectory(const std::string& folder) { m_exportDirectory = folder; }
+    void setImportFile(const std::string& path) { m_importFile = path; }
+    void setBaseDirectory(const std::string& folder) { m_baseDirectory = folder; }
+    void setForceImport(int force);
+
+    const std::vector<uint16_t>& getItems() const { return m_items; }
+    std::vector<DeviceBaseInfo> getDevices();
+    int getForceImport();
+
+    // Under progressLock: the state and a copy of the progress.
+    void getProgress(std::map<std::string, int>& progress, int& state);
+    void setProgress(const std::string& deviceId, int count);
+
+    // 0 with a handler for the item, or -4 when there is none.
+    int createHandler(uint16_t itemId, SafePointer<QuickConfigHandler>& handler);
+
+    // The run steps: 0 call again, 1 the thread ends. Only the threads call them (and tests).
+    int exportRun();
+    int importRun();
+
+    // Builds the record in the record buffer and appends it to the file of that name in the
+    // export folder: 0 or a negative code.
+    int appendRecord(const ConfigItemRecord& record, const std::string& fileName);
+    // Reads the record at the offset and moves the offset past it: 0, a negative code, or 8 for
+    // a record flagged without payload whose length field is not 0.
+    int readRecord(const std::string& path, int64_t& offset, ConfigItemRecord& record);
+
+    void setPacing(const Pacing& pacing) { m_pacing = pacing; }
+    void setHandlerFactory(HandlerFactory factory);
+
+    // The paths of the current device's files (for the messages of the run steps).
+    std::string backupPath() const;
+    std::string partialBackupPath() const;
+
+private:
+    // The outcome of one restart-wait step.
+    enum class RestartWait { Waiting, Back, GaveUp };
+
+    bool startThread(GThread& thread, int runningState);
+    // prepareRun's work; the caller holds controlLock.
+    void clearRun();
+    // The start of every pass: the pause, the end of the run when no device is left (the
+    // state given, 1), the current device, its log (a log that cannot be made finishes the
+    // device, 0). kPassGoesOn when the pass goes on with the device.
+    static constexpr int kPassGoesOn = -1;
+    int beginPass(int finishedState, const char* logSuffix, const char* logTitle);
+    int loginDevice();
+    void finishDevice();
+    void publish();
+    bool openDeviceLog(const char* suffix, const char* title);
+    void requestRestart();
+    RestartWait waitDeviceRestart();
+    void clearRestartWait();
+    void completeExport();
+    void pause(int milliseconds);
+    std::string deviceId() const { return m_currentDevice.getDeviceId(); }
+    bool deviceAnswers();
+
+    std::mutex m_controlLock;
+    SafePointer<GThread> m_exportThread;
+    SafePointer<GThread> m_importThread;
+    DeviceBaseInfo m_currentDevice;
+    std::string m_baseDirectory;
+    std::string m_exportDirectory;
+    std::string m_importFile;
+    std::atomic<int> m_state{kIdle};
+    VLMutex m_progressLock;
+    std::map<std::string, int> m_progress;
+    int m_itemsDone = 0;
+    bool m_outlineSeen = false;
+    int m_forceImport = 0;
+    bool m_logOpened = false;
+    bool m_exportFileCreated = false;
+    int64_t m_importOffset = 0;
+    bool m_loggedIn = false;
+    std::vector<uint16_t> m_items;
+    std::vector<uint16_t> m_seenItems;
+    size_t m_deviceIndex = 0;
+    size_t m_itemIndex = 0;
+    std::unique_ptr<uint8_t[]> m_recordBuffer;
+    std::vector<DeviceBaseInfo> m_devices;
+    std::vector<std::string> m_fileNames; // one per device
+    std::string m_fileName;               // the current device's
+    SafePointer<RemoteDeviceController> m_controller;
+    int m_sessionHandle = 0;
+    ConfigLogFile m_log;
+    bool m_restartPending = false;
+    int m_downCount = 0; // restart wait: failed checks in a row
+    int m_restartState = kRestartNone;
+    int64_t m_restartDeadlineMs = 0;
+    int64_t m_restartDownDeadlineMs = 0;
+    bool m_backupDamaged = false;  // a record was written in part
+    bool m_connectionLost = false; // an item was lost with the connection or its time-out
+    Pacing m_pacing;
+    HandlerFactory m_handlerFactory;
+};

@@ -1,0 +1,154 @@
+#include "Quillfen/Engine/ConfigThreadPool.h"
+
+#include "Quillfen/Engine/BackupFile.h"
+#include "Quillfen/Engine/ConfigThread.h"
+
+ConfigThreadPool::ConfigThreadPool()
+{
+    m_workers.push_back(SafePointer<ConfigThread>(new ConfigThread()));
+    m_workers.push_back(SafePointer<ConfigThread>(new ConfigThread()));
+}
+
+ConfigThreadPool::~ConfigThreadPool()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    for (const SafePointer<ConfigThread>& worker : m_workers) {
+        worker->stopImport();
+        worker->stopExport();
+    }
+}
+
+void ConfigThreadPool::setDevices(const std::vector<DeviceBaseInfo>& devices)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    // The file names are given over the whole run, so that no two devices share a backup or a
+    // log whichever worker has them.
+    std::vector<std::string> ids;
+    ids.reserve(devices.size());
+    for (const DeviceBaseInfo& device : devices)
+        ids.push_back(device.getDeviceId());
+    const std::vector<std::string> names = runBackupFileNames(ids);
+    const size_t share = devices.size() / 2 + 1;
+    size_t next = 0;
+    for (const SafePointer<ConfigThread>& worker : m_workers) {
+        const size_t end = next + share < devices.size() ? next + share : devices.size();
+        const auto from = static_cast<std::ptrdiff_t>(next);
+        const auto to = static_cast<std::ptrdiff_t>(end);
+        std::vector<DeviceBaseInfo> part(devices.begin() + from, devices.begin() + to);
+        std::vector<std::string> partNames(names.begin() + from, names.begin() + to);
+        if (part.size() > kMaxDevicesPerWorker) {
+            part.clear();
+            partNames.clear();
+        }
+        worker->setDevices(part, partNames);
+        next = end;
+    }
+}
+
+void ConfigThreadPool::setItems(const std::vector<uint16_t>& items)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    for (const SafePointer<ConfigThread>& worker : m_workers)
+        worker->setItems(items);
+}
+
+void ConfigThreadPool::setExportDirectory(const std::string& folder)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    for (const SafePointer<ConfigThread>& worker : m_workers)
+        worker->setExportDirectory(folder);
+}
+
+void ConfigThreadPool::setImportFile(const std::string& path)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    for (const SafePointer<ConfigThread>& worker : m_workers)
+        worker->setImportFile(path);
+}
+
+void ConfigThreadPool::setBaseDirectory(const std::string& folder)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    for (const SafePointer<ConfigThread>& worker : m_workers)
+        worker->setBaseDirectory(folder);
+}
+
+void ConfigThreadPool::setForceImport(int force)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    for (const SafePointer<ConfigThread>& worker : m_workers)
+        worker->setForceImport(force);
+}
+
+bool ConfigThreadPool::startExport()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    for (const SafePointer<ConfigThread>& worker : m_workers)
+        worker->startExport();
+    return true;
+}
+
+bool ConfigThreadPool::startImport()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    for (const SafePointer<ConfigThread>& worker : m_workers)
+        worker->startImport();
+    return true;
+}
+
+bool ConfigThreadPool::stopExport()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    for (const SafePointer<ConfigThread>& worker : m_workers)
+        worker->stopExport();
+    return true;
+}
+
+bool ConfigThreadPool::stopImport()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    for (const SafePointer<ConfigThread>& worker : m_workers)
+        worker->stopImport();
+    return true;
+}
+
+void ConfigThreadPool::getState(int& state, std::map<std::string, int>& progress)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    std::vector<int> states;
+    for (const SafePointer<ConfigThread>& worker : m_workers) {
+        std::map<std::string, int> part;
+        int workerState = 0;
+        worker->getProgress(part, workerState);
+        // A worker that met an import error goes on with its other devices: while its thread
+        // runs, the run is not over.
+        if (workerState == ConfigThread::kImportError && worker->isRunning())
+            workerState = ConfigThread::kImportRunning;
+        states.push_back(workerState);
+        progress.insert(part.begin(), part.end());
+    }
+    state = combineStates(states);
+}
+
+int ConfigThreadPool::combineStates(const std::vector<int>& states)
+{
+    bool importError = false;
+    for (int s : states) {
+        if (s == ConfigThread::kExportRunning || s == ConfigThread::kImportRunning)
+            return kRunning;
+        if (s == ConfigThread::kImportError)
+            importError = true;
+    }
+    return importError ? kFinishedWithImportError : kFinished;
+}
+
+void ConfigThreadPool::reset()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    for (const SafePointer<ConfigThread>& worker : m_workers) {
+        // A pass still in progress finishes before the worker is emptied.
+        worker->stopImport();
+        worker->stopExport();
+        worker->reset();
+    }
+}

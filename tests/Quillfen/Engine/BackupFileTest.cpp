@@ -1,0 +1,341 @@
+#include "Quillfen/Engine/BackupFile.h"
+#include "Quillfen/QuickConfig/ConvertAnsiToUtf8.h"
+#include "Technic/Base64.h"
+#include "Technic/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string bytes(std::initializer_list<int> values)
+{
+    std::string out;
+    for (int v : values)
+        out.push_back(static_cast<char>(v));
+    return out;
+}
+
+// Serializes into a zeroed 1 MiB buffer as the worker does; the bytes built, or the code.
+int serialize(const ConfigItemRecord& record, std::string& out)
+{
+    std::vector<uint8_t> buffer(kRecordBufferSize, 0);
+    const int n = serializeConfigItemRecord(record, buffer.data(), kRecordBufferSize);
+    if (n > 0)
+        out.assign(reinterpret_cast<const char*>(buffer.data()), static_cast<size_t>(n));
+    return n;
+}
+
+int parse(const std::string& stored, ConfigItemRecord& record)
+{
+    return parseConfigItemRecord(reinterpret_cast<const uint8_t*>(stored.data()), static_cast<int>(stored.size()), record);
+}
+
+ConfigItemRecord makeRecord(char kind, uint16_t item, const std::string& payload)
+{
+    ConfigItemRecord r;
+    r.kind = kind;
+    r.itemId = item;
+    r.payload = payload;
+    return r;
+}
+
+int permissionsOf(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 0777) : -1;
+}
+
+TEST(BackupRecord, EndRecordIsEightBytesWithTheNoPayloadFlag)
+{
+    std::string out;
+    ASSERT_EQ(serialize(makeRecord('3', 1, ""), out), 8);
+    EXPECT_EQ(out, bytes({0x50, 0x33, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00}));
+
+    ConfigItemRecord back = makeRecord(0, 0, "kept");
+    EXPECT_EQ(parse(out, back), 8);
+    EXPECT_EQ(back.kind, '3');
+    EXPECT_EQ(back.itemId, 1);
+    EXPECT_EQ(back.payload, "kept"); // a record without payload leaves the payload alone
+}
+
+TEST(BackupRecord, OutlineRecordCarriesItsPayloadInBase64)
+{
+    std::string out;
+    ASSERT_EQ(serialize(makeRecord('1', 0, "abc"), out), 12);
+    EXPECT_EQ(out, bytes({0x40, 0x31, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04}) + "YWJj");
+
+    ConfigItemRecord back;
+    EXPECT_EQ(parse(out, back), 12);
+    EXPECT_EQ(back.kind, '1');
+    EXPECT_EQ(back.itemId, 0);
+    EXPECT_EQ(back.payload, "abc");
+}
+
+TEST(BackupRecord, ItemNumbersAndKindsTheWriterRefuses)
+{
+    struct Case {
+        char kind;
+        uint16_t item;
+        int expected;
+    } cases[] = {
+        {'2', 513, BackupResult::kRecordRefused},
+        {'2', 512, 12},
+        {'1', 513, 12}, // outline and end records may carry any number
+        {'3', 0xffff, 12},
+        {'4', 2, BackupResult::kRecordRefused},
+        {'\0', 2, BackupResult::kRecordRefused},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        EXPECT_EQ(serialize(makeRecord(c.kind, c.item, "abc"), out), c.expected) << c.kind << " " << c.item;
+    }
+    EXPECT_EQ(serializeConfigItemRecord(makeRecord('2', 2, "abc"), nullptr, kRecordBufferSize), BackupResult::kNoBuffer);
+}
+
+TEST(BackupRecord, ReaderRefusesBadHeadersAndShortRecords)
+{
+    const std::string abc = "YWJj";
+    struct Case {
+        const char* what;
+        std::string stored;
+        int expected;
+    } cases[] = {
+        {"fewer than 8 bytes", bytes({0x40, 0x32, 0x00, 0x02, 0x00, 0x00, 0x00}), BackupResult::kBadArgument},
+        {"kind 4", bytes({0x40, 0x34, 0x00, 0x02, 0, 0, 0, 4}) + abc, BackupResult::kBadArgument},
+        {"item 513", bytes({0x40, 0x32, 0x02, 0x01, 0, 0, 0, 4}) + abc, BackupResult::kBadArgument},
+        {"item 512", bytes({0x40, 0x32, 0x02, 0x00, 0, 0, 0, 4}) + abc, 12},
+        {"payload cut short", bytes({0x40, 0x32, 0x00, 0x02, 0, 0, 0, 8}) + abc, BackupResult::kBadArgument},
+        {"length far beyond the bytes", bytes({0x40, 0x32, 0x00, 0x02, 0xff, 0xff, 0xff, 0xff}) + abc,
+         BackupResult::kBadArgument},
+        {"not Base64", bytes({0x40, 0x32, 0x00, 0x02, 0, 0, 0, 4}) + "Y*Jj", kBase64BadInput},
+        {"kind with bit 7 set", bytes({0x40, 0xb2, 0x00, 0x02, 0, 0, 0, 4}) + abc, 12},
+        {"other flag bits ignored", bytes({0xaf, 0x32, 0x00, 0x02, 0, 0, 0, 4}) + abc, 12},
+        {"no-payload flag with a length", bytes({0x50, 0x32, 0x00, 0x02, 0, 0, 0, 4}) + abc, 8},
+        {"empty payload without the flag", bytes({0x40, 0x32, 0x00, 0x02, 0, 0, 0, 0}), 8},
+    };
+    for (const Case& c : cases) {
+        ConfigItemRecord r;
+        EXPECT_EQ(parse(c.stored, r), c.expected) << c.what;
+    }
+    ConfigItemRecord r;
+    EXPECT_EQ(parseConfigItemRecord(nullptr, 8, r), BackupResult::kNoBuffer);
+}
+
+TEST(BackupRecord, DecodedPayloadIsCutAtItsFirstZeroByte)
+{
+    std::string out;
+    ASSERT_GT(serialize(makeRecord('2', 7, std::string("ab\0cd", 5)), out), 0);
+    ConfigItemRecord back;
+    ASSERT_EQ(parse(out, back), static_cast<int>(out.size()));
+    EXPECT_EQ(back.payload, "ab");
+}
+
+// Everything that export writes reads back: the reader's buffer follows the record's own
+// length instead of stopping at 102,399 decoded bytes.
+TEST(BackupRecord, LongPayloadsReadBackWhole)
+{
+    for (size_t size : {size_t(102399), size_t(102400), size_t(786423)}) {
+        std::string payload(size, 'x');
+        for (size_t i = 0; i < size; i += 97)
+            payload[i] = static_cast<char>('a' + i % 26);
+        std::string out;
+        ASSERT_EQ(serialize(makeRecord('2', 9, payload), out), static_cast<int>(8 + 4 * ((size + 2) / 3))) << size;
+        ConfigItemRecord back;
+        ASSERT_EQ(parse(out, back), static_cast<int>(out.size())) << size;
+        EXPECT_TRUE(back.payload == payload) << size;
+    }
+    // One more byte no longer fits the record buffer with its Base64 and zero byte.
+    std::string out;
+    EXPECT_EQ(serialize(makeRecord('2', 9, std::string(786424, 'x')), out), kBase64TooSmall);
+}
+
+class BackupFileTest : public ::testing::Test {
+protected:
+    int append(const std::string& name, const ConfigItemRecord& record)
+    {
+        std::string out;
+        const int n = serialize(record, out);
+        if (n < 0)
+            return n;
+        return writeRecordToFile(dir.path(), name, reinterpret_cast<const uint8_t*>(out.data()), n);
+    }
+    // Reads the record at the offset as the worker does: the code, the record and the size.
+    int readAt(const std::string& path, int64_t offset, ConfigItemRecord& record, int& total)
+    {
+        std::vector<uint8_t> buffer(kRecordBufferSize, 0);
+        const int result = readRecordFromFile(path, buffer.data(), kRecordBufferSize, offset, total);
+        if (result != 0)
+            return result;
+        return parseConfigItemRecord(buffer.data(), total, record) == total ? 0 : -1;
+    }
+
+    TempDir dir;
+};
+
+TEST_F(BackupFileTest, AppendingCreatesTheFileOwnerOnlyAndKeepsEarlierRecords)
+{
+    const std::string path = dir.file("Config ID A1");
+    ASSERT_EQ(append("Config ID A1", makeRecord('1', 0, "abc")), 0);
+    EXPECT_EQ(permissionsOf(path), 0600);
+    ASSERT_EQ(append("Config ID A1", makeRecord('3', 1, "")), 0);
+    EXPECT_EQ(TempDir::read(path), bytes({0x40, 0x31, 0, 0, 0, 0, 0, 4}) + "YWJj" + bytes({0x50, 0x33, 0, 1, 0, 0, 0, 0}));
+
+    ConfigItemRecord r;
+    int total = 0;
+    ASSERT_EQ(readAt(path, 0, r, total), 0);
+    EXPECT_EQ(total, 12);
+    EXPECT_EQ(r.payload, "abc");
+    ASSERT_EQ(readAt(path, 12, r, total), 0);
+    EXPECT_EQ(total, 8);
+    EXPECT_EQ(r.kind, '3');
+    // At the end of the file, and beyond it, the header cannot be read.
+    EXPECT_EQ(readAt(path, 20, r, total), BackupResult::kShortRead);
+    EXPECT_EQ(readAt(path, 4000, r, total), BackupResult::kShortRead);
+}
+
+TEST_F(BackupFileTest, ReaderRefusesOversizedAndTruncatedRecordsInFiles)
+{
+    const std::string oversized = dir.file("oversized");
+    // 1,048,569 + 8 is one byte more than a record may take: refused before the payload.
+    TempDir::write(oversized, bytes({0x40, 0x32, 0, 2, 0x00, 0x10, 0x00, 0x01}) + "YWJj");
+    const std::string truncated = dir.file("truncated");
+    TempDir::write(truncated, bytes({0x40, 0x32, 0, 2, 0, 0, 0, 8}) + "YWJj");
+    const std::string header = dir.file("header");
+    TempDir::write(header, bytes({0x40, 0x32, 0, 2}));
+
+    ConfigItemRecord r;
+    int total = 0;
+    EXPECT_EQ(readAt(oversized, 0, r, total), BackupResult::kRecordTooLong);
+    EXPECT_EQ(readAt(truncated, 0, r, total), BackupResult::kShortRead);
+    EXPECT_EQ(readAt(header, 0, r, total), BackupResult::kShortRead);
+    EXPECT_EQ(readAt(dir.file("missing"), 0, r, total), BackupResult::kOpenFailed);
+    EXPECT_EQ(readAt(oversized, -1, r, total), BackupResult::kSeekFailed);
+    EXPECT_EQ(readAt("", 0, r, total), BackupResult::kBadArgument);
+    EXPECT_EQ(readAt(dir.file("bad\xff name"), 0, r, total), BackupResult::kBadArgument);
+}
+
+TEST_F(BackupFileTest, WriterArgumentsAndPaths)
+{
+    const uint8_t data[4] = {1, 2, 3, 4};
+    EXPECT_EQ(writeRecordToFile(dir.path(), "f", nullptr, 4), BackupResult::kNoBuffer);
+    EXPECT_EQ(writeRecordToFile(dir.path(), "f", data, 0), BackupResult::kBadArgument);
+    EXPECT_EQ(writeRecordToFile(dir.path(), "", data, 4), BackupResult::kBadArgument);
+    EXPECT_EQ(writeRecordToFile(dir.path(), "f\xc3", data, 4), BackupResult::kBadArgument);
+    EXPECT_EQ(writeRecordToFile(dir.file("no-such-folder"), "f", data, 4), BackupResult::kOpenFailed);
+    EXPECT_FALSE(TempDir::exists(dir.file("f")));
+    EXPECT_EQ(writeRecordToFile(dir.path() + "/", "f", data, 4), 0);
+    EXPECT_EQ(TempDir::read(dir.file("f")), bytes({1, 2, 3, 4}));
+}
+
+TEST_F(BackupFileTest, CreateEmptiesDeleteRemovesRenameReplaces)
+{
+    const std::string path = dir.file("Config ID X");
+    TempDir::write(path, "old contents");
+    ::chmod(path.c_str(), 0644);
+    ASSERT_EQ(createBackupFile(path), 0);
+    EXPECT_EQ(TempDir::read(path), "");
+    EXPECT_EQ(permissionsOf(path), 0600);
+
+    const std::string part = dir.file(".Config ID X.part");
+    ASSERT_EQ(createBackupFile(part), 0);
+    TempDir::write(part, "new");
+    EXPECT_EQ(renameBackupFile(part, path), 0);
+    EXPECT_EQ(TempDir::read(path), "new");
+    EXPECT_FALSE(TempDir::exists(part));
+    EXPECT_EQ(renameBackupFile(part, path), BackupResult::kRenameFailed);
+
+    EXPECT_EQ(deleteBackupFile(path), 0);
+    EXPECT_FALSE(TempDir::exists(path));
+    EXPECT_EQ(deleteBackupFile(path), 0); // nothing there: nothing to do
+    EXPECT_EQ(deleteBackupFile(""), BackupResult::kBadArgument);
+    EXPECT_EQ(createBackupFile(""), BackupResult::kBadArgument);
+    EXPECT_EQ(createBackupFile(dir.file("none/x")), BackupResult::kOpenFailed);
+}
+
+TEST_F(BackupFileTest, SeekKeepsWithinTheFile)
+{
+    const std::string path = dir.file("ten");
+    TempDir::write(path, "0123456789");
+    BackupFile file;
+    EXPECT_FALSE(file.seek(0, 0)); // not open
+    ASSERT_TRUE(file.open(BackupFile::fileModeRead, path));
+    char c = 0;
+    EXPECT_FALSE(file.seek(-1, 0));
+    EXPECT_FALSE(file.seek(1, 2));
+    ASSERT_TRUE(file.seek(100, 0));
+    EXPECT_EQ(file.read(&c, 1), 0);
+    ASSERT_TRUE(file.seek(-100, 2));
+    ASSERT_EQ(file.read(&c, 1), 1);
+    EXPECT_EQ(c, '0');
+    ASSERT_TRUE(file.seek(3, 1));
+    ASSERT_EQ(file.read(&c, 1), 1);
+    EXPECT_EQ(c, '4');
+    EXPECT_EQ(file.write(&c, 1), -1); // opened for reading: the error closes the file
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_EQ(file.read(&c, 1), -1);
+    EXPECT_FALSE(file.open(BackupFile::fileModeRead, ""));
+}
+
+TEST(BackupFileName, DeviceIdentifierBecomesOneSafeNamePart)
+{
+    struct Case {
+        std::string id;
+        std::string name;
+    } cases[] = {
+        {"A1", "Config ID A1"},
+        {"", "Config ID "},
+        {"../../etc/passwd", "Config ID .._.._etc_passwd"},
+        {"a\\b:c*d?e<f>g|h\"i", "Config ID a_b_c_d_e_f_g_h_i"},
+        {std::string("x\r\ny\x01z\x7f", 7), "Config ID x__y_z_"},
+        {"\xe6\x91\x84\xe5\x83\x8f", "Config ID \xe6\x91\x84\xe5\x83\x8f"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(backupFileName(c.id), c.name);
+    EXPECT_EQ(joinPath("", "n"), "n");
+    EXPECT_EQ(joinPath("/a", "n"), "/a/n");
+    EXPECT_EQ(joinPath("/a/", "n"), "/a/n");
+}
+
+// The first device of a run keeps its usual name; a later one whose name is taken gets the first
+// number that no device of the run has, its own usual name included.
+TEST(BackupFileName, DevicesOfOneRunGetNamesOfTheirOwn)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> ids;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"distinct", {"A1", "B2"}, {"Config ID A1", "Config ID B2"}},
+        {"differ in unsafe characters", {"CAM/1", "CAM:1", "CAM?1"},
+         {"Config ID CAM_1", "Config ID CAM_1 (2)", "Config ID CAM_1 (3)"}},
+        {"the same identifier twice", {"A1", "A1"}, {"Config ID A1", "Config ID A1 (2)"}},
+        {"a later device owns the numbered name", {"CAM/1", "CAM:1", "CAM_1 (2)"},
+         {"Config ID CAM_1", "Config ID CAM_1 (3)", "Config ID CAM_1 (2)"}},
+        {"none", {}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(runBackupFileNames(c.ids), c.names) << c.what;
+    EXPECT_EQ(incompleteBackupFileName("Config ID A1"), "Config ID A1.incomplete");
+}
+
+TEST(ConvertAnsiToUtf8, PassesTextsThatAreTheToolsOwn)
+{
+    std::string out = "untouched";
+    EXPECT_TRUE(convertAnsiToUtf8("", out));
+    EXPECT_EQ(out, "");
+    EXPECT_TRUE(convertAnsiToUtf8("/tmp/Config ID A1", out));
+    EXPECT_EQ(out, "/tmp/Config ID A1");
+    EXPECT_TRUE(convertAnsiToUtf8("\xe6\x91\x84", out));
+    EXPECT_EQ(out, "\xe6\x91\x84");
+    out = "untouched";
+    EXPECT_FALSE(convertAnsiToUtf8("bad \xff", out));
+    EXPECT_FALSE(convertAnsiToUtf8(nullptr, out));
+    EXPECT_EQ(out, "untouched");
+}
+
+} // namespace

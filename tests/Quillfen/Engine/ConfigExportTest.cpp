@@ -1,0 +1,310 @@
+// Whole export runs of one worker against emulated devices on loopback: the backup file's bytes
+// and the log's lines, the failures that finish a device, and the earlier backup that a failed
+// or stopped export leaves whole.
+
+#include "Quillfen/Engine/EngineFixture.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+using namespace engine_test;
+
+const std::string kEndRecord("\x50\x33\x00\x01\x00\x00\x00\x00", 8);
+
+class ExportRun : public EngineFixture {
+protected:
+    // Runs the export of the devices added with the items; the worker's final state.
+    int runExport(const std::vector<uint16_t>& items, std::map<std::string, int>* progress = nullptr)
+    {
+        ConfigThread worker;
+        prepare(worker, items);
+        return runWorker(worker, false, progress);
+    }
+
+    std::string partialPath(const std::string& id) const { return exportDir + "/.Config ID " + id + ".part"; }
+    std::string incompletePath(const std::string& id) const { return backupPath(id) + ".incomplete"; }
+};
+
+TEST_F(ExportRun, CameraAndRecorderBackupsHoldOutlineItemsAndEnd)
+{
+    addDevice("A1", "127.0.0.5", 1, "EMU-IPC-1");
+    addDevice("R1", "127.0.0.6", 5, "EMU-NVR-1");
+    std::map<std::string, int> progress;
+    EXPECT_EQ(runExport({3, 7}, &progress), ConfigThread::kExportFinished);
+
+    for (const char* id : {"A1", "R1"}) {
+        const std::string model = std::string(id) == "A1" ? "EMU-IPC-1" : "EMU-NVR-1";
+        const std::string name = std::string("name-") + id;
+        EXPECT_EQ(TempDir::read(backupPath(id)),
+                  recordBytes('1', 0, outlinePayload(id, model)) +
+                      recordBytes('2', 3, StandInHandler::payloadOf(3, name)) +
+                      recordBytes('2', 7, StandInHandler::payloadOf(7, name)) + kEndRecord)
+            << id;
+        struct stat st;
+        ASSERT_EQ(::stat(backupPath(id).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << "backups hold passwords";
+        EXPECT_FALSE(TempDir::exists(partialPath(id)));
+        EXPECT_EQ(progress[id], 2) << id;
+    }
+    EXPECT_EQ(logOf("A1", "Export"), "A1(127.0.0.5) Export Result:\r\n"
+                                     "  FILE_OUTLINE : Export Success\r\n"
+                                     "  DeviceTime : Export Success\r\n"
+                                     "  NTP : Export Success\r\n"
+                                     "  FILE_END_FLAG : Export Success\r\n");
+    EXPECT_EQ(logOf("R1", "Export"), "R1(127.0.0.6) Export Result:\r\n"
+                                     "  FILE_OUTLINE : Export Success\r\n"
+                                     "  DeviceTime : Export Success\r\n"
+                                     "  NTP : Export Success\r\n"
+                                     "  FILE_END_FLAG : Export Success\r\n");
+    // Each device was logged in once and logged out at its end.
+    for (const Device& d : devices) {
+        EXPECT_EQ(d.emulator->countOf(emu::kLogin), 1u);
+        EXPECT_TRUE(d.emulator->waitForCount(emu::kLogout, 1, 2000));
+    }
+}
+
+TEST_F(ExportRun, RunningAgainEmptiesTheLogAndReplacesTheBackup)
+{
+    Device& d = addDevice("A1", "127.0.0.5");
+    runExport({3});
+    d.emulator->setRecord("DeviceName", "<DeviceName Name=\"renamed\" />");
+    runExport({3});
+    EXPECT_EQ(logOf("A1", "Export"), "A1(127.0.0.5) Export Result:\r\n"
+                                     "  FILE_OUTLINE : Export Success\r\n"
+                                     "  DeviceTime : Export Success\r\n"
+                                     "  FILE_END_FLAG : Export Success\r\n");
+    const std::vector<ConfigItemRecord> records = recordsOf(TempDir::read(backupPath("A1")));
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[1].payload, StandInHandler::payloadOf(3, "renamed"));
+}
+
+// A device whose export ends without a new backup keeps the one it had: the new file is made
+// beside it and takes its name only once it is complete.
+TEST_F(ExportRun, FailedExportsLeaveTheEarlierBackupWhole)
+{
+    const std::string earlier = "an earlier backup";
+    struct Case {
+        const char* what;
+        std::function<void(Device&)> arrange;
+        std::string log;
+        int progress;
+    } cases[] = {
+        {"login refused", [](Device& d) { d.emulator->setLoginAccepted(false); },
+         "A1(127.0.0.5) Export Result:\r\n  Create Session Failed!\r\n", 0},
+        {"every item unsupported",
+         [this](Device&) {
+             setExportResult(3, -506, "A1");
+             setExportResult(7, -506, "A1");
+         },
+         "A1(127.0.0.5) Export Result:\r\n"
+         "  FILE_OUTLINE : Export Success\r\n"
+         "  DeviceTime : Device Not Support!\r\n"
+         "  NTP : Device Not Support!\r\n"
+         "  FILE_END_FLAG : Export Success\r\n",
+         0},
+        {"outline read fails",
+         [](Device& d) { d.emulator->injectFault(emu::Fault{emu::FaultKind::CloseConnection, 30521}); },
+         "A1(127.0.0.5) Export Result:\r\n  FILE_OUTLINE : Export Failed\r\n", 0},
+        {"device closes mid-run",
+         [](Device& d) { d.emulator->injectFault(emu::Fault{emu::FaultKind::CloseConnection, 30502}); },
+         "A1(127.0.0.5) Export Result:\r\n"
+         "  FILE_OUTLINE : Export Success\r\n"
+         "  DeviceTime : Export Failed\r\n"
+         "  NTP : Export Failed\r\n"
+         "  FILE_END_FLAG : Export Success\r\n",
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        devices.clear();
+        setExportResult(3, 0, "A1");
+        setExportResult(7, 0, "A1");
+        Device& d = addDevice("A1", "127.0.0.5");
+        Device& next = addDevice("B2", "127.0.0.7");
+        (void)next;
+        TempDir::write(backupPath("A1"), earlier);
+        c.arrange(d);
+        std::map<std::string, int> progress;
+        EXPECT_EQ(runExport({3, 7}, &progress), ConfigThread::kExportFinished);
+        EXPECT_EQ(logOf("A1", "Export"), c.log);
+        EXPECT_EQ(TempDir::read(backupPath("A1")), earlier);
+        EXPECT_FALSE(TempDir::exists(partialPath("A1")));
+        EXPECT_EQ(progress["A1"], c.progress);
+        // The worker went on with its next device.
+        EXPECT_EQ(recordsOf(TempDir::read(backupPath("B2"))).size(), 4u);
+    }
+}
+
+// An item lost with the connection (or its time-out) makes the new file incomplete: the earlier
+// backup keeps its name and the new file is kept beside it under a name that says so. Items the
+// device does not support or refuses do not count against the new file.
+TEST_F(ExportRun, DeviceLostMidExportKeepsTheEarlierBackupBesideTheIncompleteOne)
+{
+    const std::string earlier = "an earlier backup";
+    const std::string header = "A1(127.0.0.5) Export Result:\r\n"
+                               "  FILE_OUTLINE : Export Success\r\n"
+                               "  DeviceTime : Export Success\r\n";
+    const std::string keptLines = "  FILE_END_FLAG : Export Success\r\n"
+                                  "  Backup Incomplete (Connection Lost), Saved As: Config ID A1.incomplete\r\n"
+                                  "  Earlier Backup Kept: Config ID A1\r\n";
+    struct Case {
+        const char* what;
+        int result;      // what item 7 answers; 1: the device goes away before item 7
+        bool incomplete; // the new file is kept as incomplete
+    } cases[] = {
+        {"device goes away", 1, true},
+        {"read failed", -212, true},
+        {"read time-out", -213, true},
+        {"send failed", -210, true},
+        {"send time-out", -211, true},
+        {"connect failed", -204, true},
+        {"session without connection", -4, true},
+        {"not supported", -506, false},
+        {"refused by the device", -30, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        devices.clear();
+        ::unlink(incompletePath("A1").c_str());
+        Device& d = addDevice("A1", "127.0.0.5");
+        TempDir::write(backupPath("A1"), earlier);
+        setExportResult(7, c.result == 1 ? 0 : c.result);
+        beforeExportOf([&d, &c](int item) {
+            if (item == 7 && c.result == 1)
+                d.emulator->goDown();
+        });
+        std::map<std::string, int> progress;
+        EXPECT_EQ(runExport({3, 7}, &progress), ConfigThread::kExportFinished);
+        EXPECT_EQ(progress["A1"], 1);
+        const std::string itemLine = c.result == -506 ? "  NTP : Device Not Support!\r\n" : "  NTP : Export Failed\r\n";
+        const std::vector<ConfigItemRecord> written =
+            recordsOf(TempDir::read(c.incomplete ? incompletePath("A1") : backupPath("A1")));
+        ASSERT_EQ(written.size(), 3u);
+        EXPECT_EQ(written[1].itemId, 3);
+        EXPECT_EQ(written[2].kind, ConfigItemRecord::kEnd);
+        EXPECT_FALSE(TempDir::exists(partialPath("A1")));
+        if (c.incomplete) {
+            EXPECT_EQ(TempDir::read(backupPath("A1")), earlier);
+            EXPECT_EQ(logOf("A1", "Export"), header + itemLine + keptLines);
+        } else {
+            EXPECT_FALSE(TempDir::exists(incompletePath("A1")));
+            EXPECT_EQ(logOf("A1", "Export"), header + itemLine + "  FILE_END_FLAG : Export Success\r\n");
+        }
+    }
+    // Without an earlier backup the incomplete file still says what it is, and the log names
+    // no earlier file.
+    devices.clear();
+    beforeExportOf(nullptr);
+    ::unlink(backupPath("A1").c_str());
+    addDevice("A1", "127.0.0.5");
+    setExportResult(7, -213);
+    runExport({3, 7});
+    EXPECT_FALSE(TempDir::exists(backupPath("A1")));
+    EXPECT_EQ(recordsOf(TempDir::read(incompletePath("A1"))).size(), 3u);
+    EXPECT_EQ(logOf("A1", "Export"), header +
+                                         "  NTP : Export Failed\r\n"
+                                         "  FILE_END_FLAG : Export Success\r\n"
+                                         "  Backup Incomplete (Connection Lost), Saved As: Config ID A1.incomplete\r\n");
+    // A later complete export takes the name again.
+    setExportResult(7, 0);
+    runExport({3, 7});
+    EXPECT_EQ(recordsOf(TempDir::read(backupPath("A1"))).size(), 4u);
+}
+
+// An item whose text does not fit one record fails alone; the file holds every other item and
+// the end record and takes its name.
+TEST_F(ExportRun, ItemTooLargeForARecordFailsAlone)
+{
+    addDevice("A1", "127.0.0.5");
+    TempDir::write(backupPath("A1"), "an earlier backup");
+    // Base64 makes 3 bytes 4 characters: 800,000 bytes need more than the record holds.
+    setExportPayload(3, "<List>" + std::string(800000, 'x') + "</List>");
+    std::map<std::string, int> progress;
+    EXPECT_EQ(runExport({3, 7}, &progress), ConfigThread::kExportFinished);
+    EXPECT_EQ(logOf("A1", "Export"), "A1(127.0.0.5) Export Result:\r\n"
+                                     "  FILE_OUTLINE : Export Success\r\n"
+                                     "  DeviceTime : Export Failed\r\n"
+                                     "  NTP : Export Success\r\n"
+                                     "  FILE_END_FLAG : Export Success\r\n");
+    const std::vector<ConfigItemRecord> records = recordsOf(TempDir::read(backupPath("A1")));
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].kind, ConfigItemRecord::kOutline);
+    EXPECT_EQ(records[1].itemId, 7);
+    EXPECT_EQ(records[2].kind, ConfigItemRecord::kEnd);
+    EXPECT_EQ(progress["A1"], 1);
+}
+
+TEST_F(ExportRun, ItemsWithoutNameAndDevicesWithoutControllers)
+{
+    addDevice("A1", "127.0.0.5");
+    addDevice("X9", "127.0.0.8", 9);
+    std::map<std::string, int> progress;
+    runExport({40, 3}, &progress);
+    EXPECT_EQ(logOf("A1", "Export"), "A1(127.0.0.5) Export Result:\r\n"
+                                     "  FILE_OUTLINE : Export Success\r\n"
+                                     "  Config ID  : Config Item Not Exist!\r\n"
+                                     "  DeviceTime : Export Success\r\n"
+                                     "  FILE_END_FLAG : Export Success\r\n");
+    EXPECT_EQ(progress["A1"], 1);
+    // A device type without controllers fails its login.
+    EXPECT_EQ(logOf("X9", "Export"), "X9(127.0.0.8) Export Result:\r\n  Create Session Failed!\r\n");
+    EXPECT_FALSE(TempDir::exists(backupPath("X9")));
+}
+
+TEST_F(ExportRun, IdentifiersFromDevicesStayOneNamePart)
+{
+    addDevice("../A:1", "127.0.0.5");
+    runExport({3});
+    EXPECT_EQ(recordsOf(TempDir::read(exportDir + "/Config ID .._A_1")).size(), 3u);
+    EXPECT_EQ(logOf(".._A_1", "Export").substr(0, 30), "../A:1(127.0.0.5) Export Resul");
+}
+
+TEST_F(ExportRun, MissingLogFolderIsMadeAndAnUnusableOneSkipsTheDevice)
+{
+    addDevice("A1", "127.0.0.5");
+    runExport({3});
+    EXPECT_TRUE(TempDir::exists(baseDir + "/log"));
+
+    // A file where the log folder should be: the device is skipped without a log or backup.
+    TempDir::write(tmp.file("other"), "");
+    ConfigThread worker;
+    prepare(worker, {3});
+    worker.setBaseDirectory(tmp.file("other"));
+    ASSERT_EQ(::unlink(backupPath("A1").c_str()), 0);
+    ASSERT_TRUE(worker.startExport());
+    ASSERT_TRUE(waitDone(worker));
+    EXPECT_FALSE(TempDir::exists(backupPath("A1")));
+    std::map<std::string, int> progress;
+    int state = 0;
+    worker.getProgress(progress, state);
+    EXPECT_EQ(state, ConfigThread::kExportFinished);
+    EXPECT_EQ(progress.count("A1"), 1u);
+}
+
+TEST_F(ExportRun, StoppingKeepsTheLinesSoFarAndTheEarlierBackup)
+{
+    Device& d = addDevice("A1", "127.0.0.5");
+    TempDir::write(backupPath("A1"), "an earlier backup");
+    d.emulator->setReplyDelay(150);
+    ConfigThread worker;
+    prepare(worker, {3, 7});
+    ASSERT_TRUE(worker.startExport());
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (logOf("A1", "Export").find("DeviceTime") == std::string::npos && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // A second start while the thread runs changes nothing.
+    EXPECT_TRUE(worker.startExport());
+    worker.stopExport();
+    EXPECT_FALSE(worker.isRunning());
+    const std::string log = logOf("A1", "Export");
+    EXPECT_EQ(log.find("A1(127.0.0.5) Export Result:\r\n"
+                       "  FILE_OUTLINE : Export Success\r\n"
+                       "  DeviceTime : Export Success\r\n"),
+              0u);
+    EXPECT_EQ(log.find("FILE_END_FLAG"), std::string::npos);
+    EXPECT_EQ(TempDir::read(backupPath("A1")), "an earlier backup");
+    EXPECT_FALSE(TempDir::exists(partialPath("A1")));
+}
+
+} // namespace

@@ -1,0 +1,298 @@
+// Whole import runs of one worker against emulated devices on loopback: the outline's model
+// check with and without force, the files that are refused, and the restart of a device after
+// the items that require it, with its bounds.
+
+#include "Quillfen/Engine/EngineFixture.h"
+
+namespace {
+
+using namespace engine_test;
+
+const std::string kEndRecord("\x50\x33\x00\x01\x00\x00\x00\x00", 8);
+
+class ImportRun : public EngineFixture {
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        importFile = tmp.file("backup");
+    }
+
+    // A backup as export writes it: the outline of the model, stand-in items, the end.
+    void writeBackup(const std::string& model, const std::vector<int>& items, bool withEnd = true)
+    {
+        std::string bytes = recordBytes('1', 0, outlinePayload("SRC1", model));
+        for (int item : items)
+            bytes += recordBytes('2', static_cast<uint16_t>(item), StandInHandler::payloadOf(item, "src"));
+        if (withEnd)
+            bytes += kEndRecord;
+        TempDir::write(importFile, bytes);
+    }
+
+    int runImport(const std::vector<uint16_t>& items, int force = 0, std::map<std::string, int>* progress = nullptr,
+                  const std::function<void(ConfigThread&)>& adjust = nullptr)
+    {
+        ConfigThread worker;
+        prepare(worker, items);
+        worker.setImportFile(importFile);
+        worker.setForceImport(force);
+        if (adjust)
+            adjust(worker);
+        return runWorker(worker, true, progress);
+    }
+
+    // A quick pace with the restart wait's step pause and limits given.
+    static std::function<void(ConfigThread&)> restartPacing(int pauseMs, int downLimitMs, int waitLimitMs)
+    {
+        return [=](ConfigThread& worker) {
+            ConfigThread::Pacing pacing;
+            pacing.passPauseMs = 1;
+            pacing.restartPauseMs = pauseMs;
+            pacing.restartCheckTimeoutMs = 50;
+            pacing.restartDownLimitMs = downLimitMs;
+            pacing.restartWaitLimitMs = waitLimitMs;
+            worker.setPacing(pacing);
+        };
+    }
+
+    // Imports items 13 and 7 with the pace given; the run ends within the seconds given.
+    void importRestartItemWithin(int seconds, const std::function<void(ConfigThread&)>& pacing)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        runImport({13, 7}, 0, nullptr, pacing);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(seconds));
+    }
+
+    std::string importFile;
+};
+
+TEST_F(ImportRun, MatchingModelImportsEveryChosenItem)
+{
+    writeBackup("EMU-IPC-1", {3, 7});
+    Device& d = addDevice("A1", "127.0.0.5", 1, "EMU-IPC-1");
+    std::map<std::string, int> progress;
+    EXPECT_EQ(runImport({3, 7}, 0, &progress), ConfigThread::kImportFinished);
+    EXPECT_EQ(logOf("A1", "Import"), "A1(127.0.0.5) Import Result:\r\n"
+                                     "  FILE_OUTLINE : Import Success\r\n"
+                                     "  DeviceTime : Import Success\r\n"
+                                     "  NTP : Import Success\r\n"
+                                     "  FILE_END_FLAG : Import Success\r\n");
+    EXPECT_EQ(progress["A1"], 2);
+    const auto got = imported();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0], std::make_pair(3, StandInHandler::payloadOf(3, "src")));
+    EXPECT_EQ(got[1], std::make_pair(7, StandInHandler::payloadOf(7, "src")));
+    EXPECT_EQ(d.emulator->countOf(emu::kLogin), 1u);
+    EXPECT_TRUE(d.emulator->waitForCount(emu::kLogout, 1, 2000));
+}
+
+TEST_F(ImportRun, AnotherModelIsRefusedUnlessForced)
+{
+    writeBackup("EMU-IPC-1", {3});
+    addDevice("A1", "127.0.0.5", 1, "emu-ipc-1");
+    std::map<std::string, int> progress;
+    runImport({3}, 0, &progress);
+    EXPECT_EQ(logOf("A1", "Import"), "A1(127.0.0.5) Import Result:\r\n  FILE_OUTLINE : Device Not Support!\r\n");
+    EXPECT_TRUE(imported().empty());
+    EXPECT_EQ(progress["A1"], 0);
+
+    runImport({3}, 1, &progress);
+    EXPECT_EQ(logOf("A1", "Import"), "A1(127.0.0.5) Import Result:\r\n"
+                                     "  FILE_OUTLINE : Product Modle Not Match!\r\n"
+                                     "  DeviceTime : Import Success\r\n"
+                                     "  FILE_END_FLAG : Import Success\r\n");
+    EXPECT_EQ(imported().size(), 1u);
+    EXPECT_EQ(progress["A1"], 1);
+}
+
+// Each refused file gives every chosen device its log with the reason, and the worker goes on
+// with its next device.
+TEST_F(ImportRun, RefusedFilesGiveEveryDeviceItsLog)
+{
+    const std::string outline = recordBytes('1', 0, outlinePayload("SRC1", "EMU-IPC-1"));
+    const std::string item3 = recordBytes('2', 3, StandInHandler::payloadOf(3, "src"));
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> write; // null: no file
+        std::string lines;                              // after the header
+    } cases[] = {
+        {"file missing", nullptr, "Read Import File Failed!\r\n"},
+        {"not a backup", [](const std::string& p) { TempDir::write(p, "plain text, not records"); },
+         "Read Import File Failed!\r\n"},
+        {"truncated", [&](const std::string& p) { TempDir::write(p, outline + item3.substr(0, item3.size() - 3)); },
+         "  FILE_OUTLINE : Import Success\r\nRead Import File Failed!\r\n"},
+        {"first record not an outline", [&](const std::string& p) { TempDir::write(p, item3 + outline + kEndRecord); },
+         "File Not Include\r\n"},
+        {"item number above 512",
+         [&](const std::string& p) {
+             std::string bad = item3;
+             bad[2] = 0x02;
+             bad[3] = 0x01;
+             TempDir::write(p, outline + bad + kEndRecord);
+         },
+         "  FILE_OUTLINE : Import Success\r\nRead Import File Failed!\r\n"},
+        {"no end record", [&](const std::string& p) { TempDir::write(p, outline + item3); },
+         "  FILE_OUTLINE : Import Success\r\n  DeviceTime : Import Success\r\nRead Import File Failed!\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        devices.clear();
+        ::unlink(importFile.c_str());
+        if (c.write)
+            c.write(importFile);
+        addDevice("A1", "127.0.0.5");
+        addDevice("B2", "127.0.0.7");
+        // The run ends as finished; the error state lasts while the worker goes on.
+        EXPECT_EQ(runImport({3}), ConfigThread::kImportFinished);
+        EXPECT_EQ(logOf("A1", "Import"), "A1(127.0.0.5) Import Result:\r\n" + c.lines);
+        EXPECT_EQ(logOf("B2", "Import"), "B2(127.0.0.7) Import Result:\r\n" + c.lines);
+    }
+}
+
+TEST_F(ImportRun, ChosenItemsMissingFromTheFileAndRecordsNotChosen)
+{
+    writeBackup("EMU-IPC-1", {3, 15});
+    addDevice("A1", "127.0.0.5");
+    std::map<std::string, int> progress;
+    runImport({3, 7}, 0, &progress);
+    // Item 15 is in the file but not chosen: skipped without a line (and no restart).
+    EXPECT_EQ(logOf("A1", "Import"), "A1(127.0.0.5) Import Result:\r\n"
+                                     "  FILE_OUTLINE : Import Success\r\n"
+                                     "  DeviceTime : Import Success\r\n"
+                                     "  NTP : File Not Include\r\n"
+                                     "  FILE_END_FLAG : Import Success\r\n");
+    EXPECT_EQ(progress["A1"], 1);
+    EXPECT_EQ(devices[0].emulator->countOf(emu::kRestart), 0u);
+}
+
+TEST_F(ImportRun, LoginRefusedAndFailedItems)
+{
+    writeBackup("EMU-IPC-1", {3, 7});
+    Device& refused = addDevice("A1", "127.0.0.5");
+    refused.emulator->setLoginAccepted(false);
+    addDevice("B2", "127.0.0.7");
+    setImportResult(3, -506);
+    setImportResult(7, -30);
+    std::map<std::string, int> progress;
+    runImport({3, 7}, 0, &progress);
+    EXPECT_EQ(logOf("A1", "Import"), "A1(127.0.0.5) Import Result:\r\n  Create Session Failed!\r\n");
+    EXPECT_EQ(logOf("B2", "Import"), "B2(127.0.0.7) Import Result:\r\n"
+                                     "  FILE_OUTLINE : Import Success\r\n"
+                                     "  DeviceTime : Device Not Support!\r\n"
+                                     "  NTP : Import Failed\r\n"
+                                     "  FILE_END_FLAG : Import Success\r\n");
+    EXPECT_EQ(progress["B2"], 0);
+}
+
+TEST_F(ImportRun, TwoDevicesReadTheFileEachFromItsStart)
+{
+    writeBackup("EMU-IPC-1", {3});
+    addDevice("A1", "127.0.0.5");
+    addDevice("B2", "127.0.0.7");
+    std::map<std::string, int> progress;
+    runImport({3}, 0, &progress);
+    EXPECT_EQ(imported().size(), 2u);
+    EXPECT_EQ(progress["A1"], 1);
+    EXPECT_EQ(progress["B2"], 1);
+}
+
+// After DeviceSecurity (13) or CMSRegisterInfo (15) the device restarts: the worker reads no
+// record until the device has gone down, come back and taken a new login.
+TEST_F(ImportRun, RestartAfterSecurityItemWaitsForTheDevice)
+{
+    writeBackup("EMU-IPC-1", {13, 7});
+    Device& d = addDevice("A1", "127.0.0.5");
+    d.emulator->setRestartDowntime(1500);
+    runImport({13, 7});
+    EXPECT_EQ(logOf("A1", "Import"), "A1(127.0.0.5) Import Result:\r\n"
+                                     "  FILE_OUTLINE : Import Success\r\n"
+                                     "  DeviceSecurity : Import Success\r\n"
+                                     "  NTP : Import Success\r\n"
+                                     "  FILE_END_FLAG : Import Success\r\n");
+    EXPECT_EQ(d.emulator->restarts(), 1);
+    EXPECT_EQ(d.emulator->countOf(emu::kRestart), 1u);
+    EXPECT_EQ(d.emulator->countOf(emu::kLogin), 2u);
+    // Item 7 went to the device after its restart, over the new session.
+    const auto got = imported();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[1].first, 7);
+}
+
+// A restart shorter than the checks of the wait, or none at all although the device took the
+// command: the wait ends within its bounds, the worker logs in again and imports the rest.
+TEST_F(ImportRun, FastOrMissingRestartStillImportsTheRemainingItems)
+{
+    struct Case {
+        const char* what;
+        int downtimeMs; // 0: the device answers the restart and stays up
+    } cases[] = {
+        {"down for less than a second", 900},
+        {"never goes down", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        devices.clear();
+        {
+            StandInItems& s = StandInItems::instance();
+            std::lock_guard<std::mutex> guard(s.lock);
+            s.imported.clear();
+        }
+        writeBackup("EMU-IPC-1", {13, 7});
+        Device& d = addDevice("A1", "127.0.0.5");
+        if (c.downtimeMs > 0) {
+            d.emulator->setRestartDowntime(c.downtimeMs);
+        } else {
+            emu::ScriptedReply accepted;
+            accepted.resultCode = 0;
+            d.emulator->setReply(emu::kRestart, accepted);
+        }
+        // Checks as far apart as the tool's own, in proportion to the downtime.
+        importRestartItemWithin(8, restartPacing(200, 2000, 15000));
+        EXPECT_EQ(logOf("A1", "Import"), "A1(127.0.0.5) Import Result:\r\n"
+                                         "  FILE_OUTLINE : Import Success\r\n"
+                                         "  DeviceSecurity : Import Success\r\n"
+                                         "  NTP : Import Success\r\n"
+                                         "  FILE_END_FLAG : Import Success\r\n");
+        EXPECT_EQ(d.emulator->countOf(emu::kLogin), 2u);
+        const auto got = imported();
+        ASSERT_EQ(got.size(), 2u);
+        EXPECT_EQ(got[1].first, 7);
+    }
+}
+
+TEST_F(ImportRun, RefusedRestartIsLoggedAndNotWaitedFor)
+{
+    writeBackup("EMU-IPC-1", {15, 7});
+    Device& d = addDevice("A1", "127.0.0.5");
+    emu::ScriptedReply refusal;
+    refusal.resultCode = -30;
+    d.emulator->setReply(emu::kRestart, refusal);
+    const auto start = std::chrono::steady_clock::now();
+    runImport({15, 7});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(logOf("A1", "Import"), "A1(127.0.0.5) Import Result:\r\n"
+                                     "  FILE_OUTLINE : Import Success\r\n"
+                                     "  CMSRegisterInfo : Import Success\r\n"
+                                     "  Restart Device Failed!\r\n"
+                                     "  NTP : Import Success\r\n"
+                                     "  FILE_END_FLAG : Import Success\r\n");
+    EXPECT_EQ(d.emulator->countOf(emu::kLogin), 1u);
+    EXPECT_EQ(d.emulator->restarts(), 0);
+}
+
+TEST_F(ImportRun, DeviceThatDoesNotComeBackEndsItsImportAndTheWorkerGoesOn)
+{
+    writeBackup("EMU-IPC-1", {13, 7});
+    Device& gone = addDevice("A1", "127.0.0.5");
+    gone.emulator->setRestartDowntime(60000);
+    addDevice("B2", "127.0.0.7");
+    importRestartItemWithin(20, restartPacing(10, 60000, 4000));
+    EXPECT_EQ(logOf("A1", "Import"), "A1(127.0.0.5) Import Result:\r\n"
+                                     "  FILE_OUTLINE : Import Success\r\n"
+                                     "  DeviceSecurity : Import Success\r\n"
+                                     "  Wait Device Restart Timeout!\r\n");
+    EXPECT_EQ(logOf("B2", "Import").substr(0, 30), "B2(127.0.0.7) Import Result:\r\n");
+    EXPECT_NE(logOf("B2", "Import").find("DeviceSecurity : Import Success"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,286 @@
+// The worker pool: how it splits the devices, how it combines the workers' states, whole runs
+// through both workers, a reset that waits for the pass in progress, and a reset, stops and
+// state reads from three threads at once, as the dialog's close meets its refresh thread.
+
+#include "Quillfen/Engine/ConfigThreadPool.h"
+#include "Quillfen/Engine/EngineFixture.h"
+
+#include <atomic>
+
+namespace {
+
+using namespace engine_test;
+
+std::vector<DeviceBaseInfo> numberedDevices(size_t n)
+{
+    std::vector<DeviceBaseInfo> devices(n);
+    for (size_t i = 0; i < n; ++i)
+        devices[i].setDeviceId("D" + std::to_string(i));
+    return devices;
+}
+
+TEST(ConfigThreadPool, SplitsTheDevicesHalfPlusOneAndRefusesOversizedShares)
+{
+    const struct {
+        size_t devices, first, second;
+    } cases[] = {
+        {0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 2, 1}, {5, 3, 2}, {1021, 511, 510}, {1022, 0, 510}, {1025, 0, 0},
+    };
+    ConfigThreadPool pool;
+    for (const auto& c : cases) {
+        pool.setDevices(numberedDevices(c.devices));
+        EXPECT_EQ(pool.getWorker(0)->getDevices().size(), c.first) << c.devices;
+        EXPECT_EQ(pool.getWorker(1)->getDevices().size(), c.second) << c.devices;
+    }
+    pool.setDevices(numberedDevices(5));
+    EXPECT_EQ(pool.getWorker(0)->getDevices()[2].getDeviceId(), "D2");
+    EXPECT_EQ(pool.getWorker(1)->getDevices()[0].getDeviceId(), "D3");
+}
+
+TEST(ConfigThreadPool, CombinesTheWorkersStates)
+{
+    const struct {
+        int a, b, combined;
+    } cases[] = {
+        {2, 4, 2}, {4, 5, 3}, {3, 5, 1}, {0, 0, 2}, {1, 2, 1}, {5, 5, 3}, {0, 4, 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ConfigThreadPool::combineStates({c.a, c.b}), c.combined) << c.a << " " << c.b;
+    ConfigThreadPool pool;
+    int state = 0;
+    std::map<std::string, int> progress;
+    pool.getState(state, progress);
+    EXPECT_EQ(state, ConfigThreadPool::kFinished);
+    EXPECT_TRUE(progress.empty());
+}
+
+TEST(ConfigThreadPool, ResetClearsDevicesProgressAndForceButKeepsItems)
+{
+    ConfigThreadPool pool;
+    pool.setDevices(numberedDevices(3));
+    pool.setItems({3, 7});
+    pool.setForceImport(1);
+    pool.getWorker(0)->setProgress("D0", 2);
+    pool.reset();
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(pool.getWorker(i)->getDevices().empty());
+        EXPECT_EQ(pool.getWorker(i)->getForceImport(), 0);
+        EXPECT_EQ(pool.getWorker(i)->getItems(), (std::vector<uint16_t>{0, 3, 7, 1}));
+    }
+    int state = -1;
+    std::map<std::string, int> progress;
+    pool.getState(state, progress);
+    EXPECT_EQ(state, ConfigThreadPool::kFinished);
+    EXPECT_TRUE(progress.empty());
+}
+
+class PoolRun : public EngineFixture {
+protected:
+    void preparePool(ConfigThreadPool& pool, const std::vector<uint16_t>& items)
+    {
+        for (size_t i = 0; i < 2; ++i)
+            prepare(*pool.getWorker(i), items);
+        pool.setDevices(deviceInfos());
+        pool.setItems(items);
+        pool.setExportDirectory(exportDir);
+        pool.setBaseDirectory(baseDir);
+    }
+
+    // Polls the state as the refresh thread does until the run is over; the last state. A state
+    // other than running is only ever seen once no worker thread runs.
+    int followRun(ConfigThreadPool& pool, std::map<std::string, int>& progress)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        int state = ConfigThreadPool::kRunning;
+        while (std::chrono::steady_clock::now() < end) {
+            progress.clear();
+            pool.getState(state, progress);
+            if (state != ConfigThreadPool::kRunning) {
+                EXPECT_FALSE(pool.getWorker(0)->isRunning());
+                EXPECT_FALSE(pool.getWorker(1)->isRunning());
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return state;
+    }
+};
+
+TEST_F(PoolRun, ThreeDevicesThroughBothWorkers)
+{
+    addDevice("A1", "127.0.0.5");
+    addDevice("B2", "127.0.0.6", 5, "EMU-NVR-1");
+    addDevice("C3", "127.0.0.7");
+    ConfigThreadPool pool;
+    preparePool(pool, {3});
+    EXPECT_EQ(pool.getWorker(0)->getDevices().size(), 2u);
+    EXPECT_EQ(pool.getWorker(1)->getDevices().size(), 1u);
+    ASSERT_TRUE(pool.startExport());
+    std::map<std::string, int> progress;
+    EXPECT_EQ(followRun(pool, progress), ConfigThreadPool::kFinished);
+    EXPECT_EQ(progress, (std::map<std::string, int>{{"A1", 1}, {"B2", 1}, {"C3", 1}}));
+    for (const char* id : {"A1", "B2", "C3"})
+        EXPECT_EQ(recordsOf(TempDir::read(backupPath(id))).size(), 3u) << id;
+
+    // Import of A1's backup into all three: the recorder refuses the camera's model.
+    pool.reset();
+    pool.setDevices(deviceInfos());
+    pool.setImportFile(backupPath("A1"));
+    ASSERT_TRUE(pool.startImport());
+    EXPECT_EQ(followRun(pool, progress), ConfigThreadPool::kFinished);
+    EXPECT_EQ(progress, (std::map<std::string, int>{{"A1", 1}, {"B2", 0}, {"C3", 1}}));
+    EXPECT_EQ(logOf("B2", "Import"), "B2(127.0.0.6) Import Result:\r\n  FILE_OUTLINE : Device Not Support!\r\n");
+}
+
+// Identifiers that differ only in characters a file name cannot hold: the first device of the
+// run keeps the usual name, each later one gets a name of its own (within a worker and across
+// the two), for its backup and its logs, and its log says so.
+TEST_F(PoolRun, DevicesWhoseNamesCollideGetFilesOfTheirOwn)
+{
+    addDevice("CAM/1", "127.0.0.5");
+    addDevice("CAM:1", "127.0.0.6");
+    addDevice("CAM?1", "127.0.0.7");
+    ConfigThreadPool pool;
+    preparePool(pool, {3});
+    ASSERT_EQ(pool.getWorker(1)->getDevices().size(), 1u);
+    ASSERT_TRUE(pool.startExport());
+    std::map<std::string, int> progress;
+    EXPECT_EQ(followRun(pool, progress), ConfigThreadPool::kFinished);
+    const struct {
+        const char* id;
+        const char* address;
+        std::string name;
+    } expected[] = {
+        {"CAM/1", "127.0.0.5", "CAM_1"},
+        {"CAM:1", "127.0.0.6", "CAM_1 (2)"},
+        {"CAM?1", "127.0.0.7", "CAM_1 (3)"},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.id);
+        const std::vector<ConfigItemRecord> records = recordsOf(TempDir::read(backupPath(e.name)));
+        ASSERT_EQ(records.size(), 3u);
+        EXPECT_NE(records[0].payload.find(std::string("DeviceID=\"") + e.id + "\""), std::string::npos);
+        const std::string renamed =
+            e.name == "CAM_1" ? "" : "  Name Taken By Another Device Of This Run, Files Named: Config ID " + e.name + "\r\n";
+        EXPECT_EQ(logOf(e.name, "Export"), std::string(e.id) + "(" + e.address + ") Export Result:\r\n" + renamed +
+                                               "  FILE_OUTLINE : Export Success\r\n"
+                                               "  DeviceTime : Export Success\r\n"
+                                               "  FILE_END_FLAG : Export Success\r\n");
+    }
+
+    // An import run names the logs the same way.
+    pool.reset();
+    pool.setDevices(deviceInfos());
+    pool.setImportFile(backupPath("CAM_1"));
+    ASSERT_TRUE(pool.startImport());
+    EXPECT_EQ(followRun(pool, progress), ConfigThreadPool::kFinished);
+    EXPECT_EQ(logOf("CAM_1", "Import").find("CAM/1(127.0.0.5) Import Result:\r\n  FILE_OUTLINE"), 0u);
+    EXPECT_EQ(logOf("CAM_1 (2)", "Import").find("CAM:1(127.0.0.6) Import Result:\r\n"
+                                                "  Name Taken By Another Device Of This Run, Files Named: Config ID CAM_1 (2)\r\n"),
+              0u);
+    EXPECT_EQ(logOf("CAM_1 (3)", "Import").find("CAM?1(127.0.0.7) Import Result:\r\n"
+                                                "  Name Taken By Another Device Of This Run, Files Named: Config ID CAM_1 (3)\r\n"),
+              0u);
+}
+
+// A worker that met an import error goes on with its other devices; the pool does not report
+// the run as over (which would make the application reset it) while that worker still runs.
+TEST_F(PoolRun, ImportErrorOfOneWorkerDoesNotEndTheRunWhileItWorks)
+{
+    const std::string file = tmp.file("no-end");
+    TempDir::write(file, recordBytes('1', 0, outlinePayload("A1", "EMU-IPC-1")));
+    addDevice("A1", "127.0.0.5");
+    Device& slow = addDevice("B2", "127.0.0.6");
+    slow.emulator->setReplyDelay(300);
+    addDevice("C3", "127.0.0.7");
+    ConfigThreadPool pool;
+    preparePool(pool, {3});
+    pool.setImportFile(file);
+    ASSERT_TRUE(pool.startImport());
+    std::map<std::string, int> progress;
+    followRun(pool, progress);
+    for (const char* id : {"A1", "B2", "C3"})
+        EXPECT_NE(logOf(id, "Import").find("Read Import File Failed!"), std::string::npos) << id;
+}
+
+TEST_F(PoolRun, ResetDuringARunWaitsForThePassInProgress)
+{
+    Device& slow = addDevice("A1", "127.0.0.5");
+    slow.emulator->setReplyDelay(200);
+    addDevice("B2", "127.0.0.6");
+    ConfigThreadPool pool;
+    preparePool(pool, {3, 7});
+    ASSERT_TRUE(pool.startExport());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    pool.reset();
+    EXPECT_FALSE(pool.getWorker(0)->isRunning());
+    EXPECT_FALSE(pool.getWorker(1)->isRunning());
+    int state = -1;
+    std::map<std::string, int> progress;
+    pool.getState(state, progress);
+    EXPECT_EQ(state, ConfigThreadPool::kFinished);
+    EXPECT_TRUE(progress.empty());
+    EXPECT_FALSE(TempDir::exists(exportDir + "/.Config ID A1.part"));
+}
+
+// The refresh thread empties the pool while the dialog's close stops it and the state is read:
+// each read sees the pool either before the reset or after it, never one worker emptied and
+// the other still holding its run; afterwards nothing runs and no unfinished backup stays.
+TEST_F(PoolRun, ResetStopsAndStateReadsOnOtherThreadsSeeTheWholePool)
+{
+    addDevice("A1", "127.0.0.5");
+    addDevice("B2", "127.0.0.6");
+    // The second worker's only device answers slowly: its pass outlasts the first worker's.
+    Device& slow = addDevice("C3", "127.0.0.7");
+    slow.emulator->setReplyDelay(300);
+    ConfigThreadPool pool;
+    preparePool(pool, {3, 7});
+    ASSERT_TRUE(pool.startExport());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::map<std::string, int> progress;
+    int state = 0;
+    while (std::chrono::steady_clock::now() < deadline && !(progress.count("A1") && progress.count("C3"))) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        progress.clear();
+        pool.getState(state, progress);
+    }
+    ASSERT_TRUE(progress.count("A1") && progress.count("C3"));
+    ASSERT_EQ(state, ConfigThreadPool::kRunning);
+
+    std::atomic<int> done{0};
+    std::thread refresh([&] {
+        pool.reset();
+        ++done;
+    });
+    std::thread close([&] {
+        pool.stopImport();
+        pool.stopExport();
+        ++done;
+    });
+    std::vector<std::string> partial;
+    while (done < 2) {
+        progress.clear();
+        pool.getState(state, progress);
+        if (!progress.empty() && (!progress.count("A1") || !progress.count("C3"))) {
+            std::string seen;
+            for (const auto& entry : progress)
+                seen += entry.first + " ";
+            partial.push_back(seen);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    refresh.join();
+    close.join();
+    EXPECT_TRUE(partial.empty()) << partial.size() << " reads saw part of the pool, first: " << (partial.empty() ? "" : partial.front());
+
+    EXPECT_FALSE(pool.getWorker(0)->isRunning());
+    EXPECT_FALSE(pool.getWorker(1)->isRunning());
+    progress.clear();
+    pool.getState(state, progress);
+    EXPECT_EQ(state, ConfigThreadPool::kFinished);
+    EXPECT_TRUE(progress.empty());
+    for (const char* id : {"A1", "B2", "C3"})
+        EXPECT_FALSE(TempDir::exists(exportDir + "/.Config ID " + id + ".part")) << id;
+}
+
+} // namespace

@@ -1,0 +1,355 @@
+#pragma once
+// Emulated devices on loopback for whole export and import runs, stand-in handlers for the
+// items whose handlers are not under test, and readers of the files a run leaves.
+
+#include "communication/CredentialKey.h"
+#include "Domain/DeviceSummaryInfo.h"
+#include "emulator/DeviceEmulator.h"
+#include "emulator/DeviceProfiles.h"
+#include "NewSDK/DeviceSessionManager.h"
+#include "Quillfen/Engine/BackupFile.h"
+#include "Quillfen/Engine/ConfigItemTable.h"
+#include "Quillfen/Engine/ConfigThread.h"
+#include "Quillfen/QuickConfig/QuickConfigHandler.h"
+#include "Technic/Base64.h"
+#include "Technic/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace engine_test {
+
+constexpr const char* kTestKey = "test-credential-key-0123456789ABCDEF";
+
+// What the stand-in handler of an item answers, and what its imports received.
+struct StandInItems {
+    std::mutex lock;
+    // (device identifier or "*" for every device, item) -> result (0 unless set)
+    std::map<std::pair<std::string, int>, int> exportResults;
+    std::map<std::pair<std::string, int>, int> importResults;
+    std::vector<std::pair<int, std::string>> imported; // item, payload
+    std::vector<int> items;                            // the items that have a stand-in
+    std::map<int, std::string> exportPayloads;         // item -> the payload export answers
+    // Called (without the lock) before an item's export talks to the device.
+    std::function<void(int item)> beforeExport;
+
+    static StandInItems& instance()
+    {
+        static StandInItems* items = new StandInItems;
+        return *items;
+    }
+
+    static int resultFor(const std::map<std::pair<std::string, int>, int>& results, const std::string& id, int item)
+    {
+        auto own = results.find({id, item});
+        if (own != results.end())
+            return own->second;
+        auto every = results.find({"*", item});
+        return every != results.end() ? every->second : 0;
+    }
+};
+
+// A stand-in for an item handler: export reads the device's summary (30541) and name (30502)
+// through the recorder, else the camera controller and answers a payload that names the item;
+// import checks the item number, reads the device's summary and keeps the payload. Each
+// answers the result set for the device and item.
+class StandInHandler : public QuickConfigHandler {
+public:
+    explicit StandInHandler(int item) : m_item(item) {}
+
+    static std::string payloadOf(int item, const std::string& deviceName)
+    {
+        return "<StandIn Item=\"" + std::to_string(item) + "\" Name=\"" + deviceName + "\" />";
+    }
+
+    int exportItem(ConfigItemRecord& record) override
+    {
+        record.kind = ConfigItemRecord::kItem;
+        std::function<void(int)> before;
+        {
+            StandInItems& items = StandInItems::instance();
+            std::lock_guard<std::mutex> guard(items.lock);
+            before = items.beforeExport;
+        }
+        if (before)
+            before(m_item);
+        SafePointer<SDK_DeviceController> device;
+        int result = chooseRecorderElseCamera(device);
+        if (result != 0)
+            return result;
+        DeviceSummaryInfo summary;
+        result = device->getDeviceSummaryInfo(summary);
+        if (result != 0)
+            return result;
+        std::string name;
+        result = device->getDeviceName(name);
+        if (result != 0)
+            return result;
+        {
+            StandInItems& items = StandInItems::instance();
+            std::lock_guard<std::mutex> guard(items.lock);
+            result = StandInItems::resultFor(items.exportResults, summary.getDeviceId(), m_item);
+            if (result != 0)
+                return result;
+            auto payload = items.exportPayloads.find(m_item);
+            record.payload = payload != items.exportPayloads.end() ? payload->second : payloadOf(m_item, name);
+        }
+        record.itemId = static_cast<uint16_t>(m_item);
+        return 0;
+    }
+
+    int importItem(const ConfigItemRecord& record) override
+    {
+        if (record.itemId != m_item)
+            return QuickConfigResult::kWrongItem;
+        SafePointer<SDK_DeviceController> device;
+        int result = chooseRecorderElseCamera(device);
+        if (result != 0)
+            return result;
+        DeviceSummaryInfo summary;
+        result = device->getDeviceSummaryInfo(summary);
+        if (result != 0)
+            return result;
+        StandInItems& items = StandInItems::instance();
+        std::lock_guard<std::mutex> guard(items.lock);
+        items.imported.emplace_back(m_item, record.payload);
+        return StandInItems::resultFor(items.importResults, summary.getDeviceId(), m_item);
+    }
+
+private:
+    int m_item;
+};
+
+// The engine's handlers for the outline and the end flag; stand-ins for the items set up.
+inline QuickConfigHandler* standInFactory(int item)
+{
+    StandInItems& items = StandInItems::instance();
+    {
+        std::lock_guard<std::mutex> guard(items.lock);
+        for (int i : items.items) {
+            if (i == item)
+                return new StandInHandler(item);
+        }
+    }
+    return createQuickConfigHandler(item);
+}
+
+struct Device {
+    std::unique_ptr<emu::DeviceEmulator> emulator;
+    DeviceBaseInfo info;
+};
+
+class EngineFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setCredentialKey(kTestKey);
+        DeviceSessionManager::instance().setHeartbeatThreadEnabled(false);
+        baseDir = tmp.file("app");
+        exportDir = tmp.file("export");
+        ASSERT_EQ(::mkdir(baseDir.c_str(), 0755), 0);
+        ASSERT_EQ(::mkdir(exportDir.c_str(), 0755), 0);
+        {
+            // The stand-ins' answers and what they received start anew with every test, so the
+            // tests also pass when one process runs them all.
+            StandInItems& s = StandInItems::instance();
+            std::lock_guard<std::mutex> guard(s.lock);
+            s.exportResults.clear();
+            s.importResults.clear();
+            s.imported.clear();
+            s.exportPayloads.clear();
+            s.beforeExport = nullptr;
+        }
+        standIn({3, 7, 13, 15});
+    }
+    void TearDown() override
+    {
+        beforeExportOf(nullptr);
+        devices.clear();
+        clearCredentialKey();
+    }
+
+    void standIn(const std::vector<int>& items)
+    {
+        StandInItems& s = StandInItems::instance();
+        std::lock_guard<std::mutex> guard(s.lock);
+        s.items = items;
+    }
+    void setExportResult(int item, int result, const std::string& id = "*")
+    {
+        StandInItems& s = StandInItems::instance();
+        std::lock_guard<std::mutex> guard(s.lock);
+        s.exportResults[{id, item}] = result;
+    }
+    void setExportPayload(int item, const std::string& payload)
+    {
+        StandInItems& s = StandInItems::instance();
+        std::lock_guard<std::mutex> guard(s.lock);
+        s.exportPayloads[item] = payload;
+    }
+    void beforeExportOf(const std::function<void(int item)>& action)
+    {
+        StandInItems& s = StandInItems::instance();
+        std::lock_guard<std::mutex> guard(s.lock);
+        s.beforeExport = action;
+    }
+    void setImportResult(int item, int result, const std::string& id = "*")
+    {
+        StandInItems& s = StandInItems::instance();
+        std::lock_guard<std::mutex> guard(s.lock);
+        s.importResults[{id, item}] = result;
+    }
+    std::vector<std::pair<int, std::string>> imported()
+    {
+        StandInItems& s = StandInItems::instance();
+        std::lock_guard<std::mutex> guard(s.lock);
+        return s.imported;
+    }
+
+    // An emulated device on its own loopback address, holding its kind's factory records.
+    Device& addDevice(const std::string& id, const std::string& address, int type = 1,
+                      const std::string& model = "EMU-IPC-1")
+    {
+        emu::DeviceEmulatorConfig config;
+        config.address = address;
+        config.deviceType = type;
+        config.deviceId = id;
+        config.productModel = model;
+        config.deviceName = "name-" + id;
+        Device device;
+        device.emulator.reset(new emu::DeviceEmulator(config));
+        EXPECT_TRUE(device.emulator->start());
+        device.emulator->loadConfiguration(emu::factoryRecords(config), emu::factoryRecords(config));
+        device.info.setDeviceId(id);
+        device.info.setDeviceIP(address);
+        device.info.setDevicePort(device.emulator->port());
+        device.info.setIPProtoVer(1);
+        device.info.setDeviceType(type);
+        device.info.setUserID("admin");
+        device.info.setPassword("admin");
+        device.info.setProductModel(model);
+        devices.push_back(std::move(device));
+        return devices.back();
+    }
+
+    std::vector<DeviceBaseInfo> deviceInfos() const
+    {
+        std::vector<DeviceBaseInfo> infos;
+        for (const Device& d : devices)
+            infos.push_back(d.info);
+        return infos;
+    }
+
+    // A worker with the run's settings and a quick pace.
+    void prepare(ConfigThread& worker, const std::vector<uint16_t>& items)
+    {
+        ConfigThread::Pacing pacing;
+        pacing.passPauseMs = 1;
+        pacing.restartPauseMs = 10;
+        pacing.restartCheckTimeoutMs = 50;
+        pacing.restartWaitLimitMs = 20000;
+        pacing.restartDownLimitMs = 5000;
+        pacing.loginTimeoutMs = 3000;
+        worker.setPacing(pacing);
+        worker.setHandlerFactory(&standInFactory);
+        worker.setItems(items);
+        worker.setDevices(deviceInfos());
+        worker.setExportDirectory(exportDir);
+        worker.setBaseDirectory(baseDir);
+    }
+
+    // Starts the export or import of a prepared worker and waits for its end: its final state
+    // and progress.
+    int runWorker(ConfigThread& worker, bool import, std::map<std::string, int>* progress)
+    {
+        EXPECT_TRUE(import ? worker.startImport() : worker.startExport());
+        EXPECT_TRUE(waitDone(worker));
+        std::map<std::string, int> p;
+        int state = -1;
+        worker.getProgress(p, state);
+        if (progress != nullptr)
+            *progress = p;
+        return state;
+    }
+
+    // Waits for the worker's threads to end (false after the time-out).
+    static bool waitDone(ConfigThread& worker, int timeoutMs = 60000)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (worker.isRunning()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
+    std::string logPath(const std::string& id, const char* kind) const
+    {
+        return baseDir + "/log/Config ID " + id + "_" + kind + ".log";
+    }
+    std::string logOf(const std::string& id, const char* kind) const { return TempDir::read(logPath(id, kind)); }
+    std::string backupPath(const std::string& id) const { return exportDir + "/Config ID " + id; }
+
+    // The records of a backup file in order; stops at the first one that does not read.
+    static std::vector<ConfigItemRecord> recordsOf(const std::string& bytes)
+    {
+        std::vector<ConfigItemRecord> records;
+        size_t offset = 0;
+        while (offset < bytes.size()) {
+            ConfigItemRecord r;
+            const int n = parseConfigItemRecord(reinterpret_cast<const uint8_t*>(bytes.data()) + offset,
+                                                static_cast<int>(bytes.size() - offset), r);
+            if (n <= 0)
+                break;
+            records.push_back(r);
+            offset += static_cast<size_t>(n);
+        }
+        return records;
+    }
+
+    // The bytes of one record as the file holds it: flags 0x40 (0x50 without payload), the
+    // kind, the item number and the Base64 length big-endian, the Base64 text.
+    static std::string recordBytes(char kind, uint16_t item, const std::string& payload)
+    {
+        std::string text;
+        if (!payload.empty()) {
+            std::vector<char> buffer(payload.size() * 2 + 8);
+            int capacity = static_cast<int>(buffer.size());
+            base64Encode(reinterpret_cast<const uint8_t*>(payload.data()), static_cast<int>(payload.size()),
+                         buffer.data(), capacity);
+            text.assign(buffer.data(), static_cast<size_t>(capacity));
+        }
+        const uint32_t n = static_cast<uint32_t>(text.size());
+        std::string head;
+        head.push_back(static_cast<char>(payload.empty() ? 0x50 : 0x40));
+        head.push_back(kind);
+        head.push_back(static_cast<char>(item >> 8));
+        head.push_back(static_cast<char>(item & 0xff));
+        for (int shift = 24; shift >= 0; shift -= 8)
+            head.push_back(static_cast<char>((n >> shift) & 0xff));
+        return head + text;
+    }
+
+    static std::string outlinePayload(const std::string& id, const std::string& model)
+    {
+        return "<FileOutlineParam FileOutline=\"FileOutlineParam\" DeviceID=\"" + id + "\" ProductModel=\"" + model +
+               "\" />\n";
+    }
+
+    TempDir tmp;
+    std::string baseDir;
+    std::string exportDir;
+    std::deque<Device> devices; // a deque: a device once added stays where it is
+};
+
+} // namespace engine_test
