@@ -202,6 +202,41 @@ BACKUPS = {
     "line-breaks": struct.pack(">BcHI", 0x40, b"2", 7, 11) + b"YW\r\nJj\nZA==",
 }
 
+# Whole backups of the configured camera of the emulator (its identifier and model), item
+# payloads as the handlers write them; "long-list" holds an item whose list has more children
+# than the import target lets the process hold counted pointers at once.
+CAMERA_OUTLINE = (b'<FileOutlineParam FileOutline="FileOutlineParam" DeviceID="EMU0000001"'
+                  b' ProductModel="EMU-IPC-1" />')
+
+
+def camera_backup(*items):
+    return record(b"1", 0, CAMERA_OUTLINE) + b"".join(record(b"2", n, p) for n, p in items) + record(b"3", 1)
+
+
+ROI = (b'<ROIParam><CameraROIInfoParam ChannelID="1"><ROIInfoParamList>'
+       b'<ROIInfoParam Name="a" StreamID="0" IndexID="1" EnableFlag="true" ROILevel="2">'
+       b'<AreaParam TopX="1" TopY="2" Width="3" Height="4" /></ROIInfoParam>'
+       b'<ROIInfoParam Name="b" StreamID="1" IndexID="2" EnableFlag="false" ROILevel="1" />'
+       b'</ROIInfoParamList></CameraROIInfoParam></ROIParam>')
+SVC = (b'<CameraSVCStreamParam><CameraSVCStreamParam ChannelID="1"><SVCStreamParamList>'
+       b'<SVCStreamParam SourceStreamID="0" SVCStreamID="2" FrameSkipInterval="1" SVCStreamName="s2" />'
+       b'<SVCStreamParam SourceStreamID="0" SVCStreamID="3" FrameSkipInterval="2" SVCStreamName="s3" />'
+       b'</SVCStreamParamList></CameraSVCStreamParam></CameraSVCStreamParam>')
+IMPORTS = {
+    "outline-only": camera_backup(),
+    "plain-items": camera_backup((3, b'<DeviceTime Year="2024" Month="5" />'), (7, b'<NTPParam NTPEnable="true" />'),
+                                 (11, b'<DeviceName Name="lobby" />'),
+                                 (9, b'<AVStreamParam><AVStreamParam ChannelId="1" StreamId="0" /></AVStreamParam>')),
+    "roi": camera_backup((26, ROI)),
+    "svc": camera_backup((25, SVC)),
+    "ptz": camera_backup((6, b'<PTZParamEx><PTZParamEx InternalPTZId="1" PTZType="2"><PTZParamList /></PTZParamEx>'
+                             b'<PTZParamEx InternalPTZId="3" /></PTZParamEx>')),
+    "serial": camera_backup((14, b'<RS485Device><RS485Device /><RS485Device /></RS485Device>'),
+                            (36, b'<RS232Param><RS232Param /></RS232Param>')),
+    "long-list": camera_backup((9, b"<AVStreamParam>" + b"<a/>" * 1200 + b"</AVStreamParam>")),
+    "not-outline-first": record(b"2", 3, b'<DeviceTime Year="2024" />') + record(b"3", 1),
+}
+
 CORPORA = {
     "CommandHeadFuzzer": HEADS,
     "ReplyFuzzer": REPLIES,
@@ -211,6 +246,7 @@ CORPORA = {
     "CredentialsFuzzer": CREDENTIALS,
     "TextChecksFuzzer": TEXTS,
     "BackupRecordFuzzer": BACKUPS,
+    "BackupImportFuzzer": IMPORTS,
 }
 
 for target, seeds in CORPORA.items():

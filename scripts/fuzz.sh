@@ -36,8 +36,9 @@ targets=("$@")
 cmake --build "$build" -j "${QF_JOBS:-$(nproc)}" --target "${targets[@]}"
 
 # Targets that write seeds of their own from the build: one text or reply per registered record
-# class, so that classes added later are seeded too.
-seed_writers=(XmlRecordsFuzzer ReplyFuzzer)
+# class, so that classes added later are seeded too; a backup of every item of the emulator's
+# configured camera, so that items added later are seeded too.
+seed_writers=(XmlRecordsFuzzer ReplyFuzzer BackupImportFuzzer)
 
 run_target() {
   local target="$1" corpus="$build/corpus/$1" findings="$build/findings/$1" log="$build/logs/$1.log"

@@ -249,16 +249,17 @@ bool readValueList(const FieldRow& field, const NodePtr& node, BaseDomain& recor
     NodePtr list;
     if (!node->getChildNodeView(field.key, list))
         return false;
-    std::vector<NodePtr> items;
-    if (list->getChildNodesByName(field.itemKey, items)) {
-        std::vector<T> values;
-        for (const NodePtr& item : items) {
-            T value{};
-            if (readItemValue(item, field.itemKey, value))
-                values.push_back(std::move(value));
-        }
+    bool any = false;
+    std::vector<T> values;
+    list->visitChildNodeViews(field.itemKey, [&](const NodePtr& item) {
+        any = true;
+        T value{};
+        if (readItemValue(item, field.itemKey, value))
+            values.push_back(std::move(value));
+        return true;
+    });
+    if (any)
         member<std::vector<T>>(field, record).swap(values);
-    }
     return true;
 }
 
@@ -663,14 +664,14 @@ bool readFields(const MapperTable& table, const NodePtr& node, BaseDomain& recor
             // item without its attribute adds the empty text, repeated texts count once.
             std::set<std::string> values;
             NodePtr list;
-            std::vector<NodePtr> items;
             previousFound = node->getChildNodeView(field.key, list);
-            if (previousFound && list->getChildNodesByName(field.itemKey, items)) {
-                for (const NodePtr& item : items) {
+            if (previousFound) {
+                list->visitChildNodeViews(field.itemKey, [&](const NodePtr& item) {
                     std::string value;
                     item->getProperty(field.itemKey, value);
                     values.insert(std::move(value));
-                }
+                    return true;
+                });
             }
             member<std::set<std::string>>(field, record).swap(values);
             break;
@@ -683,14 +684,13 @@ bool readFields(const MapperTable& table, const NodePtr& node, BaseDomain& recor
             if (!previousFound)
                 break;
             std::map<std::string, std::string> entries;
-            std::vector<NodePtr> items;
-            list->getChildNodeViews(items);
-            for (const NodePtr& item : items) {
+            list->visitChildNodeViews(nullptr, [&](const NodePtr& item) {
                 std::string name;
                 std::string value;
                 if (item->getProperty(field.nameKey, name) && item->getProperty(field.valueKey, value))
                     entries.emplace(std::move(name), std::move(value));
-            }
+                return true;
+            });
             member<std::map<std::string, std::string>>(field, record).swap(entries);
             break;
         }

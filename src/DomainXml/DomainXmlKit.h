@@ -192,16 +192,14 @@ bool readItems(M& mapper, const NodePtr& node, std::vector<R>& items)
 {
     if (node.isNull())
         return false;
-    std::vector<NodePtr> children;
-    node->getChildNodeViews(children);
-    items.reserve(items.size() + children.size());
-    for (const NodePtr& child : children) {
+    // Child by child: a list of any length holds one handle at a time.
+    return node->visitChildNodeViews(nullptr, [&](const NodePtr& child) {
         R item;
         if (!mapper.parseDomainXmlNode(child, item))
             return false;
         items.push_back(std::move(item));
-    }
-    return true;
+        return true;
+    });
 }
 
 template <class R, class M>

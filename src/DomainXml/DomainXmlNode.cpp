@@ -378,16 +378,18 @@ bool DomainXmlNode::getChildNodeView(const char* name, SafePointer<DomainXmlNode
     return true;
 }
 
-bool DomainXmlNode::getChildNodeViews(std::vector<SafePointer<DomainXmlNode>>& children) const
+bool DomainXmlNode::visitChildNodeViews(const char* name, const ChildVisitor& visit) const
 {
     if (m_element == nullptr)
-        return false;
-    bool any = false;
+        return true;
     for (TiXmlElement* e = m_element->FirstChildElement(); e != nullptr; e = e->NextSiblingElement()) {
-        children.push_back(SafePointer<DomainXmlNode>(new DomainXmlNode(e, nullptr, ViewTag())));
-        any = true;
+        if (name != nullptr && e->ValueStr() != name)
+            continue;
+        const SafePointer<DomainXmlNode> child(new DomainXmlNode(e, nullptr, ViewTag()));
+        if (!visit(child))
+            return false;
     }
-    return any;
+    return true;
 }
 
 bool DomainXmlNode::toXmlString(const SafePointer<DomainXmlNode>& node, std::string& text)

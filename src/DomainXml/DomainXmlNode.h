@@ -6,6 +6,7 @@
 #include "Technic/SafePointer.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -67,6 +68,8 @@ public:
         return getChildNode(name.c_str(), child);
     }
     // Appends copies of all child elements in document order; true when any was appended.
+    // Each copy holds a counted pointer while the vector lives: a list read from a device or a
+    // file is walked with visitChildNodeViews instead.
     bool getChildNodes(std::vector<SafePointer<DomainXmlNode>>& children) const;
     // The same, for the child elements with this tag.
     bool getChildNodesByName(const char* name, std::vector<SafePointer<DomainXmlNode>>& children) const;
@@ -83,11 +86,19 @@ public:
     // outright is copied as by appendChildNode.
     void moveChildNode(SafePointer<DomainXmlNode>& child);
 
-    // For readers that only read: like getChildNode and getChildNodes, but the
-    // handles refer to this element's own children instead of copies. They must
-    // not be changed and must not outlive this handle.
+    // For readers that only read: like getChildNode, but the handle refers to this
+    // element's own child instead of a copy. It must not be changed and must not
+    // outlive this handle.
     bool getChildNodeView(const char* name, SafePointer<DomainXmlNode>& child) const;
-    bool getChildNodeViews(std::vector<SafePointer<DomainXmlNode>>& children) const;
+    // The walk of a list for readers that only read: hands the child elements (all of
+    // them when name is null, else those with this tag) in document order to visit,
+    // each as a view as above that lives for that call only. One handle exists at a
+    // time however many children there are: a list of any length holds one counted
+    // pointer, where a vector of handles would hold one per child and could use up the
+    // process-wide pool of counters. Stops at the first child for which visit answers
+    // false and then answers false; else true (also when there is no child).
+    using ChildVisitor = std::function<bool(const SafePointer<DomainXmlNode>& child)>;
+    bool visitChildNodeViews(const char* name, const ChildVisitor& visit) const;
 
     // Prints the element and its subtree: no declaration, one tab per level, "\n" line ends.
     // False (text untouched) when a name, attribute or text in it is not well-formed UTF-8:

@@ -65,8 +65,10 @@ bool BaseDomainXml::parseDomainXmlNode(const SafePointer<DomainXmlNode>& node, s
 {
     if (node.isNull())
         return false;
-    std::vector<SafePointer<DomainXmlNode>> children;
-    node->getChildNodes(children);
-    records.resize(records.size() + children.size());
+    // One record per child element, counted without holding a handle per child.
+    node->visitChildNodeViews(nullptr, [&](const SafePointer<DomainXmlNode>&) {
+        records.emplace_back();
+        return true;
+    });
     return true;
 }

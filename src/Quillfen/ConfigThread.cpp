@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 
 #include <sys/stat.h>
 
@@ -92,6 +93,18 @@ std::vector<std::string> deviceIdsOf(const std::vector<DeviceBaseInfo>& devices)
     for (const DeviceBaseInfo& device : devices)
         ids.push_back(device.getDeviceId());
     return ids;
+}
+
+// Runs one item's handler. An exception from it fails that item alone: left to the thread's
+// loop, it would end the thread and with it every thread of the program.
+template <class Run>
+int runItem(Run run)
+{
+    try {
+        return run();
+    } catch (const std::exception&) {
+        return QuickConfigResult::kItemRaised;
+    }
 }
 
 } // namespace
@@ -481,7 +494,7 @@ int ConfigThread::exportRun()
     int result = createHandler(itemId, handler);
     if (result == 0) {
         handler->setController(m_controller);
-        result = handler->exportItem(record);
+        result = runItem([&] { return handler->exportItem(record); });
     }
     if (result == QuickConfigResult::kNotSupported) {
         m_log.writeResult(kDeviceNotSupport, itemName);
@@ -670,7 +683,7 @@ int ConfigThread::importRun()
     int result = createHandler(itemId, handler);
     if (result == 0) {
         handler->setController(m_controller);
-        result = handler->importItem(record);
+        result = runItem([&] { return handler->importItem(record); });
     }
     if (result != 0) {
         if (itemId == ConfigItem::kOutline) {

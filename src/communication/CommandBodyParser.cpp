@@ -66,24 +66,29 @@ bool SDKNormalXmlBodyParser::parseCommandBody(const ByteBuffer& body, DomainList
     SafePointer<DomainXmlNode> root;
     if (!DomainXmlNode::fromXmlBytes(start, static_cast<size_t>(body.getLength()), root))
         return false;
-    std::vector<SafePointer<DomainXmlNode>> children;
-    root->getChildNodes(children);
-    for (const SafePointer<DomainXmlNode>& child : children) {
+    // Child by child: the body holds one element handle at a time, however long it is.
+    int read = 0;
+    return root->visitChildNodeViews(nullptr, [this, &out, &read](const SafePointer<DomainXmlNode>& child) {
         std::string name;
         child->getName(name);
         SafePointer<BaseDomain> record;
         if (!createBodyRecord(name, record)) {
             BaseDomain* made = DomainFactory::createDomain(name);
             if (made == nullptr)
-                continue; // an element the record factory does not know is left out
+                return true; // an element the record factory does not know is left out
             record = SafePointer<BaseDomain>(made);
         }
+        // Each record holds a counted pointer until the caller drops the list; a body that
+        // would hold more than any command carries is refused before it uses up the
+        // process-wide pool of counters.
+        if (++read > kMaxBodyRecords)
+            return false;
         std::string tag;
         if (!domainFromXmlNode(child, tag, record.get()))
             return false;
         out.push_back(record);
-    }
-    return true;
+        return true;
+    });
 }
 
 ICommandBodyParser* createCommandBodyParser(int32_t commandId)

@@ -34,6 +34,10 @@ public:
     // The declaration line that begins every XML body (40 bytes with its CR LF).
     static const char kDeclaration[];
     static constexpr int kDeclarationLength = 40;
+    // The most records one body is read into: a command carries a handful (its arguments, or
+    // a result and what was asked for; a list travels as one record), and each record read
+    // holds a counted pointer while the reply is in use.
+    static constexpr int kMaxBodyRecords = 1024;
 
     SDKNormalXmlBodyParser();
     bool createCommandBody(const DomainList& records, ByteBuffer& out) override;

@@ -4,6 +4,8 @@
 
 #include "DomainXml/MapperTestKit.h"
 
+#include <cstdio>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -448,6 +450,40 @@ TEST(RecordKitTest, TextSetIsAlwaysReplaced)
         s.setKeys({"kept?"});
         ASSERT_TRUE(KitSampleXml().parseDomainXmlNode(parse(text), s));
         EXPECT_TRUE(s.getKeys().empty()) << text;
+    }
+}
+
+// A list with more children than the process-wide pool has counters (20,096) is read whole,
+// by every kind of list field: the readers walk the children one handle at a time.
+TEST(RecordKitTest, ListsLongerThanThePoolOfCountersAreReadWhole)
+{
+    constexpr int kChildren = 20100;
+    struct Case {
+        const char* list;
+        const char* item; // the i-th item; %d stands for i
+        std::function<size_t(const KitSample&)> count;
+    };
+    const Case cases[] = {
+        {"PeerList", "<InetAddr IP=\"127.0.0.1\" PORT=\"%d\"/>", [](const KitSample& s) { return s.getPeers().size(); }},
+        {"IdList", "<Id Id=\"%d\"/>", [](const KitSample& s) { return s.getIds().size(); }},
+        {"TagList", "<Tag Tag=\"t%d\"/>", [](const KitSample& s) { return s.getTags().size(); }},
+        {"KeyList", "<Key Key=\"k%d\"/>", [](const KitSample& s) { return s.getKeys().size(); }},
+        {"AttributeSequence", "<Attribute AttributeName=\"n%d\" AttributeValue=\"v\"/>",
+         [](const KitSample& s) { return s.getAttributes().size(); }},
+    };
+    for (const Case& c : cases) {
+        std::string text = std::string("<Sample><") + c.list + ">";
+        char item[128];
+        for (int i = 0; i < kChildren; ++i) {
+            std::snprintf(item, sizeof item, c.item, i);
+            text += item;
+        }
+        text += std::string("</") + c.list + "></Sample>";
+        KitSample s;
+        bool read = false;
+        EXPECT_NO_THROW(read = KitSampleXml().parseDomainXmlNode(parse(text), s)) << c.list;
+        EXPECT_TRUE(read) << c.list;
+        EXPECT_EQ(c.count(s), static_cast<size_t>(kChildren)) << c.list;
     }
 }
 

@@ -533,22 +533,44 @@ TEST(DomainXmlNodeTest, MovedChildLeavesAnEmptyHandle)
 
 TEST(DomainXmlNodeTest, ViewsReadTheParentsChildren)
 {
-    NodePtr parent = parse("<A><B i=\"1\"/><C/></A>");
+    NodePtr parent = parse("<A><B i=\"1\"/>text<C/><B i=\"2\"/></A>");
     NodePtr view;
     EXPECT_FALSE(parent->getChildNodeView("D", view));
     ASSERT_TRUE(parent->getChildNodeView("B", view));
     int i = 0;
     EXPECT_TRUE(view->getProperty("i", &i));
     EXPECT_EQ(i, 1);
-    std::vector<NodePtr> views;
-    ASSERT_TRUE(parent->getChildNodeViews(views));
-    ASSERT_EQ(views.size(), 2u);
-    std::string name;
-    views[1]->getName(name);
-    EXPECT_EQ(name, "C");
+
+    // The walk: every child element in order, or those of one tag; it stops where the
+    // visitor says so.
+    auto names = [&](const char* tag, size_t stopAfter, bool& finished) {
+        std::vector<std::string> seen;
+        finished = parent->visitChildNodeViews(tag, [&](const NodePtr& child) {
+            std::string name;
+            child->getName(name);
+            int number = 0;
+            child->getProperty("i", &number);
+            seen.push_back(name + std::to_string(number));
+            return seen.size() < stopAfter;
+        });
+        return seen;
+    };
+    bool finished = false;
+    EXPECT_EQ(names(nullptr, 9, finished), (std::vector<std::string>{"B1", "C0", "B2"}));
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(names("B", 9, finished), (std::vector<std::string>{"B1", "B2"}));
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(names(nullptr, 2, finished), (std::vector<std::string>{"B1", "C0"}));
+    EXPECT_FALSE(finished);
+    EXPECT_TRUE(names("D", 9, finished).empty());
+    EXPECT_TRUE(finished);
+
     // A copy of a view is a full element of its own.
-    NodePtr copy(new DomainXmlNode(*views[0]));
-    views.clear();
-    view = copy;
-    EXPECT_EQ(print(copy), "<B i=\"1\" />\n");
+    NodePtr copy;
+    parent->visitChildNodeViews("C", [&](const NodePtr& child) {
+        copy = NodePtr(new DomainXmlNode(*child));
+        return true;
+    });
+    ASSERT_FALSE(copy.isNull());
+    EXPECT_EQ(print(copy), "<C />\n");
 }

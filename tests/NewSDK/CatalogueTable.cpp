@@ -34,6 +34,7 @@
 #include <cstdlib>
 #include <memory>
 #include <sstream>
+#include <type_traits>
 
 namespace catalogue_test {
 
@@ -51,6 +52,9 @@ using Writer = std::function<int(BaseController&, const T&)>;
 constexpr int kReplyOffset = 10; // the reply samples' values start after this
 constexpr int kInputOffset = 50; // the request samples' values start after this
 constexpr int kSecondItemOffset = 23;
+// An output starts filled from this offset: a value that a failed read would change, whether it
+// cleared the output, made it new or took part of a reply into it.
+constexpr int kStartOffset = 80;
 
 template <class T>
 void fill(T& record, int offset)
@@ -64,6 +68,24 @@ void fill(List<T>& list, int offset)
     list.assign(2, T());
     fill(list[0], offset);
     fill(list[1], offset + kSecondItemOffset);
+}
+
+template <class T>
+T startingOutput()
+{
+    T out;
+    fill(out, kStartOffset);
+    return out;
+}
+
+// The value a method that hands back one value starts from.
+template <class Value>
+Value startingValue()
+{
+    if constexpr (std::is_same<Value, std::string>::value)
+        return "value before the call";
+    else
+        return static_cast<Value>(-4242);
 }
 
 template <class T>
@@ -116,7 +138,6 @@ std::function<Prepared()> reads(Reader<Out> call, std::function<void(Out&)> onTh
             onTheWire(reply);
         Prepared p;
         p.replyBody = print(reply);
-        p.untouched = print(Out());
         p.takenFrom = [fromTheWire](const std::string& element) {
             Out out;
             if (!readInto(element, out))
@@ -126,8 +147,13 @@ std::function<Prepared()> reads(Reader<Out> call, std::function<void(Out&)> onTh
             return print(out);
         };
         p.expectedTaken = p.takenFrom(p.replyBody);
-        p.call = [call](BaseController& c, std::string& taken) {
-            Out out;
+        // A record of flags only fills alike from any offset: it starts new instead.
+        Out start = startingOutput<Out>();
+        if (print(start) == p.expectedTaken)
+            start = Out();
+        p.untouched = print(start);
+        p.call = [call, start](BaseController& c, std::string& taken) {
+            Out out = start;
             const int result = call(c, out);
             taken = print(out);
             return result;
@@ -176,7 +202,7 @@ std::function<Prepared()> readsValue(Reader<Value> call, std::function<Value(con
         p.expectedTaken = p.takenFrom(p.replyBody);
         p.untouched = "unchanged";
         p.call = [call](BaseController& c, std::string& taken) {
-            Value out{};
+            Value out = startingValue<Value>();
             std::ostringstream before;
             before << out;
             const int result = call(c, out);
@@ -350,7 +376,7 @@ const std::vector<Row>& catalogueRows()
              fill(reply, kReplyOffset);
              Prepared p;
              p.replyBody = print(reply);
-             p.untouched = print(HostNetwork());
+             p.untouched = print(startingOutput<HostNetwork>());
              p.takenFrom = [](const std::string& element) {
                  List<HostNetwork> networks;
                  if (!readInto(element, networks) || networks.empty())
@@ -359,7 +385,7 @@ const std::vector<Row>& catalogueRows()
              };
              p.expectedTaken = p.takenFrom(p.replyBody);
              p.call = [](BaseController& c, std::string& taken) {
-                 HostNetwork out;
+                 HostNetwork out = startingOutput<HostNetwork>();
                  const int result = c.getHostNetwork(7, 2, 1, out);
                  taken = print(out);
                  return result;

@@ -152,8 +152,10 @@ TEST_P(FullConfiguration, WritesLeaveWhatTheyCarried)
             continue;
         }
         EXPECT_EQ(result, 0);
-        const std::string held = device->record(item->name);
-        if (item->rule == emu::WriteRule::Replace)
+        // A record held per channel is that of the channel the catalogue's write names (7).
+        const bool byChannel = item->rule == emu::WriteRule::ByChannel;
+        const std::string held = device->record(byChannel ? emu::channelRecordName(item->name, "7") : item->name);
+        if (item->rule == emu::WriteRule::Replace || byChannel)
             EXPECT_EQ(catalogue_test::canonical(held), p.sentRecord);
         else
             EXPECT_NE(held, before) << "folded into the held list";

@@ -8,6 +8,7 @@
 #include "Quillfen/EngineFixture.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <regex>
 
 #include <tinyxml.h>
@@ -123,14 +124,20 @@ std::string importLog(const std::string& id, const std::string& address, int fro
     return log + resultLine("FILE_END_FLAG", "Import Success");
 }
 
-// The device's records of an item (the sensor's four schemes).
-std::vector<std::string> heldNames(const ItemRow& row)
+// The device's records of an item (the sensor's four schemes, the PTZ settings of each of the
+// channels).
+std::vector<std::string> heldNames(const ItemRow& row, int channels)
 {
-    if (row.number != 31)
-        return {row.held};
     std::vector<std::string> names;
-    for (int scheme = 0; scheme < 4; ++scheme)
-        names.push_back(emu::sensorSchemeItem(scheme));
+    if (row.number == 31) {
+        for (int scheme = 0; scheme < 4; ++scheme)
+            names.push_back(emu::sensorSchemeItem(scheme));
+    } else if (row.number == 6) {
+        for (int channel = 1; channel <= channels; ++channel)
+            names.push_back(emu::channelRecordName(row.held, std::to_string(channel)));
+    } else {
+        names.push_back(row.held);
+    }
     return names;
 }
 
@@ -260,14 +267,15 @@ protected:
     // scheme, which the item does not carry, aside).
     static void expectSameRecords(const Device& first, const Device& second, int type)
     {
-        const emu::RecordSet a = first.emulator->records();
-        const emu::RecordSet b = second.emulator->records();
+        const int channels = std::atoi(attributeOf(first.emulator->record("HardwareCapability"), "ChannelNum").c_str());
         for (const ItemRow& row : kItems) {
             if (!takes(row, type))
                 continue;
-            for (const std::string& name : heldNames(row)) {
-                ASSERT_TRUE(a.count(name) != 0 && b.count(name) != 0) << name;
-                EXPECT_EQ(compact(b.at(name)), compact(a.at(name))) << name;
+            for (const std::string& name : heldNames(row, channels)) {
+                const std::string a = first.emulator->record(name);
+                const std::string b = second.emulator->record(name);
+                ASSERT_TRUE(!a.empty() && !b.empty()) << name;
+                EXPECT_EQ(compact(b), compact(a)) << name;
             }
         }
     }

@@ -123,6 +123,39 @@ TEST(XmlBody, ReadingSkipsUnknownElementsAndAnyRootName)
     }
 }
 
+// Every record read from a body holds a counted pointer while the reply is in use; a body of
+// more records than any command carries is refused, and unknown elements, which make no record,
+// do not count. Either way the reading holds no counted pointer per element of the body: a body
+// of more elements than the process-wide pool has counters (20,096) reads without raising.
+TEST(XmlBody, BodiesOfManyElementsAreBoundedWithoutUsingUpThePool)
+{
+    const int limit = SDKNormalXmlBodyParser::kMaxBodyRecords;
+    struct Case {
+        int results;
+        int unknown;
+        bool read;
+    };
+    const Case cases[] = {{limit, 0, true}, {limit + 1, 0, false}, {1, 21000, true}, {21000, 0, false}};
+    for (const Case& c : cases) {
+        std::string body = kDeclaration + "<Parameters Version=\"1\">";
+        for (int i = 0; i < c.unknown; ++i)
+            body += "<Nope/>";
+        for (int i = 0; i < c.results; ++i)
+            body += "<Result Code=\"1\"/>";
+        body += "</Parameters>";
+        ByteBuffer in;
+        fill(in, body);
+        DomainList out;
+        SDKNormalXmlBodyParser parser;
+        bool read = !c.read;
+        EXPECT_NO_THROW(read = parser.parseCommandBody(in, out)) << c.results << " " << c.unknown;
+        EXPECT_EQ(read, c.read) << c.results << " " << c.unknown;
+        if (c.read) {
+            EXPECT_EQ(out.size(), static_cast<size_t>(c.results));
+        }
+    }
+}
+
 TEST(XmlBody, UserParamRoundTrip)
 {
     UserParam u;

@@ -83,7 +83,8 @@ bool fold(const ConfigItem& item, Parsed& body, std::string& held)
     const TiXmlElement* received = body.child(written);
     if (received == nullptr)
         return false;
-    if (item.rule == WriteRule::Replace || (item.rule == WriteRule::ByNetId && held.empty())) {
+    if (item.rule == WriteRule::Replace || item.rule == WriteRule::ByChannel ||
+        (item.rule == WriteRule::ByNetId && held.empty())) {
         held = print(*received);
         return true;
     }
@@ -148,7 +149,7 @@ const std::vector<ConfigItem>& configItems()
         {"LoudhailerParam", 35040, 35042, "LoudhailerParamList", kCameraCommands, WriteRule::Replace, ""},
         {"ToneArmParam", 35037, 35039, "ToneArmParamList", kCameraCommands, WriteRule::Replace, ""},
         // PTZ and serial ports
-        {"PTZParamEx", 33001, 33003, "PTZParamEx", kEveryKind, WriteRule::Replace, ""},
+        {"PTZParamEx", 33001, 33003, "PTZParamEx", kEveryKind, WriteRule::ByChannel, ""},
         {"PTZKeyboardParam", 33004, 33006, "PTZKeyboardParam", kEveryKind, WriteRule::Replace, ""},
         {"RS485Device", 33007, 33009, "RS485DeviceList", kEveryKind, WriteRule::Replace, ""},
         {"RS232Param", 33013, 33015, "RS232ParamList", kEveryKind, WriteRule::Replace, ""},
@@ -185,6 +186,8 @@ const std::vector<ConfigItem>& configItems()
     };
     return items;
 }
+
+std::string channelRecordName(const std::string& item, const std::string& channel) { return item + "/" + channel; }
 
 const ConfigItem* itemOfCommand(int32_t command)
 {
@@ -225,6 +228,8 @@ void ConfiguredDevice::load(const RecordSet& factory, const RecordSet& start)
 std::string ConfiguredDevice::record(const std::string& item) const
 {
     auto it = m_held.find(item);
+    if (it == m_held.end() && item.find('/') != std::string::npos)
+        it = m_held.find(item.substr(0, item.find('/'))); // a channel without a record of its own
     return it != m_held.end() ? it->second : "";
 }
 
@@ -302,16 +307,18 @@ bool ConfiguredDevice::answer(int deviceType, int32_t command, const std::string
     Parsed parsed(body);
     const char* written = item->written[0] != '\0' ? item->written : item->element;
     const bool writes = command == item->write && (command != item->read || parsed.child(written) != nullptr);
+    const std::string name =
+        item->rule == WriteRule::ByChannel ? channelRecordName(item->name, idOf(parsed, "ChannelId")) : item->name;
     if (!writes) {
-        inner = record(item->name);
+        inner = record(name);
         return true;
     }
-    std::string held = record(item->name);
+    std::string held = record(name);
     if (!fold(*item, parsed, held)) {
         code = kMalformedRequestCode;
         return true;
     }
-    m_held[item->name] = held;
+    m_held[name] = held;
     return true;
 }
 

@@ -3,7 +3,7 @@
 // configuration item, kept as the XML element the device protocol carries it in. A read
 // command answers the element the device holds; a write command stores the element it
 // received (the SVC stream, region-of-interest and host-network writes fold theirs into the
-// held list, as a device does). A camera (device type 1, or any type but 5) and a recorder
+// held list, as a device does; the PTZ settings are held per channel). A camera (device type 1, or any type but 5) and a recorder
 // (type 5) each take the commands of their kind; any other command is refused with
 // kUnsupportedCommandCode. The restart (18002) and the factory restore (18001) are answered here
 // and carried out by the emulator.
@@ -37,7 +37,12 @@ enum class WriteRule {
     ByNetId,   // host networks: each received item replaces the held item of its "NetId"
     SvcStream, // the channel's camera record takes each stream by its "SVCStreamID"
     Roi,       // the channel's camera record takes the received region list
+    ByChannel, // one record per "ChannelId" (channelRecordName); a channel without one of its
+               // own answers the item's record
 };
+
+// The name under which a device holds an item's record of one channel (WriteRule::ByChannel).
+std::string channelRecordName(const std::string& item, const std::string& channel);
 
 struct ConfigItem {
     const char* name;
@@ -69,6 +74,8 @@ public:
     void load(const RecordSet& factory, const RecordSet& start);
     bool loaded() const { return m_loaded; }
     void setRecord(const std::string& item, const std::string& element) { m_held[item] = element; }
+    // The held element of an item ("" when none); a channel's record (channelRecordName) that
+    // the device does not hold answers the item's own.
     std::string record(const std::string& item) const;
     const RecordSet& records() const { return m_held; }
     // The selected sensor scheme starts again at 0 (a restart forgets it).

@@ -168,6 +168,24 @@ TEST_F(Configured, StreamWritesFoldIntoTheCameraRecords)
     EXPECT_NE(held.find("X=\"9\""), std::string::npos) << held;
 }
 
+TEST_F(Configured, PtzSettingsAreHeldPerChannel)
+{
+    device->setRecord("PTZParamEx", "<PTZParamEx Protocol=\"shared\" />");
+    EXPECT_EQ(send(33003, "\t<ChannelId Id=\"2\" />\n\t<PTZParamEx Protocol=\"two\" />\n"), 0);
+    EXPECT_EQ(send(33003, "\t<ChannelId Id=\"3\" />\n\t<PTZParamEx Protocol=\"three\" />\n"), 0);
+    const struct {
+        const char* channel;
+        const char* protocol;
+    } reads[] = {{"1", "shared"}, {"2", "two"}, {"3", "three"}};
+    for (const auto& r : reads) {
+        std::string body;
+        EXPECT_EQ(send(33001, std::string("\t<ChannelId Id=\"") + r.channel + "\" />\n", &body), 0);
+        EXPECT_NE(body.find(std::string("Protocol=\"") + r.protocol + "\""), std::string::npos) << r.channel << body;
+    }
+    EXPECT_EQ(device->record(channelRecordName("PTZParamEx", "1")), "<PTZParamEx Protocol=\"shared\" />");
+    EXPECT_EQ(device->record("PTZParamEx"), "<PTZParamEx Protocol=\"shared\" />");
+}
+
 TEST_F(Configured, FactoryRestoreKeepsTheAddressOnlyWhenAsked)
 {
     const std::string keep = "\t<ChannelId Id=\"-1\" />\n\t<HoldTypeList><TypeList><Type Type=\"1\" /></TypeList></HoldTypeList>\n";

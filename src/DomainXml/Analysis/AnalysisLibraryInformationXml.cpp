@@ -77,14 +77,11 @@ const domain_xml::CustomOps kLibItems = {writeLibItems, readLibItems};
 void IntelligenceAnalyseAbilityXml::parseLibCommonNode(const SafePointer<DomainXmlNode>& element,
                                                        IntelligenceLibInfo& info)
 {
-    std::vector<NodePtr> children;
-    element->getChildNodeViews(children);
     std::vector<LibCommonAbility> items;
-    for (const NodePtr& child : children) {
-        std::string name;
-        if (child->getName(name) && name == "LIB")
-            items.push_back(readLibItem(child));
-    }
+    element->visitChildNodeViews("LIB", [&](const NodePtr& child) {
+        items.push_back(readLibItem(child));
+        return true;
+    });
     if (items.empty())
         debugPrint(kLibLineLevel, "IntelligenceAnalyseAbilityXml::parseLibCommonNode get LibCommonAbilityList Failed! "
                                   "Node List isn't exist! \n");

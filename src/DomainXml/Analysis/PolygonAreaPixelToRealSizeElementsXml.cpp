@@ -24,18 +24,18 @@ bool writePolygonPoints(const BaseDomain& record, NodePtr& node)
 // an element without children is refused.
 bool readPolygonPoints(const NodePtr& node, BaseDomain& record)
 {
-    std::vector<NodePtr> corners;
-    if (!node->getChildNodeViews(corners))
-        return false;
     PolygonArea& polygon = static_cast<PolygonArea&>(record);
-    for (const NodePtr& corner : corners) {
+    bool any = false;
+    node->visitChildNodeViews(nullptr, [&](const NodePtr& corner) {
+        any = true;
         float x = 0.0f;
         float y = 0.0f;
         corner->getProperty("Xval", &x);
         corner->getProperty("Yval", &y);
         polygon.addPoint(x, y);
-    }
-    return true;
+        return true;
+    });
+    return any;
 }
 
 const domain_xml::CustomOps kPolygonPoints = {writePolygonPoints, readPolygonPoints};

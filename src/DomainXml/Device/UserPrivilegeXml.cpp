@@ -59,16 +59,19 @@ static bool writePrivilegeList(const BaseDomain& record, NodePtr& node)
 static bool readPrivilegeList(const NodePtr& node, BaseDomain& record)
 {
     NodePtr list;
-    std::vector<NodePtr> items;
-    if (!node->getChildNodeView("PrivilegeList", list) || !list->getChildNodeViews(items))
+    if (!node->getChildNodeView("PrivilegeList", list))
         return true;
+    bool any = false;
     std::vector<std::string> privileges;
-    for (const NodePtr& item : items) {
+    list->visitChildNodeViews(nullptr, [&](const NodePtr& item) {
+        any = true;
         std::string privilege;
         if (item->getProperty("Privilege", privilege))
             privileges.push_back(privilege);
-    }
-    static_cast<PrivilegeGroup&>(record).setPrivilegeList(privileges);
+        return true;
+    });
+    if (any)
+        static_cast<PrivilegeGroup&>(record).setPrivilegeList(privileges);
     return true;
 }
 

@@ -35,19 +35,14 @@ bool readAlarmIOStates(const NodePtr& node, BaseDomain& record)
 {
     uint8_t states[PTZOperationInfo::kAlarmIOStateCount] = {0, 0, 0};
     NodePtr list;
-    std::vector<NodePtr> children;
-    if (node->getChildNodeView(kAlarmIOStateList, list) && list->getChildNodeViews(children)) {
+    if (node->getChildNodeView(kAlarmIOStateList, list)) {
         int taken = 0;
-        std::string name;
-        for (const NodePtr& child : children) {
-            if (taken == PTZOperationInfo::kAlarmIOStateCount)
-                break;
-            if (!child->getName(name) || name != kAlarmIOState)
-                continue;
+        list->visitChildNodeViews(kAlarmIOState, [&](const NodePtr& child) {
             int value = 0;
             child->getProperty(kAlarmIOState, &value);
             states[taken++] = static_cast<uint8_t>(value);
-        }
+            return taken < PTZOperationInfo::kAlarmIOStateCount;
+        });
     }
     static_cast<PTZOperationInfo&>(record).setAlarmIOState(states, PTZOperationInfo::kAlarmIOStateCount);
     return true;

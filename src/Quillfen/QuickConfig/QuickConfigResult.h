@@ -8,6 +8,7 @@
 
 namespace QuickConfigResult {
 constexpr int kOk = 0;
+constexpr int kItemRaised = -1;         // the item's handler raised an exception
 constexpr int kNoHandler = -4;           // the engine has no handler for the item number
 constexpr int kWrongItem = -8;           // the record's item number is not the handler's item
 constexpr int kPayloadUnreadable = -231; // the payload did not turn into the item's data

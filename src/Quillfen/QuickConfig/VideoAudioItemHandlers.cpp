@@ -151,6 +151,10 @@ int QuickConfigROIHandler::importItem(const ConfigItemRecord& record)
     std::vector<CameraROIInfoParam> cameras;
     if (!itemFromXmlText(text, cameras))
         return QuickConfigResult::kPayloadUnreadable;
+    for (const CameraROIInfoParam& camera : cameras) {
+        if (camera.getROIInfoParamList().size() > kMaxRegionsPerCamera)
+            return QuickConfigResult::kPayloadUnreadable;
+    }
     // Each entry sends the camera's whole region list, under the entry's stream number.
     return writePerEntry(*this, cameras, &CameraROIInfoParam::getROIInfoParamList,
                          [](SDK_IPCDeviceController& camera, int32_t channel, const std::vector<ROIInfoParam>& regions,

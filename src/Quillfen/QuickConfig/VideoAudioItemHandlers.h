@@ -6,6 +6,7 @@
 
 #include "Quillfen/QuickConfig/QuickConfigHandler.h"
 
+#include <cstddef>
 #include <vector>
 
 class AVStreamParam;
@@ -70,7 +71,13 @@ public:
     int exportItem(ConfigItemRecord& record) override;
     // One setROIInfoParams (35013) per region entry of every camera record, each carrying the
     // camera's whole entry list under the entry's StreamID; the first failure ends the import.
+    // A payload with a camera record of more than kMaxRegionsPerCamera entries is refused with
+    // -231 before anything is sent: the bytes sent grow with the square of a record's entries.
     int importItem(const ConfigItemRecord& record) override;
+    // The most region entries one camera channel's record may hold: a camera keeps a few
+    // regions per stream of a channel (each a rectangle with a level, numbered by IndexID),
+    // far below this; the quadratic writes of the largest record allowed send about 11 MB.
+    static constexpr size_t kMaxRegionsPerCamera = 256;
 
 private:
     static bool itemToXmlText(const std::vector<CameraROIInfoParam>& cameras, std::string& text);

@@ -91,6 +91,30 @@ protected:
         return record;
     }
 
+    // The child elements of an XML text's root with this tag (all when null), each printed on
+    // its own; none when the text does not parse.
+    static std::vector<std::string> childElements(const std::string& text, const char* tag = nullptr)
+    {
+        std::vector<std::string> out;
+        SafePointer<DomainXmlNode> root;
+        if (!DomainXmlNode::fromXmlString(text, root))
+            return out;
+        root->visitChildNodeViews(tag, [&out](const SafePointer<DomainXmlNode>& child) {
+            std::string printed;
+            DomainXmlNode::toXmlString(child, printed);
+            out.push_back(printed);
+            return true;
+        });
+        return out;
+    }
+
+    // The entries of the list element of that tag in a command body, each printed on its own.
+    static std::vector<std::string> listEntries(const std::string& body, const char* list)
+    {
+        const std::vector<std::string> lists = childElements(body, list);
+        return lists.empty() ? std::vector<std::string>{} : childElements(lists.front());
+    }
+
     static size_t countOf(const std::string& text, const std::string& what)
     {
         size_t n = 0;

@@ -10,6 +10,25 @@ using SerialPtzItems = MediaItemFixture;
 
 constexpr int32_t kCapability = 30003;
 
+// A PTZ record of its own for a channel: what the device holds for it, and what a payload
+// child written to that channel must carry.
+std::string ptzMark(int channel)
+{
+    return "InternalPTZId=\"" + std::to_string(100 + channel) + "\" PTZType=\"" + std::to_string(channel) + "\"";
+}
+
+std::string channelPtz(int channel)
+{
+    return "<PTZParamEx " + ptzMark(channel) + " />";
+}
+
+// The held PTZ records of channels 1 to n, each its own.
+void holdChannelRecords(emu::DeviceEmulator& device, int n)
+{
+    for (int channel = 1; channel <= n; ++channel)
+        device.setRecord(emu::channelRecordName("PTZParamEx", std::to_string(channel)), channelPtz(channel));
+}
+
 TEST_F(SerialPtzItems, PtzKeyboardRoundTripsOnACameraAndIsRefusedOnARecorder)
 {
     QuickConfigPTZKeyboardHandler handler;
@@ -51,6 +70,14 @@ TEST_F(SerialPtzItems, PtzExportReadsEveryChannelInOrder)
         EXPECT_NE(bodies[i].find("Id=\"" + std::to_string(i + 1) + "\""), std::string::npos) << bodies[i];
     EXPECT_EQ(record.payload.rfind("<PTZParamEx>", 0), 0u) << record.payload;
     EXPECT_EQ(countOf(record.payload, "<PTZParamEx"), 5u) << "the root and one child per channel";
+
+    // Each child is the record of its channel, channel 1 first.
+    holdChannelRecords(*device, 4);
+    ASSERT_EQ(handler.exportItem(record), 0);
+    const std::vector<std::string> children = childElements(record.payload);
+    ASSERT_EQ(children.size(), 4u);
+    for (size_t i = 0; i < children.size(); ++i)
+        EXPECT_NE(children[i].find(ptzMark(static_cast<int>(i) + 1)), std::string::npos) << children[i];
 }
 
 TEST_F(SerialPtzItems, PtzImportWritesAsManyChannelsAsBothSidesHave)
@@ -58,8 +85,11 @@ TEST_F(SerialPtzItems, PtzImportWritesAsManyChannelsAsBothSidesHave)
     QuickConfigPTZHandler handler;
     handler.setController(connect(kCamera));
     setCapability(3);
+    holdChannelRecords(*device, 3);
     ConfigItemRecord three;
     ASSERT_EQ(handler.exportItem(three), 0);
+    const std::vector<std::string> children = childElements(three.payload);
+    ASSERT_EQ(children.size(), 3u);
 
     const struct {
         const char* what;
@@ -79,8 +109,13 @@ TEST_F(SerialPtzItems, PtzImportWritesAsManyChannelsAsBothSidesHave)
         EXPECT_EQ(handler.importItem(three), 0);
         const std::vector<std::string> bodies = bodiesOf(33003);
         ASSERT_EQ(bodies.size(), c.writes);
-        for (size_t i = 0; i < bodies.size(); ++i)
-            EXPECT_NE(bodies[i].find("Id=\"" + std::to_string(i + 1) + "\""), std::string::npos) << bodies[i];
+        // Channel i + 1 gets the payload's i-th child, and the device keeps it for that channel.
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            const std::string channel = std::to_string(i + 1);
+            EXPECT_EQ(childElements(bodies[i], "ChannelId"), std::vector<std::string>{"<ChannelId Id=\"" + channel + "\" />\n"});
+            EXPECT_EQ(childElements(bodies[i], "PTZParamEx"), std::vector<std::string>{children[i]});
+            EXPECT_EQ(device->record(emu::channelRecordName("PTZParamEx", channel)) + "\n", children[i]);
+        }
     }
 
     device->clearReceived();

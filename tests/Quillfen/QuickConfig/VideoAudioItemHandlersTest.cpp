@@ -127,23 +127,38 @@ TEST_F(VideoAudioItems, SvcStreamImportWritesEveryStreamRecordOnItsOwn)
 {
     QuickConfigSVCStreamHandler handler;
     handler.setController(connect(kCamera));
-    CameraSVCStreamParam camera;
-    camera.setChannelID(1);
-    SVCStreamParam second;
-    second.setSVCStreamID(2);
-    SVCStreamParam third;
-    third.setSVCStreamID(3);
-    camera.setSVCStreamParamList({second, third});
-    const std::string payload = payloadOf<CameraSVCStreamParamXml>("CameraSVCStreamParam", std::vector<CameraSVCStreamParam>{camera});
+    // Two cameras, the streams of each told apart by every field.
+    std::vector<CameraSVCStreamParam> cameras(2);
+    for (int c = 0; c < 2; ++c) {
+        cameras[c].setChannelID(c + 1);
+        std::vector<SVCStreamParam> streams(2);
+        for (int s = 0; s < 2; ++s) {
+            streams[s].setSVCStreamID(2 + s + 10 * c);
+            streams[s].setSourceStreamID(c);
+            streams[s].setFrameSkipInterval(s + 1);
+            streams[s].setSVCStreamName("camera " + std::to_string(c) + " stream " + std::to_string(s));
+        }
+        cameras[c].setSVCStreamParamList(streams);
+    }
+    const std::string payload = payloadOf<CameraSVCStreamParamXml>("CameraSVCStreamParam", cameras);
+    // The stream records of the payload, camera by camera, in order.
+    std::vector<std::string> expected;
+    for (const std::string& camera : childElements(payload)) {
+        for (const std::string& stream : listEntries(camera, "SVCStreamParamList"))
+            expected.push_back(stream);
+    }
+    ASSERT_EQ(expected.size(), 4u);
 
     ASSERT_EQ(handler.importItem(itemRecord(25, payload)), 0);
     const std::vector<std::string> bodies = bodiesOf(35006);
-    ASSERT_EQ(bodies.size(), 2u);
+    ASSERT_EQ(bodies.size(), 4u);
+    const char* channels[] = {"1", "1", "2", "2"};
+    const char* streamIds[] = {"2", "3", "12", "13"};
     for (size_t i = 0; i < bodies.size(); ++i) {
         SCOPED_TRACE(bodies[i]);
-        EXPECT_NE(bodies[i].find("<ChannelId Id=\"1\""), std::string::npos);
-        EXPECT_NE(bodies[i].find("<StreamId Id=\"" + std::to_string(i + 2) + "\""), std::string::npos);
-        EXPECT_EQ(countOf(bodies[i], "<SVCStreamParam "), 1u);
+        EXPECT_NE(bodies[i].find(std::string("<ChannelId Id=\"") + channels[i] + "\""), std::string::npos);
+        EXPECT_NE(bodies[i].find(std::string("<StreamId Id=\"") + streamIds[i] + "\""), std::string::npos);
+        EXPECT_EQ(listEntries(bodies[i], "SVCStreamParamList"), std::vector<std::string>{expected[i]});
     }
 }
 
@@ -151,22 +166,46 @@ TEST_F(VideoAudioItems, RoiImportWritesTheWholeListOncePerEntry)
 {
     QuickConfigROIHandler handler;
     handler.setController(connect(kCamera));
-    CameraROIInfoParam camera;
-    camera.setChannelID(1);
-    std::vector<ROIInfoParam> regions(3);
-    regions[2].setStreamID(1);
-    camera.setROIInfoParamList(regions);
-    const std::string payload = payloadOf<CameraROIInfoParamXml>("ROIParam", std::vector<CameraROIInfoParam>{camera});
+    // Two cameras, the regions of each told apart by every field.
+    std::vector<CameraROIInfoParam> cameras(2);
+    for (int c = 0; c < 2; ++c) {
+        cameras[c].setChannelID(c + 1);
+        std::vector<ROIInfoParam> regions(c == 0 ? 3 : 1);
+        for (size_t r = 0; r < regions.size(); ++r) {
+            regions[r].setName("camera " + std::to_string(c) + " region " + std::to_string(r));
+            regions[r].setIndexID(static_cast<int32_t>(r) + 1);
+            regions[r].setEnableFlag(r % 2 == 0);
+            regions[r].setROILevel(c + 2);
+            AreaParam area;
+            area.setTopX(static_cast<int32_t>(10 * r));
+            area.setWidth(c + 5);
+            regions[r].setAreaParam(area);
+        }
+        regions.back().setStreamID(1);
+        cameras[c].setROIInfoParamList(regions);
+    }
+    const std::string payload = payloadOf<CameraROIInfoParamXml>("ROIParam", cameras);
+    // Each camera's entries as the payload holds them, in order.
+    std::vector<std::vector<std::string>> entries;
+    for (const std::string& camera : childElements(payload))
+        entries.push_back(listEntries(camera, "ROIInfoParamList"));
+    ASSERT_EQ(entries.size(), 2u);
+    ASSERT_EQ(entries[0].size(), 3u);
+    ASSERT_EQ(entries[1].size(), 1u);
 
     ASSERT_EQ(handler.importItem(itemRecord(26, payload)), 0);
     const std::vector<std::string> bodies = bodiesOf(35013);
-    ASSERT_EQ(bodies.size(), 3u);
-    const char* streams[] = {"<StreamId Id=\"0\"", "<StreamId Id=\"0\"", "<StreamId Id=\"1\""};
+    ASSERT_EQ(bodies.size(), 4u);
+    const struct {
+        const char* channel;
+        const char* stream;
+        size_t camera;
+    } writes[] = {{"1", "0", 0}, {"1", "0", 0}, {"1", "1", 0}, {"2", "1", 1}};
     for (size_t i = 0; i < bodies.size(); ++i) {
         SCOPED_TRACE(bodies[i]);
-        EXPECT_NE(bodies[i].find("<ChannelId Id=\"1\""), std::string::npos);
-        EXPECT_NE(bodies[i].find(streams[i]), std::string::npos);
-        EXPECT_EQ(countOf(bodies[i], "<ROIInfoParam "), 3u);
+        EXPECT_NE(bodies[i].find(std::string("<ChannelId Id=\"") + writes[i].channel + "\""), std::string::npos);
+        EXPECT_NE(bodies[i].find(std::string("<StreamId Id=\"") + writes[i].stream + "\""), std::string::npos);
+        EXPECT_EQ(listEntries(bodies[i], "ROIInfoParamList"), entries[writes[i].camera]);
     }
 
     // A failed write ends the import; the writes after it are not sent.
@@ -176,6 +215,36 @@ TEST_F(VideoAudioItems, RoiImportWritesTheWholeListOncePerEntry)
     device->clearReceived();
     EXPECT_EQ(handler.importItem(itemRecord(26, payload)), -77);
     EXPECT_EQ(device->countOf(35013), 1u);
+}
+
+// The writes of a ROI payload grow with the square of a camera record's entries: a record of
+// more entries than a camera keeps is refused before anything is sent.
+TEST_F(VideoAudioItems, RoiImportRefusesACameraRecordOfMoreEntriesThanACameraKeeps)
+{
+    QuickConfigROIHandler handler;
+    handler.setController(connect(kCamera));
+    const size_t limit = QuickConfigROIHandler::kMaxRegionsPerCamera;
+    const struct {
+        size_t first;
+        size_t second;
+        int result;
+        size_t writes;
+    } cases[] = {
+        {limit, 1, 0, limit + 1},
+        {1, limit + 1, -231, 0},
+        {limit + 1, 0, -231, 0},
+        {20000, 0, -231, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + " and " + std::to_string(c.second) + " entries");
+        std::vector<CameraROIInfoParam> cameras(2);
+        cameras[0].setROIInfoParamList(std::vector<ROIInfoParam>(c.first));
+        cameras[1].setChannelID(1);
+        cameras[1].setROIInfoParamList(std::vector<ROIInfoParam>(c.second));
+        device->clearReceived();
+        EXPECT_EQ(handler.importItem(itemRecord(26, payloadOf<CameraROIInfoParamXml>("ROIParam", cameras))), c.result);
+        EXPECT_EQ(device->countOf(35013), c.writes);
+    }
 }
 
 TEST_F(VideoAudioItems, PerEntryImportsWithoutEntriesSendNothing)
