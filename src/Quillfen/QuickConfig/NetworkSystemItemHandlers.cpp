@@ -99,7 +99,7 @@ constexpr char kLanguageRoot[] = "SystemLanguage";
 constexpr char kLanguageAttribute[] = "SystemLanguage";
 } // namespace
 
-bool QuickConfigSystemLanguageHandler::itemToXmlText(int32_t language, std::string& text)
+bool QuickConfigSystemLanguageHandler::itemToXmlText(const int32_t& language, std::string& text)
 {
     SafePointer<DomainXmlNode> element(new DomainXmlNode(kLanguageRoot));
     if (!element->setProperty(kLanguageAttribute, static_cast<int>(language)))

@@ -109,3 +109,31 @@ protected:
 private:
     SafePointer<RemoteDeviceController> m_controller;
 };
+
+// Declares an item handler class: its item number, its export and its import, and, when the
+// item's data type is given, the private functions that write that data as the item's XML text
+// and read it back:
+//     QF_ITEM_HANDLER(QuickConfigDiskHandler, 16);
+//     QF_ITEM_HANDLER(QuickConfigMTUHandler, 4, MTUParam);
+// A handler with members of its own is written out as a class in the same shape.
+#define QF_ITEM_HANDLER(...) \
+    QF_ITEM_HANDLER_PICK(__VA_ARGS__, QF_ITEM_HANDLER_WITH_TEXT, QF_ITEM_HANDLER_PLAIN, unused)(__VA_ARGS__)
+#define QF_ITEM_HANDLER_PICK(Handler, ItemId, Data, Form, ...) Form
+#define QF_ITEM_HANDLER_PLAIN(Handler, ItemId)                                  \
+    class Handler : public QuickConfigHandler {                                 \
+    public:                                                                     \
+        static constexpr uint16_t kItemId = ItemId;                             \
+        int exportItem(ConfigItemRecord& record) override;                      \
+        int importItem(const ConfigItemRecord& record) override;                \
+    }
+#define QF_ITEM_HANDLER_WITH_TEXT(Handler, ItemId, Data)                        \
+    class Handler : public QuickConfigHandler {                                 \
+    public:                                                                     \
+        static constexpr uint16_t kItemId = ItemId;                             \
+        int exportItem(ConfigItemRecord& record) override;                      \
+        int importItem(const ConfigItemRecord& record) override;                \
+                                                                                \
+    private:                                                                    \
+        static bool itemToXmlText(const Data& data, std::string& text);         \
+        static bool itemFromXmlText(const std::string& text, Data& data);       \
+    }
