@@ -18,55 +18,77 @@ QuickConfigHandler* makeHandler()
 }
 
 struct ConfigItemRow {
+    uint16_t itemId;
     const char* name;
     QuickConfigHandler* (*make)();
 };
 
+// The row of an item: the handler must be the item's own.
+template <uint16_t ItemId, class Handler>
+constexpr ConfigItemRow row(const char* name)
+{
+    static_assert(Handler::kItemId == ItemId, "the handler serves another item");
+    return {ItemId, name, &makeHandler<Handler>};
+}
+
 using namespace ConfigItemName;
 
-// By item number.
-const ConfigItemRow kItems[ConfigItem::kCount] = {
-    {kFileOutline, &makeHandler<QuickConfigFileOutlineHandler>},
-    {kFileEndFlag, &makeHandler<QuickConfigFileEndFlagHandler>},
-    {kPPPOE, &makeHandler<QuickConfigPPPOEHandler>},
-    {kDeviceTime, &makeHandler<QuickConfigDeviceTimeHandler>},
-    {kMTU, &makeHandler<QuickConfigMTUHandler>},
-    {kPTZKeyboard, &makeHandler<QuickConfigPTZKeyboardHandler>},
-    {kPTZ, &makeHandler<QuickConfigPTZHandler>},
-    {kNTP, &makeHandler<QuickConfigNTPHandler>},
-    {kDDNS, &makeHandler<QuickConfigDDNSHandler>},
-    {kAVStream, &makeHandler<QuickConfigAVStreamHandler>},
-    {kTimeZone, &makeHandler<QuickConfigTimeZoneHandler>},
-    {kDeviceName, &makeHandler<QuickConfigDeviceNameHandler>},
-    {kSystemLanguage, &makeHandler<QuickConfigSystemLanguageHandler>},
-    {kDeviceSecurity, &makeHandler<QuickConfigDeviceSecurityHandler>},
-    {kRS485Device, &makeHandler<QuickConfigRS485DeviceHandler>},
-    {kCMSRegisterInfo, &makeHandler<QuickConfigCMSRegisterInfoHandler>},
-    {kDisk, &makeHandler<QuickConfigDiskHandler>},
-    {kRecordPolicy, &makeHandler<QuickConfigRecordPolicyHandler>},
-    {kIOAlarmEvent, &makeHandler<QuickConfigIOAlarmEventHandler>},
-    {kDiskAlarmEvent, &makeHandler<QuickConfigDiskAlarmEventHandler>},
-    {kNetworkAlarmEvent, &makeHandler<QuickConfigNetworkAlarmEventHandler>},
-    {kSMTPAction, &makeHandler<QuickConfigSMTPActionHandler>},
-    {kIOAlarmOutAction, &makeHandler<QuickConfigIOAlarmOutActionHandler>},
-    {kCameraDevice, &makeHandler<QuickConfigCameraDeviceHandler>},
-    {kLoudhailer, &makeHandler<QuickConfigLoudhailerHandler>},
-    {kSVCStream, &makeHandler<QuickConfigSVCStreamHandler>},
-    {kROI, &makeHandler<QuickConfigROIHandler>},
-    {kBlindArea, &makeHandler<QuickConfigBlindAreaHandler>},
-    {kVideoOutSwitch, &makeHandler<QuickConfigVideoOutSwitchHandler>},
-    {kMotionDetectEvent, &makeHandler<QuickConfigMotionDetectEventHandler>},
-    {kOSD, &makeHandler<QuickConfigOSDHandler>},
-    {kSensor, &makeHandler<QuickConfigSensorHandler>},
-    {kNVRTimeReboot, &makeHandler<QuickConfigNVRTimeRebootHandler>},
-    {kToneArm, &makeHandler<QuickConfigToneArmHandler>},
-    {kChannelAccess, &makeHandler<QuickConfigChannelHandler>},
-    {kShareLiveVideoLayout, &makeHandler<QuickConfigShareLiveVideoLayoutHandler>},
-    {kRS232, &makeHandler<QuickConfigRS232Handler>},
-    {kVoiceDenoise, &makeHandler<QuickConfigAudioProcessHandler>},
-    {kUPNP, &makeHandler<QuickConfigUPNPHandler>},
-    {kIPFilter, &makeHandler<QuickConfigIPFilterHandler>},
+// By item number: row i carries item i.
+constexpr ConfigItemRow kItems[] = {
+    row<0, QuickConfigFileOutlineHandler>(kFileOutline),
+    row<1, QuickConfigFileEndFlagHandler>(kFileEndFlag),
+    row<2, QuickConfigPPPOEHandler>(kPPPOE),
+    row<3, QuickConfigDeviceTimeHandler>(kDeviceTime),
+    row<4, QuickConfigMTUHandler>(kMTU),
+    row<5, QuickConfigPTZKeyboardHandler>(kPTZKeyboard),
+    row<6, QuickConfigPTZHandler>(kPTZ),
+    row<7, QuickConfigNTPHandler>(kNTP),
+    row<8, QuickConfigDDNSHandler>(kDDNS),
+    row<9, QuickConfigAVStreamHandler>(kAVStream),
+    row<10, QuickConfigTimeZoneHandler>(kTimeZone),
+    row<11, QuickConfigDeviceNameHandler>(kDeviceName),
+    row<12, QuickConfigSystemLanguageHandler>(kSystemLanguage),
+    row<13, QuickConfigDeviceSecurityHandler>(kDeviceSecurity),
+    row<14, QuickConfigRS485DeviceHandler>(kRS485Device),
+    row<15, QuickConfigCMSRegisterInfoHandler>(kCMSRegisterInfo),
+    row<16, QuickConfigDiskHandler>(kDisk),
+    row<17, QuickConfigRecordPolicyHandler>(kRecordPolicy),
+    row<18, QuickConfigIOAlarmEventHandler>(kIOAlarmEvent),
+    row<19, QuickConfigDiskAlarmEventHandler>(kDiskAlarmEvent),
+    row<20, QuickConfigNetworkAlarmEventHandler>(kNetworkAlarmEvent),
+    row<21, QuickConfigSMTPActionHandler>(kSMTPAction),
+    row<22, QuickConfigIOAlarmOutActionHandler>(kIOAlarmOutAction),
+    row<23, QuickConfigCameraDeviceHandler>(kCameraDevice),
+    row<24, QuickConfigLoudhailerHandler>(kLoudhailer),
+    row<25, QuickConfigSVCStreamHandler>(kSVCStream),
+    row<26, QuickConfigROIHandler>(kROI),
+    row<27, QuickConfigBlindAreaHandler>(kBlindArea),
+    row<28, QuickConfigVideoOutSwitchHandler>(kVideoOutSwitch),
+    row<29, QuickConfigMotionDetectEventHandler>(kMotionDetectEvent),
+    row<30, QuickConfigOSDHandler>(kOSD),
+    row<31, QuickConfigSensorHandler>(kSensor),
+    row<32, QuickConfigNVRTimeRebootHandler>(kNVRTimeReboot),
+    row<33, QuickConfigToneArmHandler>(kToneArm),
+    row<34, QuickConfigChannelHandler>(kChannelAccess),
+    row<35, QuickConfigShareLiveVideoLayoutHandler>(kShareLiveVideoLayout),
+    row<36, QuickConfigRS232Handler>(kRS232),
+    row<37, QuickConfigAudioProcessHandler>(kVoiceDenoise),
+    row<38, QuickConfigUPNPHandler>(kUPNP),
+    row<39, QuickConfigIPFilterHandler>(kIPFilter),
 };
+
+static_assert(sizeof(kItems) / sizeof(kItems[0]) == ConfigItem::kCount, "one row per item");
+
+constexpr bool rowsFollowItemNumbers()
+{
+    for (int i = 0; i < ConfigItem::kCount; ++i) {
+        if (kItems[i].itemId != i)
+            return false;
+    }
+    return true;
+}
+
+static_assert(rowsFollowItemNumbers(), "row i must carry item i");
 
 } // namespace
 

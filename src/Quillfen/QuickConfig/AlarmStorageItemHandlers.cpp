@@ -18,6 +18,9 @@ constexpr char kSMTPActionRoot[] = "SMTPAction";
 constexpr char kIOAlarmOutActionRoot[] = "IOAlarmOutAction";
 constexpr char kMotionDetectEventRoot[] = "MotionDetectEvent";
 
+// The only record mode the record-policy item asks the device for.
+constexpr int32_t kRecordMode = 1;
+
 using Device = SDK_DeviceController;
 
 } // namespace

@@ -7,65 +7,32 @@
 #include "DomainXml/Network/IPFilterXml.h"
 #include "DomainXml/Network/PPPoEMTUUPnPXml.h"
 
-namespace {
-
-template <class Record>
-using DeviceRead = int (SDK_DeviceController::*)(Record&);
-template <class Record>
-using DeviceWrite = int (SDK_DeviceController::*)(const Record&);
-
-} // namespace
-
 // The ten single-record items differ only in their record, mapper, root element, rule and the
 // two device operations; each class runs the frame's patterns with its own.
-#define QF_SINGLE_RECORD_ITEM(Handler, Record, Mapper, Root, Rule, Controller, Read, Write)                      \
-    bool Handler::itemToXmlText(const Record& item, std::string& text)                                          \
-    {                                                                                                           \
-        return ::itemToXmlText<Mapper>(Root, item, text);                                                       \
-    }                                                                                                           \
-    bool Handler::itemFromXmlText(const std::string& text, Record& item)                                        \
-    {                                                                                                           \
-        return ::itemFromXmlText<Mapper>(Root, text, item);                                                     \
-    }                                                                                                           \
-    int Handler::exportItem(ConfigItemRecord& record)                                                           \
-    {                                                                                                           \
-        const DeviceRead<Record> read = &SDK_DeviceController::Read;                                            \
-        return exportByPattern<Mapper, Record>(record, kItemId, Root, &QuickConfigHandler::Rule,                \
-                                               [read](Controller& device, Record& item) { return (device.*read)(item); }); \
-    }                                                                                                           \
-    int Handler::importItem(const ConfigItemRecord& record)                                                     \
-    {                                                                                                           \
-        const DeviceWrite<Record> write = &SDK_DeviceController::Write;                                         \
-        return importByPattern<Mapper, Record>(                                                                 \
-            record, kItemId, Root, &QuickConfigHandler::Rule,                                                   \
-            [write](Controller& device, const Record& item) { return (device.*write)(item); });                 \
-    }
+QF_ITEM_HANDLER_BODIES(QuickConfigPPPOEHandler, PPPoEParam, PPPoEParamXml, "PPPOE", chooseRecorderElseCamera,
+                       SDK_DeviceController, getPPPoEParam, setPPPoEParam)
+QF_ITEM_HANDLER_BODIES(QuickConfigDeviceTimeHandler, DeviceTime, DeviceTimeXml, "DeviceTime",
+                       chooseRecorderElseCamera, SDK_DeviceController, getDeviceTime, setDeviceTime)
+QF_ITEM_HANDLER_BODIES(QuickConfigMTUHandler, MTUParam, MTUParamXml, "MTU", chooseCameraOnly,
+                       SDK_IPCDeviceController, getMTUParam, setMTUParam)
+QF_ITEM_HANDLER_BODIES(QuickConfigNTPHandler, NTPParam, NTPParamXml, "NTPParam", chooseRecorderElseCamera,
+                       SDK_DeviceController, getNTPParam, setNTPParam)
+QF_ITEM_HANDLER_BODIES(QuickConfigDDNSHandler, DDNSParam, DDNSParamXml, "DDNSParam", chooseRecorderElseCamera,
+                       SDK_DeviceController, getDDNSParam, setDDNSParam)
+QF_ITEM_HANDLER_BODIES(QuickConfigTimeZoneHandler, TimeZoneParam, TimeZoneParamXml, "TimeZoneParam",
+                       chooseRecorderElseCamera, SDK_DeviceController, getTimeZone, setTimeZone)
+QF_ITEM_HANDLER_BODIES(QuickConfigDeviceSecurityHandler, DeviceSecurityParam, DeviceSecurityParamXml,
+                       "DeviceSecurityParam", chooseCameraOnly, SDK_IPCDeviceController, getDeviceSecurityParam,
+                       setDeviceSecurityParam)
+QF_ITEM_HANDLER_BODIES(QuickConfigCMSRegisterInfoHandler, CMSRegisterInfoParam, CMSRegisterInfoParamXml,
+                       "CMSCameraRegister", chooseRecorderElseCamera, SDK_DeviceController, getCMSRegisterInfo,
+                       setCMSRegisterInfo)
+QF_ITEM_HANDLER_BODIES(QuickConfigUPNPHandler, UpnpServiceParam, UpnpServiceParamXml, "UpnpServiceParam",
+                       chooseRecorderElseCamera, SDK_DeviceController, getUpnpServiceParam, setUpnpServiceParam)
+QF_ITEM_HANDLER_BODIES(QuickConfigIPFilterHandler, NetworkPrivilegeInfo, NetworkPrivilegeInfoXml,
+                       "NetworkPrivilegeInfo", chooseRecorderElseCamera, SDK_DeviceController,
+                       getNetworkPrivilegeInfo, setNetworkPrivilegeInfo)
 
-QF_SINGLE_RECORD_ITEM(QuickConfigPPPOEHandler, PPPoEParam, PPPoEParamXml, "PPPOE", chooseRecorderElseCamera,
-                      SDK_DeviceController, getPPPoEParam, setPPPoEParam)
-QF_SINGLE_RECORD_ITEM(QuickConfigDeviceTimeHandler, DeviceTime, DeviceTimeXml, "DeviceTime",
-                      chooseRecorderElseCamera, SDK_DeviceController, getDeviceTime, setDeviceTime)
-QF_SINGLE_RECORD_ITEM(QuickConfigMTUHandler, MTUParam, MTUParamXml, "MTU", chooseCameraOnly,
-                      SDK_IPCDeviceController, getMTUParam, setMTUParam)
-QF_SINGLE_RECORD_ITEM(QuickConfigNTPHandler, NTPParam, NTPParamXml, "NTPParam", chooseRecorderElseCamera,
-                      SDK_DeviceController, getNTPParam, setNTPParam)
-QF_SINGLE_RECORD_ITEM(QuickConfigDDNSHandler, DDNSParam, DDNSParamXml, "DDNSParam", chooseRecorderElseCamera,
-                      SDK_DeviceController, getDDNSParam, setDDNSParam)
-QF_SINGLE_RECORD_ITEM(QuickConfigTimeZoneHandler, TimeZoneParam, TimeZoneParamXml, "TimeZoneParam",
-                      chooseRecorderElseCamera, SDK_DeviceController, getTimeZone, setTimeZone)
-QF_SINGLE_RECORD_ITEM(QuickConfigDeviceSecurityHandler, DeviceSecurityParam, DeviceSecurityParamXml,
-                      "DeviceSecurityParam", chooseCameraOnly, SDK_IPCDeviceController, getDeviceSecurityParam,
-                      setDeviceSecurityParam)
-QF_SINGLE_RECORD_ITEM(QuickConfigCMSRegisterInfoHandler, CMSRegisterInfoParam, CMSRegisterInfoParamXml,
-                      "CMSCameraRegister", chooseRecorderElseCamera, SDK_DeviceController, getCMSRegisterInfo,
-                      setCMSRegisterInfo)
-QF_SINGLE_RECORD_ITEM(QuickConfigUPNPHandler, UpnpServiceParam, UpnpServiceParamXml, "UpnpServiceParam",
-                      chooseRecorderElseCamera, SDK_DeviceController, getUpnpServiceParam, setUpnpServiceParam)
-QF_SINGLE_RECORD_ITEM(QuickConfigIPFilterHandler, NetworkPrivilegeInfo, NetworkPrivilegeInfoXml,
-                      "NetworkPrivilegeInfo", chooseRecorderElseCamera, SDK_DeviceController,
-                      getNetworkPrivilegeInfo, setNetworkPrivilegeInfo)
-
-#undef QF_SINGLE_RECORD_ITEM
 
 int QuickConfigDeviceNameHandler::exportItem(ConfigItemRecord& record)
 {
@@ -99,7 +66,7 @@ constexpr char kLanguageRoot[] = "SystemLanguage";
 constexpr char kLanguageAttribute[] = "SystemLanguage";
 } // namespace
 
-bool QuickConfigSystemLanguageHandler::itemToXmlText(int32_t language, std::string& text)
+bool QuickConfigSystemLanguageHandler::itemToXmlText(const int32_t& language, std::string& text)
 {
     SafePointer<DomainXmlNode> element(new DomainXmlNode(kLanguageRoot));
     if (!element->setProperty(kLanguageAttribute, static_cast<int>(language)))

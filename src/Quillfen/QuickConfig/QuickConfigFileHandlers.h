@@ -27,12 +27,6 @@ private:
     static bool itemFromXmlText(const std::string& text, FileOutlineParam& outline);
 };
 
-class QuickConfigFileEndFlagHandler : public QuickConfigHandler {
-public:
-    static constexpr uint16_t kItemId = 1;
-
-    // Kind '3', item 1, the payload untouched; 0. No controller is looked at.
-    int exportItem(ConfigItemRecord& record) override;
-    // 0, whatever the record holds.
-    int importItem(const ConfigItemRecord& record) override;
-};
+// Export: kind '3', item 1, the payload untouched; 0. No controller is looked at. Import: 0,
+// whatever the record holds.
+QF_ITEM_HANDLER(QuickConfigFileEndFlagHandler, 1);

@@ -6,27 +6,12 @@
 #include "Quillfen/QuickConfig/QuickConfigHandler.h"
 
 // Item 32, root "NVRTimeRebootParam" holding one record: 43613 / 43611.
-class QuickConfigNVRTimeRebootHandler : public QuickConfigHandler {
-public:
-    static constexpr uint16_t kItemId = 32;
-    int exportItem(ConfigItemRecord& record) override;
-    int importItem(const ConfigItemRecord& record) override;
-};
+QF_ITEM_HANDLER(QuickConfigNVRTimeRebootHandler, 32);
 
 // Item 34, root "ChannelAccessParam" with one "ChannelAccessParam" per channel: 41257 / 41255,
 // the import through the holder's recorder-only write.
-class QuickConfigChannelHandler : public QuickConfigHandler {
-public:
-    static constexpr uint16_t kItemId = 34;
-    int exportItem(ConfigItemRecord& record) override;
-    int importItem(const ConfigItemRecord& record) override;
-};
+QF_ITEM_HANDLER(QuickConfigChannelHandler, 34);
 
 // Item 35, root "LiveVideoLayoutParam" with one "LiveVideoLayout" per layout: 43010 / 43012,
 // the import through the holder's recorder-only write.
-class QuickConfigShareLiveVideoLayoutHandler : public QuickConfigHandler {
-public:
-    static constexpr uint16_t kItemId = 35;
-    int exportItem(ConfigItemRecord& record) override;
-    int importItem(const ConfigItemRecord& record) override;
-};
+QF_ITEM_HANDLER(QuickConfigShareLiveVideoLayoutHandler, 35);

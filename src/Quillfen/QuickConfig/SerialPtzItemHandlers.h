@@ -16,58 +16,22 @@ class RS232Param;
 // read's code, or -503 without either controller.
 int readHardwareCapability(const QuickConfigHandler& handler, HardwareCapability& capability);
 
-class QuickConfigPTZKeyboardHandler : public QuickConfigHandler {
-public:
-    static constexpr uint16_t kItemId = 5;
-    // Camera only: getPTZKeyboardParam (33004) under the root "PTZKeyboard".
-    int exportItem(ConfigItemRecord& record) override;
-    // Camera only: setPTZKeyboardParam (33006).
-    int importItem(const ConfigItemRecord& record) override;
+// Export: camera only: getPTZKeyboardParam (33004) under the root "PTZKeyboard".
+// Import: camera only: setPTZKeyboardParam (33006).
+QF_ITEM_HANDLER(QuickConfigPTZKeyboardHandler, 5, PTZKeyboardParam);
 
-private:
-    static bool itemToXmlText(const PTZKeyboardParam& keyboard, std::string& text);
-    static bool itemFromXmlText(const std::string& text, PTZKeyboardParam& keyboard);
-};
+// Export: the capability (30003, recorder first), then getPTZParamEx (33001) for channels 1 to
+// ChannelNum through the camera, else the recorder controller; one "PTZParamEx" child per
+// channel under the root "PTZParamEx". A failed capability read answers its code.
+// Import: the payload, then the capability; setPTZParamEx (33003) for channel i + 1 with the i-th
+// record, as far as the smaller of ChannelNum and the number of records.
+QF_ITEM_HANDLER(QuickConfigPTZHandler, 6, std::vector<PTZParamEx>);
 
-class QuickConfigPTZHandler : public QuickConfigHandler {
-public:
-    static constexpr uint16_t kItemId = 6;
-    // The capability (30003, recorder first), then getPTZParamEx (33001) for channels 1 to
-    // ChannelNum through the camera, else the recorder controller; one "PTZParamEx" child per
-    // channel under the root "PTZParamEx". A failed capability read answers its code.
-    int exportItem(ConfigItemRecord& record) override;
-    // The payload, then the capability; setPTZParamEx (33003) for channel i + 1 with the i-th
-    // record, as far as the smaller of ChannelNum and the number of records.
-    int importItem(const ConfigItemRecord& record) override;
+// Export: the capability (30003): its code when it fails, -506 for RS485Num below 1; then
+// getRS485Devices (33007) through the recorder, else the camera controller.
+// Import: the capability check first (before the payload is read), then setRS485Devices (33009).
+QF_ITEM_HANDLER(QuickConfigRS485DeviceHandler, 14, std::vector<RS485Device>);
 
-private:
-    static bool itemToXmlText(const std::vector<PTZParamEx>& channels, std::string& text);
-    static bool itemFromXmlText(const std::string& text, std::vector<PTZParamEx>& channels);
-};
-
-class QuickConfigRS485DeviceHandler : public QuickConfigHandler {
-public:
-    static constexpr uint16_t kItemId = 14;
-    // The capability (30003): its code when it fails, -506 for RS485Num below 1; then
-    // getRS485Devices (33007) through the recorder, else the camera controller.
-    int exportItem(ConfigItemRecord& record) override;
-    // The capability check first (before the payload is read), then setRS485Devices (33009).
-    int importItem(const ConfigItemRecord& record) override;
-
-private:
-    static bool itemToXmlText(const std::vector<RS485Device>& ports, std::string& text);
-    static bool itemFromXmlText(const std::string& text, std::vector<RS485Device>& ports);
-};
-
-class QuickConfigRS232Handler : public QuickConfigHandler {
-public:
-    static constexpr uint16_t kItemId = 36;
-    // As RS485Device with RS232Num, getRS232Params (33013) and the root "RS232Param".
-    int exportItem(ConfigItemRecord& record) override;
-    // As RS485Device with setRS232Params (33015).
-    int importItem(const ConfigItemRecord& record) override;
-
-private:
-    static bool itemToXmlText(const std::vector<RS232Param>& ports, std::string& text);
-    static bool itemFromXmlText(const std::string& text, std::vector<RS232Param>& ports);
-};
+// Export: as RS485Device with RS232Num, getRS232Params (33013) and the root "RS232Param".
+// Import: as RS485Device with setRS232Params (33015).
+QF_ITEM_HANDLER(QuickConfigRS232Handler, 36, std::vector<RS232Param>);

@@ -44,47 +44,22 @@ int writePerEntry(const QuickConfigHandler& handler, const std::vector<Camera>& 
 
 // The text functions, the export and the import of an item that follows the frame's patterns
 // with the camera-only rule and one read and one write operation of the camera controller.
-#define QF_PLAIN_CAMERA_ITEM(Handler, Mapper, Data, Root, Read, Write)                                      \
-    bool Handler::itemToXmlText(const Data& data, std::string& text)                                       \
-    {                                                                                                       \
-        return ::itemToXmlText<Mapper>(Root, data, text);                                                   \
-    }                                                                                                       \
-    bool Handler::itemFromXmlText(const std::string& text, Data& data)                                     \
-    {                                                                                                       \
-        return ::itemFromXmlText<Mapper>(Root, text, data);                                                 \
-    }                                                                                                       \
-    int Handler::exportItem(ConfigItemRecord& record)                                                       \
-    {                                                                                                       \
-        return exportByPattern<Mapper, Data>(record, kItemId, Root, &QuickConfigHandler::chooseCameraOnly,  \
-                                             [](SDK_IPCDeviceController& camera, Data& data) {              \
-                                                 return camera.Read(data);                                  \
-                                             });                                                            \
-    }                                                                                                       \
-    int Handler::importItem(const ConfigItemRecord& record)                                                 \
-    {                                                                                                       \
-        return importByPattern<Mapper, Data>(record, kItemId, Root, &QuickConfigHandler::chooseCameraOnly,  \
-                                             [](SDK_IPCDeviceController& camera, const Data& data) {        \
-                                                 return camera.Write(data);                                 \
-                                             });                                                            \
-    }
-
-QF_PLAIN_CAMERA_ITEM(QuickConfigAVStreamHandler, AVStreamParamXml, std::vector<AVStreamParam>, "AVStreamParam",
-                     getAVStreamParams, setAVStreamParams)
-QF_PLAIN_CAMERA_ITEM(QuickConfigCameraDeviceHandler, CameraDeviceXml, std::vector<CameraDevice>, "CameraDevice",
-                     getCameraDevices, setCameraDevices)
-QF_PLAIN_CAMERA_ITEM(QuickConfigLoudhailerHandler, LoudhailerParamXml, std::vector<LoudhailerParam>, "Loudhailer",
-                     getLoudhailerParams, setLoudhailerParams)
+QF_ITEM_HANDLER_BODIES(QuickConfigAVStreamHandler, std::vector<AVStreamParam>, AVStreamParamXml, "AVStreamParam",
+                       chooseCameraOnly, SDK_IPCDeviceController, getAVStreamParams, setAVStreamParams)
+QF_ITEM_HANDLER_BODIES(QuickConfigCameraDeviceHandler, std::vector<CameraDevice>, CameraDeviceXml, "CameraDevice",
+                       chooseCameraOnly, SDK_IPCDeviceController, getCameraDevices, setCameraDevices)
+QF_ITEM_HANDLER_BODIES(QuickConfigLoudhailerHandler, std::vector<LoudhailerParam>, LoudhailerParamXml, "Loudhailer",
+                       chooseCameraOnly, SDK_IPCDeviceController, getLoudhailerParams, setLoudhailerParams)
 // The flag record starts with both flags false (type number 1073), as default-built.
-QF_PLAIN_CAMERA_ITEM(QuickConfigVideoOutSwitchHandler, EtVideoOutSwitchFlagXml, EtVideoOutSwitchFlag, "VideoOutSwitch",
-                     getVideoOutSwitch, setVideoOutSwitch)
-QF_PLAIN_CAMERA_ITEM(QuickConfigOSDHandler, OSDUserParamXml, std::vector<OSDUserParam>, "OSD", getOSDUserParams,
-                     setOSDUserParams)
-QF_PLAIN_CAMERA_ITEM(QuickConfigToneArmHandler, ToneArmParamXml, std::vector<ToneArmParam>, "ToneArmParam",
-                     getToneArmParams, setToneArmParams)
-QF_PLAIN_CAMERA_ITEM(QuickConfigAudioProcessHandler, AudioProcessInfoXml, AudioProcessInfo, "AudioProcessInfo",
-                     getAudioProcessInfo, setAudioProcessInfo)
+QF_ITEM_HANDLER_BODIES(QuickConfigVideoOutSwitchHandler, EtVideoOutSwitchFlag, EtVideoOutSwitchFlagXml,
+                       "VideoOutSwitch", chooseCameraOnly, SDK_IPCDeviceController, getVideoOutSwitch, setVideoOutSwitch)
+QF_ITEM_HANDLER_BODIES(QuickConfigOSDHandler, std::vector<OSDUserParam>, OSDUserParamXml, "OSD",
+                       chooseCameraOnly, SDK_IPCDeviceController, getOSDUserParams, setOSDUserParams)
+QF_ITEM_HANDLER_BODIES(QuickConfigToneArmHandler, std::vector<ToneArmParam>, ToneArmParamXml, "ToneArmParam",
+                       chooseCameraOnly, SDK_IPCDeviceController, getToneArmParams, setToneArmParams)
+QF_ITEM_HANDLER_BODIES(QuickConfigAudioProcessHandler, AudioProcessInfo, AudioProcessInfoXml, "AudioProcessInfo",
+                       chooseCameraOnly, SDK_IPCDeviceController, getAudioProcessInfo, setAudioProcessInfo)
 
-#undef QF_PLAIN_CAMERA_ITEM
 
 // ---- SVCStream
 

@@ -21,48 +21,25 @@ class OSDUserParam;
 class ToneArmParam;
 
 // The items that follow the frame's patterns as they stand: one read, one write.
-#define QF_PLAIN_CAMERA_ITEM_HANDLER(Handler, Number, Data)                         \
-    class Handler : public QuickConfigHandler {                                     \
-    public:                                                                         \
-        static constexpr uint16_t kItemId = Number;                                 \
-        int exportItem(ConfigItemRecord& record) override;                          \
-        int importItem(const ConfigItemRecord& record) override;                    \
-                                                                                    \
-    private:                                                                        \
-        static bool itemToXmlText(const Data& data, std::string& text);             \
-        static bool itemFromXmlText(const std::string& text, Data& data);           \
-    }
-
 // getAVStreamParams (35008) / setAVStreamParams (35010), root "AVStreamParam".
-QF_PLAIN_CAMERA_ITEM_HANDLER(QuickConfigAVStreamHandler, 9, std::vector<AVStreamParam>);
+QF_ITEM_HANDLER(QuickConfigAVStreamHandler, 9, std::vector<AVStreamParam>);
 // getCameraDevices (41263) / setCameraDevices (41261), root "CameraDevice".
-QF_PLAIN_CAMERA_ITEM_HANDLER(QuickConfigCameraDeviceHandler, 23, std::vector<CameraDevice>);
+QF_ITEM_HANDLER(QuickConfigCameraDeviceHandler, 23, std::vector<CameraDevice>);
 // getLoudhailerParams (35040) / setLoudhailerParams (35042), root "Loudhailer".
-QF_PLAIN_CAMERA_ITEM_HANDLER(QuickConfigLoudhailerHandler, 24, std::vector<LoudhailerParam>);
+QF_ITEM_HANDLER(QuickConfigLoudhailerHandler, 24, std::vector<LoudhailerParam>);
 // getVideoOutSwitch (35024) / setVideoOutSwitch (35026), root "VideoOutSwitch".
-QF_PLAIN_CAMERA_ITEM_HANDLER(QuickConfigVideoOutSwitchHandler, 28, EtVideoOutSwitchFlag);
+QF_ITEM_HANDLER(QuickConfigVideoOutSwitchHandler, 28, EtVideoOutSwitchFlag);
 // getOSDUserParams (35022) / setOSDUserParams (35021), root "OSD".
-QF_PLAIN_CAMERA_ITEM_HANDLER(QuickConfigOSDHandler, 30, std::vector<OSDUserParam>);
+QF_ITEM_HANDLER(QuickConfigOSDHandler, 30, std::vector<OSDUserParam>);
 // getToneArmParams (35037) / setToneArmParams (35039), root "ToneArmParam".
-QF_PLAIN_CAMERA_ITEM_HANDLER(QuickConfigToneArmHandler, 33, std::vector<ToneArmParam>);
+QF_ITEM_HANDLER(QuickConfigToneArmHandler, 33, std::vector<ToneArmParam>);
 // getAudioProcessInfo (35055) / setAudioProcessInfo (35057), root "AudioProcessInfo".
-QF_PLAIN_CAMERA_ITEM_HANDLER(QuickConfigAudioProcessHandler, 37, AudioProcessInfo);
+QF_ITEM_HANDLER(QuickConfigAudioProcessHandler, 37, AudioProcessInfo);
 
-#undef QF_PLAIN_CAMERA_ITEM_HANDLER
-
-class QuickConfigSVCStreamHandler : public QuickConfigHandler {
-public:
-    static constexpr uint16_t kItemId = 25;
-    // getSVCStreamParams (35004), root "CameraSVCStreamParam".
-    int exportItem(ConfigItemRecord& record) override;
-    // One setSVCStreamParams (35006) per stream record of every camera record, with the
-    // camera's ChannelID and the stream's SVCStreamID; the first failure ends the import.
-    int importItem(const ConfigItemRecord& record) override;
-
-private:
-    static bool itemToXmlText(const std::vector<CameraSVCStreamParam>& cameras, std::string& text);
-    static bool itemFromXmlText(const std::string& text, std::vector<CameraSVCStreamParam>& cameras);
-};
+// Export: getSVCStreamParams (35004), root "CameraSVCStreamParam". Import: one
+// setSVCStreamParams (35006) per stream record of every camera record, with the camera's
+// ChannelID and the stream's SVCStreamID; the first failure ends the import.
+QF_ITEM_HANDLER(QuickConfigSVCStreamHandler, 25, std::vector<CameraSVCStreamParam>);
 
 class QuickConfigROIHandler : public QuickConfigHandler {
 public:

@@ -3,7 +3,7 @@
 
 #include "Quillfen/QuickConfig/AlarmStorageItemHandlers.h"
 
-#include "ItemDeviceFixture.h"
+#include "Quillfen/QuickConfig/ItemFixture.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ size_t childCount(const std::string& payload)
     return count;
 }
 
-using AlarmStorageItems = ItemDeviceFixture;
+using AlarmStorageItems = ItemFixture;
 
 // Every item of each kind of device: one read on export, the payload under the item's root,
 // one write on import into a fresh device, and the same payload exported again from it.
@@ -74,7 +74,7 @@ TEST_F(AlarmStorageItems, Refusals)
     const SafePointer<RemoteDeviceController> noHolder;
     for (const Item& item : kItems) {
         SCOPED_TRACE(item.name);
-        const SafePointer<RemoteDeviceController> recorder = connect(kRecorder);
+        const SafePointer<RemoteDeviceController> recorder = login(kRecorder);
         ConfigItemRecord exported;
         ASSERT_EQ(exportFrom(item, recorder, exported), item.cameraOnly ? -506 : 0);
         if (item.cameraOnly) {
@@ -120,7 +120,7 @@ TEST_F(AlarmStorageItems, Refusals)
 TEST_F(AlarmStorageItems, DiskPayloadAndOrder)
 {
     const Item& disk = kItems[0];
-    const SafePointer<RemoteDeviceController> recorder = connect(kRecorder);
+    const SafePointer<RemoteDeviceController> recorder = login(kRecorder);
     device->setRecord("DiskParam", "<DiskParamList>"
                                    "<DiskParam EnableFlag=\"true\" DiskId=\"3\" DiskType=\"1\" RecordSpaceRate=\"80\" "
                                    "SnapshotSpaceRate=\"20\" Attribute=\"2\" GoupId=\"4\" FileSystemFormat=\"1\" "
@@ -170,7 +170,7 @@ TEST_F(AlarmStorageItems, DiskPayloadAndOrder)
 // The selector records of the reads and writes that differ from the rest.
 TEST_F(AlarmStorageItems, SelectorsSent)
 {
-    const SafePointer<RemoteDeviceController> camera = connect(kCamera);
+    const SafePointer<RemoteDeviceController> camera = login(kCamera);
     ConfigItemRecord exported;
     ASSERT_EQ(exportFrom(kItems[1], camera, exported), 0);
     const std::string policyRead = device->receivedFor(31002).at(0).body;

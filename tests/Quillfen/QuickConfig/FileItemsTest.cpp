@@ -1,21 +1,12 @@
 // The outline and end items against emulated devices on loopback: what the outline exports,
 // the product-model check of its import, and the end flag that never touches a device.
 
-#include "communication/CredentialKey.h"
-#include "emulator/DeviceEmulator.h"
-#include "emulator/DeviceProfiles.h"
-#include "ItemLogin.h"
-#include "NewSDK/DeviceSessionManager.h"
-#include "NewSDK/SDK_DeviceSessionCreator.h"
+#include "Quillfen/QuickConfig/ItemFixture.h"
 #include "Quillfen/QuickConfig/QuickConfigFileHandlers.h"
-
-#include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
-
-constexpr const char* kTestKey = "test-credential-key-0123456789ABCDEF";
 
 std::string outlineText(const std::string& id, const std::string& model)
 {
@@ -23,35 +14,18 @@ std::string outlineText(const std::string& id, const std::string& model)
            "\" />\n";
 }
 
-class FileItems : public ::testing::Test {
+class FileItems : public ItemFixture {
 protected:
-    void SetUp() override
-    {
-        setCredentialKey(kTestKey);
-        DeviceSessionManager::instance().setHeartbeatThreadEnabled(false);
-    }
-    void TearDown() override
-    {
-        if (handle != 0)
-            destroyDeviceSession(handle);
-        if (device)
-            device->stop();
-        clearCredentialKey();
-    }
-
-    // A logged-in device of the type and model, and the holder the engine's login would build.
+    // A logged-in device of the type and model holding its factory records, and the holder
+    // the engine's login would build.
     SafePointer<RemoteDeviceController> connect(int type, const std::string& model, const std::string& id = "A1")
     {
-        emu::DeviceEmulatorConfig config;
-        config.deviceType = type;
-        config.productModel = model;
-        config.deviceId = id;
-        device.reset(new emu::DeviceEmulator(config));
-        EXPECT_TRUE(device->start());
-        device->loadConfiguration(emu::factoryRecords(config), emu::factoryRecords(config));
-        SafePointer<RemoteDeviceController> holder = item_login::login(*device, type, true, handle);
-        device->clearReceived();
-        return holder;
+        item_test::DeviceProfile profile;
+        profile.type = type;
+        profile.ready = false;
+        profile.productModel = model;
+        profile.deviceId = id;
+        return login(profile);
     }
 
     static ConfigItemRecord outlineRecord(const std::string& payload, uint16_t item = 0)
@@ -62,9 +36,6 @@ protected:
         r.payload = payload;
         return r;
     }
-
-    std::unique_ptr<emu::DeviceEmulator> device;
-    int handle = 0;
 };
 
 TEST_F(FileItems, OutlineExportNamesTheDeviceAndItsModel)
@@ -84,8 +55,6 @@ TEST_F(FileItems, OutlineExportNamesTheDeviceAndItsModel)
                                             : outlineText("ID-7", "X"));
         EXPECT_EQ(device->countOf(30521), 1u);
         EXPECT_EQ(device->countOf(30541), 1u);
-        destroyDeviceSession(handle);
-        handle = 0;
     }
 }
 

@@ -4,14 +4,14 @@
 
 #include "Quillfen/Engine/ConfigItemTable.h"
 #include "Quillfen/Engine/EngineFixture.h"
-#include "Quillfen/QuickConfig/SettingsItemFixture.h"
+#include "Quillfen/QuickConfig/ItemFixture.h"
 #include "Quillfen/QuickConfig/NetworkSystemItemHandlers.h"
 
 #include <functional>
 
 namespace {
 
-using namespace settings_item_test;
+using namespace item_test;
 
 struct SingleItem {
     const char* name;
@@ -49,7 +49,7 @@ std::string rootOf(const std::string& payload)
     return payload.size() > 1 && payload[0] == '<' ? payload.substr(1, end - 1) : std::string();
 }
 
-using NetworkSystemItems = SettingsItemFixture;
+using NetworkSystemItems = ItemFixture;
 
 TEST_F(NetworkSystemItems, ItemTableMakesEachClass)
 {

@@ -3,7 +3,7 @@
 
 #include "Quillfen/QuickConfig/RecorderItemHandlers.h"
 
-#include "ItemDeviceFixture.h"
+#include "Quillfen/QuickConfig/ItemFixture.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ const ItemUnderTest kItems[] = {
      "LiveVideoLayoutParam"},
 };
 
-using RecorderItems = ItemDeviceFixture;
+using RecorderItems = ItemFixture;
 
 // Each item: one read on export under its root, one write on import into a fresh recorder,
 // and the same payload exported again from it.
@@ -35,10 +35,10 @@ TEST_F(RecorderItems, Refusals)
     for (const ItemUnderTest& item : kItems) {
         SCOPED_TRACE(item.name);
         ConfigItemRecord exported;
-        ASSERT_EQ(exportFrom(item, connect(kRecorder), exported), 0);
+        ASSERT_EQ(exportFrom(item, login(kRecorder), exported), 0);
         const ConfigItemRecord good = exported;
 
-        const SafePointer<RemoteDeviceController> camera = connect(kCamera);
+        const SafePointer<RemoteDeviceController> camera = login(kCamera);
         const struct {
             const char* what;
             ConfigItemRecord record;
@@ -62,7 +62,7 @@ TEST_F(RecorderItems, Refusals)
     }
 
     // A failed read comes back unchanged.
-    const SafePointer<RemoteDeviceController> recorder = connect(kRecorder);
+    const SafePointer<RemoteDeviceController> recorder = login(kRecorder);
     for (const ItemUnderTest& item : kItems) {
         device->injectFault(emu::Fault{emu::FaultKind::MissingResult, item.read});
         ConfigItemRecord exported;
@@ -72,7 +72,7 @@ TEST_F(RecorderItems, Refusals)
 
 TEST_F(RecorderItems, TimeRebootPayload)
 {
-    const SafePointer<RemoteDeviceController> recorder = connect(kRecorder);
+    const SafePointer<RemoteDeviceController> recorder = login(kRecorder);
     device->setRecord("NVRTimeRebootParam",
                       "<NVRTimeRebootParam EnableTimeReboot=\"true\"><WeekList>"
                       "<RebootWeekTime Week=\"2\"><TimeList><Time Time=\"3600\" /><Time Time=\"7200\" /></TimeList>"
@@ -104,7 +104,7 @@ TEST_F(RecorderItems, TimeRebootPayload)
 // command for the whole device.
 TEST_F(RecorderItems, ChannelAccessOfEightChannels)
 {
-    const SafePointer<RemoteDeviceController> recorder = connect(kRecorder);
+    const SafePointer<RemoteDeviceController> recorder = login(kRecorder);
     std::string held = "<ChannelAccessParamList>";
     std::string golden = "<ChannelAccessParam>\n";
     for (int n : {8, 1, 7, 2, 6, 3, 5, 4}) {
@@ -140,7 +140,7 @@ TEST_F(RecorderItems, ChannelAccessOfEightChannels)
 
 TEST_F(RecorderItems, EmptyLayoutListIsWritten)
 {
-    const SafePointer<RemoteDeviceController> recorder = connect(kRecorder);
+    const SafePointer<RemoteDeviceController> recorder = login(kRecorder);
     ASSERT_EQ(importInto(kItems[2], recorder, itemRecord(35, "<LiveVideoLayoutParam />")), 0);
     EXPECT_EQ(commands(), std::vector<int32_t>{43012});
     ConfigItemRecord exported;

@@ -2,12 +2,12 @@
 // and an import in their order, the payload, the current scheme put back, and the refusals.
 
 #include "Quillfen/Engine/ConfigItemTable.h"
-#include "Quillfen/QuickConfig/SettingsItemFixture.h"
+#include "Quillfen/QuickConfig/ItemFixture.h"
 #include "Quillfen/QuickConfig/SensorItemHandlers.h"
 
 namespace {
 
-using namespace settings_item_test;
+using namespace item_test;
 
 using Sent = std::vector<std::pair<int32_t, std::string>>;
 
@@ -53,7 +53,7 @@ std::string heldScheme(const ItemDevice& device, int scheme)
     return device.emulator->record(emu::sensorSchemeItem(scheme));
 }
 
-class SensorItem : public SettingsItemFixture {
+class SensorItem : public ItemFixture {
 protected:
     std::unique_ptr<QuickConfigHandler> handler(const SafePointer<RemoteDeviceController>& holder)
     {

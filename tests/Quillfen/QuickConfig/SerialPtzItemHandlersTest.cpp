@@ -1,12 +1,12 @@
 // The PTZ and serial-port items against the configured emulator: the commands they send and in
 // what order, their payloads, the import of those payloads, and their refusals.
 
-#include "Quillfen/QuickConfig/MediaItemFixture.h"
+#include "Quillfen/QuickConfig/ItemFixture.h"
 #include "Quillfen/QuickConfig/SerialPtzItemHandlers.h"
 
 namespace {
 
-using SerialPtzItems = MediaItemFixture;
+using SerialPtzItems = ItemFixture;
 
 constexpr int32_t kCapability = 30003;
 
@@ -32,7 +32,7 @@ void holdChannelRecords(emu::DeviceEmulator& device, int n)
 TEST_F(SerialPtzItems, PtzKeyboardRoundTripsOnACameraAndIsRefusedOnARecorder)
 {
     QuickConfigPTZKeyboardHandler handler;
-    handler.setController(connect(kCamera));
+    handler.setController(login(kCamera));
     ConfigItemRecord record;
     ASSERT_EQ(handler.exportItem(record), 0);
     EXPECT_EQ(record.kind, '2');
@@ -49,7 +49,7 @@ TEST_F(SerialPtzItems, PtzKeyboardRoundTripsOnACameraAndIsRefusedOnARecorder)
     EXPECT_EQ(again.payload, record.payload);
 
     QuickConfigPTZKeyboardHandler onRecorder;
-    onRecorder.setController(connect(kRecorder));
+    onRecorder.setController(login(kRecorder));
     EXPECT_EQ(onRecorder.exportItem(record), -506);
     EXPECT_EQ(onRecorder.importItem(record), -506);
     EXPECT_TRUE(commands().empty());
@@ -58,7 +58,7 @@ TEST_F(SerialPtzItems, PtzKeyboardRoundTripsOnACameraAndIsRefusedOnARecorder)
 TEST_F(SerialPtzItems, PtzExportReadsEveryChannelInOrder)
 {
     QuickConfigPTZHandler handler;
-    handler.setController(connect(kCamera));
+    handler.setController(login(kCamera));
     setCapability(4);
     ConfigItemRecord record;
     ASSERT_EQ(handler.exportItem(record), 0);
@@ -83,7 +83,7 @@ TEST_F(SerialPtzItems, PtzExportReadsEveryChannelInOrder)
 TEST_F(SerialPtzItems, PtzImportWritesAsManyChannelsAsBothSidesHave)
 {
     QuickConfigPTZHandler handler;
-    handler.setController(connect(kCamera));
+    handler.setController(login(kCamera));
     setCapability(3);
     holdChannelRecords(*device, 3);
     ConfigItemRecord three;
@@ -126,7 +126,7 @@ TEST_F(SerialPtzItems, PtzImportWritesAsManyChannelsAsBothSidesHave)
 TEST_F(SerialPtzItems, PtzFailuresAnswerTheirCodes)
 {
     QuickConfigPTZHandler handler;
-    handler.setController(connect(kCamera));
+    handler.setController(login(kCamera));
     setCapability(2);
     ConfigItemRecord record;
     ASSERT_EQ(handler.exportItem(record), 0);
@@ -163,7 +163,7 @@ TEST_F(SerialPtzItems, PtzFailuresAnswerTheirCodes)
 TEST_F(SerialPtzItems, PtzOnARecorderGoesThroughTheRecorderController)
 {
     QuickConfigPTZHandler handler;
-    handler.setController(connect(kRecorder));
+    handler.setController(login(kRecorder));
     setCapability(2);
     ConfigItemRecord record;
     ASSERT_EQ(handler.exportItem(record), 0);
@@ -175,7 +175,7 @@ TEST_F(SerialPtzItems, PtzOnARecorderGoesThroughTheRecorderController)
 
 TEST_F(SerialPtzItems, SerialPortsAreRefusedWithoutAPortOfTheirKind)
 {
-    SafePointer<RemoteDeviceController> camera = connect(kCamera);
+    SafePointer<RemoteDeviceController> camera = login(kCamera);
     setCapability(1, 0, 0);
     QuickConfigRS485DeviceHandler rs485;
     rs485.setController(camera);
@@ -199,7 +199,7 @@ TEST_F(SerialPtzItems, SerialPortsAreRefusedWithoutAPortOfTheirKind)
 
 TEST_F(SerialPtzItems, SerialPortListsRoundTrip)
 {
-    SafePointer<RemoteDeviceController> camera = connect(kCamera);
+    SafePointer<RemoteDeviceController> camera = login(kCamera);
     setCapability(1, 1, 2);
     const struct {
         const char* what;

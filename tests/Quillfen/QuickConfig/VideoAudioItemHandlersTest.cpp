@@ -6,7 +6,7 @@
 #include "Domain/Records/StreamCameraRecords.h"
 #include "DomainXml/Media/SVCStreamROIXml.h"
 #include "Quillfen/Engine/ConfigItemTable.h"
-#include "Quillfen/QuickConfig/MediaItemFixture.h"
+#include "Quillfen/QuickConfig/ItemFixture.h"
 #include "Quillfen/QuickConfig/SerialPtzItemHandlers.h"
 #include "Quillfen/QuickConfig/VideoAudioItemHandlers.h"
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-using VideoAudioItems = MediaItemFixture;
+using VideoAudioItems = ItemFixture;
 
 constexpr int32_t kCapability = 30003;
 
@@ -49,7 +49,7 @@ const std::vector<PlainItem>& plainItems()
 
 TEST_F(VideoAudioItems, PlainItemsRoundTripWithOneReadAndOneWrite)
 {
-    SafePointer<RemoteDeviceController> camera = connect(kCamera);
+    SafePointer<RemoteDeviceController> camera = login(kCamera);
     for (const PlainItem& c : plainItems()) {
         SCOPED_TRACE(c.what);
         std::unique_ptr<QuickConfigHandler> handler(c.make());
@@ -77,7 +77,7 @@ TEST_F(VideoAudioItems, PlainItemsRoundTripWithOneReadAndOneWrite)
 
 TEST_F(VideoAudioItems, ListPayloadsHoldOneChildPerRecord)
 {
-    SafePointer<RemoteDeviceController> camera = connect(kCamera);
+    SafePointer<RemoteDeviceController> camera = login(kCamera);
     const struct {
         std::function<QuickConfigHandler*()> make;
         const char* child;
@@ -101,7 +101,7 @@ TEST_F(VideoAudioItems, ListPayloadsHoldOneChildPerRecord)
 TEST_F(VideoAudioItems, VideoOutSwitchIsOneElementWithTwoFlags)
 {
     QuickConfigVideoOutSwitchHandler handler;
-    handler.setController(connect(kCamera));
+    handler.setController(login(kCamera));
     device->setRecord("VideoOutSwitch", "<VideoOutSwitchFlag Flag=\"true\" ShowIPFlag=\"false\" />");
     ConfigItemRecord record;
     ASSERT_EQ(handler.exportItem(record), 0);
@@ -126,7 +126,7 @@ std::string payloadOf(const char* root, const std::vector<Camera>& cameras)
 TEST_F(VideoAudioItems, SvcStreamImportWritesEveryStreamRecordOnItsOwn)
 {
     QuickConfigSVCStreamHandler handler;
-    handler.setController(connect(kCamera));
+    handler.setController(login(kCamera));
     // Two cameras, the streams of each told apart by every field.
     std::vector<CameraSVCStreamParam> cameras(2);
     for (int c = 0; c < 2; ++c) {
@@ -165,7 +165,7 @@ TEST_F(VideoAudioItems, SvcStreamImportWritesEveryStreamRecordOnItsOwn)
 TEST_F(VideoAudioItems, RoiImportWritesTheWholeListOncePerEntry)
 {
     QuickConfigROIHandler handler;
-    handler.setController(connect(kCamera));
+    handler.setController(login(kCamera));
     // Two cameras, the regions of each told apart by every field.
     std::vector<CameraROIInfoParam> cameras(2);
     for (int c = 0; c < 2; ++c) {
@@ -222,7 +222,7 @@ TEST_F(VideoAudioItems, RoiImportWritesTheWholeListOncePerEntry)
 TEST_F(VideoAudioItems, RoiImportRefusesACameraRecordOfMoreEntriesThanACameraKeeps)
 {
     QuickConfigROIHandler handler;
-    handler.setController(connect(kCamera));
+    handler.setController(login(kCamera));
     const size_t limit = QuickConfigROIHandler::kMaxRegionsPerCamera;
     const struct {
         size_t first;
@@ -257,7 +257,7 @@ TEST_F(VideoAudioItems, PerEntryImportsWithoutEntriesSendNothing)
     const std::string roiPayload = payloadOf<CameraROIInfoParamXml>("ROIParam", std::vector<CameraROIInfoParam>{roi});
 
     // Not even on a recorder: the controllers are looked at only for a write.
-    SafePointer<RemoteDeviceController> recorder = connect(kRecorder);
+    SafePointer<RemoteDeviceController> recorder = login(kRecorder);
     QuickConfigSVCStreamHandler svcHandler;
     svcHandler.setController(recorder);
     QuickConfigROIHandler roiHandler;
@@ -270,7 +270,7 @@ TEST_F(VideoAudioItems, PerEntryImportsWithoutEntriesSendNothing)
 TEST_F(VideoAudioItems, BlindAreaAsksForChannelsFirst)
 {
     QuickConfigBlindAreaHandler handler;
-    handler.setController(connect(kCamera));
+    handler.setController(login(kCamera));
     setCapability(1);
     ConfigItemRecord record;
     ASSERT_EQ(handler.exportItem(record), 0);
@@ -312,7 +312,7 @@ TEST_F(VideoAudioItems, EveryItemIsRefusedOnARecorderAndWithoutController)
     makers.push_back(maker<QuickConfigROIHandler>());
     makers.push_back(maker<QuickConfigBlindAreaHandler>());
 
-    SafePointer<RemoteDeviceController> recorder = connect(kRecorder);
+    SafePointer<RemoteDeviceController> recorder = login(kRecorder);
     setCapability(4);
     SafePointer<RemoteDeviceController> none(new RemoteDeviceController());
     for (const auto& make : makers) {
