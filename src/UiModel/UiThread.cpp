@@ -53,22 +53,41 @@ void UiThread::run(std::function<UiApplication*()> makeApp, std::function<void(U
 
 bool UiThread::invoke(const std::function<void()>& work, int timeoutMs)
 {
-    struct Done
+    // The work usually refers to the caller's own variables, so it must never run after the
+    // caller has returned: a work not started within the time is called off, and a work that
+    // has started is waited for to its end.
+    enum class Stage { Queued, Running, Done, CalledOff };
+    struct State
     {
         std::mutex lock;
         std::condition_variable changed;
-        bool done = false;
+        Stage stage = Stage::Queued;
     };
-    auto state = std::make_shared<Done>();
+    auto state = std::make_shared<State>();
     if (!post([state, work] {
+            {
+                std::lock_guard<std::mutex> guard(state->lock);
+                if (state->stage == Stage::CalledOff)
+                    return;
+                state->stage = Stage::Running;
+            }
             work();
             std::lock_guard<std::mutex> guard(state->lock);
-            state->done = true;
+            state->stage = Stage::Done;
             state->changed.notify_all();
         }))
         return false;
     std::unique_lock<std::mutex> lock(state->lock);
-    return state->changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return state->done; });
+    if (state->changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                [&] { return state->stage == Stage::Done; }))
+        return true;
+    if (state->stage == Stage::Queued)
+    {
+        state->stage = Stage::CalledOff;
+        return false;
+    }
+    state->changed.wait(lock, [&] { return state->stage == Stage::Done; });
+    return true;
 }
 
 bool UiThread::post(std::function<void()> work)

@@ -23,7 +23,8 @@ public:
     // Starts the thread; it makes the application with `makeApp` (on the UI thread), then runs
     // `body`. Returns once the application exists. A thread started before is stopped first.
     void start(std::function<UiApplication*()> makeApp, std::function<void(UiApplication&)> body);
-    // Runs the work on the UI thread and waits for it; false when it did not run within the time.
+    // Runs the work on the UI thread and waits for it; false when it did not start within the
+    // time, and then it never runs (a work that has started is waited for to its end).
     bool invoke(const std::function<void()>& work, int timeoutMs = 20000);
     // Queues the work and returns at once.
     bool post(std::function<void()> work);

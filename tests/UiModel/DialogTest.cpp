@@ -10,6 +10,9 @@
 #include "UiModelTestSupport.h"
 
 #include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
 
 using namespace ui;
 
@@ -374,4 +377,41 @@ TEST_F(DialogFixture, ShuttingTheUiThreadDownEndsARunningModalLoop)
     ui.thread.stop();
     EXPECT_TRUE(ui.thread.bodyFinished());
     EXPECT_FALSE(dialog.isCreated());
+}
+
+// A caller that stops waiting for its work has returned, and its work refers to the caller's
+// own variables: a work that had not started by then never runs, and one that had started is
+// waited for to its end.
+TEST_F(DialogFixture, AnInvokeThatTimesOutLeavesNoWorkBehindItsCaller)
+{
+    std::mutex gate;
+    std::unique_lock<std::mutex> hold(gate);
+    std::atomic<bool> busy{false};
+    ASSERT_TRUE(ui.thread.post([&] {
+        busy = true;
+        std::lock_guard<std::mutex> wait(gate);
+    }));
+    while (!busy)
+        std::this_thread::yield();
+    std::atomic<int> ran{0};
+    EXPECT_FALSE(ui.thread.invoke([&] { ++ran; }, 20));
+    hold.unlock();
+    onUi([] {});
+    EXPECT_EQ(ran.load(), 0);
+
+    // A work that outlasts the time: when the call returns, the work has either finished (and
+    // the call says it ran) or it never starts.
+    std::atomic<bool> started{false};
+    std::atomic<bool> finished{false};
+    const bool done = ui.thread.invoke(
+        [&] {
+            started = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            finished = true;
+        },
+        20);
+    EXPECT_EQ(done, finished.load());
+    EXPECT_EQ(started.load(), finished.load());
+    onUi([] {});
+    EXPECT_EQ(started.load(), done);
 }
