@@ -187,16 +187,8 @@ void ConfigThread::prepareRun()
 
 void ConfigThread::clearRun()
 {
-    m_itemsDone = 0;
     m_deviceIndex = 0;
-    m_itemIndex = 0;
-    m_importOffset = 0;
-    m_loggedIn = false;
-    m_logOpened = false;
-    m_exportFileCreated = false;
-    m_outlineSeen = false;
-    m_backupDamaged = false;
-    m_connectionLost = false;
+    resetDeviceState();
     m_state = kIdle;
     {
         VLMutexGuard guard(m_progressLock, __FILE__, __LINE__);
@@ -393,6 +385,15 @@ int ConfigThread::loginDevice()
 void ConfigThread::finishDevice()
 {
     ++m_deviceIndex;
+    resetDeviceState();
+    m_seenItems.clear();
+    destroyDeviceSession(m_sessionHandle);
+}
+
+// What one device's pass keeps: its place in the items, its login, log and files, and what its
+// items met.
+void ConfigThread::resetDeviceState()
+{
     m_itemsDone = 0;
     m_itemIndex = 0;
     m_importOffset = 0;
@@ -402,8 +403,6 @@ void ConfigThread::finishDevice()
     m_outlineSeen = false;
     m_backupDamaged = false;
     m_connectionLost = false;
-    m_seenItems.clear();
-    destroyDeviceSession(m_sessionHandle);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -143,6 +143,8 @@ private:
     int beginPass(int finishedState, const char* logSuffix, const char* logTitle);
     int loginDevice();
     void finishDevice();
+    // Clears what one device's pass keeps (its place in the items, login, log and files).
+    void resetDeviceState();
     void publish();
     bool openDeviceLog(const char* suffix, const char* title);
     void requestRestart();
