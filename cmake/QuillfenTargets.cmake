@@ -16,6 +16,26 @@ if(QF_FUZZ)
   endif()
   target_compile_options(qf_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
+# The code under tests/ (every target there carries the property QF_TEST_CODE, see
+# qf_mark_test_code) takes QF_TEST_CODE_OPTIONS after all of the above, so they can undo any.
+foreach(option IN LISTS QF_TEST_CODE_OPTIONS)
+  target_compile_options(qf_options INTERFACE "$<$<BOOL:$<TARGET_PROPERTY:QF_TEST_CODE>>:${option}>")
+endforeach()
+
+# qf_mark_test_code(DIR): marks every target made in DIR and the folders below it as test code.
+function(qf_mark_test_code dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      set_property(TARGET ${target} PROPERTY QF_TEST_CODE ON)
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    qf_mark_test_code(${subdir})
+  endforeach()
+endfunction()
 
 # qf_library(NAME SOURCES ... [DEPS ...])
 # A static library of a source folder. src/ is on the include path of everything that links
@@ -37,7 +57,8 @@ function(qf_test name)
 endfunction()
 
 # Test executables link with lld and without PIE where lld is installed (links are a
-# large share of the build once there are many test executables).
+# large share of the build once there are many test executables); so do the fuzz targets. The
+# program keeps the system's linker (its link asks for --require-defined, which this lld lacks).
 include(CheckLinkerFlag)
 check_linker_flag(CXX "-fuse-ld=lld" QF_HAVE_LLD)
 

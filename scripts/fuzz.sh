@@ -6,9 +6,12 @@
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 #
 # SECONDS per target (default 10); no TARGET runs them all. QF_FUZZ_PARALLEL targets run at a
-# time (default 1). Each target starts from its seeds in fuzz/corpus/<target>/ and keeps what it
-# learns in build/fuzz/corpus/<target>/; an input that crashes a target, breaks one of its checks
-# or runs too long is written to build/fuzz/findings/<target>/. Prints the executions of every
+# time (default 1). QF_FUZZ_BUILD names a tree configured with -DQF_FUZZ=ON already (the test
+# command's sanitizer tree, which builds the tests and the fuzz targets together); without it the
+# targets are built alone in build/fuzz. Each target starts from its seeds in
+# fuzz/corpus/<target>/ and keeps what it learns in <tree>/corpus/<target>/; an input that
+# crashes a target, breaks one of its checks or runs too long is written to
+# <tree>/findings/<target>/. Prints the executions of every
 # target and exits non-zero when any target found something.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -16,20 +19,23 @@ cd "$root"
 seconds="${1:-10}"
 [ $# -gt 0 ] && shift
 parallel="${QF_FUZZ_PARALLEL:-1}"
-build=build/fuzz
+build="${QF_FUZZ_BUILD:-}"
 
-bash scripts/install-deps.sh >&2
-tinyxml=""
-if tinyxml="$(bash scripts/fetch-tinyxml-source.sh "$root/build/fuzz-deps/tinyxml")"; then
-  :
-else
-  echo "warning: no TinyXML source; the fuzz targets use the system library, whose reads are not checked" >&2
+if [ -z "$build" ]; then
+  build=build/fuzz
+  bash scripts/install-deps.sh >&2
   tinyxml=""
+  if tinyxml="$(bash scripts/fetch-tinyxml-source.sh "$root/build/fuzz-deps/tinyxml")"; then
+    :
+  else
+    echo "warning: no TinyXML source; the fuzz targets use the system library, whose reads are not checked" >&2
+    tinyxml=""
+  fi
+  launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQF_FUZZ=ON -DQF_BUILD_TESTS=OFF \
+    -DQF_BUILD_VIEW=OFF -DQF_WERROR=ON -DQF_FUZZ_TINYXML_SOURCE="$tinyxml" "${launcher[@]}" >/dev/null
 fi
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQF_FUZZ=ON -DQF_BUILD_TESTS=OFF \
-  -DQF_WERROR=ON -DQF_FUZZ_TINYXML_SOURCE="$tinyxml" "${launcher[@]}" >/dev/null
 mapfile -t all < "$build/fuzz/targets.txt"
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")

@@ -81,7 +81,8 @@ TEST(RecordKitTest, CopyWritesOwnNumberAndAssignmentKeepsIt)
     EXPECT_EQ(target.getSourceID(), 7);
     EXPECT_EQ(target.getExtra(), "x");
 
-    target = target;
+    const auto& sameTarget = target;  // a second name: the compiler does not take it for a slip
+    target = sameTarget;
     EXPECT_EQ(target.getExtra(), "x");
 
     // A list of the base keeps only the base part, with the base's number.

@@ -92,12 +92,15 @@ TEST(SafePointer, ConvertingFromAnEmptyDerivedPointerReportsUnderTheBaseName) {
 }
 
 TEST(SafePointer, SelfAssignmentChangesNothingAlsoWhenEmpty) {
+    // Through a second name, so that the compiler does not take the self-assignment for a slip.
     SafePointer<GThread> empty;
-    empty = empty;
+    const SafePointer<GThread>& sameEmpty = empty;
+    empty = sameEmpty;
     EXPECT_EQ(empty.get(), nullptr);
     SafePointer<GThread> full(new GThread);
     GThread* held = full.get();
-    full = full;
+    const SafePointer<GThread>& sameFull = full;
+    full = sameFull;
     EXPECT_EQ(full.get(), held);
     EXPECT_EQ(full.getCounter()->getCount(), 1);
 }

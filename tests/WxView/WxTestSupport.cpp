@@ -89,6 +89,14 @@ bool windowsAvailable(std::string& whyNot)
                 // Screenshots show the controls' final look, not a tick half way in.
                 g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, nullptr);
                 wxEventLoopBase::SetActive(new wxGUIEventLoop);
+                // The toolkit is ended before the display goes (registered after the display
+                // was built, so it runs first): what its start made is freed, and the leak
+                // checker sees only what the tests' own code left behind.
+                std::atexit([] {
+                    delete wxEventLoopBase::GetActive();
+                    wxEventLoopBase::SetActive(nullptr);
+                    wxEntryCleanup();
+                });
                 up = true;
             }
             else

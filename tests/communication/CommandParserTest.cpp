@@ -300,7 +300,8 @@ TEST(BodyParserChoice, ByCommandNumber)
     for (const Case& c : cases) {
         std::unique_ptr<ICommandBodyParser> p(createCommandBodyParser(c.command));
         ASSERT_TRUE(p);
-        EXPECT_EQ(typeid(*p), c.type) << c.command;
+        const ICommandBodyParser& parser = *p;
+        EXPECT_EQ(typeid(parser), c.type) << c.command;
     }
 }
 
