@@ -112,8 +112,14 @@ void DeviceSessionManager::setClock(const Clock& clock)
 
 void DeviceSessionManager::setHeartbeatThreadEnabled(bool enabled)
 {
-    VLMutexGuard guard(m_lock, "NewSDK\\DeviceSessionManager", 56);
-    m_heartbeatEnabled = enabled;
+    {
+        VLMutexGuard guard(m_lock, "NewSDK\\DeviceSessionManager", 56);
+        m_heartbeatEnabled = enabled;
+    }
+    // A running thread is stopped (after the pass it is in) outside the registry's lock, which
+    // its pass takes; addSession no longer starts it once the flag is down.
+    if (!enabled && m_heartbeat->isRunning())
+        m_heartbeat->stop();
 }
 
 bool DeviceSessionManager::isHeartbeatRunning() { return m_heartbeat->isRunning(); }

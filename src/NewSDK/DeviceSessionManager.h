@@ -39,7 +39,8 @@ public:
     // The seconds of the tick clock used by the heartbeat (replaceable for tests).
     using Clock = std::function<uint32_t()>;
     void setClock(const Clock& clock);
-    // Whether addSession starts the heartbeat thread (tests drive heartbeatPass themselves).
+    // Whether addSession starts the heartbeat thread (tests drive heartbeatPass themselves);
+    // false also stops a running one, once its pass is over.
     void setHeartbeatThreadEnabled(bool enabled);
     bool isHeartbeatRunning();
 

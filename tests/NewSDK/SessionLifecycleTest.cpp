@@ -293,12 +293,19 @@ TEST_F(SessionLifecycle, HeartbeatThreadStartsWithTheFirstSession)
     EXPECT_TRUE(DeviceSessionManager::instance().isHeartbeatRunning());
     EXPECT_TRUE(device.waitForCount(emu::kKeepAlive, 1, 10000)); // its first pass sends at once
 
-    // The thread outlives the test: let its pass finish with the reply and leave it nothing to
-    // do, so that it is not reading a reply while the process ends.
+    // Let its pass finish with the reply and leave it nothing to do.
     auto session = registered(handle);
     for (int i = 0; i < 1000 && session->getLastKeepAlive() != clock.load(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(session->getLastKeepAlive(), clock.load());
+    EXPECT_EQ(destroyDeviceSession(handle), 0);
+
+    // Turned off, the running thread stops, so the tests after this one in the same process
+    // drive every keep-alive themselves; a new session starts none.
+    DeviceSessionManager::instance().setHeartbeatThreadEnabled(false);
+    EXPECT_FALSE(DeviceSessionManager::instance().isHeartbeatRunning());
+    ASSERT_EQ(createDeviceSession(deviceInfo(), 2000, handle), 0);
+    EXPECT_FALSE(DeviceSessionManager::instance().isHeartbeatRunning());
     EXPECT_EQ(destroyDeviceSession(handle), 0);
 }
 
