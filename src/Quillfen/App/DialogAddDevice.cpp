@@ -17,7 +17,7 @@ CDialogAddDevice::CDialogAddDevice(ui::Window* parent, const SafePointer<Transla
                                    int language)
     : ui::Dialog(IDD_DIALOG_ADD_DEVICE, parent), m_translator(translator), m_language(language)
 {
-    const std::u16string login = fromAnsi(loadDefaultLogin());
+    const std::u16string login = fromUtf8(loadDefaultLogin());
     m_userName = login;
     m_password = login;
     onCommand(ui::CBN_SELCHANGE, IDC_ADD_COMBO_TYPE, [this] { OnCbnSelchangeDeviceType(); });

@@ -169,7 +169,7 @@ void CQuillfenAPPDlg::createPages()
     m_tab.insertItem(1, translateText(TK_ConfigList, text) ? fromUtf8(text) : u"");
     m_tab.setItemSize(15, 30);
 
-    const std::u16string login = fromAnsi(loadDefaultLogin());
+    const std::u16string login = fromUtf8(loadDefaultLogin());
     m_userName = login;
     m_password = login;
     m_deviceTypeCombo.addString(u"ALL");

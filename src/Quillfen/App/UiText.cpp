@@ -22,11 +22,6 @@ std::string toAnsi(const std::u16string& text)
     return convertUtf16ToUtf8(text);
 }
 
-std::u16string fromAnsi(const std::string& text)
-{
-    return convertUtf8ToUtf16(text);
-}
-
 SafePointer<TranslatorModule_Impl> makeDialogTranslator()
 {
     SafePointer<TranslatorModule_Impl> translator(new TranslatorModule_Impl);

@@ -13,10 +13,9 @@ namespace ui {
 class Window;
 }
 
+// Texts in the system's code page, which is UTF-8 here: the user's text and back.
 std::u16string fromUtf8(const std::string& text);
-// The user's text in the system's code page.
 std::string toAnsi(const std::u16string& text);
-std::u16string fromAnsi(const std::string& text);
 
 // A translator for the folder "language" and the languages 1 and 2, initialised (a failed
 // load shows later as missing texts).

@@ -49,7 +49,6 @@ public:
         fileModeReadWrite = 0x04,
         fileModeCreate = 0x20,    // create when missing; the contents stay unless truncated
         fileModeTruncate = 0x40,  // with fileModeCreate: the file is emptied
-        fileModeShared = 0x80,
     };
     static constexpr int kOwnerOnly = 0600;
     static constexpr int kFailed = -1; // what read and write answer when they fail

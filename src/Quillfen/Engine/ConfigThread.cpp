@@ -179,12 +179,6 @@ bool ConfigThread::isRunning()
     return m_exportThread->isRunning() || m_importThread->isRunning();
 }
 
-void ConfigThread::prepareRun()
-{
-    std::lock_guard<std::mutex> guard(m_controlLock);
-    clearRun();
-}
-
 void ConfigThread::clearRun()
 {
     m_deviceIndex = 0;

@@ -74,7 +74,8 @@ public:
     ConfigThread(const ConfigThread&) = delete;
     ConfigThread& operator=(const ConfigThread&) = delete;
 
-    // Start the thread after prepareRun; true also when it already runs (nothing changes then).
+    // Start the thread (after setDevices and setItems); true also when it already runs (nothing
+    // changes then).
     bool startExport();
     bool startImport();
     // Stops the thread after the pass in progress. Stopping an export also removes the
@@ -84,9 +85,9 @@ public:
     // Whether the export or the import thread runs.
     bool isRunning();
 
-    void prepareRun();
-    // As prepareRun, and the session handle, the restart wait, the force flag and the devices.
-    // The caller stops the threads first.
+    // Clears the run (the device in progress, the progress, the items seen), the session
+    // handle, the restart wait, the force flag and the devices. The caller stops the threads
+    // first.
     void reset();
 
     // The devices with the file names of the whole run (the pool gives each worker its share
@@ -134,7 +135,8 @@ private:
     enum class RestartWait { Waiting, Back, GaveUp };
 
     bool startThread(GThread& thread, int runningState);
-    // prepareRun's work; the caller holds controlLock.
+    // Clears the device in progress, the progress and the items seen; the caller holds
+    // controlLock.
     void clearRun();
     // The start of every pass: the pause, the end of the run when no device is left (the
     // state given, 1), the current device, its log (a log that cannot be made finishes the
