@@ -24,26 +24,26 @@ class UpnpServiceParam;
 // the read's code, -234), import reads the payload (-8, -231) and writes it.
 // Item 2, root "PPPOE", recorder else camera (32716 / 32718; the account texts are scrambled
 // and unscrambled by the device layer: -663, -664).
-QF_ITEM_HANDLER(QuickConfigPPPOEHandler, 2, PPPoEParam);
+QF_ITEM_HANDLER(QuickConfigPPPOEHandler, 2);
 // Item 3, root "DeviceTime", recorder else camera (30507 / 30509).
-QF_ITEM_HANDLER(QuickConfigDeviceTimeHandler, 3, DeviceTime);
+QF_ITEM_HANDLER(QuickConfigDeviceTimeHandler, 3);
 // Item 4, root "MTU", camera only (32512 / 32514).
-QF_ITEM_HANDLER(QuickConfigMTUHandler, 4, MTUParam);
+QF_ITEM_HANDLER(QuickConfigMTUHandler, 4);
 // Item 7, root "NTPParam", recorder else camera (32712 / 32714).
-QF_ITEM_HANDLER(QuickConfigNTPHandler, 7, NTPParam);
+QF_ITEM_HANDLER(QuickConfigNTPHandler, 7);
 // Item 8, root "DDNSParam", recorder else camera (32701 / 32703; scrambled like PPPOE).
-QF_ITEM_HANDLER(QuickConfigDDNSHandler, 8, DDNSParam);
+QF_ITEM_HANDLER(QuickConfigDDNSHandler, 8);
 // Item 10, root "TimeZoneParam", recorder else camera (30515 / 30517).
-QF_ITEM_HANDLER(QuickConfigTimeZoneHandler, 10, TimeZoneParam);
+QF_ITEM_HANDLER(QuickConfigTimeZoneHandler, 10);
 // Item 13, root "DeviceSecurityParam", camera only (33506 / 33508).
-QF_ITEM_HANDLER(QuickConfigDeviceSecurityHandler, 13, DeviceSecurityParam);
+QF_ITEM_HANDLER(QuickConfigDeviceSecurityHandler, 13);
 // Item 15, root "CMSCameraRegister", recorder else camera (32012 / 32014, the write without a
 // channel number).
-QF_ITEM_HANDLER(QuickConfigCMSRegisterInfoHandler, 15, CMSRegisterInfoParam);
+QF_ITEM_HANDLER(QuickConfigCMSRegisterInfoHandler, 15);
 // Item 38, root "UpnpServiceParam", recorder else camera (32732 / 32734).
-QF_ITEM_HANDLER(QuickConfigUPNPHandler, 38, UpnpServiceParam);
+QF_ITEM_HANDLER(QuickConfigUPNPHandler, 38);
 // Item 39, root "NetworkPrivilegeInfo", recorder else camera (32746 / 32748).
-QF_ITEM_HANDLER(QuickConfigIPFilterHandler, 39, NetworkPrivilegeInfo);
+QF_ITEM_HANDLER(QuickConfigIPFilterHandler, 39);
 
 // Item 11: the payload is the device's name itself, not XML (30502 / 30520), recorder else
 // camera. Import sends any text, the empty one included; there is no -231 and no -234.

@@ -114,7 +114,7 @@ private:
 // item's data type is given, the private functions that write that data as the item's XML text
 // and read it back:
 //     QF_ITEM_HANDLER(QuickConfigDiskHandler, 16);
-//     QF_ITEM_HANDLER(QuickConfigMTUHandler, 4, MTUParam);
+//     QF_ITEM_HANDLER(QuickConfigPTZKeyboardHandler, 5, PTZKeyboardParam);
 // A handler with members of its own is written out as a class in the same shape.
 #define QF_ITEM_HANDLER(...) \
     QF_ITEM_HANDLER_PICK(__VA_ARGS__, QF_ITEM_HANDLER_WITH_TEXT, QF_ITEM_HANDLER_PLAIN, unused)(__VA_ARGS__)
@@ -138,20 +138,13 @@ private:
         static bool itemFromXmlText(const std::string& text, Data& data);       \
     }
 
-// Defines the text functions, the export and the import of a handler declared with its data
-// type whose item is one piece of data under one root element: the frame's patterns with the
-// controller rule and the controller's read and write operation of that data.
+// Defines the export and the import of a handler (declared without a data type: the patterns
+// write and read the data themselves) whose item is one piece of data under one root element:
+// the frame's patterns with the controller rule and the controller's read and write operation
+// of that data.
 //     QF_ITEM_HANDLER_BODIES(QuickConfigMTUHandler, MTUParam, MTUParamXml, "MTU", chooseCameraOnly,
 //                            SDK_IPCDeviceController, getMTUParam, setMTUParam)
 #define QF_ITEM_HANDLER_BODIES(Handler, Data, Mapper, Root, Rule, Controller, Read, Write)                 \
-    bool Handler::itemToXmlText(const Data& data, std::string& text)                                     \
-    {                                                                                                     \
-        return ::itemToXmlText<Mapper>(Root, data, text);                                                 \
-    }                                                                                                     \
-    bool Handler::itemFromXmlText(const std::string& text, Data& data)                                   \
-    {                                                                                                     \
-        return ::itemFromXmlText<Mapper>(Root, text, data);                                               \
-    }                                                                                                     \
     int Handler::exportItem(ConfigItemRecord& record)                                                     \
     {                                                                                                     \
         return exportByPattern<Mapper, Data>(record, kItemId, Root, &QuickConfigHandler::Rule,            \

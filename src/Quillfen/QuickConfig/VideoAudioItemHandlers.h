@@ -22,19 +22,19 @@ class ToneArmParam;
 
 // The items that follow the frame's patterns as they stand: one read, one write.
 // getAVStreamParams (35008) / setAVStreamParams (35010), root "AVStreamParam".
-QF_ITEM_HANDLER(QuickConfigAVStreamHandler, 9, std::vector<AVStreamParam>);
+QF_ITEM_HANDLER(QuickConfigAVStreamHandler, 9);
 // getCameraDevices (41263) / setCameraDevices (41261), root "CameraDevice".
-QF_ITEM_HANDLER(QuickConfigCameraDeviceHandler, 23, std::vector<CameraDevice>);
+QF_ITEM_HANDLER(QuickConfigCameraDeviceHandler, 23);
 // getLoudhailerParams (35040) / setLoudhailerParams (35042), root "Loudhailer".
-QF_ITEM_HANDLER(QuickConfigLoudhailerHandler, 24, std::vector<LoudhailerParam>);
+QF_ITEM_HANDLER(QuickConfigLoudhailerHandler, 24);
 // getVideoOutSwitch (35024) / setVideoOutSwitch (35026), root "VideoOutSwitch".
-QF_ITEM_HANDLER(QuickConfigVideoOutSwitchHandler, 28, EtVideoOutSwitchFlag);
+QF_ITEM_HANDLER(QuickConfigVideoOutSwitchHandler, 28);
 // getOSDUserParams (35022) / setOSDUserParams (35021), root "OSD".
-QF_ITEM_HANDLER(QuickConfigOSDHandler, 30, std::vector<OSDUserParam>);
+QF_ITEM_HANDLER(QuickConfigOSDHandler, 30);
 // getToneArmParams (35037) / setToneArmParams (35039), root "ToneArmParam".
-QF_ITEM_HANDLER(QuickConfigToneArmHandler, 33, std::vector<ToneArmParam>);
+QF_ITEM_HANDLER(QuickConfigToneArmHandler, 33);
 // getAudioProcessInfo (35055) / setAudioProcessInfo (35057), root "AudioProcessInfo".
-QF_ITEM_HANDLER(QuickConfigAudioProcessHandler, 37, AudioProcessInfo);
+QF_ITEM_HANDLER(QuickConfigAudioProcessHandler, 37);
 
 // Export: getSVCStreamParams (35004), root "CameraSVCStreamParam". Import: one
 // setSVCStreamParams (35006) per stream record of every camera record, with the camera's
