@@ -9,7 +9,7 @@
 
 using namespace res;
 
-const CDialogConfigSelect::ItemBox CDialogConfigSelect::kItemBoxes[kItemCount] = {
+constexpr CDialogConfigSelect::ItemBox CDialogConfigSelect::kItemBoxes[kItemCount] = {
     {1066, TK_DeviceName, 11},          {1071, TK_DeviceTime, 3},      {1068, TK_NTP, 7},
     {1074, TK_OSD, 30},                 {1067, TK_PTZ, 6},             {1073, TK_Language, 12},
     {1070, TK_PTZKeyboard, 5},          {1118, TK_RS485, 14},          {1069, TK_DeviceSecurity, 13},
@@ -26,6 +26,25 @@ const CDialogConfigSelect::ItemBox CDialogConfigSelect::kItemBoxes[kItemCount] =
 };
 
 namespace {
+
+// Each item the user can choose has exactly one box, and no box chooses the outline or the end
+// flag.
+constexpr bool eachChosenItemHasOneBox()
+{
+    for (int item = 0; item < ConfigItem::kCount; ++item)
+    {
+        int boxes = 0;
+        for (const CDialogConfigSelect::ItemBox& box : CDialogConfigSelect::kItemBoxes)
+            if (box.item == item)
+                ++boxes;
+        const bool framing = item == ConfigItem::kOutline || item == ConfigItem::kEndFlag;
+        if (boxes != (framing ? 0 : 1))
+            return false;
+    }
+    return true;
+}
+
+static_assert(eachChosenItemHasOneBox(), "each item from 2 to 39 has one box in kItemBoxes");
 
 const struct
 {

@@ -4,6 +4,7 @@
 // ticks them all. The main dialog makes it once, hidden, owned by itself; closing it hides it and
 // the ticks stay.
 
+#include "Quillfen/Engine/ConfigItemTable.h"
 #include "Technic/SafePointer.h"
 #include "TranslatorModule/TranslatorModule_Impl.h"
 #include "UiModel/Dialog.h"
@@ -13,7 +14,9 @@
 class CDialogConfigSelect : public ui::Dialog
 {
 public:
-    static const int kItemCount = 38;
+    // A box for every item the user can choose: all of the item table but the outline and the
+    // end flag (kItemBoxes holds each of them once, checked below the class).
+    static constexpr int kItemCount = ConfigItem::kCount - 2;
 
     // One check box: its number, the key of its label (null: the resource text stays) and the
     // configuration item it chooses.
