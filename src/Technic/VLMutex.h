@@ -58,6 +58,10 @@ private:
     VLMutexImpl* m_impl;
 };
 
+// Holds the lock for its scope. `file` and `line` only name the site in the error a lock that was
+// never set up raises. Many sites pass __FILE__ and __LINE__; others pass a fixed label, such as
+// ("NewSDK\\SDKSession", 102). Those labels are names chosen once for a site and kept, not stale
+// line numbers: leave them as they are when the code around them moves.
 class VLMutexGuard {
 public:
     VLMutexGuard(VLMutex& mutex, const char* file, int line);
