@@ -347,31 +347,9 @@ int ConfigThread::loginDevice()
     if (createDeviceSession(info, m_pacing.loginTimeoutMs, handle) != 0)
         return QuickConfigResult::kLoginFailed;
     m_sessionHandle = handle;
-    m_controller = SafePointer<RemoteDeviceController>(new RemoteDeviceController());
-
-    switch (m_currentDevice.getDeviceType()) {
-    case 1:
-    case 4: {
-        SafePointer<SDK_IPCDeviceController> camera(new SDK_IPCDeviceController());
-        if (!camera->setSession(handle))
-            return QuickConfigResult::kLoginFailed;
-        SafePointer<RemoteSensorController> sensor(new RemoteSensorController());
-        if (!sensor->setSession(handle))
-            return QuickConfigResult::kLoginFailed;
-        m_controller->ipcController = camera;
-        m_controller->sensorController = sensor;
-        break;
-    }
-    case 5: {
-        SafePointer<SDK_NVRDeviceController> recorder(new SDK_NVRDeviceController());
-        if (!recorder->setSession(handle))
-            return QuickConfigResult::kLoginFailed;
-        m_controller->nvrController = recorder;
-        break;
-    }
-    default:
-        return QuickConfigResult::kNotSupported;
-    }
+    const int connected = RemoteDeviceController::connect(m_currentDevice.getDeviceType(), handle, m_controller);
+    if (connected != QuickConfigResult::kOk)
+        return connected;
     m_loggedIn = true;
     return 0;
 }

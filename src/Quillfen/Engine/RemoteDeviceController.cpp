@@ -1,7 +1,37 @@
 #include "Quillfen/Engine/RemoteDeviceController.h"
 
+using QuickConfigResult::kLoginFailed;
 using QuickConfigResult::kNoController;
 using QuickConfigResult::kNotSupported;
+using QuickConfigResult::kOk;
+
+int RemoteDeviceController::connect(int deviceType, int handle, SafePointer<RemoteDeviceController>& out)
+{
+    out = SafePointer<RemoteDeviceController>(new RemoteDeviceController());
+    switch (deviceType) {
+    case 1:
+    case 4: {
+        SafePointer<SDK_IPCDeviceController> camera(new SDK_IPCDeviceController());
+        if (!camera->setSession(handle))
+            return kLoginFailed;
+        SafePointer<RemoteSensorController> sensor(new RemoteSensorController());
+        if (!sensor->setSession(handle))
+            return kLoginFailed;
+        out->ipcController = camera;
+        out->sensorController = sensor;
+        return kOk;
+    }
+    case 5: {
+        SafePointer<SDK_NVRDeviceController> recorder(new SDK_NVRDeviceController());
+        if (!recorder->setSession(handle))
+            return kLoginFailed;
+        out->nvrController = recorder;
+        return kOk;
+    }
+    default:
+        return kNotSupported;
+    }
+}
 
 int RemoteDeviceController::setChannelAccessParams(const std::vector<ChannelAccessParam>& channels)
 {

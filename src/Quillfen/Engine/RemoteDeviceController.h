@@ -20,6 +20,13 @@ class LiveVideoLayout;
 
 class RemoteDeviceController {
 public:
+    // The controllers of the logged-in session `handle` for a device of `deviceType`, put into a
+    // new holder in `out`: QuickConfigResult::kOk; kNotSupported for a type that is neither a
+    // camera nor a recorder (the holder stays empty); kLoginFailed when a controller does not
+    // take the session (the holder keeps the controllers made before it). The engine's login
+    // and the item tests both build their holders here.
+    static int connect(int deviceType, int handle, SafePointer<RemoteDeviceController>& out);
+
     // The recorder's writes of its channel access list and of its shared live-view layouts:
     // the recorder controller's answer; without it kNotSupported on a camera, else
     // kNoController (QuickConfigResult), and nothing is sent.

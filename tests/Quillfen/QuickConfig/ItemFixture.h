@@ -60,8 +60,9 @@ struct ItemDevice {
     }
 };
 
-// Logs in to the device as "admin" and builds the controller holder for its kind (a camera
-// also gets its image sensor controller); the session's handle goes to `handle`.
+// Logs in to the device as "admin" and builds the controller holder for its kind as the
+// engine's login does (RemoteDeviceController::connect: a camera also gets its image sensor
+// controller); the session's handle goes to `handle`.
 inline SafePointer<RemoteDeviceController> login(const emu::DeviceEmulator& device, int type, int& handle)
 {
     DeviceInfoEx info;
@@ -73,16 +74,8 @@ inline SafePointer<RemoteDeviceController> login(const emu::DeviceEmulator& devi
     info.setUserID("admin");
     info.setPassword("admin");
     EXPECT_EQ(createDeviceSession(info, 3000, handle), 0);
-    SafePointer<RemoteDeviceController> holder(new RemoteDeviceController());
-    if (type == kRecorder) {
-        holder->nvrController = SafePointer<SDK_NVRDeviceController>(new SDK_NVRDeviceController());
-        EXPECT_TRUE(holder->nvrController->setSession(handle));
-    } else {
-        holder->ipcController = SafePointer<SDK_IPCDeviceController>(new SDK_IPCDeviceController());
-        EXPECT_TRUE(holder->ipcController->setSession(handle));
-        holder->sensorController = SafePointer<RemoteSensorController>(new RemoteSensorController());
-        EXPECT_TRUE(holder->sensorController->setSession(handle));
-    }
+    SafePointer<RemoteDeviceController> holder;
+    EXPECT_EQ(RemoteDeviceController::connect(type, handle, holder), QuickConfigResult::kOk);
     return holder;
 }
 
