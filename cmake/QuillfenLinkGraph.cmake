@@ -2,6 +2,11 @@
 # Fails the configuration when the project's own targets link one another in a cycle. It
 # walks every target defined under the source tree along its link libraries (LINK_LIBRARIES
 # and INTERFACE_LINK_LIBRARIES); imported targets and generator expressions are left aside.
+# It also writes the graph it walked to QuillfenLinkGraph.txt in the build's top folder, one
+# target a line: its name, its folder under the source tree, the targets it links and the object
+# libraries whose objects it holds ($<TARGET_OBJECTS:...> among its sources), separated by tabs
+# (the names within a field by ";"). scripts/check-docs.py draws the library diagram of
+# docs/architecture.md from that file and checks the document against it.
 function(qf_collect_targets_ dir out)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
@@ -63,9 +68,25 @@ endfunction()
 
 function(qf_check_link_graph)
   qf_collect_targets_(${PROJECT_SOURCE_DIR} targets)
+  set(graph "")
   foreach(target IN LISTS targets)
     qf_visit_(${target} "")
+    qf_link_edges_(${target} edges)
+    get_target_property(folder ${target} SOURCE_DIR)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
+    get_target_property(sources ${target} SOURCES)
+    set(held "")
+    foreach(source IN LISTS sources)
+      if(source MATCHES "^\\$<TARGET_OBJECTS:([^>]+)>$")
+        list(APPEND held ${CMAKE_MATCH_1})
+      endif()
+    endforeach()
+    string(APPEND graph "${target}\t${folder}\t${edges}\t${held}\n")
   endforeach()
+  file(WRITE ${PROJECT_BINARY_DIR}/QuillfenLinkGraph.txt.new "${graph}")
+  file(COPY_FILE ${PROJECT_BINARY_DIR}/QuillfenLinkGraph.txt.new ${PROJECT_BINARY_DIR}/QuillfenLinkGraph.txt
+       ONLY_IF_DIFFERENT)
+  file(REMOVE ${PROJECT_BINARY_DIR}/QuillfenLinkGraph.txt.new)
   list(LENGTH targets count)
   message(STATUS "Link graph: ${count} targets, no cycle")
 endfunction()
