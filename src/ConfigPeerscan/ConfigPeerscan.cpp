@@ -35,7 +35,7 @@ int ConfigPeerscan::startSearch()
 {
     SafePointer<IDeviceStateListener> listener(new DeviceStateListener(this));
 
-    const std::vector<int> deviceTypes = {1, 4, 5};
+    const std::vector<int> deviceTypes = {DeviceKind::kCamera, DeviceKind::kOtherCamera, DeviceKind::kRecorder};
     UserParam user;
     user.setUserName(userName);
     user.setPassword(password);
@@ -81,11 +81,12 @@ bool ConfigPeerscan::typeFilterPasses(int typeFilter, int deviceType)
     switch (typeFilter)
     {
     case 0:
-        return deviceType == 1 || deviceType == 4 || deviceType == 5;
+        return deviceType == DeviceKind::kCamera || deviceType == DeviceKind::kOtherCamera ||
+               deviceType == DeviceKind::kRecorder;
     case 1:
-        return deviceType == 1 || deviceType == 4;
+        return deviceType == DeviceKind::kCamera || deviceType == DeviceKind::kOtherCamera;
     case 2:
-        return deviceType == 5;
+        return deviceType == DeviceKind::kRecorder;
     default:
         return false;
     }
@@ -114,9 +115,10 @@ int ConfigPeerscan::checkManualDevice(DeviceBaseInfo& device)
         return result;
 
     const int summaryType = summary.getDeviceType();
-    if ((summaryType == 1 || summaryType == 4) && device.getDeviceType() != 1)
+    if ((summaryType == DeviceKind::kCamera || summaryType == DeviceKind::kOtherCamera) &&
+        device.getDeviceType() != DeviceKind::kChosenCamera)
         return PeerscanResult::kWrongKind;
-    if (summaryType == 5 && device.getDeviceType() != 2)
+    if (summaryType == DeviceKind::kRecorder && device.getDeviceType() != DeviceKind::kChosenRecorder)
         return PeerscanResult::kWrongKind;
 
     DeviceInfoEx info;
@@ -133,7 +135,7 @@ int ConfigPeerscan::checkManualDevice(DeviceBaseInfo& device)
     device.setDeviceId(info.getDeviceID());
     device.setDeviceType(summaryType);
     device.setProductModel(summary.getProductModel());
-    device.setState(4);
+    device.setState(kDeviceStateOnline);
     loginOperations.destroySession(handle);
     return 0;
 }

@@ -164,7 +164,7 @@ int DeviceDiscoveryManagerImpl::runProbePass()
 
         int result = 0;
         const int type = device.getDeviceType();
-        if (type == 1 || type == 4 || type == 5)
+        if (type == DeviceKind::kCamera || type == DeviceKind::kOtherCamera || type == DeviceKind::kRecorder)
             result = probeDeviceLogin(device);
         else if (type == 6 || type == 7)
             result = DevicesResult::kUserRefused;

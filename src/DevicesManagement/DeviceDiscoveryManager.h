@@ -19,10 +19,13 @@
 #include "Technic/VLMutex.h"
 #include "VLThread/GThread.h"
 
-// Values of DeviceBaseInfo's State that discovery produces.
+// Values of DeviceBaseInfo's State that discovery produces (the manual check of ConfigPeerscan
+// sets kDeviceStateOnline too), and 1, which nothing in the tool sets but the device list shows
+// as not usable like 2.
 enum DiscoveredDeviceState
 {
     kDeviceStateFound = 0,
+    kDeviceStateOtherUnusable = 1,
     kDeviceStateUnusable = 2,
     kDeviceStateOnline = 4,
 };

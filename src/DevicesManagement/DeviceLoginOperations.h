@@ -13,7 +13,7 @@ struct DeviceLoginOperations
 {
     // (login record, reply time-out in ms, out session handle) -> 0 or the failing step's code.
     std::function<int(const DeviceInfoEx&, int, int&)> createSession;
-    // (session handle) -> 0, or -3 for a handle that is not registered.
+    // (session handle) -> 0, or SDKResult::kUnknownHandle for a handle that is not registered.
     std::function<int(int)> destroySession;
     // (device address, out summary, reply time-out in ms, transport kind) -> 0 or a code.
     std::function<int(const InetAddr&, DeviceSummaryInfo&, int, int)> querySummary;

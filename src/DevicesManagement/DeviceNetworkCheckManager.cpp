@@ -2,6 +2,7 @@
 
 #include "DevicesManagement/ConnectTester.h"
 #include "DevicesManagement/DeviceAddress.h"
+#include "DevicesManagement/DeviceDiscoveryManager.h"
 #include "DevicesManagement/DevicesResult.h"
 
 namespace {
@@ -167,7 +168,7 @@ void DeviceNetworkCheckManager::testFirstAlone()
     DeviceBaseInfo held;
     if (!center->findDevice(device.getDeviceId(), held))
         return;
-    held.setState(2);
+    held.setState(kDeviceStateUnusable);
     held.setUserID(device.getUserID());
     held.setPassword(device.getPassword());
     center->updateDevice(held);

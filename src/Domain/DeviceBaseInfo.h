@@ -35,3 +35,15 @@ class DeviceBaseInfo : public DomainRecord<100> {
 public:
     QF_RECORD_FIELDS(DeviceBaseInfo, QF_DEVICEBASEINFO_FIELDS)
 };
+
+// Values of DeviceType (here and in DeviceInfoEx and DeviceSummaryInfo): the kinds of device as
+// devices report them. The tool searches for, logs in to and configures two kinds of camera and
+// the recorder (discovery refuses 6 and 7 without a login). The add-device dialog stores the kind
+// the user chose instead, kChosenCamera or kChosenRecorder, until the device's own replaces it.
+namespace DeviceKind {
+constexpr int32_t kCamera = 1;
+constexpr int32_t kOtherCamera = 4;
+constexpr int32_t kRecorder = 5;
+constexpr int32_t kChosenCamera = 1;
+constexpr int32_t kChosenRecorder = 2;
+} // namespace DeviceKind

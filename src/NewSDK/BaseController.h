@@ -8,9 +8,10 @@
 // - A channel argument travels in a ChannelId body; -1 stands for the whole device. Methods
 //   without a channel argument send ChannelId -1 (or no ChannelId, where noted).
 // - Records and lists are sent as copies; an output is filled only when the method answers 0.
-// - Results: 0; -4 without an attached session (or with a closed one); -501 when the reply
-//   lacks the wanted record or list; -14 from getHostNetwork for an empty list; -663 / -664
-//   when a PPPoE or DDNS credential cannot be scrambled / unscrambled; any other code is the
+// - Results (SDKResult): 0; kNoSession without an attached session (or with a closed one);
+//   kNoMatchingReply when the reply lacks the wanted record or list; kEmptyHostNetworkList from
+//   getHostNetwork for an empty list; kScrambleFailed / kUnscrambleFailed when a PPPoE or DDNS
+//   credential cannot be scrambled / unscrambled; any other code is the
 //   session's, the transport's or the device's, passed on unchanged.
 //
 // The PPPoE and DDNS credentials travel scrambled both ways under the credential key setting

@@ -7,8 +7,9 @@
 //   callCommand(session, 30005, output(name), channel)        // a record out
 //   callCommand(session, 35024, output(list), channel, ...)   // a std::vector<T> out
 //
-// Results: 0; -4 without a session; the session's and the device's codes unchanged; -501 when
-// the reply lacks the wanted record or list. On any failure the output keeps its content.
+// Results (SDKResult): 0; kNoSession without a session; the session's and the device's codes
+// unchanged; kNoMatchingReply when the reply lacks the wanted record or list. On any failure the
+// output keeps its content.
 
 #include "NewSDK/SDKSession.h"
 

@@ -3,7 +3,7 @@
 // its body records and waits for the reply that answers it: the response number of the
 // command-response table, the session number the device gave at login and the request's
 // sequence number. Up to three other replies are skipped; the fourth ends the request with
-// -501. Nothing is ever sent again.
+// SDKResult::kNoMatchingReply. Nothing is ever sent again.
 
 #include "communication/CommandBodyParser.h"
 #include "communication/Transfer.h"

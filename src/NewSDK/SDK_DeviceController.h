@@ -3,8 +3,8 @@
 // It owns a DeviceControllerImpl, attaches it to a session handle and forwards every operation
 // to it: the channel-adding operations pass the controller's channel, -1 (the whole device),
 // where the command takes a channel; the pass-through operations take the command's arguments
-// as they stand. Without an implementation object every operation answers -4 (setSession:
-// false). Destroying a controller neither logs out nor unregisters its session.
+// as they stand. Without an implementation object every operation answers SDKResult::kNoSession
+// (setSession: false). Destroying a controller neither logs out nor unregisters its session.
 //
 // SDK_IPCDeviceController (cameras) and SDK_NVRDeviceController (recorders) add the commands
 // that only their kind of device takes.

@@ -23,18 +23,20 @@ constexpr int kConnectTimeoutMs = 3000;
 // The next session handle: 1 for the first, never given out twice in a process.
 int allocateSessionHandle();
 
-// 0 with the new handle, or the failure: the transport's codes (-217, -2, -202, -204), -663 when
-// the credentials cannot be scrambled, or the login request's result (a device refusal passes
+// 0 with the new handle, or the failure: the transport's codes (TransferResult::kNoCreator,
+// kNoTransport, kOpenFailed, kConnectFailed), SDKResult::kScrambleFailed when the credentials
+// cannot be scrambled, or the login request's result (a device refusal passes
 // its own code). A failed login leaves nothing behind.
 int createDeviceSession(const DeviceInfoEx& device, int timeoutMs, int& handle);
-// 0, or -3 for an unknown handle. The logout's own result does not matter.
+// 0, or SDKResult::kUnknownHandle for an unknown handle. The logout's own result does not matter.
 int destroyDeviceSession(int handle);
 
 int sessionLogin(const SafePointer<SDKSession>& session);
 int sessionLogout(const SafePointer<SDKSession>& session);
 // Scrambles the user name and the password; false (user left unchanged) when either fails.
 bool encryptUserParam(UserParam& user);
-// The keep-alive 11007 with the session's number; -4 for an empty session pointer.
+// The keep-alive 11007 with the session's number; SDKResult::kNoSession for an empty session
+// pointer.
 int sendKeepAlive(const SafePointer<SDKSession>& session);
 
 // The device's summary record through a one-shot session of the transport kind.

@@ -5,9 +5,10 @@
 // controller's channel (0) in a ChannelId body or in an EtParameters body beside a text, and
 // takes the text of the reply's EtParameters (or that text read as a decimal number).
 //
-// Results of RemoteSensorController: 0; -4 without an attached session (or a closed one); -501
-// when the reply lacks its Result or, for an operation with an output, its Parameters; -506 for
-// a command the command-response table does not pair (19034); the session's, the transport's
+// Results of RemoteSensorController (SDKResult): 0; kNoSession without an attached session (or a
+// closed one); kNoMatchingReply when the reply lacks its Result or, for an operation with an
+// output, its Parameters; kNotInResponseTable for a command the command-response table does not
+// pair (19034); the session's, the transport's
 // and the device's codes unchanged. Outputs are set only on success.
 
 #include "NewSDK/BaseController.h"

@@ -1,7 +1,8 @@
 #pragma once
 // Standard Base64 (RFC 4648 alphabet, "=" padding), used by the credential scrambling, the
-// backup file and one mapper. Results: 0 success, -16 destination too small (capacity is set to
-// the size needed), -18 input that is not Base64 (decoder), -4 null pointer (checked forms).
+// backup file and one mapper. Results: 0 success, kBase64TooSmall destination too small
+// (capacity is set to the size needed), kBase64BadInput input that is not Base64 (decoder),
+// kBase64NullPointer null pointer (checked forms).
 // On success capacity becomes the number of characters or bytes written.
 
 #include <cstdint>

@@ -23,7 +23,7 @@ public:
     ReferenceCounter(const ReferenceCounter&) = delete;
     ReferenceCounter& operator=(const ReferenceCounter&) = delete;
 
-    // 0, or -2 when the counter's mutex is not valid.
+    // 0, or VLMutexImpl::kNotValid when the counter's mutex is not valid.
     int lock() { return m_lock.lock(); }
     int unlock() { return m_lock.unlock(); }
     // count := count - 1; answers the new count (the caller holds the lock).

@@ -32,13 +32,15 @@ enum IPv4CheckResult {
     kIPv4Loopback = -2013,
 };
 
-// 0, -1 (form), -4 (null).
+// kIPv4Ok, kIPv4FormError (form), kIPv4NoText (null).
 int checkIPv4Text(const char* text);
-// 0, -4, -2005 (form or empty), -2013 (first group 127).
+// kIPv4Ok, kIPv4NoText, kGatewayFormError (form or empty), kIPv4Loopback (first group 127).
 int checkGatewayAddress(const char* text);
-// 0, -4, -2001 (empty), -2002 (form; first group must be 1 to 223), -2013 (first group 127).
+// kIPv4Ok, kIPv4NoText, kDeviceIPEmpty, kDeviceIPFormError (form; first group must be 1 to 223),
+// kIPv4Loopback (first group 127).
 int checkDeviceIPAddress(const char* text);
-// 0, -4, -2003 (empty), -2004 (form, or the ones of the mask are not one leading run).
+// kIPv4Ok, kIPv4NoText, kSubnetMaskEmpty, kSubnetMaskFormError (form, or the ones of the mask are
+// not one leading run).
 int checkSubnetMask(const char* text);
 
 // The folder of the running executable (from the executable's own path), ending in '/'.

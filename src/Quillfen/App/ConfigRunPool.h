@@ -1,11 +1,13 @@
 #pragma once
 // What the main dialog asks of the export and import worker pool: the devices, items, folders
 // and force flag of a run, its start and stop, and its combined state with the per-device
-// progress (state 1 running, 2 finished, 3 finished with an import error; progress: device
+// progress (state: a ConfigThreadPool::State, kRunning, kFinished or kFinishedWithImportError;
+// progress: device
 // identifier to the number of items finished). The pool of the export and import engine stands
 // behind it; tests put a scripted one in its place.
 
 #include "Domain/DeviceBaseInfo.h"
+#include "Quillfen/Engine/ConfigThreadPool.h"
 
 #include <cstdint>
 #include <functional>

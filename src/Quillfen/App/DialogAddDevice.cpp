@@ -63,7 +63,7 @@ bool CDialogAddDevice::onInitDialog()
     m_deviceTypeCombo.addString(u"IPC");
     m_deviceTypeCombo.addString(u"NVR");
     m_deviceTypeCombo.setCurSel(0);
-    m_deviceKind = 1;
+    m_deviceKind = DeviceKind::kChosenCamera;
     return true;
 }
 
@@ -71,9 +71,9 @@ void CDialogAddDevice::OnCbnSelchangeDeviceType()
 {
     const int selection = m_deviceTypeCombo.getCurSel();
     if (selection == 0)
-        m_deviceKind = 1;
+        m_deviceKind = DeviceKind::kChosenCamera;
     else if (selection == 1)
-        m_deviceKind = 2;
+        m_deviceKind = DeviceKind::kChosenRecorder;
 }
 
 void CDialogAddDevice::showResult(const char* key)

@@ -5,6 +5,7 @@
 // its red result line; it stays open until Cancel or Escape. It uses the main dialog's translator
 // and the language the main dialog had when it was opened.
 
+#include "Domain/DeviceBaseInfo.h"
 #include "Quillfen/App/OwnerDrawnControls.h"
 #include "Technic/SafePointer.h"
 #include "TranslatorModule/TranslatorModule_Impl.h"
@@ -41,7 +42,7 @@ private:
     void showResult(const char* key);
 
     ui::ComboBoxControl m_deviceTypeCombo;
-    int m_deviceKind = 1;
+    int m_deviceKind = DeviceKind::kChosenCamera;
     std::u16string m_userName;
     std::u16string m_password;
     uint32_t m_port = kDefaultPort;

@@ -55,6 +55,16 @@ public:
         kImagePenGrey = 4,
         kImagePenGreyHighlighted = 5,
     };
+    // Columns of the device list, in order (the titles' keys and widths follow the same order).
+    enum Column
+    {
+        kColumnNumber = 0, // the row's number, with the tick
+        kColumnDeviceId = 1,
+        kColumnAddress = 2,
+        kColumnProductModel = 3,
+        kColumnState = 4,     // the device's state, then a run's progress
+        kColumnConfigure = 5, // the pen that opens the repair dialog
+    };
 
     explicit CQuillfenAPPDlg(ui::Window* parent = nullptr);
     ~CQuillfenAPPDlg() override;

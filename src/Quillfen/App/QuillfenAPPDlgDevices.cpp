@@ -102,9 +102,9 @@ int CQuillfenAPPDlg::DetectRun()
 
 void CQuillfenAPPDlg::setRowTexts(int row, const DeviceBaseInfo& device)
 {
-    m_deviceList.setItemText(row, 1, rowText(device.getDeviceId()));
-    m_deviceList.setItemText(row, 2, rowText(device.getDeviceIP()));
-    m_deviceList.setItemText(row, 3, rowText(device.getProductModel()));
+    m_deviceList.setItemText(row, kColumnDeviceId, rowText(device.getDeviceId()));
+    m_deviceList.setItemText(row, kColumnAddress, rowText(device.getDeviceIP()));
+    m_deviceList.setItemText(row, kColumnProductModel, rowText(device.getProductModel()));
 }
 
 void CQuillfenAPPDlg::setRowState(int row, const DeviceBaseInfo& device)
@@ -112,12 +112,12 @@ void CQuillfenAPPDlg::setRowState(int row, const DeviceBaseInfo& device)
     const int64_t state = device.getState();
     const char* key = nullptr;
     int image = 0;
-    if (state == 4)
+    if (state == kDeviceStateOnline)
     {
         key = TK_Usable;
         image = kImagePen;
     }
-    else if (state == 1 || state == 2)
+    else if (state == kDeviceStateOtherUnusable || state == kDeviceStateUnusable)
     {
         key = TK_Unusable;
         image = kImagePenGrey;
@@ -125,8 +125,8 @@ void CQuillfenAPPDlg::setRowState(int row, const DeviceBaseInfo& device)
     std::string text;
     if (key == nullptr || !translateText(key, text))
         return;
-    m_deviceList.setItemText(row, 4, fromUtf8(text));
-    m_deviceList.setItemImage(row, 5, image);
+    m_deviceList.setItemText(row, kColumnState, fromUtf8(text));
+    m_deviceList.setItemImage(row, kColumnConfigure, image);
 }
 
 void CQuillfenAPPDlg::updateDeviceRow(const DeviceBaseInfo& device)
@@ -162,7 +162,7 @@ void CQuillfenAPPDlg::collectTickedDevices(std::vector<DeviceBaseInfo>& out)
     VLMutexGuard guard(m_deviceListLock, __FILE__, __LINE__);
     for (int row = 0; row < m_deviceList.getItemCount() && row < static_cast<int>(m_devices.size()); ++row)
     {
-        if (m_deviceList.getItemImage(row, 0) == kImageTicked)
+        if (m_deviceList.getItemImage(row, kColumnNumber) == kImageTicked)
             out.push_back(m_devices[static_cast<size_t>(row)]);
     }
 }
@@ -171,11 +171,11 @@ void CQuillfenAPPDlg::turnHighlightsBack()
 {
     for (int row = 0; row < m_deviceList.getItemCount(); ++row)
     {
-        const int image = m_deviceList.getItemImage(row, 5);
+        const int image = m_deviceList.getItemImage(row, kColumnConfigure);
         if (image == kImagePenHighlighted)
-            m_deviceList.setItemImage(row, 5, kImagePen);
+            m_deviceList.setItemImage(row, kColumnConfigure, kImagePen);
         else if (image == kImagePenGreyHighlighted)
-            m_deviceList.setItemImage(row, 5, kImagePenGrey);
+            m_deviceList.setItemImage(row, kColumnConfigure, kImagePenGrey);
     }
 }
 
@@ -257,18 +257,18 @@ ui::LResult CQuillfenAPPDlg::OnNMClickDeviceList(ui::Notification& notification)
         m_deviceList.setItemState(m_deviceList.getSelectionMark(), 0, ui::LVIS_SELECTED);
         m_deviceList.setSelectionMark(item);
         m_deviceList.setItemState(item, ui::LVIS_SELECTED, ui::LVIS_SELECTED);
-        if (onItem && hit.subItem == 0)
+        if (onItem && hit.subItem == kColumnNumber)
         {
-            const int tick = m_deviceList.getItemImage(item, 0);
-            m_deviceList.setItemImage(item, 0, tick == kImageTicked ? kImageTickEmpty : kImageTicked);
+            const int tick = m_deviceList.getItemImage(item, kColumnNumber);
+            m_deviceList.setItemImage(item, kColumnNumber, tick == kImageTicked ? kImageTickEmpty : kImageTicked);
         }
-        const int pen = m_deviceList.getItemImage(item, 5);
+        const int pen = m_deviceList.getItemImage(item, kColumnConfigure);
         if (pen == kImagePen)
-            m_deviceList.setItemImage(item, 5, kImagePenHighlighted);
+            m_deviceList.setItemImage(item, kColumnConfigure, kImagePenHighlighted);
         else if (pen == kImagePenGrey)
-            m_deviceList.setItemImage(item, 5, kImagePenGreyHighlighted);
+            m_deviceList.setItemImage(item, kColumnConfigure, kImagePenGreyHighlighted);
     }
-    if (onItem && hit.subItem == 5)
+    if (onItem && hit.subItem == kColumnConfigure)
     {
         DeviceBaseInfo device;
         {
@@ -277,7 +277,7 @@ ui::LResult CQuillfenAPPDlg::OnNMClickDeviceList(ui::Notification& notification)
                 return 0;
             device = m_devices[static_cast<size_t>(item)];
         }
-        if (device.getState() == 4)
+        if (device.getState() == kDeviceStateOnline)
             openRepairDialog(device);
     }
     return 0;
@@ -294,7 +294,7 @@ void CQuillfenAPPDlg::OnBnClickedSelectAll()
 {
     updateData(true);
     for (int row = 0; row < m_deviceList.getItemCount(); ++row)
-        m_deviceList.setItemImage(row, 0, m_selectAll != 0 ? kImageTicked : kImageTickEmpty);
+        m_deviceList.setItemImage(row, kColumnNumber, m_selectAll != 0 ? kImageTicked : kImageTickEmpty);
     turnHighlightsBack();
 }
 
@@ -306,7 +306,7 @@ void CQuillfenAPPDlg::OnBnClickedDelete()
         VLMutexGuard guard(m_deviceListLock, __FILE__, __LINE__);
         for (int row = 0; row < m_deviceList.getItemCount();)
         {
-            if (m_deviceList.getItemImage(row, 0) != kImageTicked)
+            if (m_deviceList.getItemImage(row, kColumnNumber) != kImageTicked)
             {
                 ++row;
                 continue;
@@ -319,7 +319,7 @@ void CQuillfenAPPDlg::OnBnClickedDelete()
         if (deleted)
         {
             for (int row = 0; row < m_deviceList.getItemCount(); ++row)
-                m_deviceList.setItemText(row, 0, decimal(static_cast<size_t>(row) + 1));
+                m_deviceList.setItemText(row, kColumnNumber, decimal(static_cast<size_t>(row) + 1));
         }
     }
     if (!deleted)

@@ -170,9 +170,9 @@ void CQuillfenAPPDlg::setRowStateText(const std::string& deviceId, const std::u1
     const std::u16string id = fromUtf8(deviceId);
     for (int row = 0; row < m_deviceList.getItemCount(); ++row)
     {
-        if (m_deviceList.getItemText(row, 1) == id)
+        if (m_deviceList.getItemText(row, kColumnDeviceId) == id)
         {
-            m_deviceList.setItemText(row, 4, text);
+            m_deviceList.setItemText(row, kColumnState, text);
             return;
         }
     }
@@ -193,7 +193,7 @@ int CQuillfenAPPDlg::RefreshStateRun()
             m_pool->reset();
         return 1;
     }
-    int state = 2;
+    int state = ConfigThreadPool::kFinished;
     std::map<std::string, int> progress;
     if (m_pool)
         m_pool->getState(state, progress);
@@ -213,7 +213,7 @@ int CQuillfenAPPDlg::RefreshStateRun()
         const size_t finished = entry.second < 0 ? 0 : static_cast<size_t>(entry.second);
         const char* key = TK_Work;
         bool withCounts = true;
-        if (state != 1)
+        if (state != ConfigThreadPool::kRunning)
         {
             withCounts = finished != total && finished != 0;
             key = finished == total ? TK_Succeed : (finished == 0 ? TK_Failed : TK_Complete);
@@ -222,7 +222,7 @@ int CQuillfenAPPDlg::RefreshStateRun()
         if (translateText(key, text))
             texts.push_back(RowText{entry.first, fromUtf8(text), withCounts, finished});
     }
-    const bool finished = state == 2 || state == 3;
+    const bool finished = state == ConfigThreadPool::kFinished || state == ConfigThreadPool::kFinishedWithImportError;
     if (finished)
     {
         // The pool is emptied before the controls come back, so that a run started at once

@@ -56,6 +56,46 @@ constexpr int IDC_GROUP_NETWORK_PARAMETERS = 1052;
 constexpr int IDC_GROUP_RECORD_PARAMETERS = 1053;
 constexpr int IDC_GROUP_ALARM_PARAMETERS = 1054;
 constexpr int IDC_STATIC_SELECT_LINE = 1123;
+// Its check boxes, one per configuration item a run can copy, named after the item (the log
+// name of ConfigItemName), in the order of CDialogConfigSelect::kItemBoxes.
+constexpr int IDC_CHECK_DEVICE_NAME = 1066;
+constexpr int IDC_CHECK_DEVICE_TIME = 1071;
+constexpr int IDC_CHECK_NTP = 1068;
+constexpr int IDC_CHECK_OSD = 1074;
+constexpr int IDC_CHECK_PTZ = 1067;
+constexpr int IDC_CHECK_SYSTEM_LANGUAGE = 1073;
+constexpr int IDC_CHECK_PTZ_KEYBOARD = 1070;
+constexpr int IDC_CHECK_RS485_DEVICE = 1118;
+constexpr int IDC_CHECK_DEVICE_SECURITY = 1069;
+constexpr int IDC_CHECK_MTU = 1099;
+constexpr int IDC_CHECK_CMS_REGISTER_INFO = 1046;
+constexpr int IDC_CHECK_PPPOE = 1079;
+constexpr int IDC_CHECK_DDNS = 1077;
+constexpr int IDC_CHECK_DISK = 1080;
+constexpr int IDC_CHECK_RECORD_POLICY = 1081;
+constexpr int IDC_CHECK_CAMERA_DEVICE = 1089;
+constexpr int IDC_CHECK_LOUDHAILER = 1093;
+constexpr int IDC_CHECK_AV_STREAM = 1088;
+constexpr int IDC_CHECK_SVC_STREAM = 1096;
+constexpr int IDC_CHECK_ROI = 1097;
+constexpr int IDC_CHECK_BLIND_AREA = 1092;
+constexpr int IDC_CHECK_VIDEO_OUT_SWITCH = 1101;
+constexpr int IDC_CHECK_SENSOR = 1090;
+constexpr int IDC_CHECK_TIME_ZONE = 1065;
+constexpr int IDC_CHECK_IO_ALARM_EVENT = 1083;
+constexpr int IDC_CHECK_MOTION_DETECT_EVENT = 1086;
+constexpr int IDC_CHECK_DISK_ALARM_EVENT = 1082;
+constexpr int IDC_CHECK_NETWORK_ALARM_EVENT = 1085;
+constexpr int IDC_CHECK_IO_ALARM_OUT_ACTION = 1084;
+constexpr int IDC_CHECK_SMTP_ACTION = 1087;
+constexpr int IDC_CHECK_RS232 = 1075;
+constexpr int IDC_CHECK_CHANNEL_ACCESS = 1076;
+constexpr int IDC_CHECK_NVR_TIME_REBOOT = 1103;
+constexpr int IDC_CHECK_SHARE_LIVE_VIDEO_LAYOUT = 1078;
+constexpr int IDC_CHECK_TONE_ARM = 1102;
+constexpr int IDC_CHECK_UPNP = 32786;
+constexpr int IDC_CHECK_IP_FILTER = 32787;
+constexpr int IDC_CHECK_VOICE_DENOISE = 32788;
 
 // Add-device dialog.
 constexpr int IDC_ADD_EDIT_USERNAME = 1098;

@@ -81,33 +81,37 @@ private:
     bool m_isOpen = false;
 };
 
-// Builds the record at the start of the buffer: the number of bytes it takes, or -8 (kind or
-// item number refused), -4 (no buffer), -16 (the Base64 text does not fit the buffer). The
-// caller zeroes the buffer first. Kinds '1' and '3' may carry any item number.
+// The codes the functions below answer are BackupResult's, and Base64's (Technic/Base64.h).
+
+// Builds the record at the start of the buffer: the number of bytes it takes, or kRecordRefused
+// (kind or item number refused), kNoBuffer, kBase64TooSmall (the Base64 text does not fit the
+// buffer). The caller zeroes the buffer first. Kinds '1' and '3' may carry any item number.
 int serializeConfigItemRecord(const ConfigItemRecord& record, uint8_t* buffer, int bufferSize);
 
-// Reads one record from the bytes: the number of bytes it takes, or -4 (no buffer), -9 (fewer
-// than 8 bytes, a bad kind, an item number above 512, fewer bytes than its length field
-// announces), -18 (payload not Base64). A record flagged as having no payload answers 8 and
+// Reads one record from the bytes: the number of bytes it takes, or kNoBuffer, kBadArgument
+// (fewer than 8 bytes, a bad kind, an item number above 512, fewer bytes than its length field
+// announces), kBase64BadInput (payload not Base64). A record flagged as having no payload answers 8 and
 // leaves the payload as it was. The payload is the decoded text up to its first zero byte.
 // Pure: it reads only the bytes given and allocates no more than their Base64 decodes to.
 int parseConfigItemRecord(const uint8_t* buffer, int size, ConfigItemRecord& record);
 
 // Appends size bytes to the file of that name in the folder (the name alone when the folder is
-// empty), creating it when missing: 0, -4, -9, -103, -105, -106.
+// empty), creating it when missing: 0, kNoBuffer, kBadArgument, kOpenFailed, kShortWrite,
+// kSeekFailed.
 int writeRecordToFile(const std::string& folder, const std::string& name, const uint8_t* data, int size);
 
-// Reads the bytes of the record at the offset into the buffer: 0 with its total size, or -4,
-// -9, -103, -104 (the file ends before the header or the payload), -106, -2 (a length field
-// that makes the record longer than 1 MiB or than the buffer; nothing more is read).
+// Reads the bytes of the record at the offset into the buffer: 0 with its total size, or
+// kNoBuffer, kBadArgument, kOpenFailed, kShortRead (the file ends before the header or the
+// payload), kSeekFailed, kRecordTooLong (a length field that makes the record longer than 1 MiB
+// or than the buffer; nothing more is read).
 int readRecordFromFile(const std::string& path, uint8_t* buffer, int bufferSize, int64_t offset, int& totalSize);
 
-// Creates the file, or empties it when it exists: 0, -9, -103.
+// Creates the file, or empties it when it exists: 0, kBadArgument, kOpenFailed.
 int createBackupFile(const std::string& path);
-// Deletes the file when it exists: 0, or -9 for an empty or unconvertible path.
+// Deletes the file when it exists: 0, or kBadArgument for an empty or unconvertible path.
 int deleteBackupFile(const std::string& path);
 // Gives a finished backup its name, replacing an older file of that name in one step:
-// 0, -9, -107.
+// 0, kBadArgument, kRenameFailed.
 int renameBackupFile(const std::string& fromPath, const std::string& toPath);
 
 // The text as one part of a file name: every character that a file name on the desktop

@@ -13,9 +13,11 @@
 class ConfigLogFile {
 public:
     // Creates the file at the path (the tool's 8-bit text), or empties it when it exists, and
-    // keeps its UTF-8 path: 0, -9 (path not convertible), -103 (cannot be created).
+    // keeps its UTF-8 path: 0, BackupResult::kBadArgument (path not convertible) or kOpenFailed
+    // (cannot be created).
     int open(const std::string& path);
-    // Appends the text's bytes: 0, -103, -105 or -106. Without a successful open: -103.
+    // Appends the text's bytes: 0, BackupResult::kOpenFailed, kShortWrite or kSeekFailed. Without
+    // a successful open: kOpenFailed.
     int append(const std::string& text);
     // The text and CR LF.
     int writeLine(const std::string& text);

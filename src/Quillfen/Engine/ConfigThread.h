@@ -109,7 +109,7 @@ public:
     void getProgress(std::map<std::string, int>& progress, int& state);
     void setProgress(const std::string& deviceId, int count);
 
-    // 0 with a handler for the item, or -4 when there is none.
+    // 0 with a handler for the item, or QuickConfigResult::kNoHandler when there is none.
     int createHandler(uint16_t itemId, SafePointer<QuickConfigHandler>& handler);
 
     // The run steps: 0 call again, 1 the thread ends. Only the threads call them (and tests).
@@ -187,7 +187,7 @@ private:
     ConfigLogFile m_log;
     bool m_restartPending = false;
     int m_downCount = 0; // restart wait: failed checks in a row
-    int m_restartState = kRestartNone;
+    RestartState m_restartState = kRestartNone;
     int64_t m_restartDeadlineMs = 0;
     int64_t m_restartDownDeadlineMs = 0;
     bool m_backupDamaged = false;  // a record was written in part

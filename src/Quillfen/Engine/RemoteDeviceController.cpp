@@ -1,5 +1,7 @@
 #include "Quillfen/Engine/RemoteDeviceController.h"
 
+#include "Domain/DeviceBaseInfo.h"
+
 using QuickConfigResult::kLoginFailed;
 using QuickConfigResult::kNoController;
 using QuickConfigResult::kNotSupported;
@@ -9,8 +11,8 @@ int RemoteDeviceController::connect(int deviceType, int handle, SafePointer<Remo
 {
     out = SafePointer<RemoteDeviceController>(new RemoteDeviceController());
     switch (deviceType) {
-    case 1:
-    case 4: {
+    case DeviceKind::kCamera:
+    case DeviceKind::kOtherCamera: {
         SafePointer<SDK_IPCDeviceController> camera(new SDK_IPCDeviceController());
         if (!camera->setSession(handle))
             return kLoginFailed;
@@ -21,7 +23,7 @@ int RemoteDeviceController::connect(int deviceType, int handle, SafePointer<Remo
         out->sensorController = sensor;
         return kOk;
     }
-    case 5: {
+    case DeviceKind::kRecorder: {
         SafePointer<SDK_NVRDeviceController> recorder(new SDK_NVRDeviceController());
         if (!recorder->setSession(handle))
             return kLoginFailed;

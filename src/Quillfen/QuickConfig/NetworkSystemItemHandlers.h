@@ -20,10 +20,11 @@ class PPPoEParam;
 class TimeZoneParam;
 class UpnpServiceParam;
 
-// Each handler of one record under its root element: export reads it (the rule's -503 or -506,
-// the read's code, -234), import reads the payload (-8, -231) and writes it.
+// Each handler of one record under its root element: export reads it (the rule's kNoController or
+// kNotSupported, the read's code, kTextNotMade), import reads the payload (kWrongItem,
+// kPayloadUnreadable) and writes it.
 // Item 2, root "PPPOE", recorder else camera (32716 / 32718; the account texts are scrambled
-// and unscrambled by the device layer: -663, -664).
+// and unscrambled by the device layer: SDKResult::kScrambleFailed, kUnscrambleFailed).
 QF_ITEM_HANDLER(QuickConfigPPPOEHandler, 2);
 // Item 3, root "DeviceTime", recorder else camera (30507 / 30509).
 QF_ITEM_HANDLER(QuickConfigDeviceTimeHandler, 3);
@@ -46,9 +47,11 @@ QF_ITEM_HANDLER(QuickConfigUPNPHandler, 38);
 QF_ITEM_HANDLER(QuickConfigIPFilterHandler, 39);
 
 // Item 11: the payload is the device's name itself, not XML (30502 / 30520), recorder else
-// camera. Import sends any text, the empty one included; there is no -231 and no -234.
+// camera. Import sends any text, the empty one included; there is no kPayloadUnreadable and no
+// kTextNotMade.
 QF_ITEM_HANDLER(QuickConfigDeviceNameHandler, 11);
 
 // Item 12: one element "SystemLanguage" whose attribute "SystemLanguage" holds the language
-// number (30531 / 30533), recorder else camera. A payload without the attribute gives -231.
+// number (30531 / 30533), recorder else camera. A payload without the attribute gives
+// kPayloadUnreadable.
 QF_ITEM_HANDLER(QuickConfigSystemLanguageHandler, 12, int32_t);

@@ -13,11 +13,11 @@ public:
     static constexpr uint16_t kItemId = 0;
 
     // Kind '1', item 0; the identifier (30521) and the summary's product model (30541) through
-    // the recorder, else the camera controller; -503, the read's code, or -234.
+    // the recorder, else the camera controller; kNoController, the read's code, or kTextNotMade.
     int exportItem(ConfigItemRecord& record) override;
-    // -8 for another item, -231 for a payload that is no outline; then the device's summary
-    // (30541): 0 when its product model equals the outline's byte for byte, else -506. Nothing
-    // is written to the device.
+    // kWrongItem for another item, kPayloadUnreadable for a payload that is no outline; then the
+    // device's summary (30541): 0 when its product model equals the outline's byte for byte, else
+    // kNotSupported. Nothing is written to the device.
     int importItem(const ConfigItemRecord& record) override;
 
 private:

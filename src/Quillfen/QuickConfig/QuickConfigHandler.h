@@ -4,7 +4,7 @@
 // and the export and import patterns that most items run as they stand.
 //
 // Handlers keep no state between calls, take no locks and print nothing. A handler given no
-// controller holder answers -503 (no usable controller) by every rule.
+// controller holder answers kNoController (no usable controller) by every rule.
 
 #include "DomainXml/DomainXmlNode.h"
 #include "Quillfen/QuickConfig/IQuickConfigHandler.h"
@@ -47,15 +47,16 @@ public:
     const SafePointer<RemoteDeviceController>& getController() const { return m_controller; }
 
     // The controller rules. Each answers 0 with the controller, or the rule's code.
-    // Recorder, else camera: -503 without either.
+    // Recorder, else camera: kNoController without either.
     int chooseRecorderElseCamera(SafePointer<SDK_DeviceController>& out) const;
-    // Camera, else recorder: -503 without either.
+    // Camera, else recorder: kNoController without either.
     int chooseCameraElseRecorder(SafePointer<SDK_DeviceController>& out) const;
-    // Camera only: -506 when the device is a recorder, else -503.
+    // Camera only: kNotSupported when the device is a recorder, else kNoController.
     int chooseCameraOnly(SafePointer<SDK_IPCDeviceController>& out) const;
-    // Recorder only: -506 when the device is a camera, else -503.
+    // Recorder only: kNotSupported when the device is a camera, else kNoController.
     int chooseRecorderOnly(SafePointer<SDK_NVRDeviceController>& out) const;
-    // Image sensor: -503 when the camera controller is there without it, else -506.
+    // Image sensor: kNoController when the camera controller is there without it, else
+    // kNotSupported.
     int chooseSensor(SafePointer<RemoteSensorController>& out) const;
 
 protected:
@@ -64,7 +65,7 @@ protected:
 
     // The export pattern: kind '2'; the item's data default-built; the controller by the rule
     // (its code when none is usable); `read(controller, data)` (a non-zero result unchanged);
-    // the item number; the data as text under `root` (-234 when that fails).
+    // the item number; the data as text under `root` (kTextNotMade when that fails).
     template <class Mapper, class Data, class Controller, class Read>
     int exportByPattern(ConfigItemRecord& record, uint16_t itemId, const char* root, Rule<Controller> rule,
                         Read read) const
@@ -86,9 +87,10 @@ protected:
         return QuickConfigResult::kOk;
     }
 
-    // The import pattern: -8 for another item number (nothing else is looked at); the payload
-    // into the item's data (-231 when it does not read, before any controller is looked at);
-    // the controller by the rule; `write(controller, data)`, whose result is the answer.
+    // The import pattern: kWrongItem for another item number (nothing else is looked at); the
+    // payload into the item's data (kPayloadUnreadable when it does not read, before any controller
+    // is looked at); the controller by the rule; `write(controller, data)`, whose result is the
+    // answer.
     template <class Mapper, class Data, class Controller, class Write>
     int importByPattern(const ConfigItemRecord& record, uint16_t itemId, const char* root, Rule<Controller> rule,
                         Write write) const

@@ -1,7 +1,7 @@
 #pragma once
 // The items only a recorder carries: its timed restart (32), how each of its channels reaches
 // its camera (34) and its shared live-view layouts (35). All three take the recorder controller
-// alone: on a camera they answer -506, on a device without controllers -503.
+// alone: on a camera they answer kNotSupported, on a device without controllers kNoController.
 
 #include "Quillfen/QuickConfig/QuickConfigHandler.h"
 

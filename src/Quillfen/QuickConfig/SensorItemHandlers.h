@@ -29,12 +29,13 @@ public:
     static constexpr uint16_t kItemId = 31;
     static constexpr int kSchemeCount = 4;
 
-    // Kind '2'; 19022 i and 19007 for the schemes 0 to 3 in turn; -506 on a recorder, -503 on
-    // a camera without a sensor controller, a command's code unchanged, -234.
+    // Kind '2'; 19022 i and 19007 for the schemes 0 to 3 in turn; kNotSupported on a recorder,
+    // kNoController on a camera without a sensor controller, a command's code unchanged,
+    // kTextNotMade.
     int exportItem(ConfigItemRecord& record) override;
-    // -8, -231 for a payload without the four schemes, -506 without a camera; then 19023, 19025
-    // "0" unless 0 is current, 19022 i and 19009 per scheme, and 19025 with the scheme that was
-    // current. A failure after the current scheme became 0 leaves it at 0.
+    // kWrongItem, kPayloadUnreadable for a payload without the four schemes, kNotSupported without
+    // a camera; then 19023, 19025 "0" unless 0 is current, 19022 i and 19009 per scheme, and 19025
+    // with the scheme that was current. A failure after the current scheme became 0 leaves it at 0.
     int importItem(const ConfigItemRecord& record) override;
 
 private:

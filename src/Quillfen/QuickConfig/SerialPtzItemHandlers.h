@@ -13,7 +13,7 @@ class RS485Device;
 class RS232Param;
 
 // The device's hardware capability through the recorder, else the camera controller: 0, the
-// read's code, or -503 without either controller.
+// read's code, or kNoController without either controller.
 int readHardwareCapability(const QuickConfigHandler& handler, HardwareCapability& capability);
 
 // Export: camera only: getPTZKeyboardParam (33004) under the root "PTZKeyboard".
@@ -27,7 +27,7 @@ QF_ITEM_HANDLER(QuickConfigPTZKeyboardHandler, 5, PTZKeyboardParam);
 // record, as far as the smaller of ChannelNum and the number of records.
 QF_ITEM_HANDLER(QuickConfigPTZHandler, 6, std::vector<PTZParamEx>);
 
-// Export: the capability (30003): its code when it fails, -506 for RS485Num below 1; then
+// Export: the capability (30003): its code when it fails, kNotSupported for RS485Num below 1; then
 // getRS485Devices (33007) through the recorder, else the camera controller.
 // Import: the capability check first (before the payload is read), then setRS485Devices (33009).
 QF_ITEM_HANDLER(QuickConfigRS485DeviceHandler, 14, std::vector<RS485Device>);

@@ -1,8 +1,9 @@
 #pragma once
 // The camera's video, image and audio items: 9 AVStream, 23 CameraDevice, 24 Loudhailer,
 // 25 SVCStream, 26 ROI, 27 BlindArea, 28 VideoOutSwitch, 30 OSD, 33 ToneArm and 37 VoiceDenoise.
-// All are read and written through the camera controller only (-506 on a recorder, -503 without
-// any controller); BlindArea also asks the hardware capability, the recorder first.
+// All are read and written through the camera controller only (kNotSupported on a recorder,
+// kNoController without any controller); BlindArea also asks the hardware capability, the recorder
+// first.
 
 #include "Quillfen/QuickConfig/QuickConfigHandler.h"
 
@@ -49,7 +50,8 @@ public:
     // One setROIInfoParams (35013) per region entry of every camera record, each carrying the
     // camera's whole entry list under the entry's StreamID; the first failure ends the import.
     // A payload with a camera record of more than kMaxRegionsPerCamera entries is refused with
-    // -231 before anything is sent: the bytes sent grow with the square of a record's entries.
+    // kPayloadUnreadable before anything is sent: the bytes sent grow with the square of a record's
+    // entries.
     int importItem(const ConfigItemRecord& record) override;
     // The most region entries one camera channel's record may hold: a camera keeps a few
     // regions per stream of a channel (each a rectangle with a level, numbered by IndexID),
@@ -64,7 +66,7 @@ private:
 class QuickConfigBlindAreaHandler : public QuickConfigHandler {
 public:
     static constexpr uint16_t kItemId = 27;
-    // The capability (30003, recorder first): its code when the read fails, -506 for a
+    // The capability (30003, recorder first): its code when the read fails, kNotSupported for a
     // ChannelNum below 1; then getBlindAreaParams (35046, operator type 5), root "BlindAreaParam".
     int exportItem(ConfigItemRecord& record) override;
     // The payload first, then the same capability check, then setBlindAreaParams (35046,
@@ -72,7 +74,7 @@ public:
     int importItem(const ConfigItemRecord& record) override;
 
 private:
-    // 0 when the device reports a channel; the read's code or -506 otherwise.
+    // 0 when the device reports a channel; the read's code or kNotSupported otherwise.
     int checkChannels() const;
     static bool itemToXmlText(const std::vector<BlindAreaParam>& areas, std::string& text);
     static bool itemFromXmlText(const std::string& text, std::vector<BlindAreaParam>& areas);

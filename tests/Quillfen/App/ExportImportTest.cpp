@@ -28,7 +28,7 @@ struct PoolScript
     std::string importFile;
     std::string baseDirectory;
     int force = -1;
-    int state = 1;
+    int state = ConfigThreadPool::kRunning;
     std::map<std::string, int> progress;
     int resetDelayMs = 0; // how long reset takes
 
@@ -218,12 +218,12 @@ TEST_F(ExportImport, AnExportShowsWaitThenProgressThenTheResultOfEachDevice)
         EXPECT_FALSE(dialog->getDevicePage().getList().isWindowEnabled());
     });
 
-    script->report(1, {{"A", 0}, {"B", 2}, {"C", 0}});
+    script->report(ConfigThreadPool::kRunning, {{"A", 0}, {"B", 2}, {"C", 0}});
     const std::string work = translation(1, TK_Work);
     ASSERT_TRUE(eventually([&] { return stateText(1) == work + "(2/3)"; })) << stateText(1);
     EXPECT_EQ(work + "(0/3)", stateText(0));
 
-    script->report(2, {{"A", 3}, {"B", 2}, {"C", 0}});
+    script->report(ConfigThreadPool::kFinished, {{"A", 3}, {"B", 2}, {"C", 0}});
     ASSERT_TRUE(eventually([&] { return enabled(IDC_BTN_EXPORT); }));
     EXPECT_EQ(translation(1, TK_Succeed), stateText(0));
     EXPECT_EQ(translation(1, TK_Complete) + "(2/3)", stateText(1));
@@ -297,7 +297,7 @@ TEST_F(ExportImport, TheForceFlagReachesThePoolAtOnceAndAnImportStartsWithIt)
     EXPECT_EQ(ui::OFN_HIDEREADONLY | ui::OFN_OVERWRITEPROMPT, file.flags);
 
     // Finished with an import error: the device's text follows its counts all the same.
-    script->report(3, {{"A", 1}});
+    script->report(ConfigThreadPool::kFinishedWithImportError, {{"A", 1}});
     ASSERT_TRUE(eventually([&] { return enabled(IDC_BTN_IMPORT); }));
     EXPECT_EQ(translation(1, TK_Succeed), stateText(0));
     closeApp();
@@ -361,14 +361,14 @@ TEST_F(ExportImport, ARunStartedAsSoonAsTheControlsComeBackFindsThePoolEmptiedAn
     }
     services.queueFolder(u"/tmp/export-folder");
     onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_EXPORT)); });
-    script->report(2, {{"A", 1}});
+    script->report(ConfigThreadPool::kFinished, {{"A", 1}});
     // The second export is pressed in the same moment the controls are given back.
     const auto enabledThenExport = [&] {
         bool started = false;
         onUi([&] {
             if (!dialog->getDlgItem(IDC_BTN_EXPORT)->isWindowEnabled())
                 return;
-            script->report(1, {{"A", 0}});
+            script->report(ConfigThreadPool::kRunning, {{"A", 0}});
             services.queueFolder(u"/tmp/export-folder");
             EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_EXPORT));
             started = true;
@@ -383,7 +383,7 @@ TEST_F(ExportImport, ARunStartedAsSoonAsTheControlsComeBackFindsThePoolEmptiedAn
     EXPECT_EQ(1, std::count(calls.begin(), reset, "startExport"));
     // The second run shows its progress and ends in its turn.
     ASSERT_TRUE(eventually([&] { return stateText(0) == translation(1, TK_Work) + "(0/1)"; })) << stateText(0);
-    script->report(2, {{"A", 1}});
+    script->report(ConfigThreadPool::kFinished, {{"A", 1}});
     ASSERT_TRUE(eventually([&] { return enabled(IDC_BTN_EXPORT); }));
     EXPECT_EQ(translation(1, TK_Succeed), stateText(0));
     closeApp();
@@ -405,9 +405,9 @@ TEST_F(ExportImport, WithoutTheWaitAndCameraTextsTheRowsStartEmptyAndTheCameraBo
     EXPECT_EQ("", stateText(0));
     EXPECT_EQ("", stateText(1));
     EXPECT_EQ(translation(1, TK_Usable), stateText(2));
-    script->report(1, {{"A", 1}, {"B", 0}});
+    script->report(ConfigThreadPool::kRunning, {{"A", 1}, {"B", 0}});
     ASSERT_TRUE(eventually([&] { return stateText(0) == translation(1, TK_Work) + "(1/2)"; })) << stateText(0);
-    script->report(2, {{"A", 2}, {"B", 0}});
+    script->report(ConfigThreadPool::kFinished, {{"A", 2}, {"B", 0}});
     ASSERT_TRUE(eventually([&] { return enabled(IDC_BTN_EXPORT); }));
     EXPECT_EQ(translation(1, TK_Succeed), stateText(0));
     EXPECT_EQ(translation(1, TK_Failed), stateText(1));
