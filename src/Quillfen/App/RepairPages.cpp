@@ -228,9 +228,34 @@ void DialogAlter::OnBnClickedApply()
     closeSession(handle);
 }
 
+// ---- ConfirmedActionPage ----
+
+void ConfirmedActionPage::confirmAndAct(const Action& action)
+{
+    clearResult();
+    std::string question;
+    std::string caption;
+    if (!translate(action.questionKey, question) || !translate(TK_Confirm, caption)) {
+        message(action.noTranslation);
+        return;
+    }
+    if (application().services().messageBox(this, fromUtf8(question), fromUtf8(caption), ui::MB_OKCANCEL) !=
+        ui::IDOK_ANSWER)
+        return;
+    int handle = 0;
+    if (openSession(handle) != kSessionOpen)
+        return showResult(action.openFailedKey);
+    if (action.act() != 0) {
+        closeSession(handle);
+        return showResult(action.failedKey);
+    }
+    action.succeeded();
+    closeSession(handle);
+}
+
 // ---- DialogRestart ----
 
-DialogRestart::DialogRestart() : RepairPage(IDD_DIALOG_RESTART, IDC_RESTART_STATIC_RESULT)
+DialogRestart::DialogRestart() : ConfirmedActionPage(IDD_DIALOG_RESTART, IDC_RESTART_STATIC_RESULT)
 {
     onCommand(ui::BN_CLICKED, IDC_RESTART_BTN, [this] { OnBnClickedRestart(); });
 }
@@ -245,34 +270,18 @@ bool DialogRestart::onInitDialog()
 
 void DialogRestart::OnBnClickedRestart()
 {
-    clearResult();
-    std::string question;
-    std::string caption;
-    if (!translate(TK_NoteSureRestart, question) || !translate(TK_Confirm, caption))
-    {
-        message(u"Translation Failed!");
-        return;
-    }
-    if (application().services().messageBox(this, fromUtf8(question), fromUtf8(caption), ui::MB_OKCANCEL) !=
-        ui::IDOK_ANSWER)
-        return;
-    int handle = 0;
-    if (openSession(handle) != kSessionOpen)
-        return showResult(TK_Restartfailed);
-    if (m_controller->reboot() != 0)
-    {
-        closeSession(handle);
-        return showResult(TK_Restartfailed);
-    }
-    showResult(TK_NoteWaitRestart);
-    if (ui::Control* button = getDlgItem(IDC_RESTART_BTN))
-        button->enableWindow(false);
-    closeSession(handle);
+    confirmAndAct({TK_NoteSureRestart, u"Translation Failed!", TK_Restartfailed, TK_Restartfailed,
+                   [this] { return m_controller->reboot(); },
+                   [this] {
+                       showResult(TK_NoteWaitRestart);
+                       if (ui::Control* button = getDlgItem(IDC_RESTART_BTN))
+                           button->enableWindow(false);
+                   }});
 }
 
 // ---- DialogRestore ----
 
-DialogRestore::DialogRestore() : RepairPage(IDD_DIALOG_RESTORE, IDC_RESTORE_STATIC_RESULT)
+DialogRestore::DialogRestore() : ConfirmedActionPage(IDD_DIALOG_RESTORE, IDC_RESTORE_STATIC_RESULT)
 {
     onCommand(ui::BN_CLICKED, IDC_RESTORE_BTN, [this] { OnBnClickedRestore(); });
 }
@@ -294,32 +303,17 @@ bool DialogRestore::onInitDialog()
 
 void DialogRestore::OnBnClickedRestore()
 {
-    clearResult();
-    std::string question;
-    std::string caption;
-    if (!translate(TK_NoteSureRestore, question) || !translate(TK_Confirm, caption))
-    {
-        message(u"Translation Faild!");
-        return;
-    }
-    if (application().services().messageBox(this, fromUtf8(question), fromUtf8(caption), ui::MB_OKCANCEL) !=
-        ui::IDOK_ANSWER)
-        return;
-    int handle = 0;
-    if (openSession(handle) != kSessionOpen)
-        return showResult(TK_Restartfailed);
-    updateData(true);
-    const std::vector<int32_t> hold = {m_keepIpAddress != 0 ? 1 : 0};
-    if (m_controller->restoreDefault(hold) != 0)
-    {
-        closeSession(handle);
-        return showResult(TK_RestoreFail);
-    }
-    m_resultLine.setText(text(TK_Restore) + u"," + text(TK_PleaseWait));
-    for (int id : {IDC_RESTORE_CHECK_KEEP_IP, IDC_RESTORE_BTN})
-    {
-        if (ui::Control* control = getDlgItem(id))
-            control->enableWindow(false);
-    }
-    closeSession(handle);
+    confirmAndAct({TK_NoteSureRestore, u"Translation Faild!", TK_Restartfailed, TK_RestoreFail,
+                   [this] {
+                       updateData(true);
+                       const std::vector<int32_t> hold = {m_keepIpAddress != 0 ? 1 : 0};
+                       return m_controller->restoreDefault(hold);
+                   },
+                   [this] {
+                       m_resultLine.setText(text(TK_Restore) + u"," + text(TK_PleaseWait));
+                       for (int id : {IDC_RESTORE_CHECK_KEEP_IP, IDC_RESTORE_BTN}) {
+                           if (ui::Control* control = getDlgItem(id))
+                               control->enableWindow(false);
+                       }
+                   }});
 }

@@ -2,12 +2,14 @@
 // The three pages of the repair dialog: DialogAlter (the wired network settings of one adapter:
 // read when the page is made and when another adapter is chosen, checked and written by Apply),
 // DialogRestart (restart after a confirmation) and DialogRestore (factory restore after a
-// confirmation, keeping the IP address or not). Every action opens its own session.
+// confirmation, keeping the IP address or not). Every action opens its own session; the restart
+// and restore pages take their button's steps from ConfirmedActionPage.
 
 #include "Domain/HostNetwork.h"
 #include "Quillfen/App/RepairPage.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class DialogAlter : public RepairPage
@@ -48,8 +50,25 @@ private:
     ui::ComboBoxControl m_adapters;
 };
 
-class DialogRestart : public RepairPage
-{
+// A page whose one button asks the user to confirm and then acts on the device through a session
+// of its own: the restart and the restore pages.
+class ConfirmedActionPage : public RepairPage {
+protected:
+    using RepairPage::RepairPage;
+
+    struct Action {
+        const char* questionKey;         // the confirmation's question (TK_Confirm its caption)
+        const char16_t* noTranslation;   // the message when either text has no translation
+        const char* openFailedKey;       // the result line when no session opens
+        const char* failedKey;           // the result line when the command fails
+        std::function<int()> act;        // the command on the open session, 0 on success
+        std::function<void()> succeeded; // the page after a success, the session still open
+    };
+    // Clears the result line, asks, and on OK opens a session, acts and closes the session.
+    void confirmAndAct(const Action& action);
+};
+
+class DialogRestart : public ConfirmedActionPage {
 public:
     DialogRestart();
 
@@ -60,8 +79,7 @@ private:
     void OnBnClickedRestart();
 };
 
-class DialogRestore : public RepairPage
-{
+class DialogRestore : public ConfirmedActionPage {
 public:
     DialogRestore();
     int getKeepIpAddress() const { return m_keepIpAddress; }
