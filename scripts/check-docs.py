@@ -7,7 +7,7 @@ For README.md and docs/*.md (or the documents given with --docs):
     placeholder such as <Topic> stands for any part of one name;
   - in text between single backticks, a file name or an include path ("Quillfen/App/X.h",
     ItemFixture.h) must be the end of some path of the tree, and every identifier must occur
-    in a file under src/, tests/, cmake/ or scripts/ (or the top CMakeLists.txt). Texts in
+    in a file under src/, tests/, cmake/ or scripts/ (or the top CMakeLists.txt or .clang-format). Texts in
     quotes within the backticks are texts, not names, and are not looked at, nor are the
     options of a command (-rn; but -DNAME=value names NAME). Forms that stand for a name must
     match some identifier: k<Name> (one that begins with "k"), kBase64... or kBase64… (one
@@ -36,6 +36,7 @@ GENERATED_FILES = {"DomainFamilies.cpp": "generated in DomainCodec's build folde
 TOP_FOLDERS = ("src", "tests", "scripts", "cmake", "docs", "res", "fuzz", "bench")
 FILE_SUFFIXES = (".h", ".cpp", ".inc", ".in", ".md", ".cmake", ".py", ".sh", ".xml", ".txt", ".png")
 NAME_FOLDERS = ("src", "tests", "cmake", "scripts")
+TOP_NAME_FILES = ("CMakeLists.txt", ".clang-format")
 # The checker and its own test (whose fixture documents name what is not in the tree) are no
 # source of names.
 OWN_FOLDERS = ("tests/docs/fixture",)
@@ -70,7 +71,8 @@ class Tree:
         for f in os.listdir(root):
             if os.path.isfile(os.path.join(root, f)):
                 self.paths.append(f)
-        self._read_names(os.path.join(root, "CMakeLists.txt"))
+        for top_file in TOP_NAME_FILES:
+            self._read_names(os.path.join(root, top_file))
         self.ends = {}
 
     def _read_names(self, path):

@@ -6,6 +6,7 @@
 
 using namespace domain_xml;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(InetAddrXml, "InetAddr", QF_BASE_DOMAIN,
     QF_FIELD(IP, "IP"),
     QF_FIELD(PORT, "PORT"),
@@ -116,6 +117,7 @@ QF_DOMAIN_XML_MAP(HardwareCapabilityXml, "HardwareCapability", QF_BASE_DOMAIN,
     QF_FIELD(PIREnable, "PIREnable", ReportProperty),
     QF_FIELD(BNCEnable, "BNCEnable", ReportProperty),
     QF_FIELD(InternalPTZEnable, "InternalPTZEnable", ReportProperty))
+// clang-format on
 
 void registerCoreDomains(DomainRegistrar& registrar)
 {

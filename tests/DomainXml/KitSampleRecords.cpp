@@ -2,6 +2,7 @@
 
 using namespace domain_xml;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(KitSampleXml, "Sample", QF_BASE_DOMAIN,
     QF_FIELD(Flag, "Flag"),
     QF_FIELD(Count, "Count"),
@@ -66,3 +67,4 @@ QF_DOMAIN_XML_MAP(KitRegionXml, "KitRegion", QF_BASE_DOMAIN,
     QF_CHILD(Line2, "Line2", InetAddrXml, AfterPrevious),
     QF_JOINED_INTS(Levels, "Levels"),
     QF_LIST(Items, "ItemList", KitStrictXml, StrictIfPresent))
+// clang-format on

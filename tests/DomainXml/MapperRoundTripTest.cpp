@@ -53,10 +53,12 @@ const domain_xml::CustomOps kProbeOps = {writeProbe, readProbe};
 } // namespace
 
 using namespace domain_xml;
+// clang-format off
 QF_DOMAIN_XML_MAP(RoundTripProbeXml, "RoundTripProbe", QF_BASE_DOMAIN,
     QF_FIELD(Good, "Good"),
     QF_LIST(Peers, "Peers", InetAddrXml, ReadOnly),
     QF_CUSTOM("Probe", &kProbeOps))
+// clang-format on
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "Domain/Commands/AlarmBodiesXml.h"
 #include "DomainXml/Records/AlarmParamsXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(EtAlarmInfoExRecordSetXml, "EtAlarmInfoExRecordSet", QF_BASE_DOMAIN,
                   QF_FIELD(AlarmSourceId, "AlarmSourceId"),
                   QF_FIELD(MajorType, "MajorType"),
@@ -29,3 +30,4 @@ QF_DOMAIN_XML_MAP(EtAlarmStopXml, "EtAlarmStop", QF_BASE_DOMAIN,
 
 QF_DOMAIN_XML_MAP(EtAlarmOutIdXml, "EtAlarmOutId", QF_BASE_DOMAIN,
                   QF_FIELD(AlarmOutId, "AlarmOutId"))
+// clang-format on

@@ -2,6 +2,7 @@
 #include "DomainXml/CoreDomainXml.h"
 #include "DomainXml/Records/AudioInfoXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(EtMicrophoneReqXml, "EtMicrophoneReq", QF_BASE_DOMAIN,
                   QF_FIELD(CameraId, "CameraId"),
                   QF_FIELD(EncodeType, "EncodeType"),
@@ -28,3 +29,4 @@ QF_DOMAIN_XML_MAP(EtInterPhoneRespXml, "EtInterPhoneResp", QF_BASE_DOMAIN,
                   QF_FIELD(RTPAddrLen, "RTPAddrLen"),
                   QF_CHILD(AudioInfo, "AudioInfo", AudioInfoXml),
                   QF_FIELD(AudioInfoLen, "AudioInfoLen"))
+// clang-format on

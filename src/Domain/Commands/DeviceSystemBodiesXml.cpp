@@ -1,5 +1,6 @@
 #include "Domain/Commands/DeviceSystemBodiesXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(EtConfigureDeviceTimeReqXml, "EtConfigureDeviceTimeReq", QF_BASE_DOMAIN,
                   QF_FIELD(High32, "High32"),
                   QF_FIELD(Low32, "Low32"))
@@ -35,3 +36,4 @@ QF_DOMAIN_XML_MAP(EtModuleInfoXml, "EtModuleInfo", QF_BASE_DOMAIN,
                   QF_FIELD(Enable, "Enable"),
                   QF_FIELD(ModuleID, "ModuleID"),
                   QF_FIELD(InitID, "InitID"))
+// clang-format on

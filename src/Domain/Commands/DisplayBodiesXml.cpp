@@ -1,6 +1,7 @@
 #include "Domain/Commands/DisplayBodiesXml.h"
 #include "DomainXml/Records/LiveVideoLayoutXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(EtPrivateLiveVideoLayoutSetXml, "EtPrivateLiveVideoLayoutSet", QF_BASE_DOMAIN,
                   QF_LIST(LiveVideoLayoutList, "LiveVideoLayoutList", LiveVideoLayoutXml),
                   QF_FIELD(UserName, "UserName"))
@@ -18,3 +19,4 @@ QF_DOMAIN_XML_MAP(EtWindowModeXml, "EtWindowMode", QF_BASE_DOMAIN,
 QF_DOMAIN_XML_MAP(EtDecoderReqXml, "EtDecoderReq", QF_BASE_DOMAIN,
                   QF_FIELD(WindowId, "WindowId"),
                   QF_FIELD(DataChannelId, "DataChannelId"))
+// clang-format on

@@ -1,6 +1,7 @@
 #include "Domain/Commands/ImageBodiesXml.h"
 #include "DomainXml/Records/VideoParamsXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(EtCameraIdXml, "EtCameraId", QF_BASE_DOMAIN,
                   QF_FIELD(Id, "Id"))
 
@@ -37,3 +38,4 @@ QF_DOMAIN_XML_MAP(EtInfraredParamXml, "EtInfraredParam", QF_BASE_DOMAIN,
                   QF_FIELD(Middle, "Middle"),
                   QF_FIELD(Far, "Far"),
                   QF_FIELD(BrightnessMode, "BrightnessMode"))
+// clang-format on

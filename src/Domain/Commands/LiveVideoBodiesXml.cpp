@@ -1,6 +1,7 @@
 #include "Domain/Commands/LiveVideoBodiesXml.h"
 #include "DomainXml/CoreDomainXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(EtDataChannelReqXml, "EtDataChannelReq", QF_BASE_DOMAIN,
                   QF_FIELD(ChannelID, "ChannelID"),
                   QF_FIELD(LinkMode, "LinkMode"))
@@ -50,3 +51,4 @@ QF_DOMAIN_XML_MAP(EtVideoControlXml, "EtVideoControl", QF_BASE_DOMAIN,
                   QF_FIELD(ControllType, "ControllType"),
                   QF_FIELD(ConsumerId, "ConsumerId"),
                   QF_FIELD(TransferMode, "TransferMode"))
+// clang-format on

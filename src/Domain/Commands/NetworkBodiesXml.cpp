@@ -1,6 +1,7 @@
 #include "Domain/Commands/NetworkBodiesXml.h"
 #include "DomainXml/CoreDomainXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(EtHostNetworkXml, "EtHostNetwork", QF_BASE_DOMAIN,
                   QF_FIELD(NetId, "NetId"),
                   QF_FIELD(DHCP, "DHCP"),
@@ -28,3 +29,4 @@ QF_DOMAIN_XML_MAP(EtAdapterTypeXml, "EtAdapterType", QF_BASE_DOMAIN,
 
 QF_DOMAIN_XML_MAP(EtIPProtoVerXml, "EtIPProtoVer", QF_BASE_DOMAIN,
                   QF_FIELD(IPProtoVer, "IPProtoVer"))
+// clang-format on

@@ -1,5 +1,6 @@
 #include "Domain/Commands/PlaybackBodiesXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(EtTimeStmapXml, "EtTimeStmap", QF_BASE_DOMAIN,
                   QF_FIELD(TimeStmap, "TimeStmap"))
 
@@ -44,3 +45,4 @@ QF_DOMAIN_XML_MAP(EtFileTimeLengthRespXml, "EtFileTimeLengthResp", QF_BASE_DOMAI
 
 QF_DOMAIN_XML_MAP(EtTotalFramesXml, "EtTotalFrames", QF_BASE_DOMAIN,
                   QF_FIELD(Frames, "Frames"))
+// clang-format on

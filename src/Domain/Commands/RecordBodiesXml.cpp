@@ -1,6 +1,7 @@
 #include "Domain/Commands/RecordBodiesXml.h"
 #include "DomainXml/Records/RecordParamsXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(EtScheduleTimeXml, "EtScheduleTime", QF_BASE_DOMAIN,
                   QF_FIELD(WeekDay, "WeekDay"),
                   QF_FIELD(StartTime, "StartTime"),
@@ -43,3 +44,4 @@ QF_DOMAIN_XML_MAP(EtRecordServiceStateXml, "EtRecordServiceState", QF_BASE_DOMAI
 QF_DOMAIN_XML_MAP(EtRecordStateXml, "EtRecordState", QF_BASE_DOMAIN,
                   QF_FIELD(DeviceId, "DeviceId"),
                   QF_LIST(RecordStateList, "RecordStateList", RecordStateXml))
+// clang-format on

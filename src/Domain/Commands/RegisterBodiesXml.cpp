@@ -3,6 +3,7 @@
 #include "DomainXml/Records/DeviceWorkStateXml.h"
 #include "DomainXml/Records/RegistrationParamsXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(EtDeviceSummaryInfoXml, "EtDeviceSummaryInfo", QF_BASE_DOMAIN,
                   QF_FIELD(MaxChannelNumber, "MaxChannelNumber"),
                   QF_FIELD(DiskNumber, "DiskNumber"),
@@ -26,3 +27,4 @@ QF_DOMAIN_XML_MAP(EtHeartbeatReqXml, "EtHeartbeatReq", QF_BASE_DOMAIN,
                   QF_FIELD(DeviceType, "DeviceType"),
                   QF_FIELD(CommunicationVerifyCode, "CommunicationVerifyCode"),
                   QF_CHILD(DeviceWorkState, "DeviceWorkState", DeviceWorkStateXml))
+// clang-format on

@@ -1,5 +1,6 @@
 #include "Domain/Commands/ResultBodiesXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(EtResultXml, "EtResult", QF_BASE_DOMAIN,
                   QF_FIELD(Code, "Code"))
 
@@ -12,3 +13,4 @@ QF_DOMAIN_XML_MAP(EtStateXml, "EtState", QF_BASE_DOMAIN,
 
 QF_DOMAIN_XML_MAP(EtStringListXml, "EtStringList", QF_BASE_DOMAIN,
                   QF_VALUES(StringList, "StringList", "String"))
+// clang-format on

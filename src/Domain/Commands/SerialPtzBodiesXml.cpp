@@ -1,6 +1,7 @@
 #include "Domain/Commands/SerialPtzBodiesXml.h"
 #include "DomainXml/Records/RS485DeviceXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(EtPTZChannelReqXml, "EtPTZChannelReq", QF_BASE_DOMAIN,
                   QF_FIELD(CameraId, "CameraId"),
                   QF_FIELD(DataChannelId, "DataChannelId"))
@@ -36,3 +37,4 @@ QF_DOMAIN_XML_MAP(EtCOMOpenReqXml, "EtCOMOpenReq", QF_BASE_DOMAIN,
 
 QF_DOMAIN_XML_MAP(EtComIdXml, "EtComId", QF_BASE_DOMAIN,
                   QF_FIELD(ComId, "ComId"))
+// clang-format on

@@ -1,5 +1,6 @@
 #include "Domain/Commands/SessionBodiesXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(EtUserNameXml, "EtUserName", QF_BASE_DOMAIN,
                   QF_FIELD(Name, "Name"))
 
@@ -16,3 +17,4 @@ QF_DOMAIN_XML_MAP(EtChangePasswordReqXml, "EtChangePasswordReq", QF_BASE_DOMAIN,
 
 QF_DOMAIN_XML_MAP(EtOperatorTypeXml, "EtOperatorType", QF_BASE_DOMAIN,
                   QF_FIELD(OperatorType, "OperatorType"))
+// clang-format on

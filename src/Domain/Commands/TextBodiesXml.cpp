@@ -1,5 +1,6 @@
 #include "Domain/Commands/TextBodiesXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(EtSystemReqXml, "EtSystemReq", QF_BASE_DOMAIN,
                   QF_FIELD(SystemCommand, "SystemCommand"))
 
@@ -18,3 +19,4 @@ QF_DOMAIN_XML_MAP(EtTextFileWriteReqXml, "EtTextFileWriteReq", QF_BASE_DOMAIN,
 
 QF_DOMAIN_XML_MAP(EtDeviceConfigurXmlStringXml, "EtDeviceConfigurXmlString", QF_BASE_DOMAIN,
                   QF_FIELD(XmlString, "XmlString"))
+// clang-format on

@@ -4,6 +4,7 @@
 #include "DomainXml/DomainRegistrar.h"
 #include "DomainXml/Storage/ScheduleXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(AlarmIOEventXml, "AlarmIOEvent", QF_BASE_DOMAIN,
                   QF_FIELD(EventId, "EventId"),
                   QF_FIELD(PolicyId, "PolicyId"),
@@ -15,6 +16,7 @@ QF_DOMAIN_XML_MAP(AlarmIOEventXml, "AlarmIOEvent", QF_BASE_DOMAIN,
                   QF_LIST(AlarmRecordActionList, "AlarmRecordActionList", AlarmRecordActionXml),
                   QF_LIST(AlarmPTZActionList, "AlarmPTZActionList", AlarmPTZActionXml),
                   QF_LIST(AlarmOverlayActionList, "AlarmOverlayActionList", AlarmOverlayActionXml))
+// clang-format on
 
 void registerAlarmInputEventXml(DomainRegistrar& registrar)
 {

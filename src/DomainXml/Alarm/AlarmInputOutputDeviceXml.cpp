@@ -2,6 +2,7 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(AlarmInDeviceXml, "AlarmInDevice", QF_BASE_DOMAIN,
                   QF_FIELD(AlarmInId, "AlarmInId"),
                   QF_FIELD(AlarmInName, "AlarmInName"),
@@ -28,6 +29,7 @@ QF_DOMAIN_XML_MAP(AlarmOutDeviceInfoXml, "AlarmOutDeviceInfo", QF_BASE_DOMAIN,
 // The element of every record that holds one number: the attribute "Id".
 QF_DOMAIN_XML_MAP(AlarmInIdXml, "AlarmInId", QF_BASE_DOMAIN,
                   QF_FIELD(Id, "Id"))
+// clang-format on
 
 void registerAlarmInputOutputDeviceXml(DomainRegistrar& registrar)
 {

@@ -7,6 +7,7 @@
 // The device's address is "DeviceIP" in the query records and "DeviceIp" in AlarmInfo and
 // the log records; each reader looks only for its own key.
 
+// clang-format off
 QF_DOMAIN_XML_MAP(AlarmQueryInfoXml, "AlarmQueryInfo", QF_BASE_DOMAIN,
                   QF_CHILD(QueryInfo, "QueryInfo", QueryInfoXml),
                   QF_FIELD(DeviceId, "DeviceId"),
@@ -83,6 +84,7 @@ QF_DOMAIN_XML_MAP(AlarmDataXml, "AlarmData", QF_BASE_DOMAIN,
                   QF_FIELD(EventType, "EventType"),
                   QF_FIELD(AlarmCode, "AlarmCode"),
                   QF_FIELD(AlarmFlag, "AlarmFlag"))
+// clang-format on
 
 void registerAlarmQueryLogXml(DomainRegistrar& registrar)
 {

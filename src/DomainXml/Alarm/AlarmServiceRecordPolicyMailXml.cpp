@@ -3,6 +3,7 @@
 #include "DomainXml/Alarm/AlarmEventTypeXml.h"
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(AlarmParamXml, "AlarmParam", QF_BASE_DOMAIN,
                   QF_FIELD(AlarmInterval, "AlarmInterval"))
 
@@ -24,6 +25,7 @@ QF_DOMAIN_XML_MAP(SendMailActionXml, "SendMailAction", QF_BASE_DOMAIN,
                   QF_FIELD(SendMailFlag, "SendMailFlag"),
                   QF_FIELD(CameraId, "CameraId"),
                   QF_FIELD(SendPictureFlag, "SendPictureFlag"))
+// clang-format on
 
 void registerAlarmServiceRecordPolicyMailXml(DomainRegistrar& registrar)
 {

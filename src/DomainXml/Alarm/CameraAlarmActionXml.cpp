@@ -5,6 +5,7 @@
 #include "DomainXml/Display/OSDParameterXml.h"
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(AlarmOutActionXml, "AlarmOutAction", QF_BASE_SAME_ELEMENT(AlarmActionParamXml),
                   QF_FIELD(DeviceId, "DeviceId"),
                   QF_FIELD(AlarmOutId, "AlarmOutId"),
@@ -52,6 +53,7 @@ QF_DOMAIN_XML_MAP(AlarmActionXml, "AlarmAction", QF_BASE_DOMAIN,
                   QF_CHILD(SendMailAction, "SendMailAction", SendMailActionXml),
                   QF_LIST(AlarmPTZList, "AlarmPTZList", AlarmPTZActionExXml),
                   QF_VALUES(AlarmOutList, "AlarmOutList", "AlarmOut"))
+// clang-format on
 
 void registerCameraAlarmActionXml(DomainRegistrar& registrar)
 {

@@ -91,6 +91,7 @@ const domain_xml::CustomOps kDetectionGridOps = {&writeDetectionGrid, &readDetec
 
 } // namespace
 
+// clang-format off
 QF_DOMAIN_XML_MAP(DetectionAreaXml, "DetectionArea", QF_BASE_DOMAIN,
                   QF_FIELD(TopX, "TopX"),
                   QF_FIELD(TopY, "TopY"),
@@ -99,6 +100,7 @@ QF_DOMAIN_XML_MAP(DetectionAreaXml, "DetectionArea", QF_BASE_DOMAIN,
 
 QF_DOMAIN_XML_MAP(DetectionAreaV2Xml, "DetectionAreaV2", QF_BASE_DOMAIN,
                   QF_CUSTOM("DetectionAreaV2", &kDetectionGridOps, domain_xml::StrictWrite | domain_xml::Required))
+// clang-format on
 
 void registerDetectionAreaXml(DomainRegistrar& registrar)
 {

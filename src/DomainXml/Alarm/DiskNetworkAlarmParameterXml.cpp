@@ -4,6 +4,7 @@
 #include "DomainXml/Alarm/RecorderAlarmEventLinkageXml.h"
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(DiskAlarmParamXml, "DiskAlarmParam", QF_BASE_DOMAIN,
                   QF_FIELD(DiskFullAlarmCheckFlag, "DiskFullAlarmCheckFlag"),
                   QF_FIELD(MaxDiskPercent, "MaxDiskPercent"),
@@ -20,6 +21,7 @@ QF_DOMAIN_XML_MAP(DiskAlarmParamV2Xml, "DiskAlarmParamV2", QF_BASE_DOMAIN,
 QF_DOMAIN_XML_MAP(NetworkAlarmParamXml, "NetworkAlarmParam", QF_BASE_DOMAIN,
                   QF_FIELD(Interval, "Interval"),
                   QF_LIST(NetworkAlarmEventList, "NetworkAlarmEventList", NetworkAlarmEventXml))
+// clang-format on
 
 void registerDiskNetworkAlarmParameterXml(DomainRegistrar& registrar)
 {

@@ -2,6 +2,7 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(ManualAlarmParamXml, "ManualAlarmParam", QF_BASE_DOMAIN,
                   QF_FIELD(AlarmMajorType, "AlarmMajorType"),
                   QF_FIELD(AlarmMinorType, "AlarmMinorType"),
@@ -12,6 +13,7 @@ QF_DOMAIN_XML_MAP(ManualAlarmParamXml, "ManualAlarmParam", QF_BASE_DOMAIN,
 QF_DOMAIN_XML_MAP(AlarmTypeXml, "AlarmType", QF_BASE_DOMAIN,
                   QF_FIELD(AlarmTypeId, "AlarmTypeId"),
                   QF_FIELD(AlarmTypeName, "AlarmTypeName"))
+// clang-format on
 
 void registerManualAlarmAlarmTypeXml(DomainRegistrar& registrar)
 {

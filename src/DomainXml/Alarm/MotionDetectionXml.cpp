@@ -5,6 +5,7 @@
 #include "DomainXml/DomainRegistrar.h"
 #include "DomainXml/Storage/ScheduleXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(MotionDetectionParamXml, "MotionDetectionParam", QF_BASE_DOMAIN,
                   QF_FIELD(ToUpCheckFlag, "ToUpCheckFlag"),
                   QF_FIELD(ToDownCheckFlag, "ToDownCheckFlag"),
@@ -71,6 +72,7 @@ QF_DOMAIN_XML_MAP(MotionDetectionAbilityConfigureXml, "MotionDetectionAbilityCon
                   QF_FIELD(DefaultSensitivity, "DefaultSensitivity"),
                   QF_FIELD(DefaultWidthCellNumber, "DefaultWidthCellNumber"),
                   QF_FIELD(DefaultHeightCellNumber, "DefaultHeightCellNumber"))
+// clang-format on
 
 void registerMotionDetectionXml(DomainRegistrar& registrar)
 {

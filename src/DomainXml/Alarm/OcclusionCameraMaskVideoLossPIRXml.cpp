@@ -5,6 +5,7 @@
 #include "DomainXml/DomainRegistrar.h"
 #include "DomainXml/Storage/ScheduleXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(OcclusionDetectionParamXml, "OcclusionDetectionParam", QF_BASE_DOMAIN,
                   QF_FIELD(Sensitivity, "Sensitivity"),
                   QF_LIST(DetectionAreaList, "DetectionAreaList", DetectionAreaXml))
@@ -52,6 +53,7 @@ QF_DOMAIN_XML_MAP(PIRAlarmEventXml, "PIRAlarmEvent", QF_BASE_DOMAIN,
 
 QF_DOMAIN_XML_MAP(PIRAlarmAbilityXml, "PIRAlarmAbility", QF_BASE_DOMAIN,
                   QF_FIELD(PIRAlarmSupportFlag, "PIRAlarmSupportFlag"))
+// clang-format on
 
 void registerOcclusionCameraMaskVideoLossPIRXml(DomainRegistrar& registrar)
 {

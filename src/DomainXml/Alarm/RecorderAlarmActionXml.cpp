@@ -3,6 +3,7 @@
 #include "DomainXml/DomainRegistrar.h"
 
 // The common part: the first three attributes of every action built on it.
+// clang-format off
 QF_DOMAIN_XML_MAP(AlarmActionParamXml, "AlarmActionParam", QF_BASE_DOMAIN,
                   QF_FIELD(ActionType, "ActionType"),
                   QF_FIELD(ActionID, "ActionID"),
@@ -38,6 +39,7 @@ QF_DOMAIN_XML_MAP(IOAlarmOutActionParamXml, "IOAlarmOutActionParam", QF_BASE_SAM
 
 QF_DOMAIN_XML_MAP(AlarmActionIDXml, "AlarmActionID", QF_BASE_DOMAIN,
                   QF_FIELD(Id, "Id"))
+// clang-format on
 
 void registerRecorderAlarmActionXml(DomainRegistrar& registrar)
 {

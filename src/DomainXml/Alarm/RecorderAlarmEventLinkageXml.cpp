@@ -6,6 +6,7 @@
 #include "DomainXml/Device/StringAttributeListXml.h"
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(AlarmLinkageParamXml, "AlarmLinkageParam", QF_BASE_DOMAIN,
                   QF_FIELD(ActionType, "ActionType"),
                   QF_FIELD(ActionID, "ActionID"))
@@ -60,6 +61,7 @@ QF_DOMAIN_XML_MAP(NetworkAlarmEventXml, "NetworkAlarmEvent", QF_BASE_DOMAIN,
                   QF_CHILD(NetworkAlarmSourceParam, "NetworkAlarmSourceParam", NetworkAlarmSourceParamXml),
                   QF_LIST(AlarmLinkageParamList, "AlarmLinkageParamList", AlarmLinkageParamXml),
                   QF_LIST(PTZActionParamList, "PTZActionParamList", PTZActionParamXml))
+// clang-format on
 
 // NVRAlarmAction travels only in the list of an AlarmActionPolicy: not registered.
 void registerRecorderAlarmEventLinkageXml(DomainRegistrar& registrar)

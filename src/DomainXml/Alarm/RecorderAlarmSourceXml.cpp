@@ -5,6 +5,7 @@
 #include "DomainXml/Storage/ScheduleXml.h"
 
 // The common part: five attributes and the schedule as the first child "AlarmTime".
+// clang-format off
 QF_DOMAIN_XML_MAP(AlarmSourceParamXml, "AlarmSourceParam", QF_BASE_DOMAIN,
                   QF_FIELD(SourceType, "SourceType"),
                   QF_FIELD(SourceID, "SourceID"),
@@ -31,6 +32,7 @@ QF_DOMAIN_XML_MAP(NetworkAlarmSourceParamXml, "NetworkAlarmSourceParam", QF_BASE
 
 QF_DOMAIN_XML_MAP(AlarmSourceIDXml, "AlarmSourceID", QF_BASE_DOMAIN,
                   QF_FIELD(Id, "Id"))
+// clang-format on
 
 void registerRecorderAlarmSourceXml(DomainRegistrar& registrar)
 {

@@ -6,6 +6,7 @@
 
 using domain_xml::Required;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(AbnormalSpeedRegionParamXml, "AbnormalSpeedRegionParam", QF_BASE_DOMAIN,
                   QF_ANALYSIS_TARGET_FILTER_ROWS,
                   QF_FIELD(RateLimitingType, "RateLimitingType", Required),
@@ -25,6 +26,7 @@ QF_DOMAIN_XML_MAP(AbnormalSpeedAbilityXml, "AbnormalSpeedAbility", QF_BASE_DOMAI
                   QF_INT_RANGE(RateLimitingType, "RateLimitingType"),
                   QF_INT_RANGE(MinRate, "MinRate"),
                   QF_INT_RANGE(MaxRate, "MaxRate"))
+// clang-format on
 
 void registerAbnormalSpeedXml(DomainRegistrar& registrar)
 {

@@ -6,6 +6,7 @@
 using domain_xml::Required;
 
 // The segment list may be missing (the list is kept); one that is there must read whole.
+// clang-format off
 QF_DOMAIN_XML_MAP(AdvancedParamXml, "AdvancedParam", QF_BASE_DOMAIN,
                   QF_FIELD(Scene, "Scene", Required),
                   QF_FIELD(Hight, "Hight", Required),
@@ -39,6 +40,7 @@ QF_DOMAIN_XML_MAP(AdvancedAbilityXml, "AdvancedAbility", QF_BASE_DOMAIN,
                            QF_SWITCH_UNIT(RealSize, "RealSize"),
                            QF_SWITCH(SegmentLayType, "SegmentLayType"),
                            QF_SWITCH(Segment, "Segment")))
+// clang-format on
 
 void registerAdvancedSceneParametersXml(DomainRegistrar& registrar)
 {

@@ -8,6 +8,7 @@
 
 using analysis_xml::kRequiredChild;
 
+// clang-format off
 QF_DOMAIN_XML_ELEMENT_MAP(IntelligentEventXml, QF_BASE_DOMAIN,
                           QF_FIELD(SourceType, "SourceType"),
                           QF_FIELD(SourceID, "SourceID"),
@@ -19,5 +20,6 @@ QF_DOMAIN_XML_ELEMENT_MAP(IntelligentEventXml, QF_BASE_DOMAIN,
                           QF_LIST(PTZActionParamList, "PTZActionParamList", PTZActionParamXml, kRequiredChild),
                           QF_LIST(AlarmOutActionList, "AlarmOutActionList", AlarmOutActionXml, kRequiredChild),
                           QF_LIST(RecordActionParamList, "RecordActionParamList", RecordActionParamXml, kRequiredChild))
+// clang-format on
 
 void registerAnalysisFrameIntelligentEventXml(DomainRegistrar&) {}

@@ -88,9 +88,11 @@ void IntelligenceAnalyseAbilityXml::parseLibCommonNode(const SafePointer<DomainX
     info.setLibCommonAbilityList(items);
 }
 
+// clang-format off
 QF_DOMAIN_XML_MAP(IntelligenceLibInfoXml, "IntelligenceLibInfo", QF_BASE_DOMAIN,
                   QF_FIELD(Version, "Version", domain_xml::Required),
                   QF_CUSTOM("LIB", &kLibItems))
+// clang-format on
 
 void registerAnalysisLibraryInformationXml(DomainRegistrar& registrar)
 {

@@ -5,6 +5,7 @@
 
 using domain_xml::Required;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(CameraTamperParamXml, "CameraTamperParam", QF_BASE_CHILD("IntelligentEvent", IntelligentEventXml),
                   QF_FIELD(MinTime, "MinTime", Required))
 
@@ -21,6 +22,7 @@ QF_DOMAIN_XML_MAP(SignalBadAbilityXml, "SignalBadAbility", QF_BASE_DOMAIN,
                   QF_FIELD(LibId, "LibId", Required),
                   QF_FIELD_AS(enable, "enable", "Enable", Required),
                   QF_SWITCH(DetailGet, "DetailGet"))
+// clang-format on
 
 void registerCameraTamperBadSignalXml(DomainRegistrar& registrar)
 {

@@ -2,6 +2,7 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(FisheyeDewarpModeXml, "FisheyeDewarpMode", QF_BASE_DOMAIN,
                   QF_FIELD(DewarpMode, "DewarpMode"),
                   QF_FIELD(Moveable, "Moveable"))
@@ -21,6 +22,7 @@ QF_DOMAIN_XML_MAP(FisheyeAbilityXml, "FisheyeAbility", QF_BASE_DOMAIN,
                   QF_FIELD(FisheyeSupportFlag, "FisheyeSupportFlag"),
                   QF_CHILD(FishMountAbility, "FishMountAbility", FisheyeMountAbilityXml),
                   QF_LIST(FisheyeVideoAbilityList, "FisheyeVideoAbilityList", FisheyeVideoAbilityXml))
+// clang-format on
 
 void registerFisheyeAbilitiesXml(DomainRegistrar& registrar)
 {

@@ -2,6 +2,7 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(FisheyeMountParamXml, "FisheyeMountParam", QF_BASE_DOMAIN,
                   QF_FIELD(FisheyeMountType, "FisheyeMountType"))
 
@@ -36,6 +37,7 @@ QF_DOMAIN_XML_MAP(FisheyePTZPresetXml, "FisheyePTZPreset", QF_BASE_DOMAIN,
                   QF_FIELD(PtzId, "PtzId"),
                   QF_FIELD(PresetId, "PresetId"),
                   QF_FIELD(PresetName, "PresetName"))
+// clang-format on
 
 void registerFisheyeMountingDewarpingLayoutPresetsXml(DomainRegistrar& registrar)
 {

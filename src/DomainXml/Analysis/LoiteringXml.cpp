@@ -6,6 +6,7 @@
 
 using domain_xml::Required;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(LoiterRegionParamXml, "LoiterRegionParam", QF_BASE_DOMAIN,
                   QF_ANALYSIS_TARGET_FILTER_ROWS,
                   QF_FIELD(MinTime, "MinTime", Required),
@@ -22,6 +23,7 @@ QF_DOMAIN_XML_MAP(LoiterAbilityXml, "LoiterAbility", QF_BASE_DOMAIN,
                   QF_INT_RANGE(AnalysisPath, "AnalysisPath"),
                   QF_ANALYSIS_TARGET_RANGE_ROWS,
                   QF_INT_RANGE(MinTime, "MinTime"))
+// clang-format on
 
 void registerLoiteringXml(DomainRegistrar& registrar)
 {

@@ -6,6 +6,7 @@
 
 using domain_xml::Required;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(MultiLoiterRegionParamXml, "MultiLoiterRegionParam", QF_BASE_DOMAIN,
                   QF_FIELD(TargetSizeConstrain, "TargetSizeConstrain", Required),
                   QF_FIELD(MinTargetSize, "MinTargetSize", Required),
@@ -32,6 +33,7 @@ QF_DOMAIN_XML_MAP(MultiLoiterAbilityXml, "MultiLoiterAbility", QF_BASE_DOMAIN,
                   QF_SWITCH(ForbiddenType, "ForbiddenType"),
                   QF_INT_RANGE(Minimum, "Minimum"),
                   QF_INT_RANGE(Maximum, "Maximum"))
+// clang-format on
 
 void registerMultiAreaLoiteringXml(DomainRegistrar& registrar)
 {

@@ -14,6 +14,7 @@ using domain_xml::Required;
 // The trigger directions are written as whole numbers but read as reals cut toward zero
 // ("2.9" gives 2), and a missing one keeps its value; the second line is sought only
 // when the first is there.
+// clang-format off
 QF_DOMAIN_XML_MAP(MultiTripWireRegionParamXml, "MultiTripWireRegionParam", QF_BASE_DOMAIN,
                   QF_ANALYSIS_TARGET_FILTER_ROWS,
                   QF_FIELD(TimeInterval, "TimeInterval", Required),
@@ -31,6 +32,7 @@ QF_DOMAIN_XML_MAP(MultiTripWireAbilityXml, "MultiTripWireAbility", QF_BASE_DOMAI
                   QF_SWITCH(TriggerDirection, "TriggerDirection"),
                   QF_INT_RANGE(TimeInterval, "TimeInterval"),
                   QF_ANALYSIS_TARGET_RANGE_ROWS)
+// clang-format on
 
 void registerMultiLineTripwireXml(DomainRegistrar& registrar)
 {

@@ -17,6 +17,7 @@
         QF_INT_RANGE(MaxTargetSize, "MaxTargetSize"),                    \
         QF_INT_RANGE(MinTime, "MinTime")
 
+// clang-format off
 QF_DOMAIN_XML_MAP(ObjMovedRegionParamXml, "ObjMovedRegionParam", QF_BASE_DOMAIN, QF_HELD_OBJECT_REGION_ROWS)
 QF_DOMAIN_XML_MAP(ObjMovedParamXml, "ObjMovedParam", QF_BASE_CHILD("IntelligentEvent", IntelligentEventXml),
                   QF_ANALYSIS_RULE_ROWS(ObjMovedRegionParamList, ObjMovedRegionParamXml))
@@ -31,6 +32,7 @@ QF_DOMAIN_XML_MAP(NoParkingRegionParamXml, "NoParkingRegionParam", QF_BASE_DOMAI
 QF_DOMAIN_XML_MAP(NoParkingParamXml, "NoParkingParam", QF_BASE_CHILD("IntelligentEvent", IntelligentEventXml),
                   QF_ANALYSIS_RULE_ROWS(NoParkingRegionParamList, NoParkingRegionParamXml))
 QF_DOMAIN_XML_MAP(NoParkingAbilityXml, "NoParkingAbility", QF_BASE_DOMAIN, QF_HELD_OBJECT_ABILITY_ROWS)
+// clang-format on
 
 void registerObjectMovedObjectLeftNoParkingXml(DomainRegistrar& registrar)
 {

@@ -7,6 +7,7 @@ using domain_xml::Required;
 
 // A device text that does not fit (more than 32 or 48 characters) leaves the field as
 // it was, quietly; the missing times fail without a line.
+// clang-format off
 QF_DOMAIN_XML_MAP(HCNTQueryConditionXml, "HCNTQueryCondition", QF_BASE_DOMAIN,
                   QF_FIELD(Type, "Type", Required),
                   QF_FIELD(Interval, "Interval", Required),
@@ -27,6 +28,7 @@ QF_DOMAIN_XML_MAP(HCNTItemXml, "HCNTItem", QF_BASE_DOMAIN,
 
 QF_DOMAIN_XML_MAP(HCNTQueryResultXml, "HCNTQueryResult", QF_BASE_DOMAIN,
                   QF_LIST(HCNTItemList, "HCNTItemList", HCNTItemXml, analysis_xml::kRequiredChild))
+// clang-format on
 
 void registerPeopleCountingQueriesXml(DomainRegistrar& registrar)
 {

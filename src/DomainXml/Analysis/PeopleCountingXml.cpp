@@ -6,6 +6,7 @@
 
 using domain_xml::Required;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(HCNTRegionParamXml, "HCNTRegionParam", QF_BASE_DOMAIN,
                   QF_FIELD(TriggerDirection, "TriggerDirection", Required),
                   QF_CHILD(TripWireLine, "TripWireLine", LineCrossXml, analysis_xml::kOptionalChild))
@@ -28,6 +29,7 @@ QF_DOMAIN_XML_MAP(HCNTAbilityXml, "HCNTAbility", QF_BASE_DOMAIN,
                   QF_FIELD(HCountEnable, "HCountEnable", Required),
                   QF_FIELD(HCountMax, "HCountMax", Required),
                   QF_FIELD(HCountMin, "HCountMin", Required))
+// clang-format on
 
 void registerPeopleCountingXml(DomainRegistrar& registrar)
 {

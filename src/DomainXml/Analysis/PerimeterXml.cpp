@@ -8,6 +8,7 @@
 using domain_xml::Required;
 
 // The polygon and the grid are optional: a missing or rejected child keeps the field.
+// clang-format off
 QF_DOMAIN_XML_MAP(PerimeterRegionParamXml, "PerimeterRegionParam", QF_BASE_DOMAIN,
                   QF_FIELD(Sensitivity, "Sensitivity", Required),
                   QF_ANALYSIS_TARGET_FILTER_ROWS,
@@ -23,6 +24,7 @@ QF_DOMAIN_XML_MAP(PerimeterAbilityXml, "PerimeterAbility", QF_BASE_DOMAIN,
                   QF_ANALYSIS_REGION_DETAIL_ROWS,
                   QF_ANALYSIS_TARGET_RANGE_ROWS,
                   QF_INT_RANGE_NO_UNIT(Sensitivity, "Sensitivity"))
+// clang-format on
 
 void registerPerimeterXml(DomainRegistrar& registrar)
 {

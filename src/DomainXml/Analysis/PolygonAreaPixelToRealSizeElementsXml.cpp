@@ -42,6 +42,7 @@ const domain_xml::CustomOps kPolygonPoints = {writePolygonPoints, readPolygonPoi
 
 } // namespace
 
+// clang-format off
 QF_DOMAIN_XML_MAP(PolygonAreaXml, "PolygonArea", QF_BASE_DOMAIN,
                   QF_CUSTOM("VLPoint", &kPolygonPoints, domain_xml::Required))
 
@@ -50,5 +51,6 @@ QF_DOMAIN_XML_MAP(PixelToRealSizeXml, "PixelToRealSize", QF_BASE_DOMAIN,
                   QF_FIELD(SegmentLayType, "SegmentLayType", domain_xml::Required),
                   QF_CHILD(Segment, "Segment", LineCrossXml,
                            domain_xml::Required | domain_xml::Quiet | domain_xml::StrictWrite))
+// clang-format on
 
 void registerPolygonAreaPixelToRealSizeElementsXml(DomainRegistrar&) {}

@@ -6,6 +6,7 @@
 
 using domain_xml::Required;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(TripWireRegionParamXml, "TripWireRegionParam", QF_BASE_DOMAIN,
                   QF_ANALYSIS_TARGET_FILTER_ROWS,
                   QF_FIELD(IsBidirection, "IsBidirection", Required),
@@ -21,6 +22,7 @@ QF_DOMAIN_XML_MAP(TripWireAbilityXml, "TripWireAbility", QF_BASE_DOMAIN,
                   QF_SWITCH(TriggerDirection, "TriggerDirection"),
                   QF_SWITCH(Bidirection, "Bidirection"),
                   QF_ANALYSIS_TARGET_RANGE_ROWS)
+// clang-format on
 
 void registerTripwireXml(DomainRegistrar& registrar)
 {

@@ -6,6 +6,7 @@
 
 using domain_xml::Required;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(ConverseRegionParamXml, "ConverseRegionParam", QF_BASE_DOMAIN,
                   QF_ANALYSIS_TARGET_FILTER_ROWS,
                   QF_FIELD(ConverseAngle, "ConverseAngle", Required),
@@ -23,6 +24,7 @@ QF_DOMAIN_XML_MAP(ConverseAbilityXml, "ConverseAbility", QF_BASE_DOMAIN,
                   QF_ANALYSIS_REGION_DETAIL_ROWS,
                   QF_ANALYSIS_TARGET_RANGE_ROWS,
                   QF_FLOAT_RANGE(ConverseAngle, "ConverseAngle"))
+// clang-format on
 
 void registerWrongWayMovementXml(DomainRegistrar& registrar)
 {

@@ -2,6 +2,7 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(CameraGroupRelationXml, "CameraGroupRelation", QF_BASE_DOMAIN,
                   QF_FIELD(DeviceId, "DeviceId"),
                   QF_FIELD(CameraId, "CameraId"),
@@ -26,6 +27,7 @@ QF_DOMAIN_XML_MAP(UpdateParamXml, "UpdateParam", QF_BASE_DOMAIN,
                   QF_FIELD(UpdateServerPort, "UpdateServerPort"),
                   QF_FIELD(UpdatePeriod, "UpdatePeriod"),
                   QF_FIELD(IPProtoVer, "IPProtoVer"))
+// clang-format on
 
 void registerCameraGroupServiceResetUpdateXml(DomainRegistrar& registrar)
 {

@@ -4,6 +4,7 @@
 #include "DomainXml/DomainRegistrar.h"
 
 // One "SupportFunction" element per number; a list without any keeps the record's numbers.
+// clang-format off
 QF_DOMAIN_XML_MAP(SoftwareCapabilityXml, "SoftwareCapability", QF_BASE_DOMAIN,
                   QF_FIELD(LoginUserMaxNum, "LoginUserMaxNum"),
                   QF_FIELD(PreviewMaxNum, "PreviewMaxNum"),
@@ -39,6 +40,7 @@ QF_DOMAIN_XML_MAP(WebAbilityXml, "WebAbility", QF_BASE_DOMAIN,
                   QF_CHILD(LayoutAbility, "LayoutAbility", LayoutAbilityXml),
                   QF_FIELD(MaxPlaybackChannelNum, "MaxPlaybackChannelNum"),
                   QF_FIELD(MaxLoginNum, "MaxLoginNum"))
+// clang-format on
 
 void registerCapabilityWorkingModeMCULanguageXml(DomainRegistrar& registrar)
 {

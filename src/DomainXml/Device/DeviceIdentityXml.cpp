@@ -3,6 +3,7 @@
 #include "DomainXml/CoreDomainXml.h"
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(DeviceTypeXml, "DeviceType", QF_BASE_DOMAIN,
                   QF_FIELD(DeviceTypeId, "DeviceTypeId"),
                   QF_FIELD(DeviceTypeName, "DeviceTypeName"))
@@ -47,6 +48,7 @@ QF_DOMAIN_XML_MAP(CameraDeviceXml, "CameraDevice", QF_BASE_DOMAIN,
                   QF_FIELD(ChannelId, "ChannelId"),
                   QF_FIELD(CameraName, "CameraName"),
                   QF_FIELD(CameraModel, "CameraModel"))
+// clang-format on
 
 void registerDeviceIdentityXml(DomainRegistrar& registrar)
 {

@@ -2,6 +2,7 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(SystemServiceInfoXml, "SystemServiceInfo", QF_BASE_DOMAIN,
                   QF_FIELD(FTPEnableFlag, "FTPEnableFlag"),
                   QF_FIELD(TelnetEnableFlag, "TelnetEnableFlag"),
@@ -21,6 +22,7 @@ QF_DOMAIN_XML_MAP(ResponseXml, "Response", QF_BASE_DOMAIN,
                   QF_FIELD(RequestId, "RequestId"),
                   QF_FIELD(SucceedFlag, "SucceedFlag"),
                   QF_FIELD(ErrorNo, "ErrorNo"))
+// clang-format on
 
 void registerDeviceStateStatisticsXml(DomainRegistrar& registrar)
 {

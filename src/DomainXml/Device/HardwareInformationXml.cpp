@@ -9,6 +9,7 @@
 
 // Twenty-one children and no attributes. A missing list child empties its list; a
 // missing record child keeps its member. The internal PTZ travels as "PTZParam".
+// clang-format off
 QF_DOMAIN_XML_MAP(HardwareInfoXml, "HardwareInfo", QF_BASE_DOMAIN,
                   QF_LIST(GPIOAlarmInList, "GPIOAlarmInList", GPIOSignalConfigItemXml),
                   QF_LIST(GPIOAlarmOutList, "GPIOAlarmOutList", GPIOSignalConfigItemXml),
@@ -31,6 +32,7 @@ QF_DOMAIN_XML_MAP(HardwareInfoXml, "HardwareInfo", QF_BASE_DOMAIN,
                   QF_CHILD(AudioOutTypeAbility, "AudioOutTypeAbility", AudioOutTypeAbilityXml),
                   QF_CHILD(DiskAbility, "DiskAbility", DiskAbilityXml),
                   QF_CHILD(NetworkAbility, "NetworkAbility", NetworkAbilityXml))
+// clang-format on
 
 void registerHardwareInformationXml(DomainRegistrar& registrar)
 {

@@ -6,6 +6,7 @@
 
 // The shared query conditions come first, as a child; the four fields after them that
 // repeat their names hold values of their own.
+// clang-format off
 QF_DOMAIN_XML_MAP(LogQueryInfoXml, "LogQueryInfo", QF_BASE_DOMAIN,
                   QF_CHILD(QueryInfo, "QueryInfo", QueryInfoXml),
                   QF_FIELD(ChannelId, "ChannelId"),
@@ -28,6 +29,7 @@ QF_DOMAIN_XML_MAP(LogInfoXml, "LogInfo", QF_BASE_DOMAIN,
 
 QF_DOMAIN_XML_MAP(LogQueryResultXml, "LogQueryResult", QF_BASE_DOMAIN,
                   QF_LIST(LogInfoList, "LogInfoList", LogInfoXml))
+// clang-format on
 
 void registerLogXml(DomainRegistrar& registrar)
 {

@@ -2,6 +2,7 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(MulticastInfoXml, "MulticastInfo", QF_BASE_DOMAIN,
                   QF_FIELD(DeviceId, "DeviceId"),
                   QF_FIELD(DeviceType, "DeviceType"),
@@ -16,6 +17,7 @@ QF_DOMAIN_XML_MAP(MulticastInfoXml, "MulticastInfo", QF_BASE_DOMAIN,
                   QF_FIELD(Gateway, "Gateway"),
                   QF_FIELD(PreferredDNSIp, "PreferredDNSIp"),
                   QF_FIELD(ControlPort, "ControlPort"))
+// clang-format on
 
 void registerMulticastInformationXml(DomainRegistrar& registrar)
 {

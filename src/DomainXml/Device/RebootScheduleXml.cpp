@@ -2,6 +2,7 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(RebootTimeXml, "RebootTime", QF_BASE_DOMAIN,
                   QF_FIELD(Month, "Month"),
                   QF_FIELD(Day, "Day"),
@@ -16,6 +17,7 @@ QF_DOMAIN_XML_MAP(TimeRebootParamXml, "TimeRebootParam", QF_BASE_DOMAIN,
 QF_DOMAIN_XML_MAP(RebootWeekTimeXml, "RebootWeekTime", QF_BASE_DOMAIN,
                   QF_FIELD(Week, "Week"),
                   QF_VALUES(TimeList, "TimeList", "Time"))
+// clang-format on
 
 void registerRebootScheduleXml(DomainRegistrar& registrar)
 {

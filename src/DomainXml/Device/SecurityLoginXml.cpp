@@ -5,6 +5,7 @@
 #include "DomainXml/Network/DevicePortAccessCommunicationXml.h"
 
 // A missing "PasswordLevel" reads as 0, not as the record's default 1.
+// clang-format off
 QF_DOMAIN_XML_MAP(SecurityParamXml, "SecurityParam", QF_BASE_DOMAIN,
                   QF_FIELD(LoginMode, "LoginMode"),
                   QF_FIELD(WebMode, "WebMode"),
@@ -48,6 +49,7 @@ QF_DOMAIN_XML_MAP(LoginFailedUserXml, "LoginFailedUser", QF_BASE_DOMAIN,
                   QF_FIELD(UserName, "UserName"),
                   QF_FIELD(LoginFailedCount, "LoginFailedCount"),
                   QF_FIELD(LoginTime, "LoginTime"))
+// clang-format on
 
 void registerSecurityLoginXml(DomainRegistrar& registrar)
 {

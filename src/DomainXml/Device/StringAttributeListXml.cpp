@@ -2,6 +2,7 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(VLStringXml, "VLString", QF_BASE_DOMAIN,
                   QF_FIELD(String, "String"))
 
@@ -9,6 +10,7 @@ QF_DOMAIN_XML_MAP(VLStringXml, "VLString", QF_BASE_DOMAIN,
 QF_DOMAIN_XML_MAP(VLAttributeListXml, "VLAttributeList", QF_BASE_DOMAIN,
                   QF_FIELD(AttributeSequenceName, "AttributeSequenceName"),
                   QF_MAP(AttributeSequence, "AttributeSequence", "Attribute", "AttributeName", "AttributeValue"))
+// clang-format on
 
 void registerStringAttributeListXml(DomainRegistrar& registrar)
 {

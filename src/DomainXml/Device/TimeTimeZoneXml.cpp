@@ -2,6 +2,7 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(DeviceTimeXml, "DeviceTime", QF_BASE_DOMAIN,
                   QF_FIELD(Year, "Year"),
                   QF_FIELD(Month, "Month"),
@@ -59,6 +60,7 @@ QF_DOMAIN_XML_MAP(NTPParamXml, "NTPParam", QF_BASE_DOMAIN,
 
 QF_DOMAIN_XML_MAP(TimeOutXml, "TimeOut", QF_BASE_DOMAIN,
                   QF_FIELD(Value, "Value"))
+// clang-format on
 
 void registerTimeTimeZoneXml(DomainRegistrar& registrar)
 {

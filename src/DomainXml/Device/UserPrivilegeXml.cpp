@@ -4,6 +4,7 @@
 
 using namespace domain_xml;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(UserXml, "User", QF_BASE_DOMAIN,
                   QF_FIELD(SourceId, "SourceId"),
                   QF_FIELD(IP, "IP"),
@@ -39,6 +40,7 @@ QF_DOMAIN_XML_MAP(PrivilegeUserXml, "PrivilegeUser", QF_BASE_DOMAIN,
 QF_DOMAIN_XML_MAP(PrivilegeModuleXml, "PrivilegeModule", QF_BASE_DOMAIN,
                   QF_FIELD(ModuleName, "ModuleName"),
                   QF_FIELD(PrivilegeID, "PrivilegeID"))
+// clang-format on
 
 // "PrivilegeList": one "Privilege" element per text, each with the text in its attribute
 // "Privilege". Unlike the other plain lists, the reader takes every child whatever its
@@ -78,10 +80,12 @@ static bool readPrivilegeList(const NodePtr& node, BaseDomain& record)
 static const CustomOps kPrivilegeListOps = {writePrivilegeList, readPrivilegeList};
 
 // The one reader of these forms that reports its missing texts.
+// clang-format off
 QF_DOMAIN_XML_MAP(PrivilegeGroupXml, "PrivilegeGroup", QF_BASE_DOMAIN,
                   QF_FIELD(GroupName, "GroupName", ReportProperty),
                   QF_FIELD(Desc, "Desc", ReportProperty),
                   QF_CUSTOM("PrivilegeList", &kPrivilegeListOps))
+// clang-format on
 
 void registerUserPrivilegeXml(DomainRegistrar& registrar)
 {

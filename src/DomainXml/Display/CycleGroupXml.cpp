@@ -2,6 +2,7 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(CycleGroupXml, "CycleGroup", QF_BASE_DOMAIN,
                   QF_FIELD(GroupId, "GroupId"),
                   QF_FIELD(GroupName, "GroupName"),
@@ -20,6 +21,7 @@ QF_DOMAIN_XML_MAP(CycleCameraGroupRelationXml, "CycleCameraGroupRelation", QF_BA
                   QF_FIELD(SupGroupId, "SupGroupId"),
                   QF_FIELD(PictureId, "PictureId"),
                   QF_FIELD(SequenceId, "SequenceId"))
+// clang-format on
 
 void registerCycleGroupXml(DomainRegistrar& registrar)
 {

@@ -4,6 +4,7 @@
 #include "DomainXml/Display/RecorderDisplayAbilityXml.h"
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(LayoutAbilityXml, "LayoutAbility", QF_BASE_DOMAIN,
                   QF_LIST(LayoutModelList, "LayoutModelList", LayoutModelXml))
 
@@ -23,6 +24,7 @@ QF_DOMAIN_XML_MAP(DisplayParamXml, "DisplayParam", QF_BASE_DOMAIN,
                   QF_FIELD(FrameMode, "FrameMode"),
                   QF_FIELD(DisplayType, "DisplayType"),
                   QF_FIELD(FrameRate, "FrameRate"))
+// clang-format on
 
 void registerDecodingAbilityDisplayXml(DomainRegistrar& registrar)
 {

@@ -2,6 +2,7 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(WindowModeInfoXml, "WindowModeInfo", QF_BASE_DOMAIN,
                   QF_FIELD(WindowMode, "WindowMode"))
 
@@ -45,6 +46,7 @@ QF_DOMAIN_XML_MAP(VideoDeviceAccessParamXml, "VideoDeviceAccessParam", QF_BASE_D
                   QF_FIELD(RouterMappingRTSPPort, "RouterMappingRTSPPort"),
                   QF_FIELD(RouterMappingRTPPort, "RouterMappingRTPPort"),
                   QF_FIELD(RouterMappingRTCPPort, "RouterMappingRTCPPort"))
+// clang-format on
 
 void registerDisplayWindowChannelXml(DomainRegistrar& registrar)
 {

@@ -2,9 +2,11 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(LayoutModelXml, "LayoutModel", QF_BASE_DOMAIN,
                   QF_FIELD(ModelId, "ModelId"),
                   QF_FIELD(PicNumber, "PicNumber"))
+// clang-format on
 
 void registerLiveViewLayoutXml(DomainRegistrar& registrar)
 {

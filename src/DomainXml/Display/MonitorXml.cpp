@@ -2,6 +2,7 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(MonitorTypeXml, "MonitorType", QF_BASE_DOMAIN,
                   QF_FIELD(TypeId, "TypeId"),
                   QF_FIELD(TypeName, "TypeName"))
@@ -22,6 +23,7 @@ QF_DOMAIN_XML_MAP(MonitorParamXml, "MonitorParam", QF_BASE_DOMAIN,
 QF_DOMAIN_XML_MAP(MonitorAbilityXml, "MonitorAbility", QF_BASE_DOMAIN,
                   QF_FIELD(MonitorId, "MonitorId"),
                   QF_LIST(MonitorResolutionList, "MonitorResolutionList", MonitorResolutionXml))
+// clang-format on
 
 void registerMonitorXml(DomainRegistrar& registrar)
 {

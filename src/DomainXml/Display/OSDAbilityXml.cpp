@@ -6,6 +6,7 @@
 #include "DomainXml/Media/SensorAbilityRGBColourXml.h"
 #include "DomainXml/Media/VideoAbilityItemXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(OSDAbilityXml, "OSDAbility", QF_BASE_DOMAIN,
                   QF_FIELD(OSDMaxNum, "OSDMaxNum"),
                   QF_FIELD(CanvasMaxNum, "CanvasMaxNum"),
@@ -27,6 +28,7 @@ QF_DOMAIN_XML_MAP(OSDFontAbilityXml, "OSDFontAbility", QF_BASE_DOMAIN,
 
 QF_DOMAIN_XML_MAP(OSDFormatAbilityXml, "OSDFormatAbility", QF_BASE_DOMAIN,
                   QF_LIST(OSDFormatTypeList, "OSDFormatTypeList", OSDTimeFormatTypeXml))
+// clang-format on
 
 void registerOSDAbilityXml(DomainRegistrar& registrar)
 {

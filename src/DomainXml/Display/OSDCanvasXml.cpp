@@ -7,6 +7,7 @@
 
 using namespace domain_xml;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(AreaParamXml, "AreaParam", QF_BASE_DOMAIN,
                   QF_FIELD(TopX, "TopX"),
                   QF_FIELD(TopY, "TopY"),
@@ -43,6 +44,7 @@ QF_DOMAIN_XML_MAP(CashRegistersParamXml, "CashRegistersParam", QF_BASE_DOMAIN,
                   QF_FIELD(Model, "Model"),
                   QF_VALUES(OSDCameraList, "OSDCameraList", "OSDCamera"),
                   QF_CHILD(ExternInterface, "ExternInterface", ExternInterfaceXml))
+// clang-format on
 
 void registerOSDCanvasXml(DomainRegistrar& registrar)
 {

@@ -3,6 +3,7 @@
 #include "DomainXml/DomainRegistrar.h"
 #include "DomainXml/Media/SensorAbilityRGBColourXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(OSDInfoXml, "OSDInfo", QF_BASE_DOMAIN,
                   QF_FIELD(AreaID, "AreaID"),
                   QF_FIELD(ArrowID, "ArrowID"),
@@ -31,6 +32,7 @@ QF_DOMAIN_XML_MAP(OSDTimeFormatTypeXml, "OSDTimeFormatType", QF_BASE_DOMAIN,
 QF_DOMAIN_XML_MAP(MosaicParamXml, "MosaicParam", QF_BASE_DOMAIN,
                   QF_FIELD(Width, "Width"),
                   QF_FIELD(Height, "Height"))
+// clang-format on
 
 void registerOSDParameterXml(DomainRegistrar& registrar)
 {

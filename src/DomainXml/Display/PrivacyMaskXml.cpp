@@ -5,6 +5,7 @@
 #include "DomainXml/Media/VideoAbilityItemXml.h"
 #include "DomainXml/Ptz/PTZControlParameterXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(BlindAreaParamXml, "BlindAreaParam", QF_BASE_DOMAIN,
                   QF_FIELD(ChannelId, "ChannelId"),
                   QF_FIELD(AreaId, "AreaId"),
@@ -31,6 +32,7 @@ QF_DOMAIN_XML_MAP(BlindAbilityConfigureXml, "BlindAbilityConfigure", QF_BASE_DOM
                   QF_FIELD(BlindWidth, "BlindWidth"),
                   QF_FIELD(BlindHeight, "BlindHeight"),
                   QF_FIELD(BlindType, "BlindType"))
+// clang-format on
 
 void registerPrivacyMaskXml(DomainRegistrar& registrar)
 {

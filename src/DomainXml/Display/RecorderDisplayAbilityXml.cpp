@@ -13,6 +13,7 @@ using namespace domain_xml;
 // The recorder reports what it misses on standard output and goes on: a line for each
 // absent attribute, for each list child it cannot find or read and for each list it
 // cannot write. The lines change neither the record nor the answer.
+// clang-format off
 QF_DOMAIN_XML_MAP(NVRDeviceAbilityXml, "NVRDeviceAbility", QF_BASE_DOMAIN,
                   QF_FIELD(MaxChannelNumber, "MaxChannelNumber", ReportProperty),
                   QF_FIELD(DiskNumber, "DiskNumber", ReportProperty),
@@ -42,6 +43,7 @@ QF_DOMAIN_XML_MAP(VideoOutAbilityXml, "VideoOutAbility", QF_BASE_DOMAIN,
 QF_DOMAIN_XML_MAP(SubWinDecodingAbilityXml, "SubWinDecodingAbility", QF_BASE_DOMAIN,
                   QF_CHILD(MaxVideoResolution, "MaxVideoResolution", VideoResolutionXml),
                   QF_VALUES(SubWinList, "SubWinList", "SubWin"))
+// clang-format on
 
 void registerRecorderDisplayAbilityXml(DomainRegistrar& registrar)
 {

@@ -3,6 +3,7 @@
 #include "DomainXml/Display/OSDParameterXml.h"
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(VideoOSDInfoXml, "VideoOSDInfo", QF_BASE_DOMAIN,
                   QF_FIELD(CameraId, "CameraId"),
                   QF_LIST(OSDInfoList, "OSDInfoList", OSDInfoXml))
@@ -25,6 +26,7 @@ QF_DOMAIN_XML_MAP(VideoOSDFontXml, "VideoOSDFont", QF_BASE_DOMAIN,
                   QF_FIELD(Blue1, "Blue1"),
                   QF_FIELD(Alpha1, "Alpha1"),
                   QF_FIELD(InverseFlag, "InverseFlag"))
+// clang-format on
 
 void registerVideoOSDXml(DomainRegistrar& registrar)
 {

@@ -3,6 +3,7 @@
 #include "DomainXml/DomainRegistrar.h"
 #include "DomainXml/Ptz/PTZTimerSpeedXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(PTZOSDParamXml, "PTZOSDParam", QF_BASE_DOMAIN,
                   QF_FIELD(OSDType, "OSDType"),
                   QF_FIELD(ShowTime, "ShowTime"),
@@ -49,6 +50,7 @@ QF_DOMAIN_XML_MAP(TimerAbilityParamXml, "TimerAbilityParam", QF_BASE_DOMAIN,
 
 QF_DOMAIN_XML_MAP(ThreeDimensionalPositionAbilityParamXml, "ThreeDimensionalPositionAbilityParam", QF_BASE_DOMAIN,
                   QF_FIELD(Enable, "Enable"))
+// clang-format on
 
 // These pieces stand in neither factory: they travel inside PTZAbilityParam only.
 void registerPTZAbilityParameterSpeedTableXml(DomainRegistrar&)

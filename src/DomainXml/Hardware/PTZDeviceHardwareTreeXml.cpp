@@ -9,6 +9,7 @@
         QF_FIELD(ThreeDimensionalPositioningFlag, "ThreeDimensionalPositioningFlag"), \
         QF_FIELD(OSDSupportFlag, "OSDSupportFlag")
 
+// clang-format off
 QF_DOMAIN_XML_MAP(VirtualPTZParamItemXml, "VirtualPTZParamItem", QF_BASE_DOMAIN,
                   QF_FIELD(PTZEnableFlag, "PTZEnableFlag"),
                   QF_FIELD(CameraId, "CameraId"),
@@ -58,6 +59,7 @@ QF_DOMAIN_XML_MAP(FisheyePTZParamXml, "FisheyePTZParam", QF_BASE_DOMAIN,
 QF_DOMAIN_XML_MAP(PTZControlDeviceParamXml, "PTZControlDeviceParam", QF_BASE_DOMAIN,
                   QF_PTZ_KIND_FLAG_ROWS_,
                   QF_LIST(PTZControlDeviceParamList, "PTZControlDeviceParamList", PTZControlDeviceParamItemXml))
+// clang-format on
 
 #undef QF_PTZ_KIND_FLAG_ROWS_
 

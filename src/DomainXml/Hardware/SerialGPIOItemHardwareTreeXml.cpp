@@ -2,6 +2,7 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(GPIOSignalConfigItemXml, "GPIOSignalConfigItem", QF_BASE_DOMAIN,
                   QF_FIELD(Id, "Id"),
                   QF_FIELD(Group, "Group"),
@@ -33,6 +34,7 @@ QF_DOMAIN_XML_MAP(VirtualUARTItemXml, "VirtualUARTItem", QF_BASE_DOMAIN,
 QF_DOMAIN_XML_MAP(VirtualGPIOSignalItemXml, "VirtualGPIOSignalItem", QF_BASE_DOMAIN,
                   QF_FIELD(VirtualUARTId, "VirtualUARTId"),
                   QF_LIST(GPIOSignalConfigItemList, "GPIOSignalConfigItemList", GPIOSignalConfigItemXml))
+// clang-format on
 
 // The members of the hardware tree stand in neither factory: nothing to register.
 void registerSerialGPIOItemHardwareTreeXml(DomainRegistrar&)

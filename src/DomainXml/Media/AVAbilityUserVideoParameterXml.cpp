@@ -21,6 +21,7 @@ using namespace domain_xml;
 // Members are replaced only by a child that is there and reads; lists are replaced by
 // what their element held, so a missing list element empties its list.
 
+// clang-format off
 QF_DOMAIN_XML_MAP(AVAbilityXml, "AVAbility", QF_BASE_DOMAIN,
                   QF_FIELD(Version, "Version"),
                   QF_FIELD(ResetFlag, "ResetFlag"),
@@ -49,6 +50,7 @@ QF_DOMAIN_XML_MAP(UserVideoParamXml, "UserVideoParam", QF_BASE_DOMAIN,
                   QF_LIST(ROIConfigureList, "ROIConfigureList", ROIConfigureXml),
                   QF_LIST(SVCStreamParamList, "SVCStreamParamList", SVCStreamParamXml),
                   QF_CHILD(OSDUserParam, "OSDUserParam", OSDUserParamXml))
+// clang-format on
 
 void registerAVAbilityUserVideoParameterXml(DomainRegistrar&)
 {

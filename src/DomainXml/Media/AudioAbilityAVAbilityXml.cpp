@@ -5,6 +5,7 @@
 
 using namespace domain_xml;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(AudioProcessParamXml, "AudioProcessParam", QF_BASE_DOMAIN,
                   QF_FIELD(ProcessType, "ProcessType"),
                   QF_FIELD(Enable, "Enable"))
@@ -35,6 +36,7 @@ QF_DOMAIN_XML_MAP(AudioDecodeTypeParamXml, "AudioDecodeTypeParam", QF_BASE_DOMAI
                   QF_FIELD(Type, "Type"),
                   QF_FIELD(Mode, "Mode"),
                   QF_FIELD(Description, "Description"))
+// clang-format on
 
 void registerAudioAbilityAVAbilityXml(DomainRegistrar&)
 {

@@ -7,6 +7,7 @@ using namespace domain_xml;
 
 // Each kind list holds items that carry the number in an attribute of their own name; a
 // missing or empty list leaves the record's list as it was.
+// clang-format off
 QF_DOMAIN_XML_MAP(AudioAbilityXml, "AudioAbility", QF_BASE_DOMAIN,
                   QF_FIELD(InterPhoneFlag, "InterPhoneFlag"),
                   QF_VALUES(AudioInTypeList, "AudioInTypeList", "AudioInType"),
@@ -22,6 +23,7 @@ QF_DOMAIN_XML_MAP(AudioExAbilityXml, "AudioExAbility", QF_BASE_DOMAIN,
                   QF_LIST(AudioOutTypeList, "AudioOutTypeList", AudioOutTypeXml),
                   QF_LIST(AudioEncodeTypeList, "AudioEncodeTypeList", AudioEncodeTypeXml),
                   QF_LIST(AudioDecodeTypeList, "AudioDecodeTypeList", AudioDecodeTypeXml))
+// clang-format on
 
 void registerAudioAbilityXml(DomainRegistrar& registrar)
 {

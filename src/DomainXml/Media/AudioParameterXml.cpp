@@ -6,6 +6,7 @@ using namespace domain_xml;
 
 // The element form of AudioInfo; the 16-bit fields are written unsigned and read back
 // as the low 16 bits of the number.
+// clang-format off
 QF_DOMAIN_XML_MAP(AudioEncodeQualityXml, "AudioEncodeQuality", QF_BASE_DOMAIN,
                   QF_FIELD(FormatTag, "FormatTag"),
                   QF_FIELD(Channels, "Channels"),
@@ -33,6 +34,7 @@ QF_DOMAIN_XML_MAP(AudioDecodeTypeXml, "AudioDecodeType", QF_BASE_DOMAIN,
                   QF_FIELD(AudioDecodeTypeId, "AudioDecodeTypeId"),
                   QF_FIELD(AudioDecodeTypeMode, "AudioDecodeTypeMode"),
                   QF_FIELD(AudioDecodeTypeName, "AudioDecodeTypeName"))
+// clang-format on
 
 // AudioInfo's mapper is registered with the records that the command bodies nest.
 void registerAudioParameterXml(DomainRegistrar& registrar)

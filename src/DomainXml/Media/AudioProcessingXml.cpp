@@ -6,6 +6,7 @@
 using namespace domain_xml;
 
 // The processing list is replaced by what its element held: a missing element empties it.
+// clang-format off
 QF_DOMAIN_XML_MAP(AudioProcessInfoXml, "AudioProcessInfo", QF_BASE_DOMAIN,
                   QF_FIELD(ModuleId, "ModuleId"),
                   QF_FIELD(EnableFlag, "EnableFlag"),
@@ -14,6 +15,7 @@ QF_DOMAIN_XML_MAP(AudioProcessInfoXml, "AudioProcessInfo", QF_BASE_DOMAIN,
 // The one strict reader of these records: without "SupportFlag" the element is refused.
 QF_DOMAIN_XML_MAP(AudioProcessAbilityXml, "AudioProcessAbility", QF_BASE_DOMAIN,
                   QF_FIELD(SupportFlag, "SupportFlag", Required))
+// clang-format on
 
 void registerAudioProcessingXml(DomainRegistrar& registrar)
 {

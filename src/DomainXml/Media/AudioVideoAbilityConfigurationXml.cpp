@@ -10,6 +10,7 @@ using namespace domain_xml;
 
 // Every list is replaced by what its element held: a missing element empties it.
 
+// clang-format off
 QF_DOMAIN_XML_MAP(AVAbilityConfigXml, "AVAbilityConfig", QF_BASE_DOMAIN,
                   QF_LIST(AVAbilityList, "AVAbilityList", AVAbilityXml))
 
@@ -25,6 +26,7 @@ QF_DOMAIN_XML_MAP(VideoResolutionAbilityConfigXml, "VideoResolutionAbilityConfig
                   QF_LIST(VideoSystemList, "VideoSystemList", VideoSystemXml),
                   QF_LIST(VideoResolutionAbilityParamList, "VideoResolutionAbilityParamList",
                           VideoResolutionAbilityParamXml))
+// clang-format on
 
 void registerAudioVideoAbilityConfigurationXml(DomainRegistrar& registrar)
 {

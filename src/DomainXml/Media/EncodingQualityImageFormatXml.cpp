@@ -5,6 +5,7 @@
 
 using namespace domain_xml;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(EncodeQualityXml, "EncodeQuality", QF_BASE_DOMAIN,
                   QF_FIELD(CameraId, "CameraId"),
                   QF_CHILD(VideoEncodeQuality, "VideoEncodeQuality", VideoEncodeQualityXml),
@@ -19,6 +20,7 @@ QF_DOMAIN_XML_MAP(DeviceImageFormatXml, "DeviceImageFormat", QF_BASE_DOMAIN,
                   QF_FIELD(DeviceId, "DeviceId"),
                   QF_FIELD(CameraId, "CameraId"),
                   QF_FIELD(ImageFormatId, "ImageFormatId"))
+// clang-format on
 
 // The image format is registered with the records that the command bodies nest.
 void registerEncodingQualityImageFormatXml(DomainRegistrar& registrar)

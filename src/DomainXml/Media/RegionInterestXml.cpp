@@ -8,6 +8,7 @@
 using namespace domain_xml;
 
 // The rectangle is replaced only by an "AreaParam" child that is there and reads.
+// clang-format off
 QF_DOMAIN_XML_MAP(ROIInfoParamXml, "ROIInfoParam", QF_BASE_DOMAIN,
                   QF_FIELD(Name, "Name"),
                   QF_FIELD(StreamID, "StreamID"),
@@ -30,6 +31,7 @@ QF_DOMAIN_XML_MAP(ROIAbilityXml, "ROIAbility", QF_BASE_DOMAIN,
 QF_DOMAIN_XML_MAP(DeviceROIInfoParamXml, "DeviceROIInfoParam", QF_BASE_DOMAIN,
                   QF_CHILD(CameraInfo, "CameraInfo", CameraInfoXml),
                   QF_LIST(ROIInfoParamList, "ROIInfoParamList", ROIInfoParamXml))
+// clang-format on
 
 void registerRegionInterestXml(DomainRegistrar& registrar)
 {

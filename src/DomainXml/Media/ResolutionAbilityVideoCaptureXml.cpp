@@ -4,6 +4,7 @@
 
 using namespace domain_xml;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(VideoResolutionAbilityParamXml, "VideoResolutionAbilityParam", QF_BASE_DOMAIN,
                   QF_FIELD(ResolutionId, "ResolutionId"),
                   QF_LIST(VideoResolutionAbilityParamItemList, "VideoResolutionAbilityParamItemList",
@@ -24,6 +25,7 @@ QF_DOMAIN_XML_MAP(VideoCaptureParamXml, "VideoCaptureParam", QF_BASE_DOMAIN,
                   QF_FIELD(DeviceName, "DeviceName"),
                   QF_FIELD(VIPId, "VIPId"),
                   QF_FIELD(BufferNumber, "BufferNumber"))
+// clang-format on
 
 void registerResolutionAbilityVideoCaptureXml(DomainRegistrar&)
 {

@@ -6,6 +6,7 @@
 
 using namespace domain_xml;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(ResolutionXml, "Resolution", QF_BASE_DOMAIN,
                   QF_FIELD(ResolutionId, "ResolutionId"),
                   QF_FIELD(ResolutionName, "ResolutionName"))
@@ -19,6 +20,7 @@ QF_DOMAIN_XML_MAP(SourceResolutionAbilityXml, "SourceResolutionAbility", QF_BASE
                   QF_FIELD(ResolutionId, "ResolutionId"),
                   QF_FIELD(SourceResolutionId, "SourceResolutionId"),
                   QF_FIELD(Mode, "Mode"))
+// clang-format on
 
 void registerResolutionXml(DomainRegistrar& registrar)
 {

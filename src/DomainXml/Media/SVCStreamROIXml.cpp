@@ -6,6 +6,7 @@
 using namespace domain_xml;
 
 // The list comes first and the channel, spelt "ChannelID" here, after it.
+// clang-format off
 QF_DOMAIN_XML_MAP(CameraSVCStreamParamXml, "CameraSVCStreamParam", QF_BASE_DOMAIN,
                   QF_LIST(SVCStreamParamList, "SVCStreamParamList", SVCStreamParamXml),
                   QF_FIELD(ChannelID, "ChannelID"))
@@ -19,6 +20,7 @@ QF_DOMAIN_XML_MAP(SVCStreamParamXml, "SVCStreamParam", QF_BASE_DOMAIN,
 QF_DOMAIN_XML_MAP(CameraROIInfoParamXml, "CameraROIInfoParam", QF_BASE_DOMAIN,
                   QF_LIST(ROIInfoParamList, "ROIInfoParamList", ROIInfoParamXml),
                   QF_FIELD(ChannelID, "ChannelID"))
+// clang-format on
 
 void registerSVCStreamROIXml(DomainRegistrar& registrar)
 {

@@ -6,6 +6,7 @@
 using namespace domain_xml;
 
 // The cameras are plain values; a missing or empty list leaves the record's as it was.
+// clang-format off
 QF_DOMAIN_XML_MAP(ScanRegistersParamXml, "ScanRegistersParam", QF_BASE_DOMAIN,
                   QF_FIELD(EnableFlag, "EnableFlag"),
                   QF_FIELD(OSDTopX, "OSDTopX"),
@@ -13,6 +14,7 @@ QF_DOMAIN_XML_MAP(ScanRegistersParamXml, "ScanRegistersParam", QF_BASE_DOMAIN,
                   QF_FIELD(DisplayNum, "DisplayNum"),
                   QF_VALUES(OSDCameraList, "OSDCameraList", "OSDCamera"),
                   QF_CHILD(ExternInterface, "ExternInterface", ExternInterfaceXml))
+// clang-format on
 
 void registerScanRegisterXml(DomainRegistrar& registrar)
 {

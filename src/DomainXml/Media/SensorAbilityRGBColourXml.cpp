@@ -4,6 +4,7 @@
 
 using namespace domain_xml;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(SensorAbilityXml, "SensorAbility", QF_BASE_DOMAIN,
                   QF_FIELD(SensorControllerOpenType, "SensorControllerOpenType"))
 
@@ -12,6 +13,7 @@ QF_DOMAIN_XML_MAP(RGBColorXml, "RGBColor", QF_BASE_DOMAIN,
                   QF_FIELD(R, "R"),
                   QF_FIELD(G, "G"),
                   QF_FIELD(B, "B"))
+// clang-format on
 
 void registerSensorAbilityRGBColourXml(DomainRegistrar& registrar)
 {

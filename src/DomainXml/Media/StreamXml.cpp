@@ -5,6 +5,7 @@
 using namespace domain_xml;
 
 // Height comes before width, in the record as in the element.
+// clang-format off
 QF_DOMAIN_XML_MAP(AVStreamParamXml, "AVStreamParam", QF_BASE_DOMAIN,
                   QF_FIELD(ChannelId, "ChannelId"),
                   QF_FIELD(StreamId, "StreamId"),
@@ -35,6 +36,7 @@ QF_DOMAIN_XML_MAP(DeviceAVStreamParamXml, "DeviceAVStreamParam", QF_BASE_DOMAIN,
 QF_DOMAIN_XML_MAP(BitrateTypeXml, "BitrateType", QF_BASE_DOMAIN,
                   QF_FIELD(BitrateTypeId, "BitrateTypeId"),
                   QF_FIELD(BitrateTypeName, "BitrateTypeName"))
+// clang-format on
 
 void registerStreamXml(DomainRegistrar& registrar)
 {

@@ -4,6 +4,7 @@
 
 using namespace domain_xml;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(LoudhailerParamXml, "LoudhailerParam", QF_BASE_DOMAIN,
                   QF_FIELD(ChannelId, "ChannelId"),
                   QF_FIELD(LoudhailerEnableFlag, "LoudhailerEnableFlag"),
@@ -17,6 +18,7 @@ QF_DOMAIN_XML_MAP(InterPhoneRequestInfoXml, "InterPhoneRequestInfo", QF_BASE_DOM
 QF_DOMAIN_XML_MAP(DataChannelRequesInfoXml, "DataChannelRequesInfo", QF_BASE_DOMAIN,
                   QF_FIELD(TransferProtocol, "TransferProtocol"),
                   QF_FIELD(ChannelType, "ChannelType"))
+// clang-format on
 
 void registerTalkLoudhailerXml(DomainRegistrar& registrar)
 {

@@ -4,11 +4,13 @@
 
 using namespace domain_xml;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(ToneArmParamXml, "ToneArmParam", QF_BASE_DOMAIN,
                   QF_FIELD(ChannelId, "ChannelId"),
                   QF_FIELD(ToneArmEnableFlag, "ToneArmEnableFlag"),
                   QF_FIELD(ToneArmType, "ToneArmType"),
                   QF_FIELD(Volume, "Volume"))
+// clang-format on
 
 void registerToneArmXml(DomainRegistrar& registrar)
 {

@@ -6,6 +6,7 @@
 
 using namespace domain_xml;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(VideoSystemParamXml, "VideoSystemParam", QF_BASE_DOMAIN,
                   QF_FIELD(VideoSystemId, "VideoSystemId"),
                   QF_FIELD(Frequency, "Frequency"))
@@ -26,6 +27,7 @@ QF_DOMAIN_XML_MAP(OSDTypeXml, "OSDType", QF_BASE_DOMAIN,
 QF_DOMAIN_XML_MAP(BlindTypeAbilityXml, "BlindTypeAbility", QF_BASE_DOMAIN,
                   QF_FIELD(BlindType, "BlindType"),
                   QF_LIST(RGBColorList, "RGBColorList", RGBColorXml))
+// clang-format on
 
 void registerVideoAbilityItemXml(DomainRegistrar& registrar)
 {

@@ -6,6 +6,7 @@
 
 using namespace domain_xml;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(VideoAbilityParamXml, "VideoAbilityParam", QF_BASE_DOMAIN,
                   QF_FIELD(ChannelId, "ChannelId"),
                   QF_CHILD(ROIAbility, "ROIAbility", ROIAbilityXml),
@@ -53,6 +54,7 @@ QF_DOMAIN_XML_MAP(SVCStreamAbilityXml, "SVCStreamAbility", QF_BASE_DOMAIN,
                   QF_FIELD(StreamId, "StreamId"),
                   QF_FIELD(SourceStreamId, "SourceStreamId"),
                   QF_FIELD(Divisor, "Divisor"))
+// clang-format on
 
 void registerVideoEncoderAbilityXml(DomainRegistrar&)
 {

@@ -4,6 +4,7 @@
 
 using namespace domain_xml;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(VideoQualityXml, "VideoQuality", QF_BASE_DOMAIN,
                   QF_FIELD(CameraId, "CameraId"),
                   QF_FIELD(Contrast, "Contrast"),
@@ -31,6 +32,7 @@ QF_DOMAIN_XML_MAP(VideoInfoXml, "VideoInfo", QF_BASE_DOMAIN,
                   QF_FIELD(ClrImportant, "ClrImportant"),
                   QF_FIELD(SPS_PPSData, "SPS_PPSData"),
                   QF_FIELD(SPS_PPSDataLen, "SPS_PPSDataLen"))
+// clang-format on
 
 // The encoder setting and the named resolution are registered with the records that the
 // command bodies nest.

@@ -6,6 +6,7 @@
 
 using namespace domain_xml;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(VideoStreamRequestInfoXml, "VideoStreamRequestInfo", QF_BASE_DOMAIN,
                   QF_FIELD(CameraId, "CameraId"),
                   QF_FIELD(StreamId, "StreamId"),
@@ -24,6 +25,7 @@ QF_DOMAIN_XML_MAP(VideoStreamResponseInfoXml, "VideoStreamResponseInfo", QF_BASE
                   QF_FIELD(ConsumerId, "ConsumerId"),
                   QF_CHILD(InetAddr, "InetAddr", InetAddrXml),
                   QF_CHILD(AVStreamParam, "AVStreamParam", AVStreamParamXml))
+// clang-format on
 
 void registerVideoStreamRequestXml(DomainRegistrar& registrar)
 {

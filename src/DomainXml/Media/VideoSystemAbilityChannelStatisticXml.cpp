@@ -6,6 +6,7 @@
 using namespace domain_xml;
 
 // The frequencies are plain values; a missing or empty list leaves the record's as it was.
+// clang-format off
 QF_DOMAIN_XML_MAP(VideoSystemXml, "VideoSystem", QF_BASE_DOMAIN,
                   QF_FIELD(VideoSystemId, "VideoSystemId"),
                   QF_FIELD(VideoSystemName, "VideoSystemName"),
@@ -13,6 +14,7 @@ QF_DOMAIN_XML_MAP(VideoSystemXml, "VideoSystem", QF_BASE_DOMAIN,
 
 QF_DOMAIN_XML_MAP(VideoAbilityXml, "VideoAbility", QF_BASE_DOMAIN,
                   QF_LIST(VideoAbilityParamList, "VideoAbilityParamList", VideoAbilityParamXml))
+// clang-format on
 
 // The channel statistic is registered with the device work state.
 void registerVideoSystemAbilityChannelStatisticXml(DomainRegistrar& registrar)

@@ -7,6 +7,7 @@
 using namespace domain_xml;
 
 // The video system is replaced only by a child that is there and reads.
+// clang-format off
 QF_DOMAIN_XML_MAP(CameraVideoSystemXml, "CameraVideoSystem", QF_BASE_DOMAIN,
                   QF_FIELD(ChannelId, "ChannelId"),
                   QF_CHILD(VideoSystemParam, "VideoSystemParam", VideoSystemParamXml))
@@ -43,6 +44,7 @@ QF_DOMAIN_XML_MAP(SpecialCustomXml, "SpecialCustom", QF_BASE_DOMAIN,
                   QF_FIELD(ResolutionNameShowFlag, "ResolutionNameShowFlag"),
                   QF_FIELD(FrameRateShowFlag, "FrameRateShowFlag"),
                   QF_FIELD(BitRateShowFlag, "BitRateShowFlag"))
+// clang-format on
 
 void registerVideoSystemStreamConfigurationXml(DomainRegistrar& registrar)
 {

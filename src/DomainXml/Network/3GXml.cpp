@@ -4,6 +4,7 @@
 #include "DomainXml/Storage/ScheduleXml.h"
 
 // The device name is "GDeviceName" here, "WifiDeviceName" for Wi-Fi.
+// clang-format off
 QF_DOMAIN_XML_MAP(I3GAbilityParamXml, "I3GAbilityParam", QF_BASE_DOMAIN,
                   QF_FIELD(SupportFlag, "SupportFlag"),
                   QF_FIELD(GDeviceName, "GDeviceName"))
@@ -39,6 +40,7 @@ QF_DOMAIN_XML_MAP(I3GPolicyParamXml, "I3GPolicyParam", QF_BASE_DOMAIN,
                   QF_FIELD(EnableFlag, "EnableFlag"),
                   QF_CHILD(I3GMessageConnectPolicyParam, "I3GMessageConnectPolicyParam", I3GMessageConnectPolicyParamXml),
                   QF_CHILD(I3GTimeConnectPolicyParam, "I3GTimeConnectPolicyParam", I3GTimeConnectPolicyParamXml))
+// clang-format on
 
 void register3GXml(DomainRegistrar& registrar)
 {

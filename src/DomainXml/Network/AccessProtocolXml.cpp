@@ -2,6 +2,7 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(ProtocolInfoXml, "ProtocolInfo", QF_BASE_DOMAIN,
                   QF_FIELD(ProtocolFileName, "ProtocolFileName"),
                   QF_FIELD(ProtocolVersion, "ProtocolVersion"))
@@ -35,6 +36,7 @@ QF_DOMAIN_XML_MAP(ProtocolTypeInfoXml, "ProtocolTypeInfo", QF_BASE_DOMAIN,
 QF_DOMAIN_XML_MAP(ProtocolSecurityParamXml, "ProtocolSecurityParam", QF_BASE_DOMAIN,
                   QF_FIELD(SecurityVerificationType, "SecurityVerificationType"),
                   QF_FIELD(UserVerificationFlag, "UserVerificationFlag"))
+// clang-format on
 
 void registerAccessProtocolXml(DomainRegistrar& registrar)
 {

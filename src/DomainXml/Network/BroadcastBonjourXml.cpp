@@ -2,6 +2,7 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(BroadcastParamXml, "BroadcastParam", QF_BASE_DOMAIN,
                   QF_FIELD(BroadcastEnableFlag, "BroadcastEnableFlag"),
                   QF_FIELD(BroadcastPort, "BroadcastPort"),
@@ -12,6 +13,7 @@ QF_DOMAIN_XML_MAP(BroadcastParamXml, "BroadcastParam", QF_BASE_DOMAIN,
 
 QF_DOMAIN_XML_MAP(BonjourServiceParamXml, "BonjourServiceParam", QF_BASE_DOMAIN,
                   QF_FIELD(BonjourEnableFlag, "BonjourEnableFlag"))
+// clang-format on
 
 void registerBroadcastBonjourXml(DomainRegistrar& registrar)
 {

@@ -2,6 +2,7 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(CMSRegisterServerParamV2Xml, "CMSRegisterServerParamV2", QF_BASE_DOMAIN,
                   QF_FIELD(RegisterSrvName, "RegisterSrvName"),
                   QF_FIELD(RegisterSrvIP, "RegisterSrvIP"),
@@ -29,6 +30,7 @@ QF_DOMAIN_XML_MAP(CMSRegisterInfoParamXml, "CMSRegisterInfoParam", QF_BASE_DOMAI
                   QF_LIST(CMSDeviceRegisterInfoParam, "CMSDeviceRegisterInfoParam", CMSDeviceRegisterInfoParamXml),
                   QF_LIST(CMSCameraRegisterInfoParam, "CMSCameraRegisterInfoParam", CMSCameraRegisterInfoParamXml),
                   QF_LIST(CMSExternConfigParam, "CMSExternConfigParam", CMSExternConfigParamV2Xml))
+// clang-format on
 
 void registerCMSRegistrationInfoXml(DomainRegistrar& registrar)
 {

@@ -2,6 +2,7 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(CMSRegisterServerParamXml, "CMSRegisterServerParam", QF_BASE_DOMAIN,
                   QF_FIELD(RegisterSrvIP1, "RegisterSrvIP1"),
                   QF_FIELD(RegisterSrvPort1, "RegisterSrvPort1"),
@@ -25,6 +26,7 @@ QF_DOMAIN_XML_MAP(CMSRegisterParamXml, "CMSRegisterParam", QF_BASE_DOMAIN,
                   QF_CHILD(CMSRegisterServerParam, "CMSRegisterServerParam", CMSRegisterServerParamXml),
                   QF_LIST(CMSCameraRegisterInfoParamList, "CMSCameraRegisterInfoParamList",
                           CMSCameraRegisterInfoParamXml))
+// clang-format on
 
 void registerCMSRegistrationParameterXml(DomainRegistrar& registrar)
 {

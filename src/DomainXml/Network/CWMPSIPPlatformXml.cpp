@@ -2,6 +2,7 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(CWMPParamXml, "CWMPParam", QF_BASE_DOMAIN,
                   QF_FIELD(ACSUrl, "ACSUrl"),
                   QF_FIELD(ACSIP, "ACSIP"),
@@ -20,6 +21,7 @@ QF_DOMAIN_XML_MAP(AlcatelSIPParamXml, "AlcatelSIPParam", QF_BASE_DOMAIN,
                   QF_FIELD(ServDomainName, "ServDomainName"),
                   QF_FIELD(PuID, "PuID"),
                   QF_FIELD(PuPW, "PuPW"))
+// clang-format on
 
 void registerCWMPSIPPlatformXml(DomainRegistrar& registrar)
 {

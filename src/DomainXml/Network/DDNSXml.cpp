@@ -5,6 +5,7 @@
 using namespace domain_xml;
 
 // A missing provider reads as 0, not as the record's "no provider" (-1).
+// clang-format off
 QF_DOMAIN_XML_MAP(DDNSParamXml, "DDNSParam", QF_BASE_DOMAIN,
                   QF_FIELD(DDNSEnableFlag, "DDNSEnableFlag"),
                   QF_FIELD(DDNSProviderId, "DDNSProviderId"),
@@ -33,6 +34,7 @@ QF_DOMAIN_XML_MAP(VelmorDDNSParamXml, "VelmorDDNSParam", QF_BASE_DOMAIN,
 QF_DOMAIN_XML_MAP(VelmorDDNSAbilityXml, "VelmorDDNSAbility", QF_BASE_DOMAIN,
                   QF_FIELD(IsSupportVelmorDDNS, "IsSupportVelmorDDNS"),
                   QF_FIELD(VelmorDDNSHostName, "VelmorDDNSHostName"))
+// clang-format on
 
 void registerDDNSXml(DomainRegistrar& registrar)
 {

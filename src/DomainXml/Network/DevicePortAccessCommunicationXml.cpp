@@ -2,6 +2,7 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(DevicePortXml, "DevicePort", QF_BASE_DOMAIN,
                   QF_FIELD(DeviceId, "DeviceId"),
                   QF_FIELD(ControlPort, "ControlPort"),
@@ -18,6 +19,7 @@ QF_DOMAIN_XML_MAP(DevicePortXml, "DevicePort", QF_BASE_DOMAIN,
 
 QF_DOMAIN_XML_MAP(CommunicationParamXml, "CommunicationParam", QF_BASE_DOMAIN,
                   QF_FIELD(IPProtoFlag, "IPProtoFlag"))
+// clang-format on
 
 void registerDevicePortAccessCommunicationXml(DomainRegistrar& registrar)
 {

@@ -4,6 +4,7 @@
 
 using namespace domain_xml;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(IpRangeInfoXml, "IpRangeInfo", QF_BASE_DOMAIN,
                   QF_FIELD(BeginIpAddr, "BeginIpAddr", Required),
                   QF_FIELD(EndIpAddr, "EndIpAddr", Required),
@@ -31,6 +32,7 @@ QF_DOMAIN_XML_MAP(IPFilterParamXml, "IPFilterParam", QF_BASE_DOMAIN,
                   QF_FIELD(EnableFlag, "EnableFlag"),
                   QF_FIELD(FilterType, "FilterType"),
                   QF_LIST(IPAddrList, "IPAddrList", IPAddrSegmentXml))
+// clang-format on
 
 void registerIPFilterXml(DomainRegistrar& registrar)
 {

@@ -5,6 +5,7 @@
 using namespace domain_xml;
 
 // The protocol version is "MulticastIPProtoVer" here, "IPProtoVer" in the other two.
+// clang-format off
 QF_DOMAIN_XML_MAP(MulticastParamXml, "MulticastParam", QF_BASE_DOMAIN,
                   QF_FIELD(MulticastEnableFlag, "MulticastEnableFlag"),
                   QF_FIELD(MulticastPort, "MulticastPort"),
@@ -26,6 +27,7 @@ QF_DOMAIN_XML_MAP(FTPParamXml, "FTPParam", QF_BASE_DOMAIN,
 QF_DOMAIN_XML_MAP(P2PParamXml, "P2PParam", QF_BASE_DOMAIN,
                   QF_FIELD(IsSupportP2P, "IsSupportP2P", Required),
                   QF_FIELD(UUID, "UUID", Required))
+// clang-format on
 
 void registerMulticastHeartbeatFTPP2PXml(DomainRegistrar& registrar)
 {

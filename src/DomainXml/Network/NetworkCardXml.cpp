@@ -2,6 +2,7 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(NetworkParamXml, "NetworkParam", QF_BASE_DOMAIN,
                   QF_FIELD(NetworkCardId, "NetworkCardId"),
                   QF_FIELD(WorkingType, "WorkingType"),
@@ -42,6 +43,7 @@ QF_DOMAIN_XML_MAP(NetworkAbilityXml, "NetworkAbility", QF_BASE_DOMAIN,
 
 QF_DOMAIN_XML_MAP(NetIdXml, "NetId", QF_BASE_DOMAIN,
                   QF_FIELD(Id, "Id"))
+// clang-format on
 
 void registerNetworkCardXml(DomainRegistrar& registrar)
 {

@@ -2,6 +2,7 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(PPPoEParamXml, "PPPoEParam", QF_BASE_DOMAIN,
                   QF_FIELD(PPPoEEnableFlag, "PPPoEEnableFlag"),
                   QF_FIELD(PPPoEUserName, "PPPoEUserName"),
@@ -12,6 +13,7 @@ QF_DOMAIN_XML_MAP(MTUParamXml, "MTUParam", QF_BASE_DOMAIN,
 
 QF_DOMAIN_XML_MAP(UpnpServiceParamXml, "UpnpServiceParam", QF_BASE_DOMAIN,
                   QF_FIELD(UpnpEnableFlag, "UpnpEnableFlag"))
+// clang-format on
 
 void registerPPPoEMTUUPnPXml(DomainRegistrar& registrar)
 {

@@ -3,6 +3,7 @@
 #include "DomainXml/DomainRegistrar.h"
 #include "DomainXml/Records/VideoParamsXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(CMSProtocolParamXml, "CMSProtocolParam", QF_BASE_DOMAIN,
                   QF_FIELD(ProtocolName, "ProtocolName"),
                   QF_FIELD(ProtocolVersion, "ProtocolVersion"),
@@ -17,6 +18,7 @@ QF_DOMAIN_XML_MAP(RegisterParamXml, "RegisterParam", QF_BASE_DOMAIN,
                   QF_FIELD(RegisterServerIP, "RegisterServerIP"),
                   QF_FIELD(RegisterServerPort, "RegisterServerPort"),
                   QF_FIELD(IPProtoVer, "IPProtoVer"))
+// clang-format on
 
 void registerRegistrationProtocolStreamServerXml(DomainRegistrar& registrar)
 {

@@ -3,6 +3,7 @@
 #include "DomainXml/DomainRegistrar.h"
 
 // Both ports are full 32-bit numbers.
+// clang-format off
 QF_DOMAIN_XML_MAP(WebServerInfoXml, "WebServerInfo", QF_BASE_DOMAIN,
                   QF_FIELD(WebServerPort, "WebServerPort"))
 
@@ -11,6 +12,7 @@ QF_DOMAIN_XML_MAP(Viss3XParamXml, "Viss3XParam", QF_BASE_DOMAIN,
                   QF_FIELD(HttpServerPort, "HttpServerPort"),
                   QF_FIELD(PuID, "PuID"),
                   QF_FIELD(PuPW, "PuPW"))
+// clang-format on
 
 void registerWebServerViss3XXml(DomainRegistrar& registrar)
 {

@@ -3,6 +3,7 @@
 #include "DomainXml/DomainRegistrar.h"
 
 // The client settings know one DNS server ("DNS"), the interface settings two.
+// clang-format off
 QF_DOMAIN_XML_MAP(WifiParamXml, "WifiParam", QF_BASE_DOMAIN,
                   QF_FIELD(EnableFlag, "EnableFlag"),
                   QF_FIELD(SSID, "SSID"),
@@ -32,6 +33,7 @@ QF_DOMAIN_XML_MAP(WifiStateParamXml, "WifiStateParam", QF_BASE_DOMAIN,
 QF_DOMAIN_XML_MAP(WifiAbilityParamXml, "WifiAbilityParam", QF_BASE_DOMAIN,
                   QF_FIELD(SupportFlag, "SupportFlag"),
                   QF_FIELD(WifiDeviceName, "WifiDeviceName"))
+// clang-format on
 
 void registerWiFiXml(DomainRegistrar& registrar)
 {

@@ -6,6 +6,7 @@
 
 using namespace domain_xml;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(BrushParamXml, "BrushParam", QF_BASE_DOMAIN,
                   QF_FIELD(Enable, "Enable"))
 
@@ -29,6 +30,7 @@ QF_DOMAIN_XML_MAP(MCUSelfCheckParamXml, "MCUSelfCheckParam", QF_BASE_DOMAIN,
                   QF_CHILD(PTCheckParam, "PTCheckParam", PTCheckParamXml),
                   QF_CHILD(TemperatureCheckParam, "TemperatureCheckParam", TemperatureCheckParamXml),
                   QF_CHILD(UARTParam, "UARTParam", UARTParamXml))
+// clang-format on
 
 void registerDomeMaintenanceFunctionXml(DomainRegistrar& registrar)
 {

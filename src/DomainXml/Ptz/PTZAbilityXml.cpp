@@ -12,6 +12,7 @@ using namespace domain_xml;
 // Lists are replaced by what their element held (a missing element empties them);
 // members only by a child that is there and reads.
 
+// clang-format off
 QF_DOMAIN_XML_MAP(PTZAbilityXml, "PTZAbility", QF_BASE_DOMAIN,
                   QF_FIELD(InternalPTZFlag, "InternalPTZFlag"),
                   QF_FIELD(ThreeDimensionalPositioningFlag, "ThreeDimensionalPositioningFlag"),
@@ -47,6 +48,7 @@ QF_DOMAIN_XML_MAP(PTZAbilityParamXml, "PTZAbilityParam", QF_BASE_DOMAIN,
                   QF_LIST(PTZProtocolList, "PTZProtocolList", PTZProtocolXml),
                   QF_CHILD(BrushParam, "BrushParam", BrushParamXml),
                   QF_CHILD(LightParam, "LightParam", LightParamXml))
+// clang-format on
 
 void registerPTZAbilityXml(DomainRegistrar& registrar)
 {

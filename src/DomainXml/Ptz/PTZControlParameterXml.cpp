@@ -6,6 +6,7 @@
 using namespace domain_xml;
 
 // "PTZProtocol" is the protocol's number here, not a protocol record.
+// clang-format off
 QF_DOMAIN_XML_MAP(PTZParamXml, "PTZParam", QF_BASE_DOMAIN,
                   QF_FIELD(PTZEnableFlag, "PTZEnableFlag"),
                   QF_FIELD(ChannelId, "ChannelId"),
@@ -52,6 +53,7 @@ QF_DOMAIN_XML_MAP(PTZKeeperXml, "PTZKeeper", QF_BASE_DOMAIN,
 
 QF_DOMAIN_XML_MAP(PTCheckParamXml, "PTCheckParam", QF_BASE_DOMAIN,
                   QF_FIELD(MaxRetryTimes, "MaxRetryTimes"))
+// clang-format on
 
 void registerPTZControlParameterXml(DomainRegistrar& registrar)
 {

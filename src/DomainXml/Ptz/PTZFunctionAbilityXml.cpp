@@ -4,6 +4,7 @@
 
 using namespace domain_xml;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(TraceAbilityParamXml, "TraceAbilityParam", QF_BASE_DOMAIN,
                   QF_FIELD(TraceMaxSecond, "TraceMaxSecond"),
                   QF_FIELD(TraceMaxCmdNum, "TraceMaxCmdNum"),
@@ -33,6 +34,7 @@ QF_DOMAIN_XML_MAP(MaxOpticalMagnificationParamXml, "MaxOpticalMagnificationParam
 QF_DOMAIN_XML_MAP(UserDefinedPTZXml, "UserDefinedPTZ", QF_BASE_DOMAIN,
                   QF_FIELD(OperateType, "OperateType"),
                   QF_FIELD(OperateCmdID, "OperateCmdID"))
+// clang-format on
 
 void registerPTZFunctionAbilityXml(DomainRegistrar& registrar)
 {

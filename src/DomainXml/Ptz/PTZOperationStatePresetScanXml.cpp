@@ -52,6 +52,7 @@ const CustomOps kAlarmIOStateOps = {writeAlarmIOStates, readAlarmIOStates};
 
 } // namespace
 
+// clang-format off
 QF_DOMAIN_XML_MAP(PTZOperationInfoXml, "PTZOperationInfo", QF_BASE_DOMAIN,
                   QF_FIELD(CommonID, "CommonID"),
                   QF_FIELD(PanSpeed, "PanSpeed"),
@@ -77,6 +78,7 @@ QF_DOMAIN_XML_MAP(PTZScanXml, "PTZScan", QF_BASE_DOMAIN,
                   QF_FIELD(ScanId, "ScanId"),
                   QF_FIELD(ScanName, "ScanName"),
                   QF_LIST(PTZPresetV2List, "PTZPresetV2List", PTZPresetXml))
+// clang-format on
 
 void registerPTZOperationStatePresetScanXml(DomainRegistrar& registrar)
 {

@@ -6,6 +6,7 @@
 using namespace domain_xml;
 
 // The date is replaced only by a "TimerDate" child that is there and reads.
+// clang-format off
 QF_DOMAIN_XML_MAP(PTZTimerXml, "PTZTimer", QF_BASE_DOMAIN,
                   QF_FIELD(EnableFlag, "EnableFlag"),
                   QF_FIELD(ChannelId, "ChannelId"),
@@ -38,6 +39,7 @@ QF_DOMAIN_XML_MAP(PTZStageToSpeedParamXml, "PTZStageToSpeedParam", QF_BASE_DOMAI
                   QF_FIELD(Stage, "Stage"),
                   QF_FIELD(PanSpeed, "PanSpeed"),
                   QF_FIELD(TiltSpeed, "TiltSpeed"))
+// clang-format on
 
 void registerPTZTimerSpeedXml(DomainRegistrar& registrar)
 {

@@ -4,6 +4,7 @@
 
 using namespace domain_xml;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(PTZTourXml, "PTZTour", QF_BASE_DOMAIN,
                   QF_FIELD(TourId, "TourId"),
                   QF_FIELD(TourName, "TourName"),
@@ -39,6 +40,7 @@ QF_DOMAIN_XML_MAP(PTZTraceCmdItemXml, "PTZTraceCmdItem", QF_BASE_DOMAIN,
                   QF_FIELD(PanSteps, "PanSteps"),
                   QF_FIELD(TiltSteps, "TiltSteps"),
                   QF_FIELD(ZoomPos, "ZoomPos"))
+// clang-format on
 
 void registerPTZTourTrackXml(DomainRegistrar& registrar)
 {

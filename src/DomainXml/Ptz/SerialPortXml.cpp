@@ -4,6 +4,7 @@
 
 using namespace domain_xml;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(UARTParamXml, "UARTParam", QF_BASE_DOMAIN,
                   QF_FIELD(DeviceName, "DeviceName"),
                   QF_FIELD(BaudRate, "BaudRate"),
@@ -31,6 +32,7 @@ QF_DOMAIN_XML_MAP(RS232DeviceInfoXml, "RS232DeviceInfo", QF_BASE_DOMAIN,
 QF_DOMAIN_XML_MAP(RS485InfoXml, "RS485Info", QF_BASE_DOMAIN,
                   QF_FIELD(DataLen, "DataLen"),
                   QF_FIELD(Type, "Type"))
+// clang-format on
 
 // The RS485 device is registered with the records that the command bodies nest.
 void registerSerialPortXml(DomainRegistrar& registrar)

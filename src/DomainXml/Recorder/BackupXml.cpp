@@ -5,6 +5,7 @@
 
 using namespace domain_xml;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(BackupDeviceInfoXml, "BackupDeviceInfo", QF_BASE_DOMAIN,
                   QF_FIELD(BackupDeviceName, "BackupDeviceName"),
                   QF_FIELD(BackupDeviceType, "BackupDeviceType"),
@@ -37,6 +38,7 @@ QF_DOMAIN_XML_MAP(BackupTaskQueryReqXml, "BackupTaskQueryReq", QF_BASE_DOMAIN,
 QF_DOMAIN_XML_MAP(BackupStateQueryReqXml, "BackupStateQueryReq", QF_BASE_DOMAIN,
                   QF_FIELD(BackupTaskId, "BackupTaskId"),
                   QF_FIELD(QueryType, "QueryType"))
+// clang-format on
 
 void registerBackupXml(DomainRegistrar& registrar)
 {

@@ -6,6 +6,7 @@
 
 // The password is the remote device's login, which the recorder needs in the clear; the
 // ChannelAccess item carries it in the backup payload as the device gives it.
+// clang-format off
 QF_DOMAIN_XML_MAP(ChannelAccessParamXml, "ChannelAccessParam", QF_BASE_DOMAIN,
                   QF_FIELD(ChannelId, "ChannelId"),
                   QF_FIELD(LocalChannelName, "LocalChannelName"),
@@ -27,6 +28,7 @@ QF_DOMAIN_XML_MAP(OSDUserParamXml, "OSDUserParam", QF_BASE_DOMAIN,
 QF_DOMAIN_XML_MAP(LastPlayLayoutXml, "LastPlayLayout", QF_BASE_DOMAIN,
                   QF_FIELD(LayoutName, "LayoutName"),
                   QF_FIELD(AccessType, "AccessType"))
+// clang-format on
 
 void registerChannelAccessViewXml(DomainRegistrar& registrar)
 {

@@ -8,6 +8,7 @@ using namespace domain_xml;
 
 // Strict: every attribute must be there. The first one missing is reported and ends the
 // read; the fields before it hold the element's values, the later ones keep theirs.
+// clang-format off
 QF_DOMAIN_XML_MAP(MachineInfoXml, "MachineInfo", QF_BASE_DOMAIN,
                   QF_FIELD(DeviceType, "DeviceType", Required),
                   QF_FIELD(ManufacturerId, "ManufacturerId", Required),
@@ -56,6 +57,7 @@ QF_DOMAIN_XML_MAP(DeviceTimeSyncParamXml, "DeviceTimeSyncParam", QF_BASE_DOMAIN,
 QF_DOMAIN_XML_MAP(NVRTimeRebootParamXml, "NVRTimeRebootParam", QF_BASE_DOMAIN,
                   QF_FIELD(EnableTimeReboot, "EnableTimeReboot"),
                   QF_LIST(WeekList, "WeekList", RebootWeekTimeXml))
+// clang-format on
 
 void registerDeviceDetectionXml(DomainRegistrar& registrar)
 {

@@ -4,6 +4,7 @@
 #include "DomainXml/Storage/DiskFileSystemXml.h"
 
 // "GoupId" is the device's spelling, in both directions.
+// clang-format off
 QF_DOMAIN_XML_MAP(DiskParamXml, "DiskParam", QF_BASE_DOMAIN,
                   QF_FIELD(EnableFlag, "EnableFlag"),
                   QF_FIELD(DiskId, "DiskId"),
@@ -65,6 +66,7 @@ QF_DOMAIN_XML_MAP(StorageInitParamXml, "StorageInitParam", QF_BASE_DOMAIN,
                   QF_FIELD(KeepSceneFlag, "KeepSceneFlag"),
                   QF_FIELD(DualDiskStoragePolicy, "DualDiskStoragePolicy"),
                   QF_FIELD(DiskReferenceCountLimit, "DiskReferenceCountLimit"))
+// clang-format on
 
 void registerDiskStorageXml(DomainRegistrar& registrar)
 {

@@ -4,6 +4,7 @@
 
 using namespace domain_xml;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(StreamIdXml, "StreamId", QF_BASE_DOMAIN,
                   QF_FIELD(Id, "Id"))
 
@@ -26,6 +27,7 @@ QF_DOMAIN_XML_MAP(EndIndexXml, "EndIndex", QF_BASE_DOMAIN,
 
 QF_DOMAIN_XML_MAP(StartIndexXml, "StartIndex", QF_BASE_DOMAIN,
                   QF_FIELD(Id, "Id"))
+// clang-format on
 
 void registerIdentifierXml(DomainRegistrar& registrar)
 {

@@ -10,6 +10,7 @@ using namespace domain_xml;
 
 // The two sources are the alarm source part alone; their list items and those of the two
 // events are "SessionParam", as the device names them.
+// clang-format off
 QF_DOMAIN_XML_MAP(NVRIntelligenceAlarmXml, "SessionParam", QF_BASE_SAME_ELEMENT(AlarmSourceParamXml),
                   QF_NO_FIELDS)
 
@@ -18,6 +19,7 @@ QF_DOMAIN_XML_MAP(VideoLostAlarmParamXml, "SessionParam", QF_BASE_SAME_ELEMENT(A
 
 QF_DOMAIN_XML_MAP(RecordAlarmSourceParamXml, "RecordAlarmSourceParam", QF_BASE_SAME_ELEMENT(AlarmSourceParamXml),
                   QF_FIELD(DiskID, "DiskID"))
+// clang-format on
 
 // Each action list that cannot be written or found is reported, and reading goes on; a
 // missing list ends empty.
@@ -28,6 +30,7 @@ QF_DOMAIN_XML_MAP(RecordAlarmSourceParamXml, "RecordAlarmSourceParam", QF_BASE_S
         QF_LIST(RecordActionParamList, "RecordActionParamList", RecordActionParamXml, ReportWrite | ReportList), \
         QF_LIST(SMTPActionParamList, "SMTPActionParamList", SMTPActionParamXml, ReportWrite | ReportList)
 
+// clang-format off
 QF_DOMAIN_XML_MAP(NVRIntelligenceAlarmEventXml, "SessionParam", QF_BASE_DOMAIN,
                   QF_CHILD(NVRIntelligenceAlarm, "NVRIntelligenceAlarm", NVRIntelligenceAlarmXml),
                   QF_NVR_EVENT_ACTION_LISTS)
@@ -35,14 +38,17 @@ QF_DOMAIN_XML_MAP(NVRIntelligenceAlarmEventXml, "SessionParam", QF_BASE_DOMAIN,
 QF_DOMAIN_XML_MAP(VideoLostAlarmEventXml, "SessionParam", QF_BASE_DOMAIN,
                   QF_CHILD(VideoLostAlarmParam, "VideoLostAlarmParam", VideoLostAlarmParamXml),
                   QF_NVR_EVENT_ACTION_LISTS)
+// clang-format on
 
 #undef QF_NVR_EVENT_ACTION_LISTS
 
 // List items "CloseVideo", as the device names them; both attributes are reported when
 // missing and set all the same.
+// clang-format off
 QF_DOMAIN_XML_MAP(UserParamEventXml, "CloseVideo", QF_BASE_DOMAIN,
                   QF_FIELD(UserName, "UserName", ReportProperty),
                   QF_FIELD(EventId, "EventId", ReportProperty))
+// clang-format on
 
 void registerNVRAlarmEventXml(DomainRegistrar& registrar)
 {

@@ -7,6 +7,7 @@
 
 using namespace domain_xml;
 
+// clang-format off
 QF_DOMAIN_XML_MAP(RecordModeXml, "RecordMode", QF_BASE_DOMAIN,
                   QF_FIELD(RecordMode, "RecordMode"))
 
@@ -24,6 +25,7 @@ QF_DOMAIN_XML_MAP(ChannelStreamParamXml, "ChannelStreamParam", QF_BASE_DOMAIN,
 
 QF_DOMAIN_XML_MAP(ChannelNameXml, "ChannelName", QF_BASE_DOMAIN,
                   QF_FIELD(ChannelName, "ChannelName"))
+// clang-format on
 
 void registerRecordingChannelStreamXml(DomainRegistrar& registrar)
 {

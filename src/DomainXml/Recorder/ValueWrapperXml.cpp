@@ -2,6 +2,7 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(VLIntergerXml, "VLInterger", QF_BASE_DOMAIN,
                   QF_FIELD(Value, "Value"))
 
@@ -14,6 +15,7 @@ QF_DOMAIN_XML_MAP(QueryInfoTypeXml, "QueryInfoType", QF_BASE_DOMAIN,
 // No range check: a percentage above 100 or below 0 travels unchanged.
 QF_DOMAIN_XML_MAP(PercentXml, "Percent", QF_BASE_DOMAIN,
                   QF_FIELD(Percent, "Percent"))
+// clang-format on
 
 void registerValueWrapperXml(DomainRegistrar& registrar)
 {

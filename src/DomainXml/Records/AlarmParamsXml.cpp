@@ -1,6 +1,7 @@
 #include "DomainXml/Records/AlarmParamsXml.h"
 #include "DomainXml/Records/TimeStructXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(AlarmInfoExQueryParamXml, "AlarmInfoExQueryParam", QF_BASE_DOMAIN,
                   QF_FIELD(DeviceId, "DeviceId"),
                   QF_FIELD(DeviceIP, "DeviceIP"),
@@ -16,3 +17,4 @@ QF_DOMAIN_XML_MAP(AlarmInfoExQueryParamXml, "AlarmInfoExQueryParam", QF_BASE_DOM
 
 QF_DOMAIN_XML_MAP(AlarmOutIdXml, "AlarmOutId", QF_BASE_DOMAIN,
                   QF_FIELD(Id, "Id"))
+// clang-format on

@@ -1,5 +1,6 @@
 #include "DomainXml/Records/AudioInfoXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(AudioInfoXml, "AudioInfo", QF_BASE_DOMAIN,
                   QF_FIELD(FormatTag, "FormatTag"),
                   QF_FIELD(Channels, "Channels"),
@@ -9,3 +10,4 @@ QF_DOMAIN_XML_MAP(AudioInfoXml, "AudioInfo", QF_BASE_DOMAIN,
                   QF_FIELD(BitsPerSample, "BitsPerSample"),
                   QF_FIELD(CBSize, "CBSize"),
                   QF_FIELD(EncodeType, "EncodeType"))
+// clang-format on

@@ -1,5 +1,6 @@
 #include "DomainXml/Records/DeviceWorkStateXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(CpuStatisticXml, "CpuStatistic", QF_BASE_DOMAIN,
                   QF_FIELD(CpuPercent, "CpuPercent"),
                   QF_FIELD(CpuStatus, "CpuStatus"))
@@ -39,3 +40,4 @@ QF_DOMAIN_XML_MAP(DeviceWorkStateXml, "DeviceWorkState", QF_BASE_DOMAIN,
                   QF_LIST(VideoChannelStatisticList, "VideoChannelStatisticList", VideoChannelStatisticXml),
                   QF_LIST(AlarmInStatisticList, "AlarmInStatisticList", AlarmInStatisticXml),
                   QF_LIST(AlarmOutStatisticList, "AlarmOutStatisticList", AlarmOutStatisticXml))
+// clang-format on

@@ -1,5 +1,6 @@
 #include "DomainXml/Records/LiveVideoLayoutXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(LiveVideoChannelXml, "LiveVideoChannel", QF_BASE_DOMAIN,
                   QF_FIELD(DeviceID, "DeviceID"),
                   QF_FIELD(ChannelID, "ChannelID"))
@@ -16,3 +17,4 @@ QF_DOMAIN_XML_MAP(LiveVideoLayoutXml, "LiveVideoLayout", QF_BASE_DOMAIN,
                   QF_FIELD(LayoutWindowNum, "LayoutWindowNum"),
                   QF_FIELD(CycleScanInterval, "CycleScanInterval"),
                   QF_LIST(LayoutWindowList, "LayoutWindowList", LayoutWindowXml))
+// clang-format on

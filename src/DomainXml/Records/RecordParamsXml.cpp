@@ -2,6 +2,7 @@
 #include "DomainXml/Records/TimeStructXml.h"
 #include "DomainXml/Records/VideoParamsXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(RecordInfoXml, "RecordInfo", QF_BASE_DOMAIN,
                   QF_FIELD(DeviceId, "DeviceId"),
                   QF_FIELD(DeviceIp, "DeviceIp"),
@@ -49,3 +50,4 @@ QF_DOMAIN_XML_MAP(RecordPolicyXml, "RecordPolicy", QF_BASE_DOMAIN,
                   QF_FIELD(DiskGroupId, "DiskGroupId"),
                   QF_LIST(ScheduleTimeList, "ScheduleTimeList", ScheduleTimeXml),
                   QF_CHILD(SnapshotParameter, "SnapshotParameter", SnapshotParameterXml))
+// clang-format on

@@ -1,5 +1,6 @@
 #include "DomainXml/Records/RegistrationParamsXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(DeviceAccessParamXml, "DeviceAccessParam", QF_BASE_DOMAIN,
                   QF_FIELD(LocalIp, "LocalIp"),
                   QF_FIELD(ControlPort, "ControlPort"),
@@ -15,3 +16,4 @@ QF_DOMAIN_XML_MAP(HeartbeatParamXml, "HeartbeatParam", QF_BASE_DOMAIN,
                   QF_FIELD(HeartbeatAckTimeout, "HeartbeatAckTimeout"),
                   QF_FIELD(HeartbeatTimeoutCount, "HeartbeatTimeoutCount"),
                   QF_FIELD(IPProtoVer, "IPProtoVer"))
+// clang-format on

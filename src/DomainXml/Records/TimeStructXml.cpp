@@ -1,5 +1,6 @@
 #include "DomainXml/Records/TimeStructXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(TimeStructXml, "TimeStruct", QF_BASE_DOMAIN,
                   QF_FIELD(TimeZone, "TimeZone"),
                   QF_FIELD(DaylightSavingTime, "DaylightSavingTime"),
@@ -11,3 +12,4 @@ QF_DOMAIN_XML_MAP(TimeStructXml, "TimeStruct", QF_BASE_DOMAIN,
                   QF_FIELD(Minute, "Minute"),
                   QF_FIELD(Second, "Second"),
                   QF_FIELD(Milliseconds, "Milliseconds"))
+// clang-format on

@@ -1,5 +1,6 @@
 #include "DomainXml/Records/VideoParamsXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(VideoEncodeQualityXml, "VideoEncodeQuality", QF_BASE_DOMAIN,
                   QF_FIELD(VideoSystem, "VideoSystem"),
                   QF_FIELD(FrameRate, "FrameRate"),
@@ -20,3 +21,4 @@ QF_DOMAIN_XML_MAP(VideoResolutionXml, "VideoResolution", QF_BASE_DOMAIN,
                   QF_FIELD(VideoHeight, "VideoHeight"),
                   QF_FIELD(VideoWidth, "VideoWidth"),
                   QF_FIELD(ResolutionName, "ResolutionName"))
+// clang-format on

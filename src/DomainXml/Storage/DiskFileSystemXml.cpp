@@ -2,6 +2,7 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(DiskAttributeExXml, "DiskAttributeEx", QF_BASE_DOMAIN,
                   QF_FIELD(DiskAttribute, "DiskAttribute"),
                   QF_FIELD(AttributeName, "AttributeName"))
@@ -31,6 +32,7 @@ QF_DOMAIN_XML_MAP(NasStorageParamXml, "NasStorageParam", QF_BASE_DOMAIN,
                   QF_FIELD(NasUserName, "NasUserName"),
                   QF_FIELD(NasPassword, "NasPassword"),
                   QF_FIELD(NasPath, "NasPath"))
+// clang-format on
 
 void registerDiskFileSystemXml(DomainRegistrar& registrar)
 {

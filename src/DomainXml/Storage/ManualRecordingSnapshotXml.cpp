@@ -3,6 +3,7 @@
 #include "DomainXml/DomainRegistrar.h"
 #include "DomainXml/Records/RecordParamsXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(ManualRecordXml, "ManualRecord", QF_BASE_DOMAIN,
                   QF_FIELD(ChannelId, "ChannelId"),
                   QF_FIELD(ControlType, "ControlType"),
@@ -33,6 +34,7 @@ QF_DOMAIN_XML_MAP(RemoteSnapshotParamXml, "RemoteSnapshotParam", QF_BASE_DOMAIN,
                   QF_FIELD(CameraID, "CameraID"),
                   QF_FIELD(Quality, "Quality"),
                   QF_FIELD(PhotoFormat, "PhotoFormat"))
+// clang-format on
 
 void registerManualRecordingSnapshotXml(DomainRegistrar& registrar)
 {

@@ -4,6 +4,7 @@
 #include "DomainXml/Records/TimeStructXml.h"
 
 // The query's times travel only as the two children, without a number beside them.
+// clang-format off
 QF_DOMAIN_XML_MAP(QueryInfoXml, "QueryInfo", QF_BASE_DOMAIN,
                   QF_FIELD(RecordMode, "RecordMode"),
                   QF_FIELD(DeviceId, "DeviceId"),
@@ -28,6 +29,7 @@ QF_DOMAIN_XML_MAP(QueryHandleXml, "QueryHandle", QF_BASE_DOMAIN,
 // The attribute bears the record's own name, never "Id".
 QF_DOMAIN_XML_MAP(TaskIdXml, "TaskId", QF_BASE_DOMAIN,
                   QF_FIELD(TaskId, "TaskId"))
+// clang-format on
 
 void registerQueryTaskXml(DomainRegistrar& registrar)
 {

@@ -4,6 +4,7 @@
 #include "DomainXml/Media/AudioParameterXml.h"
 #include "DomainXml/Records/VideoParamsXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(RecordDirInfoXml, "RecordDirInfo", QF_BASE_DOMAIN,
                   QF_FIELD(DiskID, "DiskID"),
                   QF_FIELD(DiskType, "DiskType"),
@@ -38,6 +39,7 @@ QF_DOMAIN_XML_MAP(RecordQualityParamXml, "RecordQualityParam", QF_BASE_DOMAIN,
 QF_DOMAIN_XML_MAP(PlayExceptionXml, "PlayException", QF_BASE_DOMAIN,
                   QF_FIELD(ConsumerId, "ConsumerId"),
                   QF_FIELD(ErrorNO, "ErrorNO"))
+// clang-format on
 
 void registerRecordDirectoryQualityPlaybackExceptionXml(DomainRegistrar& registrar)
 {

@@ -4,6 +4,7 @@
 #include "DomainXml/Records/TimeStructXml.h"
 #include "DomainXml/Storage/RecordDirectoryQualityPlaybackExceptionXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(RecordFileXml, "RecordFile", QF_BASE_DOMAIN,
                   QF_FIELD(Id, "Id"),
                   QF_FIELD(DeviceId, "DeviceId"),
@@ -43,6 +44,7 @@ QF_DOMAIN_XML_MAP(RecordFileSearchParamXml, "RecordFileSearchParam", QF_BASE_DOM
                   QF_FIELD(AlarmId, "AlarmId"),
                   QF_FIELD(AlarmType, "AlarmType"),
                   QF_FIELD(ImageFormatId, "ImageFormatId"))
+// clang-format on
 
 void registerRecordFileXml(DomainRegistrar& registrar)
 {

@@ -3,6 +3,7 @@
 #include "DomainXml/DomainRegistrar.h"
 #include "DomainXml/Storage/ScheduleXml.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(ScheduleRecordPolicyXml, "ScheduleRecordPolicy", QF_BASE_DOMAIN,
                   QF_FIELD(ScheduleRecordOpen, "ScheduleRecordOpen"),
                   QF_FIELD(ScheduleRecordType, "ScheduleRecordType"),
@@ -16,6 +17,7 @@ QF_DOMAIN_XML_MAP(ScheduleRecordParamXml, "ScheduleRecordParam", QF_BASE_DOMAIN,
                   QF_FIELD(ScheduleRecordType, "ScheduleRecordType"),
                   QF_CHILD(ScheduleTimeParam, "ScheduleTimeParam", ScheduleTimeParamXml),
                   QF_FIELD(EnableRecordAudio, "EnableRecordAudio"))
+// clang-format on
 
 void registerRecordPolicyXml(DomainRegistrar& registrar)
 {

@@ -8,6 +8,7 @@
 
 // Each end of the span travels twice, as a number and as a date and time: the child
 // stands right after its number here, and neither is derived from the other.
+// clang-format off
 QF_DOMAIN_XML_MAP(RecordQueryConditionXml, "RecordQueryCondition", QF_BASE_DOMAIN,
                   QF_FIELD(DeviceId, "DeviceId"),
                   QF_FIELD(DeviceIp, "DeviceIp"),
@@ -44,6 +45,7 @@ QF_DOMAIN_XML_MAP(RecordSummaryInfoXml, "RecordSummaryInfo", QF_BASE_DOMAIN,
                   QF_FIELD(RecordEndTime, "RecordEndTime"),
                   QF_CHILD(RecordBeginTimeStruct, "RecordBeginTimeStruct", TimeStructXml),
                   QF_CHILD(RecordEndTimeStruct, "RecordEndTimeStruct", TimeStructXml))
+// clang-format on
 
 void registerRecordQueryXml(DomainRegistrar& registrar)
 {

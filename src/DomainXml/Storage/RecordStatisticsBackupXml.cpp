@@ -8,6 +8,7 @@
 // an item without its attribute adds the empty text, repeated texts collapse, and a list
 // that is absent or holds no "RecordData" item empties the set. "UpdateTime" is set after
 // the list, so it stands last.
+// clang-format off
 QF_DOMAIN_XML_MAP(DeviceRecordStatReportXml, "DeviceRecordStatReport", QF_BASE_DOMAIN,
                   QF_FIELD(DeviceId, "DeviceId"),
                   QF_FIELD(CameraId, "CameraId"),
@@ -54,6 +55,7 @@ QF_DOMAIN_XML_MAP(RecordBackupConditionXml, "RecordBackupCondition", QF_BASE_DOM
                   QF_FIELD(DeviceIp, "DeviceIp"),
                   QF_FIELD(CameraId, "CameraId"),
                   QF_LIST(BackupTimeSegmentList, "BackupTimeSegmentList", ScheduleTimeSegmentXml))
+// clang-format on
 
 void registerRecordStatisticsBackupXml(DomainRegistrar& registrar)
 {

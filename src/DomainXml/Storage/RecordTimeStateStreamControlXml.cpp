@@ -5,6 +5,7 @@
 #include "DomainXml/Storage/RecordDirectoryQualityPlaybackExceptionXml.h"
 
 // "Paramer1" and "Paramer2" as the devices spell them.
+// clang-format off
 QF_DOMAIN_XML_MAP(RecordStreamCtrlInfoXml, "RecordStreamCtrlInfo", QF_BASE_DOMAIN,
                   QF_FIELD(Paramer1, "Paramer1"),
                   QF_FIELD(Paramer2, "Paramer2"),
@@ -16,6 +17,7 @@ QF_DOMAIN_XML_MAP(RecordStreamResponseInfoXml, "RecordStreamResponseInfo", QF_BA
                   QF_FIELD(ConsumerId, "ConsumerId"),
                   QF_CHILD(InetAddr, "InetAddr", InetAddrXml),
                   QF_FIELD(ManagerId, "ManagerId"))
+// clang-format on
 
 void registerRecordTimeStateStreamControlXml(DomainRegistrar& registrar)
 {

@@ -3,6 +3,7 @@
 #include "DomainXml/DomainRegistrar.h"
 
 // "BeginTime" here where a week day's span has "StartTime".
+// clang-format off
 QF_DOMAIN_XML_MAP(ScheduleTimeSegmentXml, "ScheduleTimeSegment", QF_BASE_DOMAIN,
                   QF_FIELD(BeginTime, "BeginTime"),
                   QF_FIELD(EndTime, "EndTime"))
@@ -14,6 +15,7 @@ QF_DOMAIN_XML_MAP(ScheduleWeekXml, "ScheduleWeek", QF_BASE_DOMAIN,
 
 QF_DOMAIN_XML_MAP(ScheduleTimeParamXml, "ScheduleTimeParam", QF_BASE_DOMAIN,
                   QF_LIST(ScheduleTimeList, "ScheduleTimeList", ScheduleTimeXml))
+// clang-format on
 
 void registerScheduleXml(DomainRegistrar& registrar)
 {

@@ -2,6 +2,7 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(SnapshotParamXml, "SnapshotParam", QF_BASE_DOMAIN,
                   QF_FIELD(ChannelId, "ChannelId"),
                   QF_FIELD(SnapshotEnableFlag, "SnapshotEnableFlag"),
@@ -39,6 +40,7 @@ QF_DOMAIN_XML_MAP(SnapshotStorageParamXml, "SnapshotStorageParam", QF_BASE_DOMAI
 // "SnapShot" with a capital S, as the devices spell it here.
 QF_DOMAIN_XML_MAP(SnapShotConfigXml, "SnapShotConfig", QF_BASE_DOMAIN,
                   QF_FIELD(SnapShotStreamId, "SnapShotStreamId"))
+// clang-format on
 
 void registerSnapshotParameterXml(DomainRegistrar& registrar)
 {

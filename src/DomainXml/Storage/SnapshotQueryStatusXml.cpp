@@ -5,6 +5,7 @@
 #include "DomainXml/Storage/QueryTaskXml.h"
 
 // Each time travels as its 64-bit number (low 32 bits) and as a date and time child.
+// clang-format off
 QF_DOMAIN_XML_MAP(SnapshotQueryConditionXml, "SnapshotQueryCondition", QF_BASE_DOMAIN,
                   QF_FIELD(DeviceId, "DeviceId"),
                   QF_FIELD(DeviceIp, "DeviceIp"),
@@ -46,6 +47,7 @@ QF_DOMAIN_XML_MAP(SnapshotStatusXml, "SnapshotStatus", QF_BASE_DOMAIN,
 // "UseableSpace" as the devices spell it.
 QF_DOMAIN_XML_MAP(SnapshotSpaceInfoXml, "SnapshotSpaceInfo", QF_BASE_DOMAIN,
                   QF_FIELD(UseableSpace, "UseableSpace"))
+// clang-format on
 
 void registerSnapshotQueryStatusXml(DomainRegistrar& registrar)
 {

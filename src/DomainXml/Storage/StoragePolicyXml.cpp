@@ -2,6 +2,7 @@
 
 #include "DomainXml/DomainRegistrar.h"
 
+// clang-format off
 QF_DOMAIN_XML_MAP(SavePolicyXml, "SavePolicy", QF_BASE_DOMAIN,
                   QF_FIELD(RecordSaveDays, "RecordSaveDays"))
 
@@ -25,6 +26,7 @@ QF_DOMAIN_XML_MAP(WritePolicyXml, "WritePolicy", QF_BASE_DOMAIN,
                   QF_FIELD(RecordFileTime, "RecordFileTime"),
                   QF_FIELD(FileNameSuffix, "FileNameSuffix"),
                   QF_FIELD(RecordFormatType, "RecordFormatType"))
+// clang-format on
 
 void registerStoragePolicyXml(DomainRegistrar& registrar)
 {
