@@ -1,6 +1,6 @@
 #include "Quillfen/Engine/BackupFile.h"
 
-#include "Quillfen/QuickConfig/ConvertAnsiToUtf8.h"
+#include "Quillfen/Engine/ConvertAnsiToUtf8.h"
 #include "Technic/Base64.h"
 
 #include <cerrno>

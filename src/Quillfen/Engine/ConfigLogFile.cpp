@@ -1,7 +1,7 @@
 #include "Quillfen/Engine/ConfigLogFile.h"
 
 #include "Quillfen/Engine/BackupFile.h"
-#include "Quillfen/QuickConfig/ConvertAnsiToUtf8.h"
+#include "Quillfen/Engine/ConvertAnsiToUtf8.h"
 
 namespace {
 // The logs hold no secret (device identifiers, addresses, item names and outcomes); the user

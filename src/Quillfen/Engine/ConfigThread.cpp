@@ -6,7 +6,7 @@
 #include "NewSDK/SDK_DeviceSessionCreator.h"
 #include "Quillfen/Engine/BackupFile.h"
 #include "Quillfen/Engine/ConfigItemTable.h"
-#include "Quillfen/QuickConfig/ConvertAnsiToUtf8.h"
+#include "Quillfen/Engine/ConvertAnsiToUtf8.h"
 #include "Quillfen/QuickConfig/QuickConfigHandler.h"
 #include "Quillfen/Engine/RemoteDeviceController.h"
 #include "Technic/TimeValue.h"

@@ -1,6 +1,7 @@
 #include "Quillfen/Engine/RemoteDeviceController.h"
 
 #include "Domain/DeviceBaseInfo.h"
+#include "Quillfen/QuickConfig/QuickConfigResult.h"
 
 using QuickConfigResult::kLoginFailed;
 using QuickConfigResult::kNoController;
@@ -47,4 +48,23 @@ int RemoteDeviceController::setLiveVideoLayouts(const std::vector<LiveVideoLayou
     if (nvrController)
         return nvrController->setLiveVideoLayouts(layouts);
     return ipcController ? kNotSupported : kNoController;
+}
+
+int RemoteDeviceController::setSensorSchemeParams(const std::string& text)
+{
+    if (!sensorController)
+        return withoutSensor();
+    return sensorController->setSchemeParameters(text);
+}
+
+int RemoteDeviceController::setCurrentSensorScheme(int32_t scheme)
+{
+    if (!sensorController)
+        return withoutSensor();
+    return sensorController->setCurrentScheme(scheme);
+}
+
+int RemoteDeviceController::withoutSensor() const
+{
+    return ipcController ? kNoController : kNotSupported;
 }

@@ -1,14 +1,13 @@
 #pragma once
 // The controllers of one device session, built by the engine's login and lent to the item
-// handlers: the camera and image-sensor controllers for cameras (device types 1 and 4), the
-// recorder controller for recorders (type 5). Controllers that do not apply stay empty.
+// handlers: the camera and image-sensor controllers for cameras (DeviceKind::kCamera and
+// kOtherCamera), the recorder controller for recorders (DeviceKind::kRecorder). Controllers that do not apply stay empty.
 // Releasing the holder releases the sensor, the recorder and the camera controller, in that
 // order; it neither logs out nor unregisters the session.
 
 #include "NewSDK/SDK_IPCDeviceController.h"
 #include "NewSDK/SDK_NVRDeviceController.h"
 #include "NewSDK/SensorController.h"
-#include "Quillfen/QuickConfig/QuickConfigResult.h"
 #include "Technic/SafePointer.h"
 
 #include <cstdint>
@@ -40,22 +39,9 @@ public:
     // The image sensor's scheme parameters (19009) and current scheme (19025), through the
     // sensor controller: its result, else kNoController for a camera without one and
     // kNotSupported for any other device.
-    int setSensorSchemeParams(const std::string& text)
-    {
-        if (!sensorController)
-            return withoutSensor();
-        return sensorController->setSchemeParameters(text);
-    }
-    int setCurrentSensorScheme(int32_t scheme)
-    {
-        if (!sensorController)
-            return withoutSensor();
-        return sensorController->setCurrentScheme(scheme);
-    }
+    int setSensorSchemeParams(const std::string& text);
+    int setCurrentSensorScheme(int32_t scheme);
 
 private:
-    int withoutSensor() const
-    {
-        return ipcController ? QuickConfigResult::kNoController : QuickConfigResult::kNotSupported;
-    }
+    int withoutSensor() const;
 };

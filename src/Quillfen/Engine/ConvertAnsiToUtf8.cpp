@@ -1,4 +1,4 @@
-#include "Quillfen/QuickConfig/ConvertAnsiToUtf8.h"
+#include "Quillfen/Engine/ConvertAnsiToUtf8.h"
 
 #include "platform/CodePage.h"
 
