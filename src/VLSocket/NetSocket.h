@@ -134,7 +134,7 @@ private:
     bool callOnAddress(const char* ip, uint16_t port, int flags,
                        int (*call)(int, const sockaddr*, socklen_t));
     // Datagrams of at most pieceSize bytes until the whole length is sent (only the first with
-    // onePiece); the total, or -1.
+    // onePiece); the total, or SocketResult::kError.
     int sendToPieces(const char* data, int length, const char* ip, uint16_t port, int pieceSize,
                      bool onePiece);
     bool startTimedConnect(const char* ip, uint16_t port, int timeoutMs);
@@ -151,8 +151,8 @@ private:
     // An SSL object on the manager's server or client context, attached to this socket.
     SSL* newSSLConnection(bool server);
     void runSSL(SSL* ssl);
-    // Runs one SSL transfer until it moves data (its count), fails (-1) or every try found the
-    // library waiting for the socket (0); 100 ms between tries.
+    // Runs one SSL transfer until it moves data (its count), fails (SocketResult::kError) or every
+    // try found the library waiting for the socket (0); 100 ms between tries.
     int sslRetry(int timeoutMs, const std::function<int(SSL*)>& transfer);
 
     SocketHandle m_handle = kInvalidSocketHandle;

@@ -4,7 +4,7 @@
 // others, and the groups are served in turn, starting after the one served last.
 //
 // Use: nextReady(time-out) tells how many positions, from the first ready one to the end of
-// its group, are worth checking (or -1); checkSocket(offset) then gives each position's
+// its group, are worth checking (or kNoneReady); checkSocket(offset) then gives each position's
 // socket and its state:
 //   0  nothing to do;
 //   1  the socket was closed by its peer (or its network failed) and has been taken out of
