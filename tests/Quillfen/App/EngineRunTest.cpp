@@ -22,8 +22,8 @@ using namespace res;
 namespace {
 
 // The selection window's boxes of the device name and NTP items.
-const int kDeviceNameBox = 1066;
-const int kNtpBox = 1068;
+const int kDeviceNameBox = IDC_CHECK_DEVICE_NAME;
+const int kNtpBox = IDC_CHECK_NTP;
 
 emu::DeviceEmulatorConfig cameraConfig(const std::string& address, const std::string& id, const std::string& model)
 {

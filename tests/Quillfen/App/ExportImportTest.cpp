@@ -190,7 +190,7 @@ TEST_F(ExportImport, AnExportShowsWaitThenProgressThenTheResultOfEachDevice)
     startApp();
     listDevices({0, 1, 2});
     // Chosen in another order than the window's: the items keep the window's order.
-    chooseItems({1079, 1066, 1071});
+    chooseItems({IDC_CHECK_PPPOE, IDC_CHECK_DEVICE_NAME, IDC_CHECK_DEVICE_TIME});
     services.queueFolder(u"/tmp/export-folder");
     onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_EXPORT)); });
     {
@@ -214,7 +214,7 @@ TEST_F(ExportImport, AnExportShowsWaitThenProgressThenTheResultOfEachDevice)
         EXPECT_FALSE(enabled(id)) << id;
     onUi([&] {
         // No box can be changed while the run goes on.
-        EXPECT_FALSE(ui::input::click(dialog->getSelectionPage(), 1089));
+        EXPECT_FALSE(ui::input::click(dialog->getSelectionPage(), IDC_CHECK_CAMERA_DEVICE));
         EXPECT_FALSE(dialog->getDevicePage().getList().isWindowEnabled());
     });
 
@@ -237,7 +237,7 @@ TEST_F(ExportImport, AnExportShowsWaitThenProgressThenTheResultOfEachDevice)
         return !running;
     }));
     EXPECT_EQ("reset", script->callList().back());
-    onUi([&] { EXPECT_TRUE(ui::input::click(dialog->getSelectionPage(), 1089)); });
+    onUi([&] { EXPECT_TRUE(ui::input::click(dialog->getSelectionPage(), IDC_CHECK_CAMERA_DEVICE)); });
     closeApp();
 }
 
@@ -255,7 +255,7 @@ TEST_F(ExportImport, NothingStartsWithoutADeviceAnItemOrAFolder)
     EXPECT_EQ(0u, services.count(ui::PromptRecord::Folder) + services.count(ui::PromptRecord::File));
 
     // A cancelled folder or file starts nothing and changes no row.
-    chooseItems({1089});
+    chooseItems({IDC_CHECK_CAMERA_DEVICE});
     onUi([&] {
         EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_EXPORT));
         EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_IMPORT));
@@ -278,7 +278,7 @@ TEST_F(ExportImport, TheForceFlagReachesThePoolAtOnceAndAnImportStartsWithIt)
 {
     startApp();
     listDevices({0});
-    chooseItems({1066});
+    chooseItems({IDC_CHECK_DEVICE_NAME});
     onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_CHECK_FORCE_IMPORT)); });
     EXPECT_EQ("setForceImport 1", script->callList().back());
     onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_CHECK_FORCE_IMPORT)); });
@@ -319,7 +319,7 @@ TEST_F(ExportImport, TheSelectionWindowTogglesAllBoxesAndKeepsItsTicksWhenClosed
         EXPECT_TRUE(ui::input::click(selection, IDC_BTN_SELECT_NONE));
         EXPECT_EQ(translation(1, TK_SelectNotAll), u8(selection.getDlgItemText(IDC_BTN_SELECT_NONE)));
         // Untick PPPoE alone: every other item in the window's order.
-        EXPECT_TRUE(ui::input::click(selection, 1079));
+        EXPECT_TRUE(ui::input::click(selection, IDC_CHECK_PPPOE));
         EXPECT_TRUE(ui::input::pressKey(selection, ui::VK_ESCAPE));
         EXPECT_FALSE(selection.isWindowVisible());
         dialog->collectSelectedItems();
@@ -334,7 +334,7 @@ TEST_F(ExportImport, ClosingDuringARunStopsTheWorkersAndTheRefreshThread)
 {
     startApp();
     listDevices({0});
-    chooseItems({1066});
+    chooseItems({IDC_CHECK_DEVICE_NAME});
     services.queueFolder(u"/tmp/export-folder");
     SafePointer<GThread> refresh;
     onUi([&] {
@@ -354,7 +354,7 @@ TEST_F(ExportImport, ARunStartedAsSoonAsTheControlsComeBackFindsThePoolEmptiedAn
 {
     startApp();
     listDevices({0});
-    chooseItems({1066});
+    chooseItems({IDC_CHECK_DEVICE_NAME});
     {
         std::lock_guard<std::mutex> guard(script->lock);
         script->resetDelayMs = 300;
@@ -395,11 +395,11 @@ TEST_F(ExportImport, WithoutTheWaitAndCameraTextsTheRowsStartEmptyAndTheCameraBo
     startApp();
     onUi([&] {
         CDialogConfigSelect& selection = dialog->getSelectionPage();
-        EXPECT_EQ(u"", selection.getDlgItemText(1089));
-        EXPECT_EQ(translation(1, TK_Microphone), u8(selection.getDlgItemText(1093)));
+        EXPECT_EQ(u"", selection.getDlgItemText(IDC_CHECK_CAMERA_DEVICE));
+        EXPECT_EQ(translation(1, TK_Microphone), u8(selection.getDlgItemText(IDC_CHECK_LOUDHAILER)));
     });
     listDevices({0, 1});
-    chooseItems({1066, 1089});
+    chooseItems({IDC_CHECK_DEVICE_NAME, IDC_CHECK_CAMERA_DEVICE});
     services.queueFolder(u"/tmp/export-folder");
     onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_EXPORT)); });
     EXPECT_EQ("", stateText(0));

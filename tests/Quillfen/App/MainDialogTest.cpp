@@ -50,8 +50,8 @@ protected:
             ASSERT_EQ(5, page.getList().getColumnCount());
             CDialogConfigSelect& selection = dialog->getSelectionPage();
             EXPECT_EQ(translation(language, TK_ConfigList), u8(selection.getWindowText()));
-            EXPECT_EQ(translation(language, TK_Camera), u8(selection.getDlgItemText(1089)));
-            EXPECT_EQ("PPPoE", u8(selection.getDlgItemText(1079)));
+            EXPECT_EQ(translation(language, TK_Camera), u8(selection.getDlgItemText(IDC_CHECK_CAMERA_DEVICE)));
+            EXPECT_EQ("PPPoE", u8(selection.getDlgItemText(IDC_CHECK_PPPOE)));
             EXPECT_EQ(translation(language, TK_SelectNotAll), u8(selection.getDlgItemText(IDC_BTN_SELECT_NONE)));
         });
     }
@@ -144,7 +144,7 @@ TEST_F(MainDialog, LanguageThreeLeavesEveryLabelEmptyAndInsertsNoColumn)
         EXPECT_EQ(0, dialog->getDeviceList().getColumnCount());
         EXPECT_EQ(0, dialog->getDevicePage().getList().getColumnCount());
         EXPECT_EQ("全选", u8(dialog->getDevicePage().getDlgItemText(IDC_STATIC_PAGE_SELECT_ALL)));
-        EXPECT_EQ("", u8(dialog->getSelectionPage().getDlgItemText(1089)));
+        EXPECT_EQ("", u8(dialog->getSelectionPage().getDlgItemText(IDC_CHECK_CAMERA_DEVICE)));
         // A row still comes in; with no columns it holds its number only, and no state.
         DeviceBaseInfo device;
         device.setDeviceId("D1");

@@ -69,8 +69,8 @@ const ItemRow kItems[] = {
     {39, "IPFilter", kBoth, "NetworkPrivilegeInfo"},
 };
 
-constexpr int kCamera = 1;
-constexpr int kRecorder = 5;
+constexpr int kCamera = DeviceKind::kCamera;
+constexpr int kRecorder = DeviceKind::kRecorder;
 constexpr const char* kCameraModel = "EMU-IPC-1";
 constexpr const char* kRecorderModel = "EMU-NVR-1";
 

@@ -5,6 +5,7 @@
 // to read what a device received.
 
 #include "communication/CredentialKey.h"
+#include "Domain/DeviceBaseInfo.h"
 #include "Domain/HardwareCapability.h"
 #include "DomainXml/CoreDomainXml.h"
 #include "emulator/DeviceEmulator.h"
@@ -27,8 +28,8 @@
 namespace item_test {
 
 constexpr const char* kTestKey = "test-credential-key-0123456789ABCDEF";
-constexpr int kCamera = 1;
-constexpr int kRecorder = 5;
+constexpr int kCamera = DeviceKind::kCamera;
+constexpr int kRecorder = DeviceKind::kRecorder;
 
 // The device under test: its kind, whether it holds the ready profile (distinct values
 // everywhere) or its factory records, its name, its product model ("EMU-NVR-1" for a recorder,
