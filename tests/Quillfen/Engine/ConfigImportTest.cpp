@@ -225,9 +225,10 @@ TEST_F(ImportRun, FastOrMissingRestartStillImportsTheRemainingItems)
     struct Case {
         const char* what;
         int downtimeMs; // 0: the device answers the restart and stays up
+        const char* waitLine;
     } cases[] = {
-        {"down for less than a second", 900},
-        {"never goes down", 0},
+        {"down for less than a second", 900, ""},
+        {"never goes down", 0, "  Device Did Not Restart!\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -248,10 +249,11 @@ TEST_F(ImportRun, FastOrMissingRestartStillImportsTheRemainingItems)
         }
         // Checks as far apart as the tool's own, in proportion to the downtime.
         importRestartItemWithin(8, restartPacing(200, 2000, 15000));
-        EXPECT_EQ(logOf("A1", "Import"), "A1(127.0.0.5) Import Result:\r\n"
-                                         "  FILE_OUTLINE : Import Success\r\n"
-                                         "  DeviceSecurity : Import Success\r\n"
-                                         "  NTP : Import Success\r\n"
+        EXPECT_EQ(logOf("A1", "Import"), std::string("A1(127.0.0.5) Import Result:\r\n"
+                                                     "  FILE_OUTLINE : Import Success\r\n"
+                                                     "  DeviceSecurity : Import Success\r\n") +
+                                             c.waitLine +
+                                             "  NTP : Import Success\r\n"
                                          "  FILE_END_FLAG : Import Success\r\n");
         EXPECT_EQ(d.emulator->countOf(emu::kLogin), 2u);
         const auto got = imported();
