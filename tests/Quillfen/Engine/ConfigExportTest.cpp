@@ -180,8 +180,7 @@ TEST_F(ExportRun, DeviceLostMidExportKeepsTheEarlierBackupBesideTheIncompleteOne
         {"refused by the device", -30, kNothing, false},
     };
     const auto quickReplies = [](ConfigThread& worker) {
-        ConfigThread::Pacing pacing;
-        pacing.passPauseMs = 1;
+        ConfigThread::Pacing pacing = quickPacing();
         pacing.loginTimeoutMs = 400; // the session's reply time-out
         worker.setPacing(pacing);
     };

@@ -50,10 +50,8 @@ protected:
     static std::function<void(ConfigThread&)> restartPacing(int pauseMs, int downLimitMs, int waitLimitMs)
     {
         return [=](ConfigThread& worker) {
-            ConfigThread::Pacing pacing;
-            pacing.passPauseMs = 1;
+            ConfigThread::Pacing pacing = quickPacing();
             pacing.restartPauseMs = pauseMs;
-            pacing.restartCheckTimeoutMs = 50;
             pacing.restartDownLimitMs = downLimitMs;
             pacing.restartWaitLimitMs = waitLimitMs;
             worker.setPacing(pacing);
@@ -382,13 +380,9 @@ TEST_F(ImportRun, RestartWaitLogsInAtAPaceAndStopsAtARefusal)
         ConfigThread worker;
         prepare(worker, {13, 7});
         worker.setImportFile(importFile);
-        ConfigThread::Pacing pacing;
-        pacing.passPauseMs = 1;
+        ConfigThread::Pacing pacing = quickPacing();
         pacing.restartPauseMs = 100;
-        pacing.restartCheckTimeoutMs = 50;
-        pacing.restartUpCheckTimeoutMs = 200;
         pacing.restartLoginPauseMs = 1000;
-        pacing.restartDownLimitMs = 5000;
         pacing.restartWaitLimitMs = 4000;
         pacing.loginTimeoutMs = 200;
         worker.setPacing(pacing);
