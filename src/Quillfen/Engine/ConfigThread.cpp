@@ -608,6 +608,7 @@ int ConfigThread::exportPass()
         return begun;
     if (!m_exportFileCreated) {
         if (createBackupFile(partialBackupPath()) != 0) {
+            m_log.writeLine(kSaveBackupFailed);
             publish();
             finishDevice();
             return 0;
