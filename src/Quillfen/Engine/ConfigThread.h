@@ -7,11 +7,14 @@
 // earlier one, logs in on the first item that needs the device, asks each item's handler to
 // read its item, appends the record and writes one log line per item; after the last item it
 // gives the new file the device's backup name (the earlier file stays whole until then) and
-// logs out. A new file that misses items lost with the connection does not replace the earlier
-// backup: it is kept beside it as an incomplete one. Import, per device: reads the one import
-// file from its start, checks the outline first, asks each chosen record's handler to write it
-// to the device, restarts the device after the items that require it and waits (within
-// bounds) for it to come back; then it logs in again and goes on with the remaining records.
+// logs out. An item that got no answer (a time-out, a closed connection) fails alone while the
+// device still answers its session at the end; a new file that misses items because the device
+// was gone does not replace the earlier backup: it is kept beside it as an incomplete one. A
+// new file that cannot be kept fails the device (its progress is 0). Import, per device: reads
+// the one import file from its start, checks the outline first, asks each chosen record's
+// handler to write it to the device, restarts the device after the items that require it and
+// waits (within bounds) for it to go down, answer eleven checks and take a login (one per
+// login pause; a refused login ends the wait); then it goes on with the remaining records.
 //
 // Every device of a run has a file name of its own: an export chooses it among the device's
 // candidate names by the outlines of the files in the export folder (chooseBackupFileNames), an
@@ -106,7 +109,8 @@ public:
     void reset();
 
     // The devices with the file names of the whole run (the pool gives each worker its share
-    // of the names); without names each device gets its name among this worker's devices.
+    // of the names); without names each device gets its name among this worker's devices. An
+    // export's start chooses the names anew in the export folder.
     void setDevices(const std::vector<DeviceBaseInfo>& devices, const std::vector<BackupName>& fileNames);
     // 0 first, the chosen numbers (while the list holds at most 511), 1 last (likewise).
     void setItems(const std::vector<uint16_t>& items);
