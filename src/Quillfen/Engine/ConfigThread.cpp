@@ -468,7 +468,9 @@ void ConfigThread::failDevice()
 {
     // Whatever failed may have been the log or the files themselves: each step is tried alone.
     try {
-        m_log.writeLine(kDeviceFailed);
+        // Only into this device's own log: one that did not open may still name the last one.
+        if (m_logOpened)
+            m_log.writeLine(kDeviceFailed);
     } catch (const std::exception&) {
     }
     try {
