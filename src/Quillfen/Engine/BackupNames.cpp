@@ -35,10 +35,12 @@ std::set<std::string> folderEntries(const std::string& folder)
     return entries;
 }
 
-// The highest candidate number among the entries for the usual name (0 without any).
-size_t highestCandidate(const std::set<std::string>& entries, const std::string& usualUtf8)
+// The candidate numbers of the entries for the usual name, in order.
+std::set<size_t> candidateNumbers(const std::set<std::string>& entries, const std::string& usualUtf8)
 {
-    size_t highest = entries.count(usualUtf8) != 0 ? 1 : 0;
+    std::set<size_t> numbers;
+    if (entries.count(usualUtf8) != 0)
+        numbers.insert(1);
     const std::string prefix = usualUtf8 + " (";
     for (auto it = entries.lower_bound(prefix); it != entries.end() && it->compare(0, prefix.size(), prefix) == 0; ++it) {
         const std::string rest = it->substr(prefix.size());
@@ -54,10 +56,11 @@ size_t highestCandidate(const std::set<std::string>& entries, const std::string&
             }
             n = n * 10 + static_cast<size_t>(rest[i] - '0');
         }
-        if (digits && n > highest)
-            highest = n;
+        // "(02)" is no name this tool gave either.
+        if (digits && n > 1 && std::to_string(n) + ")" == rest)
+            numbers.insert(n);
     }
-    return highest;
+    return numbers;
 }
 
 class NameChooser {
@@ -77,10 +80,10 @@ public:
         return owner;
     }
 
-    size_t highest(const std::string& usual)
+    std::set<size_t> existing(const std::string& usual)
     {
         std::string utf8;
-        return convertAnsiToUtf8(usual.c_str(), utf8) ? highestCandidate(m_entries, utf8) : 0;
+        return convertAnsiToUtf8(usual.c_str(), utf8) ? candidateNumbers(m_entries, utf8) : std::set<size_t>();
     }
 
 private:
@@ -139,8 +142,7 @@ std::vector<BackupName> chooseBackupFileNames(const std::string& folder, const s
 
     // A device whose own backup is there keeps its name.
     for (size_t i = 0; i < count; ++i) {
-        const size_t highest = chooser.highest(usual[i]);
-        for (size_t n = 1; n <= highest; ++n) {
+        for (const size_t n : chooser.existing(usual[i])) {
             const std::string name = candidateName(usual[i], n);
             const BackupOwner own = chooser.owner(name);
             if (own.kind != BackupOwner::kDevice || own.deviceId != deviceIds[i] || !free(name))
