@@ -369,6 +369,8 @@ TEST_F(PoolRun, NamesFollowTheOutlinesInTheFolder)
         {"nothing there", {}, {"A", "B"}, {"A", "B"}},
         {"own file under a later number", {{"A", backupOf("A/")}, {"A (4)", backupOf("A")}}, {"A"}, {"A (4)"}},
         {"usual name held by another device", {{"A", backupOf("A/")}}, {"A"}, {"A (2)"}},
+        {"own file under a far number", {{"A", backupOf("A/")}, {"A (900000)", backupOf("A")}}, {"A"}, {"A (900000)"}},
+        {"a number written otherwise is no candidate", {{"A", backupOf("A/")}, {"A (02)", backupOf("A")}}, {"A"}, {"A (2)"}},
         {"a damaged file keeps its usual owner", {{"A", "junk"}}, {"A"}, {"A"}},
         {"a folder at the usual name stays the usual device's", {{"A", "/"}}, {"A"}, {"A"}},
         {"a damaged file under a number is no one's", {{"A", backupOf("A/")}, {"A (2)", "junk"}}, {"A"}, {"A (3)"}},
