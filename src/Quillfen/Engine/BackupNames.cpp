@@ -131,7 +131,7 @@ std::vector<BackupName> chooseBackupFileNames(const std::string& folder, const s
     std::vector<std::string> given(count);
     std::set<std::string> held; // every name given, and the incomplete name beside it
 
-    const auto free = [&](const std::string& name) {
+    const auto isFree = [&](const std::string& name) {
         return held.count(name) == 0 && held.count(incompleteBackupFileName(name)) == 0;
     };
     const auto give = [&](size_t i, const std::string& name) {
@@ -145,7 +145,7 @@ std::vector<BackupName> chooseBackupFileNames(const std::string& folder, const s
         for (const size_t n : chooser.existing(usual[i])) {
             const std::string name = candidateName(usual[i], n);
             const BackupOwner own = chooser.owner(name);
-            if (own.kind != BackupOwner::kDevice || own.deviceId != deviceIds[i] || !free(name))
+            if (own.kind != BackupOwner::kDevice || own.deviceId != deviceIds[i] || !isFree(name))
                 continue;
             if (!chooser.owner(incompleteBackupFileName(name)).mayHold(deviceIds[i]))
                 continue;
@@ -167,7 +167,7 @@ std::vector<BackupName> chooseBackupFileNames(const std::string& folder, const s
         waiting.erase(waiting.find(usual[i]));
         for (size_t n = 1;; ++n) {
             const std::string name = candidateName(usual[i], n);
-            if (!free(name) || (n > 1 && waiting.count(name) != 0) ||
+            if (!isFree(name) || (n > 1 && waiting.count(name) != 0) ||
                 waiting.count(incompleteBackupFileName(name)) != 0)
                 continue;
             const BackupOwner own = chooser.owner(name);
