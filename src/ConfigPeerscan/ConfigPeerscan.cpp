@@ -1,5 +1,9 @@
 #include "ConfigPeerscan/ConfigPeerscan.h"
 
+#include "Technic/DebugPrint.h"
+
+#include <exception>
+
 #include "ConfigPeerscan/DefaultLogin.h"
 #include "DevicesManagement/DeviceAddress.h"
 #include "Domain/DeviceInfoEx.h"
@@ -106,6 +110,25 @@ void ConfigPeerscan::getLocalAdapters(std::vector<std::string>& out)
 }
 
 int ConfigPeerscan::checkManualDevice(DeviceBaseInfo& device)
+{
+    // A failure of any kind (an exception from the summary read or the login) fails this
+    // device's check alone; the device record is left as it was.
+    DeviceBaseInfo checked = device;
+    try
+    {
+        const int result = checkManualDeviceOnce(checked);
+        if (result == 0)
+            device = checked;
+        return result;
+    }
+    catch (const std::exception& e)
+    {
+        debugPrint("ConfigPeerscan", 1, "manual check of %s failed: %s\n", device.getDeviceIP().c_str(), e.what());
+        return PeerscanResult::kCheckFailed;
+    }
+}
+
+int ConfigPeerscan::checkManualDeviceOnce(DeviceBaseInfo& device)
 {
     const InetAddr address = deviceAddressOf(device);
 

@@ -41,7 +41,8 @@ public:
 
     // 0 with the record completed (DeviceId, DeviceType, ProductModel, State 4); kWrongKind when
     // the device is not of the kind the caller chose (DeviceType 1 camera, 2 recorder);
-    // otherwise the failing step's code and the record untouched.
+    // otherwise the failing step's code and the record untouched; kCheckFailed when the check
+    // raised (it fails this device alone).
     int checkManualDevice(DeviceBaseInfo& device);
 
     // Names of the local Ethernet adapters that have an IPv4 address.
@@ -61,6 +62,8 @@ public:
     std::atomic<int> typeFilter{0};
 
 private:
+    int checkManualDeviceOnce(DeviceBaseInfo& device);
+
     VLMutex lock;
     std::vector<DeviceBaseInfo> foundDevices;
     DeviceLoginOperations loginOperations;

@@ -12,4 +12,5 @@ constexpr int kOk = 0;
 // to try later. The discovery chain's code, passed on.
 constexpr int kAlreadyRunning = DevicesResult::kAlreadyRunning;
 constexpr int kWrongKind = -16; // manual add: the device is not of the kind the user chose
+constexpr int kCheckFailed = -1; // manual add: the check failed within the tool (it raised)
 } // namespace PeerscanResult

@@ -3,6 +3,9 @@
 #include "DevicesManagement/DeviceAddress.h"
 #include "DevicesManagement/DevicesResult.h"
 #include "DevicesManagement/VelmorDeviceDiscoveryListener.h"
+#include "Technic/DebugPrint.h"
+
+#include <exception>
 
 namespace {
 const int kStreamTransfer = 2;
@@ -146,13 +149,39 @@ int DeviceDiscoveryManagerImpl::runProbePass()
         return 0;
     }
 
-    // Held for the whole pass: the first lock of the publishing order.
+    // A failure of any kind while serving this device (an exception from its login, its summary
+    // or a listener) fails the device alone: left to the thread's loop it would end every
+    // thread of the program.
+    try
+    {
+        probeDevice(device);
+    }
+    catch (const std::exception& e)
+    {
+        debugPrint("DevicesManagement", 1, "probe of %s failed: %s\n", device.getDeviceIP().c_str(), e.what());
+        device.setState(kDeviceStateUnusable);
+        device.setUserID("");
+        device.setPassword("");
+        try
+        {
+            publish(device);
+        }
+        catch (const std::exception&)
+        {
+        }
+    }
+    return 0;
+}
+
+void DeviceDiscoveryManagerImpl::probeDevice(DeviceBaseInfo& device)
+{
+    // Held for the whole probe: the first lock of the publishing order.
     VLMutexGuard guard(lock, __FILE__, __LINE__);
     if (searchConfig.users.empty())
     {
         device.setState(kDeviceStateUnusable);
         publish(device);
-        return 0;
+        return;
     }
 
     bool loggedIn = false;
@@ -183,7 +212,7 @@ int DeviceDiscoveryManagerImpl::runProbePass()
         }
     }
     if (!loggedIn)
-        return 0;
+        return;
 
     DeviceSummaryInfo summary;
     if (loginOperations.querySummary(deviceAddressOf(device), summary, kSummaryTimeoutMs, kStreamTransfer) == 0)
@@ -199,7 +228,6 @@ int DeviceDiscoveryManagerImpl::runProbePass()
     }
     device.setState(kDeviceStateOnline);
     publish(device);
-    return 0;
 }
 
 DeviceDiscoveryManager::DeviceDiscoveryManager(std::shared_ptr<IDiscoveryClock> clock)

@@ -63,7 +63,8 @@ public:
 
     // Logs in with the record's address and credentials and out again: 0, or the session's code.
     int probeDeviceLogin(const DeviceBaseInfo& device);
-    // One pass of the probe thread; always 0.
+    // One pass of the probe thread; always 0. A device whose probe raises is published as
+    // unusable, and the thread goes on.
     int runProbePass();
 
     DeviceDiscoveryServiceImpl& getDiscoveryService() { return *discoveryService; }
@@ -78,6 +79,8 @@ public:
 
 private:
     void publish(const DeviceBaseInfo& device);
+    // Logs in with the users in turn, reads the summary and publishes the device.
+    void probeDevice(DeviceBaseInfo& device);
 
     std::shared_ptr<IDiscoveryClock> clock;
     // Serialises start and stop; the three discovery threads never take it.

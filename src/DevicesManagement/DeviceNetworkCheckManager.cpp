@@ -1,5 +1,9 @@
 #include "DevicesManagement/DeviceNetworkCheckManager.h"
 
+#include "Technic/DebugPrint.h"
+
+#include <exception>
+
 #include "DevicesManagement/ConnectTester.h"
 #include "DevicesManagement/DeviceAddress.h"
 #include "DevicesManagement/DeviceDiscoveryManager.h"
@@ -86,6 +90,21 @@ size_t DeviceNetworkCheckManager::getPendingDeviceCount()
 
 int DeviceNetworkCheckManager::runCheckPass()
 {
+    // A failure of any kind in one pass is logged and the next pass tries again: left to the
+    // thread's loop it would end every thread of the program.
+    try
+    {
+        checkPass();
+    }
+    catch (const std::exception& e)
+    {
+        debugPrint("DevicesManagement", 1, "reachability check pass failed: %s\n", e.what());
+    }
+    return 0;
+}
+
+void DeviceNetworkCheckManager::checkPass()
+{
     clock->sleepMilliseconds(100);
     const int64_t nowSecond = clock->nowMilliseconds() / 1000;
     if (workList.empty() && nowSecond - lastGatherSecond >= 2)
@@ -95,7 +114,6 @@ int DeviceNetworkCheckManager::runCheckPass()
     }
     if (!workList.empty())
         testFirstAlone();
-    return 0;
 }
 
 void DeviceNetworkCheckManager::gatherAndTestBatches()

@@ -57,6 +57,7 @@ public:
 private:
     void gatherAndTestBatches();
     void testFirstAlone();
+    void checkPass();
 
     std::shared_ptr<IDiscoveryClock> clock;
     VLMutex lock;

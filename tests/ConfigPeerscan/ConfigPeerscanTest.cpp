@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -161,7 +163,9 @@ TEST(ConfigPeerscanLogin, ShippedSettingsCarryTheDefaultLogin)
         EXPECT_TRUE(c >= 'a' && c <= 'z') << login;
 }
 
-// checkManualDevice against session calls answered from a table.
+// checkManualDevice against session calls answered from a table; kRaises makes the call raise.
+constexpr int kRaises = 1;
+
 struct ManualCase
 {
     int summaryResult;
@@ -190,6 +194,8 @@ TEST_P(ManualDeviceCheck, ChecksKindThenLogsIn)
         out.setDeviceId("SUMMARY-ID");
         out.setDeviceType(c.summaryType);
         out.setProductModel("MODEL-X");
+        if (c.summaryResult == kRaises)
+            throw std::bad_alloc();
         return c.summaryResult;
     };
     ops.createSession = [&](const DeviceInfoEx& info, int timeoutMs, int& handle) {
@@ -198,6 +204,8 @@ TEST_P(ManualDeviceCheck, ChecksKindThenLogsIn)
         EXPECT_EQ("SUMMARY-ID", info.getDeviceID());
         EXPECT_EQ(5000, timeoutMs);
         handle = 3;
+        if (c.loginResult == kRaises)
+            throw std::bad_alloc();
         return c.loginResult;
     };
     ops.destroySession = [&](int) {
@@ -239,6 +247,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ManualDeviceCheck,
                                            ManualCase{0, 2, 1, 0, 0, true},        // other kinds: login decides
                                            ManualCase{0, 3, 2, -508, -508, true},  // ... and refuses
                                            ManualCase{-213, 1, 1, 0, -213, false}, // no summary
-                                           ManualCase{0, 1, 1, -210, -210, true}));
+                                           ManualCase{0, 1, 1, -210, -210, true},
+                                           ManualCase{kRaises, 1, 1, 0, -1, false}, // the summary read raises
+                                           ManualCase{0, 1, 1, kRaises, -1, true}));  // the login raises
 
 } // namespace

@@ -8,12 +8,14 @@
 #include <mutex>
 #include <thread>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "DevicesManagement/DiscoveryRecordSupport.h"
 #include "DevicesManagement/VelmorDeviceDiscoveryListener.h"
 #include "platform/NetInterfaces.h"
+#include "Technic/SystemRunningFlag.h"
 
 namespace {
 
@@ -172,6 +174,35 @@ TEST_F(LoginProbeFixture, UsersAreTriedInOrderUntilOneFits)
     ASSERT_EQ(1u, listener->states().size());
     EXPECT_EQ(4, listener->states()[0].getState());
     EXPECT_EQ("second", listener->states()[0].getUserID());
+}
+
+// A login or a summary read that raises fails that device alone: it is published as unusable
+// and the probe goes on with the next device; the program keeps running.
+TEST_F(LoginProbeFixture, ProbeThatRaisesFailsItsDeviceAlone)
+{
+    for (const bool inLogin : {true, false})
+    {
+        SCOPED_TRACE(inLogin ? "login raises" : "summary read raises");
+        const size_t before = listener->states().size();
+        sessions.loginResults["admin"] = 0;
+        DeviceLoginOperations ops = sessions.operations();
+        if (inLogin)
+            ops.createSession = [](const DeviceInfoEx&, int, int&) -> int { throw std::bad_alloc(); };
+        else
+            ops.querySummary = [](const InetAddr&, DeviceSummaryInfo&, int, int) -> int { throw std::bad_alloc(); };
+        manager.setLoginOperations(ops);
+        manager.setSearchConfig({1, 4, 5}, {userOf("admin", "pw")});
+        const DeviceBaseInfo device = makeDevice("CAM1", "127.0.0.2", 1);
+        manager.getDataCenter()->addDevice(device);
+        manager.getCheckManager()->getDeviceQueue().addDeviceInfo(device);
+        EXPECT_EQ(0, manager.runProbePass());
+        EXPECT_TRUE(getSystemRunningFlag());
+        ASSERT_EQ(before + 1, listener->states().size());
+        const DeviceBaseInfo published = listener->states().back();
+        EXPECT_EQ(2, published.getState());
+        EXPECT_EQ("", published.getUserID());
+        EXPECT_EQ("", published.getPassword());
+    }
 }
 
 TEST_F(LoginProbeFixture, NoUsersPublishesState2)

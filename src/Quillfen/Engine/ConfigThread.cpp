@@ -9,9 +9,11 @@
 #include "Quillfen/Engine/ConvertAnsiToUtf8.h"
 #include "Quillfen/QuickConfig/QuickConfigHandler.h"
 #include "Quillfen/Engine/RemoteDeviceController.h"
+#include "NewSDK/SDKResult.h"
 #include "Technic/TimeValue.h"
 #include "VLThread/GThread.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -30,6 +32,10 @@ constexpr char kSaveBackupFailed[] = "  Save Backup File Failed!";
 constexpr char kBackupIncomplete[] = "  Backup Incomplete (Connection Lost), Saved As: ";
 constexpr char kEarlierBackupKept[] = "  Earlier Backup Kept: ";
 constexpr char kNameTaken[] = "  Name Taken By Another Device Of This Run, Files Named: ";
+constexpr char kNameHeld[] = "  Name Held By The Backup Of Another Device, Files Named: ";
+constexpr char kDeviceFailed[] = "  Device Failed (Unexpected Error)!";
+constexpr char kRestartLoginRefused[] = "  Login Refused After Restart!";
+constexpr char kDeviceNotRestarted[] = "  Device Did Not Restart!";
 // Messages of result lines.
 constexpr char kExportSuccess[] = "Export Success";
 constexpr char kExportFailed[] = "Export Failed";
@@ -39,15 +45,18 @@ constexpr char kDeviceNotSupport[] = "Device Not Support!";
 constexpr char kConfigItemNotExist[] = "Config Item Not Exist!";
 constexpr char kProductModelNotMatch[] = "Product Modle Not Match!";
 
-// The restart wait takes the device for down after this many failed checks in a row.
+// The restart wait takes the device for down after this many failed checks in a row, and for
+// up after this many good checks (its services follow its port).
 constexpr int kRestartDownChecks = 2;
+constexpr int kRestartUpChecks = 11;
 
-// Results by which a device was lost: its connection failed, closed or timed out (a device
-// that answers, even with a refusal, was not lost).
-bool isConnectionLoss(int result)
+// Results of an item that got no answer from the device: its connection failed, closed or
+// timed out, or its session has no connection. Whether the device is gone is asked of it at
+// the end of its export (a device that answers, even with a refusal, was not lost).
+bool isUnanswered(int result)
 {
     switch (result) {
-    case TransferResult::kNoSocket:
+    case TransferResult::kNoSocket: // also SDKResult::kNoSession
     case TransferResult::kConnectFailed:
     case TransferResult::kSendFailed:
     case TransferResult::kSendTimeout:
@@ -56,6 +65,31 @@ bool isConnectionLoss(int result)
         return true;
     default:
         return false;
+    }
+}
+
+// A login that the device answered with a refusal (a wrong user or password): any code that
+// is not the tool's own or a transport's.
+bool isLoginRefusal(int result)
+{
+    if (result == 0 || isUnanswered(result))
+        return false;
+    switch (result) {
+    case TransferResult::kNoTransport:
+    case TransferResult::kOpenFailed:
+    case TransferResult::kBindFailed:
+    case TransferResult::kReuseFailed:
+    case TransferResult::kNoCreator:
+    case TransferResult::kWouldBlock:
+    case TransferResult::kBadHead:
+    case SDKResult::kReplyParseFailed:
+    case SDKResult::kRequestEncodeFailed:
+    case SDKResult::kNoMatchingReply:
+    case SDKResult::kScrambleFailed:
+    case SDKResult::kUnscrambleFailed:
+        return false;
+    default:
+        return true;
     }
 }
 
@@ -115,7 +149,8 @@ ConfigThread::ConfigThread()
       m_importThread(new GThread(function<int>(bind_funcobj0<int, ConfigThread>(&ConfigThread::importRun, this)),
                                  "Quillfen_ImportRun", function<int>(&threadNoop), function<int>(&threadNoop))),
       m_recordBuffer(new uint8_t[kRecordBufferSize]()),
-      m_handlerFactory(&createQuickConfigHandler)
+      m_handlerFactory(&createQuickConfigHandler),
+      m_loginOperations(sdkDeviceLoginOperations())
 {
 }
 
@@ -134,12 +169,18 @@ void ConfigThread::setHandlerFactory(HandlerFactory factory)
 // ---------------------------------------------------------------------------------------------
 // Starting, stopping, state
 
-bool ConfigThread::startThread(GThread& thread, int runningState)
+bool ConfigThread::startThread(GThread& thread, int runningState, const std::vector<BackupName>* names,
+                               const std::shared_ptr<const std::string>* importBytes)
 {
     std::lock_guard<std::mutex> guard(m_controlLock);
     if (thread.isRunning())
         return true;
     clearRun();
+    if (names != nullptr)
+        m_fileNames = names->size() == m_devices.size() ? *names
+                                                         : chooseBackupFileNames(m_exportDirectory, deviceIdsOf(m_devices));
+    if (importBytes != nullptr)
+        m_importBytes = *importBytes;
     // The state is set before the thread can run its first pass, which may end the run.
     m_state = runningState;
     if (!thread.start()) {
@@ -151,12 +192,44 @@ bool ConfigThread::startThread(GThread& thread, int runningState)
 
 bool ConfigThread::startExport()
 {
-    return startThread(*m_exportThread, kExportRunning);
+    return startExport({});
+}
+
+bool ConfigThread::startExport(const std::vector<BackupName>& names)
+{
+    return startThread(*m_exportThread, kExportRunning, &names, nullptr);
 }
 
 bool ConfigThread::startImport()
 {
-    return startThread(*m_importThread, kImportRunning);
+    return startImport(readImportFile(m_importFile));
+}
+
+bool ConfigThread::startImport(const std::shared_ptr<const std::string>& importBytes)
+{
+    return startThread(*m_importThread, kImportRunning, nullptr, &importBytes);
+}
+
+std::shared_ptr<const std::string> ConfigThread::readImportFile(const std::string& path)
+{
+    std::string utf8;
+    if (path.empty() || !convertAnsiToUtf8(path.c_str(), utf8))
+        return nullptr;
+    BackupFile file;
+    if (!file.open(BackupFile::fileModeRead, utf8))
+        return nullptr;
+    auto bytes = std::make_shared<std::string>();
+    std::vector<char> chunk(1 << 16);
+    while (bytes->size() < kImportFileLimit) {
+        const size_t want = std::min(chunk.size(), kImportFileLimit - bytes->size());
+        const int n = file.read(chunk.data(), static_cast<int>(want));
+        if (n < 0)
+            return nullptr;
+        if (n == 0)
+            break;
+        bytes->append(chunk.data(), static_cast<size_t>(n));
+    }
+    return bytes;
 }
 
 void ConfigThread::stopExport()
@@ -200,18 +273,19 @@ void ConfigThread::reset()
     m_forceImport = 0;
     m_devices.clear();
     m_fileNames.clear();
+    m_importBytes.reset();
 }
 
 void ConfigThread::setDevices(const std::vector<DeviceBaseInfo>& devices)
 {
-    setDevices(devices, runBackupFileNames(deviceIdsOf(devices)));
+    setDevices(devices, runBackupNames(deviceIdsOf(devices)));
 }
 
-void ConfigThread::setDevices(const std::vector<DeviceBaseInfo>& devices, const std::vector<std::string>& fileNames)
+void ConfigThread::setDevices(const std::vector<DeviceBaseInfo>& devices, const std::vector<BackupName>& fileNames)
 {
     std::lock_guard<std::mutex> guard(m_controlLock);
     m_devices = devices;
-    m_fileNames = fileNames.size() == devices.size() ? fileNames : runBackupFileNames(deviceIdsOf(devices));
+    m_fileNames = fileNames.size() == devices.size() ? fileNames : runBackupNames(deviceIdsOf(devices));
 }
 
 void ConfigThread::setForceImport(int force)
@@ -293,6 +367,30 @@ int ConfigThread::readRecord(const std::string& path, int64_t& offset, ConfigIte
     return 0;
 }
 
+int ConfigThread::readImportRecord(ConfigItemRecord& record)
+{
+    if (!m_importBytes)
+        return BackupResult::kOpenFailed;
+    const std::string& bytes = *m_importBytes;
+    if (m_importOffset < 0 || static_cast<uint64_t>(m_importOffset) + kRecordHeaderSize > bytes.size())
+        return BackupResult::kShortRead;
+    const size_t offset = static_cast<size_t>(m_importOffset);
+    const auto* header = reinterpret_cast<const uint8_t*>(bytes.data()) + offset;
+    const uint64_t length = (static_cast<uint64_t>(header[4]) << 24) | (static_cast<uint64_t>(header[5]) << 16) |
+                            (static_cast<uint64_t>(header[6]) << 8) | header[7];
+    const uint64_t total = length + kRecordHeaderSize;
+    if (total > static_cast<uint64_t>(kRecordBufferSize))
+        return BackupResult::kRecordTooLong;
+    if (offset + total > bytes.size())
+        return BackupResult::kShortRead;
+    const int size = static_cast<int>(total);
+    const int parsed = parseConfigItemRecord(header, size, record);
+    if (parsed != size)
+        return parsed < 0 ? parsed : BackupResult::kBadArgument;
+    m_importOffset += size;
+    return 0;
+}
+
 std::string ConfigThread::backupPath() const
 {
     return joinPath(m_exportDirectory, m_fileName);
@@ -325,8 +423,10 @@ bool ConfigThread::openDeviceLog(const char* suffix, const char* title)
     if (m_log.open(joinPath(folder, m_fileName + suffix)) != 0)
         return false;
     m_log.writeLine(deviceId() + "(" + m_currentDevice.getDeviceIP() + title + ":");
-    if (m_fileName != backupFileName(deviceId()))
+    if (m_nameTaken == BackupName::kTakenInRun)
         m_log.writeLine(kNameTaken + m_fileName);
+    else if (m_nameTaken == BackupName::kTakenByFile)
+        m_log.writeLine(kNameHeld + m_fileName);
     m_logOpened = true;
     return true;
 }
@@ -344,7 +444,8 @@ int ConfigThread::loginDevice()
     info.setPassword(m_currentDevice.getPassword());
 
     int handle = 0;
-    if (createDeviceSession(info, m_pacing.loginTimeoutMs, handle) != 0)
+    m_lastLoginResult = m_loginOperations.createSession(info, m_pacing.loginTimeoutMs, handle);
+    if (m_lastLoginResult != 0)
         return QuickConfigResult::kLoginFailed;
     m_sessionHandle = handle;
     const int connected = RemoteDeviceController::connect(m_currentDevice.getDeviceType(), handle, m_controller);
@@ -359,7 +460,38 @@ void ConfigThread::finishDevice()
     ++m_deviceIndex;
     resetDeviceState();
     m_seenItems.clear();
-    destroyDeviceSession(m_sessionHandle);
+    if (m_loginOperations.destroySession)
+        m_loginOperations.destroySession(m_sessionHandle);
+}
+
+void ConfigThread::failDevice()
+{
+    // Whatever failed may have been the log or the files themselves: each step is tried alone.
+    try {
+        // Only into this device's own log: one that did not open may still name the last one.
+        if (m_logOpened)
+            m_log.writeLine(kDeviceFailed);
+    } catch (const std::exception&) {
+    }
+    try {
+        if (m_exportFileCreated)
+            deleteBackupFile(partialBackupPath());
+    } catch (const std::exception&) {
+    }
+    m_itemsDone = 0;
+    clearRestartWait();
+    try {
+        publish();
+    } catch (const std::exception&) {
+    }
+    try {
+        finishDevice();
+    } catch (const std::exception&) {
+        // The session stays to the registry, which drops it once its keep-alives fail.
+        ++m_deviceIndex;
+        resetDeviceState();
+        m_seenItems.clear();
+    }
 }
 
 // What one device's pass keeps: its place in the items, its login, log and files, and what its
@@ -374,38 +506,58 @@ void ConfigThread::resetDeviceState()
     m_exportFileCreated = false;
     m_outlineSeen = false;
     m_backupDamaged = false;
-    m_connectionLost = false;
+    m_unanswered = false;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Export
 
-void ConfigThread::completeExport()
+bool ConfigThread::deviceStillAnswers()
+{
+    if (m_controller.isNull())
+        return false;
+    SafePointer<SDK_DeviceController> device;
+    if (m_controller->nvrController)
+        device = SafePointer<SDK_DeviceController>(m_controller->nvrController);
+    else if (m_controller->ipcController)
+        device = SafePointer<SDK_DeviceController>(m_controller->ipcController);
+    if (device.isNull())
+        return false;
+    std::string id;
+    return !isUnanswered(runItem([&] { return device->getDeviceId(id); }));
+}
+
+bool ConfigThread::completeExport()
 {
     const std::string partial = partialBackupPath();
+    const std::string id = deviceId();
     if (m_itemsDone > 0 && !m_backupDamaged) {
-        if (!m_connectionLost) {
-            if (renameBackupFile(partial, backupPath()) == 0)
-                return;
+        // Items that got no answer fail alone while the device still answers; when it does not
+        // any more, it was lost with them.
+        if (!m_unanswered || deviceStillAnswers()) {
+            // A file that another device's outline names is never replaced.
+            if (backupOwnerOf(backupPath()).mayHold(id) && renameBackupFile(partial, backupPath()) == 0)
+                return true;
         } else {
-            // Items were lost with the device: the earlier backup keeps its name, and what
-            // this run read is kept beside it under a name that says it is incomplete.
+            // The earlier backup keeps its name, and what this run read is kept beside it under
+            // a name that says it is incomplete.
             const std::string incomplete = incompleteBackupFileName(m_fileName);
-            if (renameBackupFile(partial, joinPath(m_exportDirectory, incomplete)) == 0) {
+            const std::string incompletePath = joinPath(m_exportDirectory, incomplete);
+            if (backupOwnerOf(incompletePath).mayHold(id) && renameBackupFile(partial, incompletePath) == 0) {
                 m_log.writeLine(kBackupIncomplete + incomplete);
-                std::string earlier;
-                struct stat st;
-                if (convertAnsiToUtf8(backupPath().c_str(), earlier) && ::stat(earlier.c_str(), &st) == 0)
+                const BackupOwner earlier = backupOwnerOf(backupPath());
+                if (earlier.kind != BackupOwner::kNoFile && earlier.mayHold(id))
                     m_log.writeLine(kEarlierBackupKept + m_fileName);
-                return;
+                return true;
             }
         }
     }
-    // Nothing worth keeping, or a file that would not read back whole: the device's earlier
-    // backup stays as it was.
+    // Nothing worth keeping, or a file that would not read back whole or not take its name:
+    // the device's earlier backup stays as it was.
     if (m_itemsDone > 0)
         m_log.writeLine(kSaveBackupFailed);
     deleteBackupFile(partial);
+    return false;
 }
 
 int ConfigThread::beginPass(int finishedState, const char* logSuffix, const char* logTitle)
@@ -416,7 +568,13 @@ int ConfigThread::beginPass(int finishedState, const char* logSuffix, const char
         return 1;
     }
     m_currentDevice = m_devices[m_deviceIndex];
-    m_fileName = m_deviceIndex < m_fileNames.size() ? m_fileNames[m_deviceIndex] : backupFileName(deviceId());
+    if (m_deviceIndex < m_fileNames.size()) {
+        m_fileName = m_fileNames[m_deviceIndex].file;
+        m_nameTaken = m_fileNames[m_deviceIndex].taken;
+    } else {
+        m_fileName = backupFileName(deviceId());
+        m_nameTaken = BackupName::kOwnName;
+    }
     if (!m_logOpened && !openDeviceLog(logSuffix, logTitle)) {
         publish();
         finishDevice();
@@ -425,13 +583,34 @@ int ConfigThread::beginPass(int finishedState, const char* logSuffix, const char
     return kPassGoesOn;
 }
 
+int ConfigThread::runPass(int (ConfigThread::*pass)())
+{
+    try {
+        return (this->*pass)();
+    } catch (const std::exception&) {
+        failDevice();
+        return 0;
+    }
+}
+
 int ConfigThread::exportRun()
+{
+    return runPass(&ConfigThread::exportPass);
+}
+
+int ConfigThread::importRun()
+{
+    return runPass(&ConfigThread::importPass);
+}
+
+int ConfigThread::exportPass()
 {
     const int begun = beginPass(kExportFinished, "_Export.log", ") Export Result");
     if (begun != kPassGoesOn)
         return begun;
     if (!m_exportFileCreated) {
         if (createBackupFile(partialBackupPath()) != 0) {
+            m_log.writeLine(kSaveBackupFailed);
             publish();
             finishDevice();
             return 0;
@@ -439,8 +618,10 @@ int ConfigThread::exportRun()
         m_exportFileCreated = true;
     }
     if (m_itemIndex >= m_items.size()) {
+        // A new backup that could not be kept leaves the device failed.
+        if (!completeExport())
+            m_itemsDone = 0;
         publish();
-        completeExport();
         finishDevice();
         return 0;
     }
@@ -474,8 +655,8 @@ int ConfigThread::exportRun()
     }
     if (result != 0) {
         m_log.writeResult(kExportFailed, itemName);
-        if (!handler.isNull() && isConnectionLoss(result))
-            m_connectionLost = true;
+        if (!handler.isNull() && isUnanswered(result))
+            m_unanswered = true;
         if (itemId == ConfigItem::kOutline) {
             publish();
             deleteBackupFile(partialBackupPath());
@@ -509,6 +690,8 @@ void ConfigThread::clearRestartWait()
     m_restartPending = false;
     m_restartState = kRestartNone;
     m_downCount = 0;
+    m_upCount = 0;
+    m_lastLoginMs = 0;
 }
 
 void ConfigThread::requestRestart()
@@ -530,7 +713,7 @@ void ConfigThread::requestRestart()
     }
 }
 
-bool ConfigThread::deviceAnswers()
+bool ConfigThread::deviceAnswers(int timeoutMs)
 {
     ConnectTester tester;
     InetAddr address;
@@ -538,43 +721,58 @@ bool ConfigThread::deviceAnswers()
     address.setPORT(m_currentDevice.getDevicePort());
     address.setIPProtoVer(m_currentDevice.getIPProtoVer());
     tester.addAddress(address);
-    return tester.test(m_pacing.restartCheckTimeoutMs) > 0;
+    return tester.test(timeoutMs) > 0;
 }
 
 // One step of the wait for a restarted device. It waits for the device to go down (two failed
-// checks in a row), then for it to answer, then logs in again. A device not seen going down
-// within the down limit (it restarted between two checks, or not at all) is logged in again at
-// once; at the overall limit one last login decides whether the device is given up.
+// checks in a row, each with the short check time-out), then for it to answer eleven checks
+// (each with a time-out that a slow link meets), then logs in again, at most once per login
+// pause. A device not seen going down within the down limit (it restarted between two checks,
+// or not at all) is logged in again at once, and its log says that it did not restart. A login
+// that the device refuses ends the wait; at the overall limit one last login decides whether
+// the device is given up.
 ConfigThread::RestartWait ConfigThread::waitDeviceRestart()
 {
     pause(m_pacing.restartPauseMs);
     const int64_t now = nowMilliseconds();
     if (now >= m_restartDeadlineMs) {
         const bool back = loginDevice() == 0;
+        const bool refused = !back && isLoginRefusal(m_lastLoginResult);
         clearRestartWait();
-        return back ? RestartWait::Back : RestartWait::GaveUp;
+        return back ? RestartWait::Back : (refused ? RestartWait::Refused : RestartWait::GaveUp);
     }
 
     switch (m_restartState) {
     case kRestartWaitDown:
         if (now >= m_restartDownDeadlineMs) {
+            m_log.writeLine(kDeviceNotRestarted);
             m_restartState = kRestartLogin;
             return RestartWait::Waiting;
         }
-        m_downCount = deviceAnswers() ? 0 : m_downCount + 1;
+        m_downCount = deviceAnswers(m_pacing.restartCheckTimeoutMs) ? 0 : m_downCount + 1;
         if (m_downCount >= kRestartDownChecks) {
             m_downCount = 0;
+            m_upCount = 0;
             m_restartState = kRestartWaitUp;
         }
         return RestartWait::Waiting;
     case kRestartWaitUp:
-        if (deviceAnswers())
+        if (deviceAnswers(m_pacing.restartUpCheckTimeoutMs) && ++m_upCount >= kRestartUpChecks)
             m_restartState = kRestartLogin;
         return RestartWait::Waiting;
     case kRestartLogin:
-        // A device that takes connections before it takes logins is asked again next step.
-        if (loginDevice() != 0)
+        // A device that takes connections before it takes logins is asked again, but not more
+        // often than the login pause allows: a device that counts failed logins may lock the
+        // account. One that refuses the login (it answered) is not asked again.
+        if (m_lastLoginMs != 0 && now - m_lastLoginMs < m_pacing.restartLoginPauseMs)
             return RestartWait::Waiting;
+        m_lastLoginMs = now;
+        if (loginDevice() != 0) {
+            if (!isLoginRefusal(m_lastLoginResult))
+                return RestartWait::Waiting;
+            clearRestartWait();
+            return RestartWait::Refused;
+        }
         m_restartState = kRestartDone;
         // fall through
     case kRestartDone:
@@ -585,7 +783,7 @@ ConfigThread::RestartWait ConfigThread::waitDeviceRestart()
     }
 }
 
-int ConfigThread::importRun()
+int ConfigThread::importPass()
 {
     const int begun = beginPass(kImportFinished, "_Import.log", ") Import Result");
     if (begun != kPassGoesOn)
@@ -594,6 +792,14 @@ int ConfigThread::importRun()
         const RestartWait wait = waitDeviceRestart();
         if (wait == RestartWait::Waiting) {
             publish();
+            return 0;
+        }
+        if (wait == RestartWait::Refused) {
+            // The device is back but takes the login no more (the imported security item may
+            // have changed what it accepts): its remaining records are not imported.
+            m_log.writeLine(kRestartLoginRefused);
+            publish();
+            finishDevice();
             return 0;
         }
         if (wait == RestartWait::GaveUp) {
@@ -606,7 +812,7 @@ int ConfigThread::importRun()
     }
 
     ConfigItemRecord record;
-    if (readRecord(m_importFile, m_importOffset, record) != 0) {
+    if (readImportRecord(record) != 0) {
         m_log.writeLine(kReadImportFileFailed);
         m_state = kImportError;
         publish();

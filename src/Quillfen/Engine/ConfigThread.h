@@ -7,14 +7,25 @@
 // earlier one, logs in on the first item that needs the device, asks each item's handler to
 // read its item, appends the record and writes one log line per item; after the last item it
 // gives the new file the device's backup name (the earlier file stays whole until then) and
-// logs out. A new file that misses items lost with the connection does not replace the earlier
-// backup: it is kept beside it as an incomplete one. Import, per device: reads the one import
-// file from its start, checks the outline first, asks each chosen record's handler to write it
-// to the device, restarts the device after the items that require it and waits (within
-// bounds) for it to come back; then it logs in again and goes on with the remaining records.
+// logs out. An item that got no answer (a time-out, a closed connection) fails alone while the
+// device still answers its session at the end; a new file that misses items because the device
+// was gone does not replace the earlier backup: it is kept beside it as an incomplete one. A
+// new file that cannot be kept fails the device (its progress is 0). Import, per device: reads
+// the one import file from its start, checks the outline first, asks each chosen record's
+// handler to write it to the device, restarts the device after the items that require it and
+// waits (within bounds) for it to go down, answer eleven checks and take a login (one per
+// login pause; a refused login ends the wait); then it goes on with the remaining records.
 //
-// Every device of a run has a file name of its own (runBackupFileNames): its backup and its
-// logs bear it.
+// Every device of a run has a file name of its own: an export chooses it among the device's
+// candidate names by the outlines of the files in the export folder (chooseBackupFileNames), an
+// import by the run's identifiers alone (runBackupNames); its backup and its logs bear it. No
+// rename ever replaces a file whose outline names another device.
+//
+// An import reads its file once, when the run starts: every device of the run imports those
+// bytes, whatever happens to the file meanwhile.
+//
+// A failure of any kind while serving one device (an exception from a login, a handler or a
+// file) fails that device, logged, and the worker goes on with the next one.
 //
 // The worker keeps, per device identifier, the number of items finished; the pool reads it
 // under progressLock. The application calls the setters and the starts only while the
@@ -23,7 +34,9 @@
 // while its refresh thread empties the pool) do not act on the worker at once; the worker's
 // own threads never take it.
 
+#include "DevicesManagement/DeviceLoginOperations.h"
 #include "Domain/DeviceBaseInfo.h"
+#include "Quillfen/Engine/BackupNames.h"
 #include "Quillfen/Engine/ConfigItemRecord.h"
 #include "Quillfen/Engine/ConfigLogFile.h"
 #include "Technic/SafePointer.h"
@@ -60,7 +73,9 @@ public:
     struct Pacing {
         int passPauseMs = 50;               // before every pass
         int restartPauseMs = 500;           // before every step of the restart wait
-        int restartCheckTimeoutMs = 100;    // one connection check of the restart wait
+        int restartCheckTimeoutMs = 100;    // one connection check while the device goes down
+        int restartUpCheckTimeoutMs = 1000; // one connection check while it comes back up
+        int restartLoginPauseMs = 3000;     // the least time between two logins of the wait
         int restartWaitLimitMs = 300000;    // the longest wait for a restarted device
         int restartDownLimitMs = 60000;     // the longest wait for the device to go down
         int loginTimeoutMs = 5000;          // the reply time-out of the device session
@@ -75,9 +90,12 @@ public:
     ConfigThread& operator=(const ConfigThread&) = delete;
 
     // Start the thread (after setDevices and setItems); true also when it already runs (nothing
-    // changes then).
+    // changes then). The export without names chooses its devices' names in the export folder;
+    // the import without bytes reads the import file (readImportFile).
     bool startExport();
+    bool startExport(const std::vector<BackupName>& names);
     bool startImport();
+    bool startImport(const std::shared_ptr<const std::string>& importBytes);
     // Stops the thread after the pass in progress. Stopping an export also removes the
     // unfinished new backup file of the device in progress (its earlier backup stays whole).
     void stopExport();
@@ -91,8 +109,9 @@ public:
     void reset();
 
     // The devices with the file names of the whole run (the pool gives each worker its share
-    // of the names); without names each device gets its name among this worker's devices.
-    void setDevices(const std::vector<DeviceBaseInfo>& devices, const std::vector<std::string>& fileNames);
+    // of the names); without names each device gets its name among this worker's devices. An
+    // export's start chooses the names anew in the export folder.
+    void setDevices(const std::vector<DeviceBaseInfo>& devices, const std::vector<BackupName>& fileNames);
     // 0 first, the chosen numbers (while the list holds at most 511), 1 last (likewise).
     void setItems(const std::vector<uint16_t>& items);
     void setDevices(const std::vector<DeviceBaseInfo>& devices);
@@ -125,6 +144,13 @@ public:
 
     void setPacing(const Pacing& pacing) { m_pacing = pacing; }
     void setHandlerFactory(HandlerFactory factory);
+    // The login and logout of the device sessions (the device SDK's by default).
+    void setLoginOperations(const DeviceLoginOperations& operations) { m_loginOperations = operations; }
+
+    // The bytes of an import file: at most kImportFileLimit of them (more than a backup of
+    // every item at the largest record size); null when the file cannot be read.
+    static constexpr size_t kImportFileLimit = 64u * 1024 * 1024;
+    static std::shared_ptr<const std::string> readImportFile(const std::string& path);
 
     // The paths of the current device's files (for the messages of the run steps).
     std::string backupPath() const;
@@ -132,9 +158,19 @@ public:
 
 private:
     // The outcome of one restart-wait step.
-    enum class RestartWait { Waiting, Back, GaveUp };
+    enum class RestartWait { Waiting, Back, GaveUp, Refused };
 
-    bool startThread(GThread& thread, int runningState);
+    bool startThread(GThread& thread, int runningState, const std::vector<BackupName>* names,
+                     const std::shared_ptr<const std::string>* importBytes);
+    // The run steps proper; exportRun and importRun fail the device on an exception.
+    int runPass(int (ConfigThread::*pass)());
+    int exportPass();
+    int importPass();
+    void failDevice();
+    // Reads the record at importOffset of the run's import bytes: 0, or a negative code.
+    int readImportRecord(ConfigItemRecord& record);
+    // Whether the device still answers on its session (after items that got no answer).
+    bool deviceStillAnswers();
     // Clears the device in progress, the progress and the items seen; the caller holds
     // controlLock.
     void clearRun();
@@ -152,10 +188,11 @@ private:
     void requestRestart();
     RestartWait waitDeviceRestart();
     void clearRestartWait();
-    void completeExport();
+    // True when the new backup was kept (under its name, or as incomplete beside it).
+    bool completeExport();
     void pause(int milliseconds);
     std::string deviceId() const { return m_currentDevice.getDeviceId(); }
-    bool deviceAnswers();
+    bool deviceAnswers(int timeoutMs);
 
     std::mutex m_controlLock;
     SafePointer<GThread> m_exportThread;
@@ -164,6 +201,7 @@ private:
     std::string m_baseDirectory;
     std::string m_exportDirectory;
     std::string m_importFile;
+    std::shared_ptr<const std::string> m_importBytes; // the import file as the run read it
     std::atomic<int> m_state{kIdle};
     VLMutex m_progressLock;
     std::map<std::string, int> m_progress;
@@ -180,18 +218,23 @@ private:
     size_t m_itemIndex = 0;
     std::unique_ptr<uint8_t[]> m_recordBuffer;
     std::vector<DeviceBaseInfo> m_devices;
-    std::vector<std::string> m_fileNames; // one per device
-    std::string m_fileName;               // the current device's
+    std::vector<BackupName> m_fileNames; // one per device
+    std::string m_fileName;              // the current device's
+    BackupName::Taken m_nameTaken = BackupName::kOwnName;
     SafePointer<RemoteDeviceController> m_controller;
     int m_sessionHandle = 0;
     ConfigLogFile m_log;
     bool m_restartPending = false;
     int m_downCount = 0; // restart wait: failed checks in a row
+    int m_upCount = 0;   // restart wait: good checks
+    int64_t m_lastLoginMs = 0;  // restart wait: the time of the last login tried
+    int m_lastLoginResult = 0;  // the session's answer to the last login
     RestartState m_restartState = kRestartNone;
     int64_t m_restartDeadlineMs = 0;
     int64_t m_restartDownDeadlineMs = 0;
     bool m_backupDamaged = false;  // a record was written in part
-    bool m_connectionLost = false; // an item was lost with the connection or its time-out
+    bool m_unanswered = false;     // an item got no answer (a time-out, a closed connection)
     Pacing m_pacing;
     HandlerFactory m_handlerFactory;
+    DeviceLoginOperations m_loginOperations;
 };

@@ -1,6 +1,7 @@
 #include "Quillfen/Engine/ConfigThreadPool.h"
 
 #include "Quillfen/Engine/BackupFile.h"
+#include "Quillfen/Engine/BackupNames.h"
 #include "Quillfen/Engine/ConfigThread.h"
 
 ConfigThreadPool::ConfigThreadPool()
@@ -23,11 +24,12 @@ void ConfigThreadPool::setDevices(const std::vector<DeviceBaseInfo>& devices)
     std::lock_guard<std::mutex> guard(m_lock);
     // The file names are given over the whole run, so that no two devices share a backup or a
     // log whichever worker has them.
-    std::vector<std::string> ids;
-    ids.reserve(devices.size());
+    m_deviceIds.clear();
+    m_deviceIds.reserve(devices.size());
     for (const DeviceBaseInfo& device : devices)
-        ids.push_back(device.getDeviceId());
-    const std::vector<std::string> names = runBackupFileNames(ids);
+        m_deviceIds.push_back(device.getDeviceId());
+    const std::vector<BackupName> names = runBackupNames(m_deviceIds);
+    m_shares.clear();
     const size_t share = devices.size() / 2 + 1;
     size_t next = 0;
     for (const SafePointer<ConfigThread>& worker : m_workers) {
@@ -35,10 +37,12 @@ void ConfigThreadPool::setDevices(const std::vector<DeviceBaseInfo>& devices)
         const auto from = static_cast<std::ptrdiff_t>(next);
         const auto to = static_cast<std::ptrdiff_t>(end);
         std::vector<DeviceBaseInfo> part(devices.begin() + from, devices.begin() + to);
-        std::vector<std::string> partNames(names.begin() + from, names.begin() + to);
+        std::vector<BackupName> partNames(names.begin() + from, names.begin() + to);
+        m_shares.emplace_back(next, end);
         if (part.size() > kMaxDevicesPerWorker) {
             part.clear();
             partNames.clear();
+            m_shares.back() = {next, next};
         }
         worker->setDevices(part, partNames);
         next = end;
@@ -55,6 +59,7 @@ void ConfigThreadPool::setItems(const std::vector<uint16_t>& items)
 void ConfigThreadPool::setExportDirectory(const std::string& folder)
 {
     std::lock_guard<std::mutex> guard(m_lock);
+    m_exportDirectory = folder;
     for (const SafePointer<ConfigThread>& worker : m_workers)
         worker->setExportDirectory(folder);
 }
@@ -62,6 +67,7 @@ void ConfigThreadPool::setExportDirectory(const std::string& folder)
 void ConfigThreadPool::setImportFile(const std::string& path)
 {
     std::lock_guard<std::mutex> guard(m_lock);
+    m_importFile = path;
     for (const SafePointer<ConfigThread>& worker : m_workers)
         worker->setImportFile(path);
 }
@@ -83,16 +89,24 @@ void ConfigThreadPool::setForceImport(int force)
 bool ConfigThreadPool::startExport()
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    for (const SafePointer<ConfigThread>& worker : m_workers)
-        worker->startExport();
+    const std::vector<BackupName> names = chooseBackupFileNames(m_exportDirectory, m_deviceIds);
+    for (size_t i = 0; i < m_workers.size(); ++i) {
+        std::vector<BackupName> part;
+        if (i < m_shares.size() && m_shares[i].second <= names.size())
+            part.assign(names.begin() + static_cast<std::ptrdiff_t>(m_shares[i].first),
+                        names.begin() + static_cast<std::ptrdiff_t>(m_shares[i].second));
+        m_workers[i]->startExport(part);
+    }
     return true;
 }
 
 bool ConfigThreadPool::startImport()
 {
     std::lock_guard<std::mutex> guard(m_lock);
+    // One reading for the whole run: a file replaced meanwhile changes nothing.
+    const std::shared_ptr<const std::string> bytes = ConfigThread::readImportFile(m_importFile);
     for (const SafePointer<ConfigThread>& worker : m_workers)
-        worker->startImport();
+        worker->startImport(bytes);
     return true;
 }
 
@@ -145,6 +159,8 @@ int ConfigThreadPool::combineStates(const std::vector<int>& states)
 void ConfigThreadPool::reset()
 {
     std::lock_guard<std::mutex> guard(m_lock);
+    m_deviceIds.clear();
+    m_shares.clear();
     for (const SafePointer<ConfigThread>& worker : m_workers) {
         // A pass still in progress finishes before the worker is emptied.
         worker->stopImport();

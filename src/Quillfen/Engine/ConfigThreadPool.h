@@ -5,6 +5,10 @@
 // devices), hands both the same items, folders and force flag, starts and stops their threads,
 // and gives one combined state and the merged per-device progress.
 //
+// The export chooses the file names over the whole run when it starts, so that no two devices
+// share a backup or a log whichever worker has them; the import reads its file once when it
+// starts and gives both workers those bytes.
+//
 // The setters and the starts are called while no worker thread runs; getState is called by the
 // application's refresh thread while they run. Every operation holds the pool's lock for its
 // whole course, so that a reset or a state read covers both workers at once and the dialog's
@@ -18,6 +22,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ConfigThread;
@@ -69,4 +74,8 @@ public:
 private:
     std::mutex m_lock;
     std::vector<SafePointer<ConfigThread>> m_workers;
+    std::string m_exportDirectory;
+    std::string m_importFile;
+    std::vector<std::string> m_deviceIds;              // the run's, in the order given
+    std::vector<std::pair<size_t, size_t>> m_shares;  // per worker: its devices' range in them
 };

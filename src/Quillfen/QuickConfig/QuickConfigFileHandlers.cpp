@@ -17,6 +17,15 @@ bool QuickConfigFileOutlineHandler::itemFromXmlText(const std::string& text, Fil
     return ::itemFromXmlText<FileOutlineParamXml>(kOutlineRoot, text, outline);
 }
 
+bool QuickConfigFileOutlineHandler::outlineDeviceId(const std::string& payload, std::string& deviceId)
+{
+    FileOutlineParam outline;
+    if (!itemFromXmlText(payload, outline))
+        return false;
+    deviceId = outline.getDeviceID();
+    return true;
+}
+
 int QuickConfigFileOutlineHandler::readSummary(DeviceSummaryInfo& summary) const
 {
     SafePointer<SDK_DeviceController> device;

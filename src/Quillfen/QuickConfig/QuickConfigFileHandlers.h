@@ -20,6 +20,10 @@ public:
     // kNotSupported. Nothing is written to the device.
     int importItem(const ConfigItemRecord& record) override;
 
+    // The device identifier that an outline payload names; false for a payload that is no
+    // outline. Nothing else is looked at.
+    static bool outlineDeviceId(const std::string& payload, std::string& deviceId);
+
 private:
     // The device's summary (30541) through the recorder, else the camera controller.
     int readSummary(DeviceSummaryInfo& summary) const;

@@ -2,7 +2,12 @@
 // and the log's lines, the failures that finish a device, and the earlier backup that a failed
 // or stopped export leaves whole.
 
+#include "NewSDK/SDK_DeviceSessionCreator.h"
 #include "Quillfen/Engine/EngineFixture.h"
+#include "Technic/SystemRunningFlag.h"
+
+#include <atomic>
+#include <new>
 
 #include <sys/stat.h>
 
@@ -15,10 +20,13 @@ const std::string kEndRecord("\x50\x33\x00\x01\x00\x00\x00\x00", 8);
 class ExportRun : public EngineFixture {
 protected:
     // Runs the export of the devices added with the items; the worker's final state.
-    int runExport(const std::vector<uint16_t>& items, std::map<std::string, int>* progress = nullptr)
+    int runExport(const std::vector<uint16_t>& items, std::map<std::string, int>* progress = nullptr,
+                  const std::function<void(ConfigThread&)>& adjust = nullptr)
     {
         ConfigThread worker;
         prepare(worker, items);
+        if (adjust)
+            adjust(worker);
         return runWorker(worker, false, progress);
     }
 
@@ -136,9 +144,11 @@ TEST_F(ExportRun, FailedExportsLeaveTheEarlierBackupWhole)
     }
 }
 
-// An item lost with the connection (or its time-out) makes the new file incomplete: the earlier
-// backup keeps its name and the new file is kept beside it under a name that says so. Items the
-// device does not support or refuses do not count against the new file.
+// An item that got no answer fails alone while the device still answers its session; when
+// the device is gone (it went away, its connection closed, or it answers nothing more in the
+// rest of its run) the new file is incomplete: the earlier backup keeps its name and the new
+// file is kept beside it under a name that says so. Items the device does not support or
+// refuses do not count against the new file; nor does one slow reply.
 TEST_F(ExportRun, DeviceLostMidExportKeepsTheEarlierBackupBesideTheIncompleteOne)
 {
     const std::string earlier = "an earlier backup";
@@ -148,20 +158,31 @@ TEST_F(ExportRun, DeviceLostMidExportKeepsTheEarlierBackupBesideTheIncompleteOne
     const std::string keptLines = "  FILE_END_FLAG : Export Success\r\n"
                                   "  Backup Incomplete (Connection Lost), Saved As: Config ID A1.incomplete\r\n"
                                   "  Earlier Backup Kept: Config ID A1\r\n";
+    enum Before { kNothing, kGoDown, kCloseConnection, kSilent, kSlowReply };
     struct Case {
         const char* what;
-        int result;      // what item 7 answers; 1: the device goes away before item 7
+        int result;      // what the stand-in of item 7 answers
+        Before before;   // what the device does as item 7 begins
         bool incomplete; // the new file is kept as incomplete
     } cases[] = {
-        {"device goes away", 1, true},
-        {"read failed", -212, true},
-        {"read time-out", -213, true},
-        {"send failed", -210, true},
-        {"send time-out", -211, true},
-        {"connect failed", -204, true},
-        {"session without connection", -4, true},
-        {"not supported", -506, false},
-        {"refused by the device", -30, false},
+        {"device goes away", 0, kGoDown, true},
+        {"connection closes", 0, kCloseConnection, true},
+        {"device answers nothing more", 0, kSilent, true},
+        {"one reply later than the time-out", 0, kSlowReply, false},
+        // Codes of a lost connection from an item, while the device still answers its session.
+        {"read failed", -212, kNothing, false},
+        {"read time-out", -213, kNothing, false},
+        {"send failed", -210, kNothing, false},
+        {"send time-out", -211, kNothing, false},
+        {"connect failed", -204, kNothing, false},
+        {"session without connection", -4, kNothing, false},
+        {"not supported", -506, kNothing, false},
+        {"refused by the device", -30, kNothing, false},
+    };
+    const auto quickReplies = [](ConfigThread& worker) {
+        ConfigThread::Pacing pacing = quickPacing();
+        pacing.loginTimeoutMs = 400; // the session's reply time-out
+        worker.setPacing(pacing);
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -169,13 +190,35 @@ TEST_F(ExportRun, DeviceLostMidExportKeepsTheEarlierBackupBesideTheIncompleteOne
         ::unlink(incompletePath("A1").c_str());
         Device& d = addDevice("A1", "127.0.0.5");
         TempDir::write(backupPath("A1"), earlier);
-        setExportResult(7, c.result == 1 ? 0 : c.result);
+        setExportResult(7, c.result);
         beforeExportOf([&d, &c](int item) {
-            if (item == 7 && c.result == 1)
+            if (item != 7)
+                return;
+            switch (c.before) {
+            case kGoDown:
                 d.emulator->goDown();
+                break;
+            case kCloseConnection:
+                d.emulator->injectFault(emu::Fault{emu::FaultKind::CloseConnection, 0});
+                break;
+            case kSilent: {
+                emu::Fault silent{emu::FaultKind::NoReply, 0};
+                silent.times = 1000;
+                d.emulator->injectFault(silent);
+                break;
+            }
+            case kSlowReply: {
+                emu::Fault slow{emu::FaultKind::Delay, 30541};
+                slow.delayMs = 700;
+                d.emulator->injectFault(slow);
+                break;
+            }
+            case kNothing:
+                break;
+            }
         });
         std::map<std::string, int> progress;
-        EXPECT_EQ(runExport({3, 7}, &progress), ConfigThread::kExportFinished);
+        EXPECT_EQ(runExport({3, 7}, &progress, quickReplies), ConfigThread::kExportFinished);
         EXPECT_EQ(progress["A1"], 1);
         const std::string itemLine = c.result == -506 ? "  NTP : Device Not Support!\r\n" : "  NTP : Export Failed\r\n";
         const std::vector<ConfigItemRecord> written =
@@ -195,11 +238,15 @@ TEST_F(ExportRun, DeviceLostMidExportKeepsTheEarlierBackupBesideTheIncompleteOne
     // Without an earlier backup the incomplete file still says what it is, and the log names
     // no earlier file.
     devices.clear();
-    beforeExportOf(nullptr);
     ::unlink(backupPath("A1").c_str());
-    addDevice("A1", "127.0.0.5");
-    setExportResult(7, -213);
+    Device& lost = addDevice("A1", "127.0.0.5");
+    setExportResult(7, 0);
+    beforeExportOf([&lost](int item) {
+        if (item == 7)
+            lost.emulator->goDown();
+    });
     runExport({3, 7});
+    beforeExportOf(nullptr);
     EXPECT_FALSE(TempDir::exists(backupPath("A1")));
     EXPECT_EQ(recordsOf(TempDir::read(incompletePath("A1"))).size(), 3u);
     EXPECT_EQ(logOf("A1", "Export"), header +
@@ -207,7 +254,8 @@ TEST_F(ExportRun, DeviceLostMidExportKeepsTheEarlierBackupBesideTheIncompleteOne
                                          "  FILE_END_FLAG : Export Success\r\n"
                                          "  Backup Incomplete (Connection Lost), Saved As: Config ID A1.incomplete\r\n");
     // A later complete export takes the name again.
-    setExportResult(7, 0);
+    devices.clear();
+    addDevice("A1", "127.0.0.5");
     runExport({3, 7});
     EXPECT_EQ(recordsOf(TempDir::read(backupPath("A1"))).size(), 4u);
 }
@@ -305,6 +353,127 @@ TEST_F(ExportRun, StoppingKeepsTheLinesSoFarAndTheEarlierBackup)
     EXPECT_EQ(log.find("FILE_END_FLAG"), std::string::npos);
     EXPECT_EQ(TempDir::read(backupPath("A1")), "an earlier backup");
     EXPECT_FALSE(TempDir::exists(partialPath("A1")));
+}
+
+} // namespace
+
+namespace {
+
+using namespace engine_test;
+
+// A new backup that cannot take its name leaves the device failed (progress 0, the row's
+// "Failed"), its log's last line says why, and what held the name stays as it was.
+TEST_F(ExportRun, BackupThatCannotBeKeptFailsTheDevice)
+{
+    const std::string otherBackup = recordBytes('1', 0, outlinePayload("OTHER", "EMU-IPC-1")) + kEndRecord;
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;      // before the run
+        std::function<void(int)> duringRun; // as an item begins
+        std::function<void()> check;
+    } cases[] = {
+        {"a folder holds the name", [this] { ASSERT_EQ(::mkdir(backupPath("A1").c_str(), 0755), 0); }, nullptr,
+         [this] {
+             struct stat st;
+             ASSERT_EQ(::stat(backupPath("A1").c_str(), &st), 0);
+             EXPECT_TRUE(S_ISDIR(st.st_mode));
+             ::rmdir(backupPath("A1").c_str());
+         }},
+        {"another device's backup appears under the name during the run", nullptr,
+         [this, &otherBackup](int item) {
+             if (item == 7)
+                 TempDir::write(backupPath("A1"), otherBackup);
+         },
+         [this, &otherBackup] {
+             EXPECT_EQ(TempDir::read(backupPath("A1")), otherBackup);
+             ::unlink(backupPath("A1").c_str());
+         }},
+        {"the disk fills during the run", [this] { TempDir::write(backupPath("A1"), "an earlier backup"); },
+         [this](int item) {
+             // Every write from here on meets a full disk.
+             const std::string partial = exportDir + "/.Config ID A1.part";
+             if (item == 7 && ::unlink(partial.c_str()) == 0)
+                 EXPECT_EQ(::symlink("/dev/full", partial.c_str()), 0);
+         },
+         [this] {
+             EXPECT_EQ(TempDir::read(backupPath("A1")), "an earlier backup");
+             ::unlink(backupPath("A1").c_str());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        devices.clear();
+        addDevice("A1", "127.0.0.5");
+        if (c.arrange)
+            c.arrange();
+        beforeExportOf(c.duringRun);
+        std::map<std::string, int> progress;
+        EXPECT_EQ(runExport({3, 7}, &progress), ConfigThread::kExportFinished);
+        beforeExportOf(nullptr);
+        EXPECT_EQ(progress["A1"], 0);
+        const std::string log = logOf("A1", "Export");
+        EXPECT_NE(log.find("  FILE_END_FLAG : Export "), std::string::npos);
+        EXPECT_EQ(log.substr(log.size() - std::string("  Save Backup File Failed!\r\n").size()),
+                  "  Save Backup File Failed!\r\n");
+        EXPECT_FALSE(TempDir::exists(exportDir + "/.Config ID A1.part"));
+        c.check();
+    }
+}
+
+// A login or a handler's making that raises fails its device, logged, and the worker goes on
+// with the next device; the program keeps running.
+DeviceLoginOperations raisingLogin()
+{
+    DeviceLoginOperations operations = sdkDeviceLoginOperations();
+    operations.createSession = [](const DeviceInfoEx& info, int timeoutMs, int& handle) -> int {
+        if (info.getDeviceID() == "A1")
+            throw std::bad_alloc();
+        return createDeviceSession(info, timeoutMs, handle);
+    };
+    return operations;
+}
+
+// Raises once, for the first device's item 7.
+std::atomic<bool> factoryRaised{false};
+QuickConfigHandler* raisingFactory(int item)
+{
+    if (item == 7 && !factoryRaised.exchange(true))
+        throw std::bad_alloc();
+    return standInFactory(item);
+}
+
+TEST_F(ExportRun, FailureOfAnyKindFailsTheDeviceAlone)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ConfigThread&)> adjust;
+        std::string log;
+    } cases[] = {
+        {"the login raises", [](ConfigThread& w) { w.setLoginOperations(raisingLogin()); },
+         "A1(127.0.0.5) Export Result:\r\n  Device Failed (Unexpected Error)!\r\n"},
+        {"making a handler raises", [](ConfigThread& w) { w.setHandlerFactory(&raisingFactory); },
+         "A1(127.0.0.5) Export Result:\r\n"
+         "  FILE_OUTLINE : Export Success\r\n"
+         "  DeviceTime : Export Success\r\n"
+         "  Device Failed (Unexpected Error)!\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        devices.clear();
+        addDevice("A1", "127.0.0.5");
+        addDevice("B2", "127.0.0.7");
+        TempDir::write(backupPath("A1"), "an earlier backup");
+        factoryRaised = false;
+        std::map<std::string, int> progress;
+        EXPECT_EQ(runExport({3, 7}, &progress, c.adjust), ConfigThread::kExportFinished);
+        EXPECT_TRUE(getSystemRunningFlag());
+        EXPECT_EQ(progress["A1"], 0);
+        EXPECT_EQ(logOf("A1", "Export"), c.log);
+        EXPECT_EQ(TempDir::read(backupPath("A1")), "an earlier backup");
+        EXPECT_FALSE(TempDir::exists(exportDir + "/.Config ID A1.part"));
+        EXPECT_EQ(progress["B2"], 2);
+        EXPECT_EQ(recordsOf(TempDir::read(backupPath("B2"))).size(), 4u);
+    }
 }
 
 } // namespace

@@ -2,7 +2,12 @@
 // check with and without force, the files that are refused, and the restart of a device after
 // the items that require it, with its bounds.
 
+#include "NewSDK/SDK_DeviceSessionCreator.h"
 #include "Quillfen/Engine/EngineFixture.h"
+#include "Technic/SystemRunningFlag.h"
+
+#include <new>
+#include <thread>
 
 namespace {
 
@@ -45,10 +50,8 @@ protected:
     static std::function<void(ConfigThread&)> restartPacing(int pauseMs, int downLimitMs, int waitLimitMs)
     {
         return [=](ConfigThread& worker) {
-            ConfigThread::Pacing pacing;
-            pacing.passPauseMs = 1;
+            ConfigThread::Pacing pacing = quickPacing();
             pacing.restartPauseMs = pauseMs;
-            pacing.restartCheckTimeoutMs = 50;
             pacing.restartDownLimitMs = downLimitMs;
             pacing.restartWaitLimitMs = waitLimitMs;
             worker.setPacing(pacing);
@@ -225,9 +228,10 @@ TEST_F(ImportRun, FastOrMissingRestartStillImportsTheRemainingItems)
     struct Case {
         const char* what;
         int downtimeMs; // 0: the device answers the restart and stays up
+        const char* waitLine;
     } cases[] = {
-        {"down for less than a second", 900},
-        {"never goes down", 0},
+        {"down for less than a second", 900, ""},
+        {"never goes down", 0, "  Device Did Not Restart!\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -248,10 +252,11 @@ TEST_F(ImportRun, FastOrMissingRestartStillImportsTheRemainingItems)
         }
         // Checks as far apart as the tool's own, in proportion to the downtime.
         importRestartItemWithin(8, restartPacing(200, 2000, 15000));
-        EXPECT_EQ(logOf("A1", "Import"), "A1(127.0.0.5) Import Result:\r\n"
-                                         "  FILE_OUTLINE : Import Success\r\n"
-                                         "  DeviceSecurity : Import Success\r\n"
-                                         "  NTP : Import Success\r\n"
+        EXPECT_EQ(logOf("A1", "Import"), std::string("A1(127.0.0.5) Import Result:\r\n"
+                                                     "  FILE_OUTLINE : Import Success\r\n"
+                                                     "  DeviceSecurity : Import Success\r\n") +
+                                             c.waitLine +
+                                             "  NTP : Import Success\r\n"
                                          "  FILE_END_FLAG : Import Success\r\n");
         EXPECT_EQ(d.emulator->countOf(emu::kLogin), 2u);
         const auto got = imported();
@@ -293,6 +298,131 @@ TEST_F(ImportRun, DeviceThatDoesNotComeBackEndsItsImportAndTheWorkerGoesOn)
                                      "  Wait Device Restart Timeout!\r\n");
     EXPECT_EQ(logOf("B2", "Import").substr(0, 30), "B2(127.0.0.7) Import Result:\r\n");
     EXPECT_NE(logOf("B2", "Import").find("DeviceSecurity : Import Success"), std::string::npos);
+}
+
+// The file is read once when the run starts: a file replaced while the run waits for a
+// restarted device changes nothing of what this device or the next one imports.
+TEST_F(ImportRun, FileReplacedDuringTheRunChangesNothing)
+{
+    writeBackup("EMU-IPC-1", {13, 7});
+    const std::string original = TempDir::read(importFile);
+    Device& first = addDevice("A1", "127.0.0.5");
+    first.emulator->setRestartDowntime(800);
+    addDevice("B2", "127.0.0.7");
+    ConfigThread worker;
+    prepare(worker, {13, 7});
+    worker.setImportFile(importFile);
+    restartPacing(10, 5000, 20000)(worker);
+    ASSERT_TRUE(worker.startImport());
+    ASSERT_TRUE(first.emulator->waitForRestarts(1, 10000));
+    // Another device's backup, with other items and payloads, takes the file's place.
+    std::string other = recordBytes('1', 0, outlinePayload("OTHER", "EMU-IPC-1"));
+    other += recordBytes('2', 3, StandInHandler::payloadOf(3, "other"));
+    other += recordBytes('2', 7, StandInHandler::payloadOf(7, "other"));
+    other += kEndRecord;
+    TempDir::write(importFile + ".new", other);
+    ASSERT_EQ(std::rename((importFile + ".new").c_str(), importFile.c_str()), 0);
+    ASSERT_TRUE(waitDone(worker));
+    const auto got = imported();
+    ASSERT_EQ(got.size(), 4u);
+    for (const auto& item : got)
+        EXPECT_EQ(item.second, StandInHandler::payloadOf(item.first, "src")) << item.first;
+    for (const char* id : {"A1", "B2"})
+        EXPECT_NE(logOf(id, "Import").find("  FILE_END_FLAG : Import Success\r\n"), std::string::npos) << id;
+    (void)original;
+}
+
+// A login that raises fails its device, logged; the worker imports the next device and the
+// program keeps running.
+TEST_F(ImportRun, LoginThatRaisesFailsItsDeviceAlone)
+{
+    writeBackup("EMU-IPC-1", {3});
+    addDevice("A1", "127.0.0.5");
+    addDevice("B2", "127.0.0.7");
+    std::map<std::string, int> progress;
+    runImport({3}, 0, &progress, [](ConfigThread& worker) {
+        DeviceLoginOperations operations = sdkDeviceLoginOperations();
+        operations.createSession = [](const DeviceInfoEx& info, int timeoutMs, int& handle) -> int {
+            if (info.getDeviceID() == "A1")
+                throw std::bad_alloc();
+            return createDeviceSession(info, timeoutMs, handle);
+        };
+        worker.setLoginOperations(operations);
+    });
+    EXPECT_TRUE(getSystemRunningFlag());
+    EXPECT_EQ(logOf("A1", "Import"), "A1(127.0.0.5) Import Result:\r\n  Device Failed (Unexpected Error)!\r\n");
+    EXPECT_EQ(progress["A1"], 0);
+    EXPECT_EQ(progress["B2"], 1);
+}
+
+// After a restart: a login the device refuses ends the wait at once, with its own line, and the
+// worker goes on with its next device; a device that takes no login is asked no more often
+// than the login pause allows; the first login comes after eleven good checks.
+TEST_F(ImportRun, RestartWaitLogsInAtAPaceAndStopsAtARefusal)
+{
+    struct Case {
+        const char* what;
+        bool refuse; // the device refuses every login after its restart; else it answers none
+    } cases[] = {
+        {"login refused after the restart", true},
+        {"login unanswered after the restart", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        devices.clear();
+        writeBackup("EMU-IPC-1", {13, 7});
+        Device& d = addDevice("A1", "127.0.0.5");
+        d.emulator->setRestartDowntime(300);
+        // The next device takes no restart: the run's time is the first device's.
+        emu::ScriptedReply refusal;
+        refusal.resultCode = -30;
+        addDevice("B2", "127.0.0.7").emulator->setReply(emu::kRestart, refusal);
+        ConfigThread worker;
+        prepare(worker, {13, 7});
+        worker.setImportFile(importFile);
+        ConfigThread::Pacing pacing = quickPacing();
+        pacing.restartPauseMs = 100;
+        pacing.restartLoginPauseMs = 1000;
+        pacing.restartWaitLimitMs = 4000;
+        pacing.loginTimeoutMs = 200;
+        worker.setPacing(pacing);
+        ::unlink(logPath("B2", "Import").c_str());
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(worker.startImport());
+        ASSERT_TRUE(d.emulator->waitForRestarts(1, 5000));
+        if (c.refuse) {
+            d.emulator->setLoginAccepted(false);
+        } else {
+            emu::Fault silent{emu::FaultKind::NoReply, emu::kLogin};
+            silent.times = 1000;
+            d.emulator->injectFault(silent);
+        }
+        // The first device's part of the run is over when the next device's log begins.
+        auto firstDone = start;
+        const auto deadline = start + std::chrono::seconds(30);
+        while (worker.isRunning() && std::chrono::steady_clock::now() < deadline) {
+            if (!TempDir::exists(logPath("B2", "Import")))
+                firstDone = std::chrono::steady_clock::now();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_TRUE(waitDone(worker));
+        const auto took = firstDone - start;
+        const std::string header = "A1(127.0.0.5) Import Result:\r\n"
+                                   "  FILE_OUTLINE : Import Success\r\n"
+                                   "  DeviceSecurity : Import Success\r\n";
+        if (c.refuse) {
+            EXPECT_EQ(logOf("A1", "Import"), header + "  Login Refused After Restart!\r\n");
+            EXPECT_EQ(d.emulator->countOf(emu::kLogin), 2u);
+            EXPECT_LT(took, std::chrono::milliseconds(3500));
+        } else {
+            EXPECT_EQ(logOf("A1", "Import"), header + "  Wait Device Restart Timeout!\r\n");
+            // The first login, one per second of the wait and the last one at its limit.
+            EXPECT_LE(d.emulator->countOf(emu::kLogin), 6u);
+        }
+        // Eleven good checks, each a step of the wait, before the first login after the restart.
+        EXPECT_GE(took, std::chrono::milliseconds(300 + 11 * 100));
+        EXPECT_NE(logOf("B2", "Import").find("  FILE_END_FLAG : Import Success\r\n"), std::string::npos);
+    }
 }
 
 } // namespace

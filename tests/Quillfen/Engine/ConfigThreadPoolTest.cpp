@@ -2,6 +2,7 @@
 // through both workers, a reset that waits for the pass in progress, and a reset, stops and
 // state reads from three threads at once, as the dialog's close meets its refresh thread.
 
+#include "Quillfen/Engine/BackupNames.h"
 #include "Quillfen/Engine/ConfigThreadPool.h"
 #include "Quillfen/Engine/EngineFixture.h"
 
@@ -10,6 +11,11 @@
 namespace {
 
 using namespace engine_test;
+
+std::string kEndRecordBytes()
+{
+    return std::string("\x50\x33\x00\x01\x00\x00\x00\x00", 8);
+}
 
 std::vector<DeviceBaseInfo> numberedDevices(size_t n)
 {
@@ -281,6 +287,141 @@ TEST_F(PoolRun, ResetStopsAndStateReadsOnOtherThreadsSeeTheWholePool)
     EXPECT_TRUE(progress.empty());
     for (const char* id : {"A1", "B2", "C3"})
         EXPECT_FALSE(TempDir::exists(exportDir + "/.Config ID " + id + ".part")) << id;
+}
+
+// A device's backup stays its own from run to run, whichever devices share a run: each export
+// uses the candidate name whose file's outline names the device, and never replaces a file that
+// names another device.
+TEST_F(PoolRun, CollisionNamesKeepTheirOwnersOverRuns)
+{
+    addDevice("CAM/1", "127.0.0.5");
+    addDevice("CAM:1", "127.0.0.6");
+    addDevice("CAM_1", "127.0.0.7");
+    const auto exportOf = [this](const std::vector<std::string>& ids) {
+        std::deque<Device> all;
+        all.swap(devices);
+        for (Device& d : all) {
+            for (const std::string& id : ids) {
+                if (d.info.getDeviceId() == id) {
+                    Device kept;
+                    kept.emulator = std::move(d.emulator);
+                    kept.info = d.info;
+                    devices.push_back(std::move(kept));
+                }
+            }
+        }
+        ConfigThreadPool pool;
+        preparePool(pool, {3});
+        EXPECT_TRUE(pool.startExport());
+        std::map<std::string, int> progress;
+        EXPECT_EQ(followRun(pool, progress), ConfigThreadPool::kFinished);
+        for (const std::string& id : ids)
+            EXPECT_EQ(progress[id], 1) << id;
+        // The devices of this run go back among the others.
+        for (Device& d : devices)
+            all.push_back(std::move(d));
+        devices.clear();
+        for (Device& d : all) {
+            if (d.emulator)
+                devices.push_back(std::move(d));
+        }
+    };
+    const auto ownerOf = [this](const std::string& name) { return backupOwnerOf(backupPath(name)).deviceId; };
+    const auto expectOwners = [&] {
+        EXPECT_EQ(ownerOf("CAM_1"), "CAM/1");
+        EXPECT_EQ(ownerOf("CAM_1 (2)"), "CAM:1");
+        EXPECT_EQ(ownerOf("CAM_1 (3)"), "CAM_1");
+    };
+    exportOf({"CAM/1", "CAM:1", "CAM_1"});
+    expectOwners();
+    const std::string first = TempDir::read(backupPath("CAM_1"));
+
+    // CAM_1 alone writes its own file again; CAM/1's stays as it was.
+    ::unlink(backupPath("CAM_1 (3)").c_str());
+    TempDir::write(backupPath("CAM_1 (3)"), recordBytes('1', 0, outlinePayload("CAM_1", "EMU-IPC-1")));
+    exportOf({"CAM_1"});
+    expectOwners();
+    EXPECT_EQ(recordsOf(TempDir::read(backupPath("CAM_1 (3)"))).size(), 3u);
+    EXPECT_EQ(TempDir::read(backupPath("CAM_1")), first);
+    EXPECT_EQ(logOf("CAM_1 (3)", "Export").find("CAM_1(127.0.0.7) Export Result:\r\n"
+                                                "  Name Held By The Backup Of Another Device, Files Named: "
+                                                "Config ID CAM_1 (3)\r\n"),
+              0u);
+
+    // Another order changes no owner.
+    exportOf({"CAM:1", "CAM/1"});
+    expectOwners();
+    EXPECT_FALSE(TempDir::exists(backupPath("CAM_1 (4)")));
+}
+
+// The names chosen in a folder: the owner's file is found among the candidates, an entry at
+// the usual name that is no backup stays the usual device's, a name whose incomplete name
+// belongs to another device is not given, and no two devices share a name.
+TEST_F(PoolRun, NamesFollowTheOutlinesInTheFolder)
+{
+    const auto backupOf = [](const std::string& id) { return recordBytes('1', 0, outlinePayload(id, "M")) + kEndRecordBytes(); };
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> files; // name (without "Config ID ") -> bytes; "/" a folder
+        std::vector<std::string> ids;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"nothing there", {}, {"A", "B"}, {"A", "B"}},
+        {"own file under a later number", {{"A", backupOf("A/")}, {"A (4)", backupOf("A")}}, {"A"}, {"A (4)"}},
+        {"usual name held by another device", {{"A", backupOf("A/")}}, {"A"}, {"A (2)"}},
+        {"own file under a far number", {{"A", backupOf("A/")}, {"A (900000)", backupOf("A")}}, {"A"}, {"A (900000)"}},
+        {"a number written otherwise is no candidate", {{"A", backupOf("A/")}, {"A (02)", backupOf("A")}}, {"A"}, {"A (2)"}},
+        {"a damaged file keeps its usual owner", {{"A", "junk"}}, {"A"}, {"A"}},
+        {"a folder at the usual name stays the usual device's", {{"A", "/"}}, {"A"}, {"A"}},
+        {"a damaged file under a number is no one's", {{"A", backupOf("A/")}, {"A (2)", "junk"}}, {"A"}, {"A (3)"}},
+        {"another device's file under its incomplete name",
+         {{"X.incomplete", backupOf("X.incomplete")}, {"X", backupOf("X")}},
+         {"X"},
+         {"X (2)"}},
+        {"both in one run", {}, {"X", "X.incomplete"}, {"X (2)", "X.incomplete"}},
+        {"a device whose identifier looks like a numbered name",
+         {},
+         {"A/", "A:", "A (2)"},
+         {"A_", "A_ (2)", "A (2)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = tmp.file(std::string("names-") + std::to_string(&c - cases));
+        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+        for (const auto& f : c.files) {
+            const std::string path = folder + "/Config ID " + f.first;
+            if (f.second == "/")
+                ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
+            else
+                TempDir::write(path, f.second);
+        }
+        std::vector<std::string> got;
+        for (const BackupName& n : chooseBackupFileNames(folder, c.ids))
+            got.push_back(n.file.substr(std::string("Config ID ").size()));
+        EXPECT_EQ(got, c.names);
+    }
+}
+
+// A device lost mid-export never puts its incomplete file over another device's backup that
+// bears the incomplete name.
+TEST_F(PoolRun, IncompleteBackupNeverReplacesAnotherDevicesBackup)
+{
+    const std::string other = recordBytes('1', 0, outlinePayload("CAM-LOST.incomplete", "EMU-IPC-1")) + kEndRecordBytes();
+    TempDir::write(backupPath("CAM-LOST.incomplete"), other);
+    Device& lost = addDevice("CAM-LOST", "127.0.0.5");
+    beforeExportOf([&lost](int item) {
+        if (item == 7)
+            lost.emulator->goDown();
+    });
+    ConfigThreadPool pool;
+    preparePool(pool, {3, 7});
+    ASSERT_TRUE(pool.startExport());
+    std::map<std::string, int> progress;
+    EXPECT_EQ(followRun(pool, progress), ConfigThreadPool::kFinished);
+    beforeExportOf(nullptr);
+    EXPECT_EQ(TempDir::read(backupPath("CAM-LOST.incomplete")), other);
+    EXPECT_EQ(backupOwnerOf(backupPath("CAM-LOST (2).incomplete")).deviceId, "CAM-LOST");
+    EXPECT_NE(logOf("CAM-LOST (2)", "Export").find("Saved As: Config ID CAM-LOST (2).incomplete"), std::string::npos);
 }
 
 } // namespace

@@ -249,17 +249,25 @@ protected:
         return infos;
     }
 
-    // A worker with the run's settings and a quick pace.
-    void prepare(ConfigThread& worker, const std::vector<uint16_t>& items)
+    // The quick pace of the tests' workers.
+    static ConfigThread::Pacing quickPacing()
     {
         ConfigThread::Pacing pacing;
         pacing.passPauseMs = 1;
         pacing.restartPauseMs = 10;
         pacing.restartCheckTimeoutMs = 50;
+        pacing.restartUpCheckTimeoutMs = 200;
+        pacing.restartLoginPauseMs = 100;
         pacing.restartWaitLimitMs = 20000;
         pacing.restartDownLimitMs = 5000;
         pacing.loginTimeoutMs = 3000;
-        worker.setPacing(pacing);
+        return pacing;
+    }
+
+    // A worker with the run's settings and a quick pace.
+    void prepare(ConfigThread& worker, const std::vector<uint16_t>& items)
+    {
+        worker.setPacing(quickPacing());
         worker.setHandlerFactory(&standInFactory);
         worker.setItems(items);
         worker.setDevices(deviceInfos());
