@@ -41,6 +41,10 @@ bool itemFromXmlText(const char* root, const std::string& text, Data& data)
 
 class QuickConfigHandler : public IQuickConfigHandler {
 public:
+    // The most video channels a device has: the largest recorders hold 256. A channel count
+    // above it, or a per-channel list longer than it, comes from no device.
+    static constexpr int32_t kMaxChannels = 256;
+
     ~QuickConfigHandler() override;
 
     void setController(const SafePointer<RemoteDeviceController>& controller) { m_controller = controller; }
