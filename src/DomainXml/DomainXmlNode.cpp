@@ -78,6 +78,19 @@ void formatFixed(double value, char (&buffer)[400])
 // library would reach, reading the text exactly as the library does.
 constexpr int kMaxNesting = 256;
 
+// What the library may reach of a text: its nesting, the attributes of one element (the library
+// compares each new attribute with every earlier one of its element, so their time grows with
+// the square of their number) and the nodes and attributes of the whole text (each one costs the
+// library a few hundred bytes, however short its text).
+domain_xml::XmlScanLimits parseLimits()
+{
+    domain_xml::XmlScanLimits limits;
+    limits.depth = kMaxNesting;
+    limits.attributes = DomainXmlNode::kMaxAttributes;
+    limits.nodes = DomainXmlNode::kMaxNodes;
+    return limits;
+}
+
 // A text is handed to the library followed by four zero bytes: its terminator and
 // three more. In UTF-8 mode the library steps over a whole UTF-8 sequence at its
 // lead byte, even where the terminator cuts the sequence short, and then reads on;
@@ -416,7 +429,9 @@ bool DomainXmlNode::fromXmlBytes(const char* bytes, std::size_t length, SafePoin
         length = static_cast<std::size_t>(static_cast<const char*>(zero) - bytes);
     std::string text;
     utf8Text(bytes, length, text);
-    if (domain_xml::scanTinyXml(text.c_str(), domain_xml::XmlScanEncoding::Utf8, kMaxNesting).tooDeep)
+    const domain_xml::XmlScanResult scan =
+        domain_xml::scanTinyXml(text.c_str(), domain_xml::XmlScanEncoding::Utf8, parseLimits());
+    if (scan.tooDeep || scan.tooManyAttributes || scan.tooManyNodes)
         return false;
     // The handle keeps the parsed document and holds its first element, which is the
     // same as holding a copy of that element, without the copy.

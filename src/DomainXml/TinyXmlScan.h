@@ -24,11 +24,33 @@ namespace domain_xml {
 // The encodings the parser tells apart while it reads (TIXML_ENCODING_UNKNOWN, _UTF8, _LEGACY).
 enum class XmlScanEncoding { Unknown, Utf8, Legacy };
 
+// What the walk lets the parser reach before it stops: a text past any of these is one the
+// parser is not given.
+struct XmlScanLimits {
+    // Elements open at once (the parser recurses once per level).
+    int depth = 0;
+    // Attributes of one element's start tag: the parser compares each new attribute with all
+    // earlier ones of its element, so n attributes cost it n * n / 2 comparisons.
+    int attributes = 0;
+    // Nodes and attributes of the whole text, each of which the parser allocates: elements,
+    // texts (blank ones included, which it makes and drops), comments, CDATA sections,
+    // declarations and other markup, and every attribute of an element.
+    long nodes = 0;
+};
+
 struct XmlScanResult {
     // The deepest nesting of elements the parser reaches (its tree depth), at most limit + 1.
     int depth = 0;
     // More than the limit's number of elements would be open at once; the walk stopped there.
     bool tooDeep = false;
+    // An element has more attributes than the limit; the walk stopped at the first attribute
+    // past it.
+    bool tooManyAttributes = false;
+    // The text holds more nodes and attributes than the limit; the walk stopped at the first
+    // one past it.
+    bool tooManyNodes = false;
+    // The nodes and attributes counted, at most the limit + 1.
+    long nodes = 0;
     // The parser would report an error (meaningful when not tooDeep).
     bool error = false;
     // A top-level element was reached, and the encoding in force when its parse began.
@@ -46,5 +68,10 @@ struct XmlScanResult {
 // content to recurse into). With stopAtFirstElement the walk ends where the first top-level
 // element begins.
 XmlScanResult scanTinyXml(const char* text, XmlScanEncoding encoding, int depthLimit, bool stopAtFirstElement = false);
+// The same walk, stopped also where an element's attributes or the text's nodes and attributes
+// pass their limits. Whatever the limits, the walk takes time in proportion to the text's
+// length and memory in proportion to the depth and attribute limits, never to the counts.
+XmlScanResult scanTinyXml(const char* text, XmlScanEncoding encoding, const XmlScanLimits& limits,
+                          bool stopAtFirstElement = false);
 
 } // namespace domain_xml
