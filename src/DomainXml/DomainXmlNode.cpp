@@ -150,13 +150,30 @@ void makeUtf8(std::string& value)
     value.swap(fixed);
 }
 
+// Calls visit on every node of the element's subtree, the element first, depth first in
+// document order, without recursion.
+template <class Visit>
+void visitSubtree(TiXmlElement* root, Visit visit)
+{
+    TiXmlNode* node = root;
+    while (node != nullptr) {
+        visit(node);
+        if (node->FirstChild() != nullptr) {
+            node = node->FirstChild();
+            continue;
+        }
+        while (node != root && node->NextSibling() == nullptr)
+            node = node->Parent();
+        node = node != root ? node->NextSibling() : nullptr;
+    }
+}
+
 // A character reference may stand for what UTF-8 cannot hold (a surrogate, or a
 // number above U+10FFFF), which the library writes out as bytes all the same. Such
 // bytes in the attributes and texts of the element's subtree become U+FFFD.
 void makeTextsUtf8(TiXmlElement* root)
 {
-    TiXmlNode* node = root;
-    while (node != nullptr) {
+    visitSubtree(root, [](TiXmlNode* node) {
         if (TiXmlElement* element = node->ToElement()) {
             for (TiXmlAttribute* a = element->FirstAttribute(); a != nullptr; a = a->Next()) {
                 std::string value = a->ValueStr();
@@ -170,15 +187,7 @@ void makeTextsUtf8(TiXmlElement* root)
             if (value != text->ValueStr())
                 text->SetValue(value);
         }
-        // Depth first, in document order, without leaving the subtree.
-        if (node->FirstChild() != nullptr) {
-            node = node->FirstChild();
-            continue;
-        }
-        while (node != root && node->NextSibling() == nullptr)
-            node = node->Parent();
-        node = node != root ? node->NextSibling() : nullptr;
-    }
+    });
 }
 
 } // namespace
@@ -403,6 +412,21 @@ bool DomainXmlNode::visitChildNodeViews(const char* name, const ChildVisitor& vi
             return false;
     }
     return true;
+}
+
+std::size_t DomainXmlNode::mostChildElements() const
+{
+    std::size_t most = 0;
+    if (m_element == nullptr)
+        return most;
+    visitSubtree(m_element, [&most](TiXmlNode* node) {
+        std::size_t children = 0;
+        for (const TiXmlElement* e = node->FirstChildElement(); e != nullptr; e = e->NextSiblingElement())
+            ++children;
+        if (children > most)
+            most = children;
+    });
+    return most;
 }
 
 bool DomainXmlNode::toXmlString(const SafePointer<DomainXmlNode>& node, std::string& text)

@@ -112,6 +112,10 @@ public:
     using ChildVisitor = std::function<bool(const SafePointer<DomainXmlNode>& child)>;
     bool visitChildNodeViews(const char* name, const ChildVisitor& visit) const;
 
+    // The most child elements that one element of the subtree has, the element's own included:
+    // the length of the longest list the subtree holds. 0 for a handle without an element.
+    std::size_t mostChildElements() const;
+
     // Prints the element and its subtree: no declaration, one tab per level, "\n" line ends.
     // False (text untouched) when a name, attribute or text in it is not well-formed UTF-8:
     // such bytes could not be read back as they stand, so no text is made of them.
