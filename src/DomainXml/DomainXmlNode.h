@@ -24,9 +24,9 @@ public:
     // The most nodes (elements, texts, comments and other markup) and attributes together that a
     // parsed text may hold. Whatever the tool reads of a device ends up in a backup record of at
     // most 1 MiB, where each node or attribute takes at least 4 bytes ("<a/>", " a=\"\""), so
-    // no text the tool can store holds more than 1 MiB / 4 of them. The library spends a few
-    // hundred bytes on each, so a text that reaches this bound costs it some 70 MB at most,
-    // where a 32 MiB body of empty elements would otherwise cost it about 3 GB.
+    // no text the tool can store holds more than 1 MiB / 4 of them. The library spends about
+    // 220 bytes on each, so a text that reaches this bound costs it some 60 MB, where a 32 MiB
+    // body of empty elements would otherwise cost it nearly 2 GB (bench/DomainXml).
     static constexpr long kMaxNodes = 1024L * 1024L / 4L;
 
     explicit DomainXmlNode(const char* name);
