@@ -4,7 +4,10 @@
 // UTF-8 sequences and character references, the same ends of every node and the same points
 // of failure. It answers what the parser would reach before the parser is let near the text:
 // how deep its elements would nest (the parser recurses once per level, so an unbounded depth
-// overflows the stack), and which encoding a declaration chooses for the first element.
+// overflows the stack), how many attributes one element would get and how many nodes and
+// attributes the whole text would make (their cost to the parser: time with the square of an
+// element's attributes, memory with the nodes), and which encoding a declaration chooses for
+// the first element.
 //
 // Why the walk is exact, and so a bound on the parser's depth that no text can fool: every
 // function below is the parser function of the same name step for step (SkipWhiteSpace,

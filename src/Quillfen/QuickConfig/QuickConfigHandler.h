@@ -33,7 +33,7 @@ bool itemToXmlText(const char* root, const Data& data, std::string& text)
 // ports, disks, alarm inputs, users, presets, layouts and areas than that. An import sends what
 // it reads, each entry as a whole record however little of it the payload wrote, so a longer
 // list would make requests far larger than the payload, and no device holds one.
-constexpr std::size_t kMaxItemListEntries = 1024;
+constexpr std::size_t kMaxItemListEntries = 4 * 256;
 
 // The XML text back into the data: the text's first element, whatever its name, read by the
 // mapper's element reader or list reader. False when the text holds no element, when an element
@@ -50,7 +50,7 @@ bool itemFromXmlText(const char* root, const std::string& text, Data& data)
 class QuickConfigHandler : public IQuickConfigHandler {
 public:
     // The most video channels a device has: the largest recorders hold 256. A channel count
-    // above it, or a per-channel list longer than it, comes from no device.
+    // above it comes from no device.
     static constexpr int32_t kMaxChannels = 256;
 
     ~QuickConfigHandler() override;
