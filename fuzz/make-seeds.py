@@ -50,6 +50,10 @@ HEADS = {
     "bad-check": head(11001, 0)[:22] + bytes([head(11001, 0)[22] ^ 1, 0x23]),
 }
 
+def attributes(count):
+    return b"<Version" + b"".join(b' a%d="%d"' % (i, i) for i in range(count)) + b" />"
+
+
 REPLIES = {
     "result": message(10000, xml_body([b'<Result Code="0" />']), sequence=7, session=12345),
     "result-list": message(10000, xml_body([b'<ResultList>\n\t\t<EtResult Code="0" />\n\t\t<EtResult Code="2" />\n\t</ResultList>']),
@@ -70,10 +74,14 @@ REPLIES = {
     "two-replies": message(10000, xml_body([b'<Result Code="1" />']), sequence=4) +
                    message(10000, xml_body([b'<Result Code="0" />']), sequence=5),
     "short-body": message(10000, xml_body([b'<Result Code="0" />']))[:-10],
+    "many-attributes": message(30542, xml_body([attributes(65), b'<Result Code="0" />'])),
 }
 
 XML = {
     "summary": SUMMARY,
+    # An element of as many attributes as a text may carry, and of one more (refused unparsed).
+    "attributes-at-limit": attributes(64),
+    "attributes-past-limit": attributes(65),
     "summary-port-wraps": b'<DeviceSummaryInfo DeviceId="x" DevicePort="70000" />',
     "summary-port-negative": b'<DeviceSummaryInfo DevicePort="-1" DeviceType="-5" />',
     "version": b'<Version HardwareVer="H1" SoftwareVer="S1" />',

@@ -78,6 +78,19 @@ void formatFixed(double value, char (&buffer)[400])
 // library would reach, reading the text exactly as the library does.
 constexpr int kMaxNesting = 256;
 
+// What the library may reach of a text: its nesting, the attributes of one element (the library
+// compares each new attribute with every earlier one of its element, so their time grows with
+// the square of their number) and the nodes and attributes of the whole text (each one costs the
+// library a few hundred bytes, however short its text).
+domain_xml::XmlScanLimits parseLimits()
+{
+    domain_xml::XmlScanLimits limits;
+    limits.depth = kMaxNesting;
+    limits.attributes = DomainXmlNode::kMaxAttributes;
+    limits.nodes = DomainXmlNode::kMaxNodes;
+    return limits;
+}
+
 // A text is handed to the library followed by four zero bytes: its terminator and
 // three more. In UTF-8 mode the library steps over a whole UTF-8 sequence at its
 // lead byte, even where the terminator cuts the sequence short, and then reads on;
@@ -137,13 +150,30 @@ void makeUtf8(std::string& value)
     value.swap(fixed);
 }
 
+// Calls visit on every node of the element's subtree, the element first, depth first in
+// document order, without recursion.
+template <class Visit>
+void visitSubtree(TiXmlElement* root, Visit visit)
+{
+    TiXmlNode* node = root;
+    while (node != nullptr) {
+        visit(node);
+        if (node->FirstChild() != nullptr) {
+            node = node->FirstChild();
+            continue;
+        }
+        while (node != root && node->NextSibling() == nullptr)
+            node = node->Parent();
+        node = node != root ? node->NextSibling() : nullptr;
+    }
+}
+
 // A character reference may stand for what UTF-8 cannot hold (a surrogate, or a
 // number above U+10FFFF), which the library writes out as bytes all the same. Such
 // bytes in the attributes and texts of the element's subtree become U+FFFD.
 void makeTextsUtf8(TiXmlElement* root)
 {
-    TiXmlNode* node = root;
-    while (node != nullptr) {
+    visitSubtree(root, [](TiXmlNode* node) {
         if (TiXmlElement* element = node->ToElement()) {
             for (TiXmlAttribute* a = element->FirstAttribute(); a != nullptr; a = a->Next()) {
                 std::string value = a->ValueStr();
@@ -157,15 +187,7 @@ void makeTextsUtf8(TiXmlElement* root)
             if (value != text->ValueStr())
                 text->SetValue(value);
         }
-        // Depth first, in document order, without leaving the subtree.
-        if (node->FirstChild() != nullptr) {
-            node = node->FirstChild();
-            continue;
-        }
-        while (node != root && node->NextSibling() == nullptr)
-            node = node->Parent();
-        node = node != root ? node->NextSibling() : nullptr;
-    }
+    });
 }
 
 } // namespace
@@ -392,6 +414,21 @@ bool DomainXmlNode::visitChildNodeViews(const char* name, const ChildVisitor& vi
     return true;
 }
 
+std::size_t DomainXmlNode::mostChildElements() const
+{
+    std::size_t most = 0;
+    if (m_element == nullptr)
+        return most;
+    visitSubtree(m_element, [&most](TiXmlNode* node) {
+        std::size_t children = 0;
+        for (const TiXmlElement* e = node->FirstChildElement(); e != nullptr; e = e->NextSiblingElement())
+            ++children;
+        if (children > most)
+            most = children;
+    });
+    return most;
+}
+
 bool DomainXmlNode::toXmlString(const SafePointer<DomainXmlNode>& node, std::string& text)
 {
     const DomainXmlNode& handle = *node;
@@ -416,7 +453,9 @@ bool DomainXmlNode::fromXmlBytes(const char* bytes, std::size_t length, SafePoin
         length = static_cast<std::size_t>(static_cast<const char*>(zero) - bytes);
     std::string text;
     utf8Text(bytes, length, text);
-    if (domain_xml::scanTinyXml(text.c_str(), domain_xml::XmlScanEncoding::Utf8, kMaxNesting).tooDeep)
+    const domain_xml::XmlScanResult scan =
+        domain_xml::scanTinyXml(text.c_str(), domain_xml::XmlScanEncoding::Utf8, parseLimits());
+    if (scan.tooDeep || scan.tooManyAttributes || scan.tooManyNodes)
         return false;
     // The handle keeps the parsed document and holds its first element, which is the
     // same as holding a copy of that element, without the copy.

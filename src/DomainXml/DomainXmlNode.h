@@ -17,6 +17,18 @@ class TiXmlNode;
 
 class DomainXmlNode {
 public:
+    // The most attributes one element of a parsed text may carry. The record mappers write at
+    // most two dozen on one element (a test holds every registered mapper below this); an
+    // element of more comes from no device and no backup.
+    static constexpr int kMaxAttributes = 64;
+    // The most nodes (elements, texts, comments and other markup) and attributes together that a
+    // parsed text may hold. Whatever the tool reads of a device ends up in a backup record of at
+    // most 1 MiB, where each node or attribute takes at least 4 bytes ("<a/>", " a=\"\""), so
+    // no text the tool can store holds more than 1 MiB / 4 of them. The library spends about
+    // 220 bytes on each, so a text that reaches this bound costs it some 60 MB, where a 32 MiB
+    // body of empty elements would otherwise cost it nearly 2 GB (bench/DomainXml).
+    static constexpr long kMaxNodes = 1024L * 1024L / 4L;
+
     explicit DomainXmlNode(const char* name);
     explicit DomainXmlNode(const std::string& name) : DomainXmlNode(name.c_str()) {}
     // Deep copy of a TinyXML element.
@@ -100,6 +112,10 @@ public:
     using ChildVisitor = std::function<bool(const SafePointer<DomainXmlNode>& child)>;
     bool visitChildNodeViews(const char* name, const ChildVisitor& visit) const;
 
+    // The most child elements that one element of the subtree has, the element's own included:
+    // the length of the longest list the subtree holds. 0 for a handle without an element.
+    std::size_t mostChildElements() const;
+
     // Prints the element and its subtree: no declaration, one tab per level, "\n" line ends.
     // False (text untouched) when a name, attribute or text in it is not well-formed UTF-8:
     // such bytes could not be read back as they stand, so no text is made of them.
@@ -109,7 +125,8 @@ public:
     // zero byte, or after length bytes; nothing past that is read. Its texts come out as
     // UTF-8 whatever the text was written in (see the source for how each encoding is read).
     // A text whose elements nest more than 256 deep is refused unparsed (the XML library
-    // parses nesting recursively and would overflow the stack).
+    // parses nesting recursively and would overflow the stack); so is a text with an element
+    // of more than kMaxAttributes attributes, or of more than kMaxNodes nodes and attributes.
     static bool fromXmlBytes(const char* bytes, std::size_t length, SafePointer<DomainXmlNode>& node);
     static bool fromXmlString(const std::string& text, SafePointer<DomainXmlNode>& node)
     {

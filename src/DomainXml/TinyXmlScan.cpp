@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -60,8 +61,9 @@ struct OpenElement {
 
 class Scanner {
 public:
-    Scanner(XmlScanEncoding encoding, int limit, bool stopAtFirstElement)
-        : m_encoding(encoding), m_limit(limit), m_stopAtFirstElement(stopAtFirstElement),
+    Scanner(XmlScanEncoding encoding, const XmlScanLimits& limits, bool stopAtFirstElement)
+        : m_encoding(encoding), m_limit(limits.depth), m_attributeLimit(limits.attributes),
+          m_nodeLimit(limits.nodes), m_stopAtFirstElement(stopAtFirstElement),
           m_condense(TiXmlBase::IsWhiteSpaceCondensed())
     {
     }
@@ -74,6 +76,18 @@ public:
 
 private:
     void setError() { m_result.error = true; }
+
+    // One more node or attribute the parser would allocate; false (the walk is to stop) past
+    // the limit.
+    bool countNode()
+    {
+        if (++m_result.nodes <= m_nodeLimit)
+            return true;
+        m_result.tooManyNodes = true;
+        return false;
+    }
+
+    bool stopped() const { return m_result.tooDeep || m_result.tooManyAttributes || m_result.tooManyNodes; }
 
     bool utf8() const { return m_encoding == XmlScanEncoding::Utf8; }
 
@@ -463,6 +477,7 @@ private:
         p = end;
         m_attributes.clear();
         std::unordered_set<std::string_view> many; // the names, once there are many of them
+        int attributes = 0;
         while (p != nullptr && *p != '\0') {
             p = skipWhiteSpace(p);
             if (p == nullptr || *p == '\0') {
@@ -483,6 +498,16 @@ private:
             if (*p == '>') {
                 ++p;
                 return StartTag::Open;
+            }
+            // The parser makes the attribute before it reads it.
+            if (++attributes > m_attributeLimit) {
+                m_result.tooManyAttributes = true;
+                p = nullptr;
+                return StartTag::Failed;
+            }
+            if (!countNode()) {
+                p = nullptr;
+                return StartTag::Failed;
             }
             std::string_view name;
             p = parseAttribute(p, true, &name, nullptr);
@@ -539,6 +564,10 @@ private:
     {
         while (p != nullptr && *p != '\0') {
             if (*p != '<') {
+                if (!countNode()) {
+                    p = nullptr;
+                    return false;
+                }
                 p = parseText(m_condense ? p : element.beforeWhiteSpace, false);
             } else {
                 if (stringEqual(p, "</", false))
@@ -550,6 +579,10 @@ private:
                 }
                 if (kind == NodeKind::Element)
                     return true;
+                if (!countNode()) {
+                    p = nullptr;
+                    return false;
+                }
                 p = parseLeaf(kind, p);
             }
             element.beforeWhiteSpace = p;
@@ -571,7 +604,11 @@ private:
             if (depth > m_result.depth)
                 m_result.depth = depth;
             OpenElement element{nullptr, 0, nullptr};
+            if (!countNode())
+                return nullptr;
             const StartTag start = parseStartTag(p, element);
+            if (stopped())
+                return nullptr;
             if (start == StartTag::Open) {
                 if (static_cast<int>(m_open.size()) >= m_limit) {
                     m_result.tooDeep = true;
@@ -590,6 +627,8 @@ private:
             // The ReadValue loops of the open elements, innermost first, until one meets a
             // child element; each that returns is followed by its element's end tag.
             while (!readValue(p, m_open.back())) {
+                if (stopped())
+                    return nullptr;
                 p = parseEndTag(p, m_open.back());
                 m_open.pop_back();
                 if (m_open.empty())
@@ -629,9 +668,11 @@ private:
                         return;
                 }
                 p = parseElement(p);
-                if (m_result.tooDeep)
+                if (stopped())
                     return;
             } else {
+                if (!countNode())
+                    return;
                 p = parseLeaf(kind, p);
             }
             // A declaration read while the encoding is unknown chooses it.
@@ -651,6 +692,8 @@ private:
 
     XmlScanEncoding m_encoding;
     const int m_limit;
+    const int m_attributeLimit;
+    const long m_nodeLimit;
     const bool m_stopAtFirstElement;
     const bool m_condense;
     XmlScanResult m_result;
@@ -664,7 +707,17 @@ private:
 
 XmlScanResult scanTinyXml(const char* text, XmlScanEncoding encoding, int depthLimit, bool stopAtFirstElement)
 {
-    return Scanner(encoding, depthLimit, stopAtFirstElement).run(text);
+    XmlScanLimits limits;
+    limits.depth = depthLimit;
+    limits.attributes = std::numeric_limits<int>::max();
+    limits.nodes = std::numeric_limits<long>::max();
+    return Scanner(encoding, limits, stopAtFirstElement).run(text);
+}
+
+XmlScanResult scanTinyXml(const char* text, XmlScanEncoding encoding, const XmlScanLimits& limits,
+                          bool stopAtFirstElement)
+{
+    return Scanner(encoding, limits, stopAtFirstElement).run(text);
 }
 
 } // namespace domain_xml

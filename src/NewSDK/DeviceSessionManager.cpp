@@ -89,14 +89,21 @@ int DeviceSessionManager::heartbeatPass()
     for (const SafePointer<SDKSession>& session : due) {
         // A session may be logged out or leave the registry after the walk: look again while
         // holding its lock, so that the keep-alive either goes before the logout or not at all.
+        // A session whose lock another thread holds is in an exchange with its device, which
+        // may take as long as a reply takes to come and be read: it is alive, and the pass goes
+        // on to the next session instead of waiting for it. It stays due, with its failures as
+        // they were, so that a later pass sends its keep-alive once it is free.
         bool sent = false;
-        const int result = session->exclusively([&session, &sent] {
-            if (session->hasEnded())
-                return 0;
-            sent = true;
-            return sendKeepAlive(session);
-        });
-        if (!sent)
+        int result = 0;
+        const bool free = session->exclusivelyIfFree(
+            [&session, &sent] {
+                if (session->hasEnded())
+                    return 0;
+                sent = true;
+                return sendKeepAlive(session);
+            },
+            result);
+        if (!free || !sent)
             continue;
         session->setKeepAliveFailures(result == 0 ? 0 : session->getKeepAliveFailures() + 1);
         session->setLastKeepAlive(now);

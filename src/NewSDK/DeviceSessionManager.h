@@ -33,7 +33,9 @@ public:
     // One pass of the heartbeat thread; always 0. Sessions that have failed too often are taken
     // out of the registry under its lock and closed after it is released, so a slow device does
     // not hold up the registry. A session that has been logged out or taken out of the registry
-    // (SDKSession::hasEnded) gets no keep-alive, also when that happens during the pass.
+    // (SDKSession::hasEnded) gets no keep-alive, also when that happens during the pass. A
+    // session in an exchange of another thread (its lock held) is skipped, not waited for: one
+    // slow reply holds back no other session's keep-alive.
     int heartbeatPass();
 
     // The seconds of the tick clock used by the heartbeat (replaceable for tests).

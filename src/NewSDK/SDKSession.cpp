@@ -6,6 +6,7 @@
 #include "NewSDK/CommandResponseTable.h"
 
 #include <memory>
+#include <stdexcept>
 
 void SDKSession::setTransfer(const SafePointer<ITransfer>& transfer)
 {
@@ -27,6 +28,25 @@ int SDKSession::exclusively(const std::function<int()>& steps)
 {
     VLMutexGuard guard(m_lock, "NewSDK\\SDKSession", __LINE__);
     return steps();
+}
+
+bool SDKSession::exclusivelyIfFree(const std::function<int()>& steps, int& result)
+{
+    if (m_lock.tryLock(__FILE__, __LINE__) != 0)
+        return false;
+    // Released on every way out, as VLMutexGuard releases it.
+    struct Release {
+        VLMutex& lock;
+        ~Release()
+        {
+            try {
+                lock.unlock(__FILE__, __LINE__);
+            } catch (const std::exception&) {
+            }
+        }
+    } release{m_lock};
+    result = steps();
+    return true;
 }
 
 int SDKSession::request(int32_t commandId, const DomainList& bodies, DomainList& replies)

@@ -23,6 +23,12 @@ int VLMutexImpl::lock() {
     return isValid() ? 0 : kNotValid;
 }
 
+int VLMutexImpl::tryLock() {
+    if (!isValid()) return kNotValid;
+    if (!m_mutex.tryLock()) return kBusy;
+    return isValid() ? 0 : kNotValid;
+}
+
 int VLMutexImpl::unlock() {
     if (!isValid()) return kNotValid;
     m_mutex.unlock();
@@ -59,6 +65,11 @@ int VLMutex::lock(const char* file, int line) {
     if (!m_impl->isValid()) raiseNotInitialised(this, m_impl->getKey(), "lock", file, line);
     m_impl->lock();
     return 0;
+}
+
+int VLMutex::tryLock(const char* file, int line) {
+    if (!m_impl->isValid()) raiseNotInitialised(this, m_impl->getKey(), "lock", file, line);
+    return m_impl->tryLock() == 0 ? 0 : VLMutexImpl::kBusy;
 }
 
 int VLMutex::unlock(const char* file, int line) {

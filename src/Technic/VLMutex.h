@@ -17,6 +17,7 @@ public:
     static constexpr int kAlreadyValid = -1;
     static constexpr int kNotValid = -2;
     static constexpr int kCreateFailed = -3;
+    static constexpr int kBusy = -4;
 
     // Creates the system mutex; the key is valid on success, 0 otherwise.
     VLMutexImpl();
@@ -29,6 +30,8 @@ public:
     // kNotValid when not valid; else waits without limit: 0, or kNotValid when the key went
     // invalid meanwhile.
     int lock();
+    // kNotValid when not valid; kBusy at once when another thread holds the lock; else 0.
+    int tryLock();
     // kNotValid when not valid; else releases (the release's own outcome is not looked at) and 0.
     int unlock();
     // Closes the mutex when valid; the key becomes 0 in every case.
@@ -52,6 +55,9 @@ public:
     int init();
     // 0; raises std::runtime_error naming file and line when the lock was never set up.
     int lock(const char* file, int line);
+    // 0 when taken; VLMutexImpl::kBusy, without waiting, when another thread holds it. Raises as
+    // lock() does when the lock was never set up.
+    int tryLock(const char* file, int line);
     int unlock(const char* file, int line);
 
 private:

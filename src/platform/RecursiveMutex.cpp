@@ -38,14 +38,22 @@ void RecursiveMutex::destroy() {
 
 bool RecursiveMutex::lock() {
     if (!m_created) return false;
-    int r = pthread_mutex_lock(&m_mutex);
-    if (r == EOWNERDEAD) {
+    return taken(pthread_mutex_lock(&m_mutex));
+}
+
+bool RecursiveMutex::tryLock() {
+    if (!m_created) return false;
+    return taken(pthread_mutex_trylock(&m_mutex));
+}
+
+bool RecursiveMutex::taken(int result) {
+    if (result == EOWNERDEAD) {
         // The holder ended without releasing it: the lock passes to this thread, fresh.
         pthread_mutex_consistent(&m_mutex);
         m_depth = 0;
-        r = 0;
+        result = 0;
     }
-    if (r != 0) return false;
+    if (result != 0) return false;
     m_owner.store(std::this_thread::get_id());
     ++m_depth;
     return true;

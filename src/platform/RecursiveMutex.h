@@ -26,6 +26,9 @@ public:
 
     // Waits without limit; false only when the mutex was not created.
     bool lock();
+    // Takes the mutex only when no other thread holds it (the holder takes it once more); false
+    // at once otherwise, or when the mutex was not created.
+    bool tryLock();
     // False when the mutex was not created or the caller does not hold it.
     bool unlock();
 
@@ -33,6 +36,9 @@ public:
     static void failNextCreatesForTest(int count);
 
 private:
+    // After a lock call with this result: true, the lock held, when it was taken.
+    bool taken(int result);
+
     pthread_mutex_t m_mutex;
     bool m_created = false;
     std::atomic<std::thread::id> m_owner{std::thread::id()};

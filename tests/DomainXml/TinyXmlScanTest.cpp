@@ -51,6 +51,20 @@ LibraryParse parseWithLibrary(TiXmlDocument& document, const std::string& buffer
     return {elementDepth(&document), document.Error(), declaration};
 }
 
+// The nodes and attributes of the library's tree: all it has kept of what it allocated.
+long libraryNodes(const TiXmlNode& node)
+{
+    long count = 0;
+    for (const TiXmlNode* child = node.FirstChild(); child != nullptr; child = child->NextSibling()) {
+        count += 1 + libraryNodes(*child);
+        if (const TiXmlElement* element = child->ToElement()) {
+            for (const TiXmlAttribute* a = element->FirstAttribute(); a != nullptr; a = a->Next())
+                ++count;
+        }
+    }
+    return count;
+}
+
 void expectSameAsLibrary(const std::string& text, XmlScanEncoding encoding)
 {
     const std::string buffer = padded(text);
@@ -60,6 +74,8 @@ void expectSameAsLibrary(const std::string& text, XmlScanEncoding encoding)
     ASSERT_FALSE(scan.tooDeep);
     EXPECT_EQ(scan.depth, library.depth);
     EXPECT_EQ(scan.error, library.error);
+    // The walk counts every node and attribute the library makes, also those it drops again.
+    EXPECT_GE(scan.nodes, libraryNodes(document));
     // The first declaration chooses the encoding while it is unknown (no byte-order mark).
     if (encoding == XmlScanEncoding::Unknown && text.compare(0, 3, "\xEF\xBB\xBF") != 0) {
         const std::string declared = library.firstDeclaration != nullptr ? library.firstDeclaration->Encoding() : "";
@@ -241,6 +257,45 @@ TEST(TinyXmlScan, FirstElementEncoding)
         EXPECT_TRUE(scan.element) << c.text;
         EXPECT_EQ(scan.elementEncoding, c.encoding) << c.text;
         EXPECT_EQ(scan.declaredEncoding, c.declared) << c.text;
+    }
+}
+
+// The attributes of one element and the nodes and attributes of the whole text, each up to its
+// limit and one past it; the walk stops at the first one past.
+TEST(TinyXmlScan, LimitsAttributesAndNodes)
+{
+    domain_xml::XmlScanLimits limits;
+    limits.depth = 256;
+    limits.attributes = 3;
+    limits.nodes = 8;
+    const struct {
+        const char* text;
+        bool tooManyAttributes;
+        bool tooManyNodes;
+        long nodes;
+    } cases[] = {
+        {"<r a='1' b='2' c='3'/>", false, false, 4},
+        {"<r a='1' b='2' c='3' d='4'/>", true, false, 4},
+        {"<r><c a='1' b='2' c='3' d='4'/></r>", true, false, 5},
+        // Elements, texts, comments, CDATA, other markup and a declaration are each one node.
+        {"<?xml version='1.0'?><r>x<!--c--><![CDATA[d]]><!x><e/></r>", false, false, 7},
+        {"<r><e/><e/><e/><e/><e/><e/><e/></r>", false, false, 8},
+        {"<r><e/><e/><e/><e/><e/><e/><e/><e/></r>", false, true, 9},
+        {"<r a='1' b='2'><e a='1'/><e/><e/><e/><e/></r>", false, true, 9},
+        {"<r>x<e/>x<e/>x<e/>x<e/></r>", false, true, 9},
+        {"<r/><!--1--><!--2--><!--3--><!--4--><!--5--><!--6--><!--7--><!--8-->", false, true, 9},
+        // Past a limit the walk stops: the rest of the text, broken or not, is not read.
+        {"<r><e/><e/><e/><e/><e/><e/><e/><e/><e", false, true, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string text = padded(c.text);
+        const XmlScanResult scan = scanTinyXml(text.c_str(), XmlScanEncoding::Utf8, limits);
+        EXPECT_EQ(scan.tooManyAttributes, c.tooManyAttributes);
+        EXPECT_EQ(scan.tooManyNodes, c.tooManyNodes);
+        EXPECT_EQ(scan.nodes, c.nodes);
+        if (!c.tooManyAttributes && !c.tooManyNodes)
+            EXPECT_FALSE(scan.error);
     }
 }
 

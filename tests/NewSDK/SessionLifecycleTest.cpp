@@ -35,6 +35,16 @@ protected:
         return s;
     }
 
+    // The device's next answer to the command comes ms late.
+    void delayNextAnswer(int32_t command, int ms)
+    {
+        Fault delay;
+        delay.kind = FaultKind::Delay;
+        delay.command = command;
+        delay.delayMs = ms;
+        device.injectFault(delay);
+    }
+
     std::atomic<uint32_t> clock{1000};
 };
 
@@ -215,11 +225,7 @@ TEST_F(SessionLifecycle, ClosingAFailedSessionDoesNotHoldTheRegistry)
     slow->setLastKeepAlive(clock);
     registered(otherHandle)->setLastKeepAlive(clock);
 
-    Fault delay;
-    delay.kind = FaultKind::Delay;
-    delay.command = emu::kSummaryQuery;
-    delay.delayMs = 1500;
-    device.injectFault(delay);
+    delayNextAnswer(emu::kSummaryQuery, 1500);
     std::thread busy([&] {
         DomainList replies;
         slow->request(emu::kSummaryQuery, {}, replies); // holds the session's lock ~1.5 s
@@ -236,6 +242,47 @@ TEST_F(SessionLifecycle, ClosingAFailedSessionDoesNotHoldTheRegistry)
     pass.join();
     busy.join();
     EXPECT_FALSE(DeviceSessionManager::instance().findSession(slowHandle, found));
+}
+
+// A session whose reply is slow to come (or to read) holds its lock for the whole exchange. The
+// heartbeat takes it for alive and goes on, so that every other device still gets its keep-alive
+// on time; the busy session stays due and gets its keep-alive at a pass once it is free.
+TEST_F(SessionLifecycle, SlowReplyHoldsBackNoOtherSessionsKeepAlive)
+{
+    auto& registry = DeviceSessionManager::instance();
+    int slowHandle = 0, otherHandle = 0;
+    ASSERT_EQ(createDeviceSession(deviceInfo(), 5000, slowHandle), 0);
+    const int slowConnection = device.receivedFor(emu::kLogin).back().connection;
+    ASSERT_EQ(createDeviceSession(deviceInfo(), 5000, otherHandle), 0);
+    const int otherConnection = device.receivedFor(emu::kLogin).back().connection;
+    auto slow = registered(slowHandle);
+
+    delayNextAnswer(emu::kSummaryQuery, 2000);
+    std::atomic<bool> answered{false};
+    std::thread busy([&] {
+        DomainList replies;
+        slow->request(emu::kSummaryQuery, {}, replies); // holds the session's lock ~2 s
+        answered = true;
+    });
+    ASSERT_TRUE(device.waitForCount(emu::kSummaryQuery, 1, 5000));
+
+    registry.heartbeatPass(); // both are due: their last keep-alive is 0
+    EXPECT_FALSE(answered) << "the pass waited for the slow reply";
+    const std::vector<emu::ReceivedCommand> sent = device.receivedFor(emu::kKeepAlive);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].connection, otherConnection);
+    EXPECT_EQ(slow->getKeepAliveFailures(), 0u);
+    busy.join();
+
+    // Free again, the slow session is still due; the other one is not.
+    clock = clock + DeviceSessionManager::kHeartbeatIntervalSeconds;
+    registry.heartbeatPass();
+    const std::vector<emu::ReceivedCommand> later = device.receivedFor(emu::kKeepAlive);
+    ASSERT_EQ(later.size(), 2u);
+    EXPECT_EQ(later[1].connection, slowConnection);
+    EXPECT_EQ(slow->getKeepAliveFailures(), 0u);
+    EXPECT_EQ(destroyDeviceSession(slowHandle), 0);
+    EXPECT_EQ(destroyDeviceSession(otherHandle), 0);
 }
 
 // The heartbeat picks its due sessions and then sends their keep-alives one after the other. A
@@ -266,11 +313,7 @@ TEST_F(SessionLifecycle, SessionEndedWhileTheHeartbeatRunsGetsNoKeepAlive)
 
         // The first session's keep-alive is answered late: the pass has picked both sessions
         // and is still busy with the first when the second one ends.
-        Fault late;
-        late.kind = FaultKind::Delay;
-        late.command = emu::kKeepAlive;
-        late.delayMs = 500;
-        device.injectFault(late);
+        delayNextAnswer(emu::kKeepAlive, 500);
         std::thread pass([&registry] { registry.heartbeatPass(); });
         ASSERT_TRUE(device.waitForCount(emu::kKeepAlive, 1, 5000));
         c.end(second, ended);

@@ -35,6 +35,27 @@ TEST(VLMutex, RecursiveLockThenAnotherThreadGetsIt) {
     EXPECT_TRUE(got);
 }
 
+TEST(VLMutex, TryLockAnswersBusyAtOnceWhileAnotherThreadHoldsTheLock) {
+    VLMutex m;
+    std::atomic<int> stage{0};
+    std::thread holder([&] {
+        VLMutexGuard guard(m, __FILE__, __LINE__);
+        stage = 1;
+        while (stage != 2) std::this_thread::yield();
+    });
+    while (stage != 1) std::this_thread::yield();
+    EXPECT_EQ(m.tryLock(__FILE__, __LINE__), VLMutexImpl::kBusy);
+    stage = 2;
+    holder.join();
+    EXPECT_EQ(m.tryLock(__FILE__, __LINE__), 0);
+    EXPECT_EQ(m.tryLock(__FILE__, __LINE__), 0);  // again, by its holder
+    EXPECT_EQ(m.unlock(__FILE__, __LINE__), 0);
+    EXPECT_EQ(m.unlock(__FILE__, __LINE__), 0);
+    VLMutexImpl closed;
+    closed.close();
+    EXPECT_EQ(closed.tryLock(), VLMutexImpl::kNotValid);
+}
+
 TEST(VLMutex, UnlockByANonHolderAnswersZeroAndTheHolderKeepsTheLock) {
     VLMutex m;
     std::atomic<int> stage{0};

@@ -5,6 +5,7 @@
 #include "Domain/Commands/SessionBodies.h"
 #include "Domain/DeviceSummaryInfo.h"
 #include "Domain/UserParam.h"
+#include "DomainXml/DomainXmlNode.h"
 
 #include <gtest/gtest.h>
 
@@ -126,16 +127,21 @@ TEST(XmlBody, ReadingSkipsUnknownElementsAndAnyRootName)
 // Every record read from a body holds a counted pointer while the reply is in use; a body of
 // more records than any command carries is refused, and unknown elements, which make no record,
 // do not count. Either way the reading holds no counted pointer per element of the body: a body
-// of more elements than the process-wide pool has counters (20,096) reads without raising.
+// of more elements than the process-wide pool has counters (20,096) reads without raising. A body
+// of more nodes and attributes than any reply holds is refused before it is parsed: here the
+// declaration, "Parameters" with its "Version", one "Result" with its "Code", and the unknown
+// elements.
 TEST(XmlBody, BodiesOfManyElementsAreBoundedWithoutUsingUpThePool)
 {
     const int limit = SDKNormalXmlBodyParser::kMaxBodyRecords;
+    const int nodes = static_cast<int>(DomainXmlNode::kMaxNodes);
     struct Case {
         int results;
         int unknown;
         bool read;
     };
-    const Case cases[] = {{limit, 0, true}, {limit + 1, 0, false}, {1, 21000, true}, {21000, 0, false}};
+    const Case cases[] = {{limit, 0, true},          {limit + 1, 0, false},         {1, 21000, true},
+                          {21000, 0, false},         {1, nodes - 5, true},          {1, nodes - 4, false}};
     for (const Case& c : cases) {
         std::string body = kDeclaration + "<Parameters Version=\"1\">";
         for (int i = 0; i < c.unknown; ++i)

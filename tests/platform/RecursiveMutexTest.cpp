@@ -19,6 +19,26 @@ TEST(RecursiveMutex, LocksAgainInTheHoldingThreadAndRefusesForeignUnlock) {
     EXPECT_FALSE(m.unlock());  // not held any more
 }
 
+// tryLock never waits: it takes a free lock, takes it again in the holding thread, and answers
+// false at once in another thread while the lock is held.
+TEST(RecursiveMutex, TryLockTakesAFreeOrOwnLockAndRefusesAHeldOne) {
+    RecursiveMutex m;
+    EXPECT_FALSE(m.tryLock());  // not created
+    ASSERT_TRUE(m.create());
+    EXPECT_TRUE(m.tryLock());
+    EXPECT_TRUE(m.tryLock());
+    bool foreign = true;
+    std::thread([&] { foreign = m.tryLock(); }).join();
+    EXPECT_FALSE(foreign);
+    EXPECT_TRUE(m.unlock());
+    EXPECT_TRUE(m.unlock());
+    std::thread([&] {
+        foreign = m.tryLock();
+        m.unlock();
+    }).join();
+    EXPECT_TRUE(foreign);
+}
+
 TEST(RecursiveMutex, RequestedCreationFailureAndUseWithoutCreation) {
     RecursiveMutex::failNextCreatesForTest(1);
     RecursiveMutex m;

@@ -12,6 +12,7 @@
 #include "Quillfen/Engine/RemoteDeviceController.h"
 #include "Technic/SafePointer.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -27,20 +28,31 @@ bool itemToXmlText(const char* root, const Data& data, std::string& text)
     return DomainXmlNode::toXmlString(element, text);
 }
 
+// The longest list an item's data holds, at any level: a device keeps at most one entry per
+// stream of each of its channels (4 streams of 256 channels) in any of its lists, and fewer
+// ports, disks, alarm inputs, users, presets, layouts and areas than that. An import sends what
+// it reads, each entry as a whole record however little of it the payload wrote, so a longer
+// list would make requests far larger than the payload, and no device holds one.
+constexpr std::size_t kMaxItemListEntries = 4 * 256;
+
 // The XML text back into the data: the text's first element, whatever its name, read by the
-// mapper's element reader or list reader. False when the text holds no element or the reader
-// fails.
+// mapper's element reader or list reader. False when the text holds no element, when an element
+// of it holds more than kMaxItemListEntries child elements, or when the reader fails.
 template <class Mapper, class Data>
 bool itemFromXmlText(const char* root, const std::string& text, Data& data)
 {
     SafePointer<DomainXmlNode> element(new DomainXmlNode(root));
-    if (!DomainXmlNode::fromXmlString(text, element))
+    if (!DomainXmlNode::fromXmlString(text, element) || element->mostChildElements() > kMaxItemListEntries)
         return false;
     return Mapper().parseDomainXmlNode(element, data);
 }
 
 class QuickConfigHandler : public IQuickConfigHandler {
 public:
+    // The most video channels a device has: the largest recorders hold 256. A channel count
+    // above it comes from no device.
+    static constexpr int32_t kMaxChannels = 256;
+
     ~QuickConfigHandler() override;
 
     void setController(const SafePointer<RemoteDeviceController>& controller) { m_controller = controller; }

@@ -138,7 +138,11 @@ int QuickConfigPTZHandler::exportItem(ConfigItemRecord& record)
     if (result != QuickConfigResult::kOk)
         return result;
 
+    // One read per channel: a count beyond any device's is no device's answer, and would
+    // keep the export reading for as long as the device likes.
     const int32_t count = capability.getChannelNum();
+    if (count > kMaxChannels)
+        return SDKResult::kReplyParseFailed;
     PTZParamEx ptz;
     std::vector<PTZParamEx> channels;
     for (int32_t channel = 1; channel <= count; ++channel) {

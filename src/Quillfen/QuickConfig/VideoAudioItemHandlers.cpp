@@ -20,11 +20,18 @@ constexpr char kBlindAreaRoot[] = "BlindAreaParam";
 // The import of a list of per-camera records one write per entry: for each camera record in
 // order, for each entry of (a copy of) its list, the camera controller chosen anew and
 // `write(camera, channel, entries, entry)`; the first failure ends it with its code. A payload
-// without entries sends nothing and looks at no controller.
+// without entries sends nothing and looks at no controller; one of more than maxEntries entries,
+// all camera records together, is refused with -231 before anything is sent.
 template <class Camera, class Entry, class Write>
 int writePerEntry(const QuickConfigHandler& handler, const std::vector<Camera>& cameras,
-                  const std::vector<Entry>& (Camera::*entriesOf)() const, Write write)
+                  const std::vector<Entry>& (Camera::*entriesOf)() const, std::size_t maxEntries, Write write)
 {
+    std::size_t total = 0;
+    for (const Camera& camera : cameras) {
+        total += (camera.*entriesOf)().size();
+        if (total > maxEntries)
+            return QuickConfigResult::kPayloadUnreadable;
+    }
     for (const Camera& camera : cameras) {
         const std::vector<Entry> entries = (camera.*entriesOf)();
         const int32_t channel = camera.getChannelID();
@@ -90,7 +97,7 @@ int QuickConfigSVCStreamHandler::importItem(const ConfigItemRecord& record)
     std::vector<CameraSVCStreamParam> cameras;
     if (!itemFromXmlText(text, cameras))
         return QuickConfigResult::kPayloadUnreadable;
-    return writePerEntry(*this, cameras, &CameraSVCStreamParam::getSVCStreamParamList,
+    return writePerEntry(*this, cameras, &CameraSVCStreamParam::getSVCStreamParamList, kMaxItemListEntries,
                          [](SDK_IPCDeviceController& camera, int32_t channel, const std::vector<SVCStreamParam>&,
                             const SVCStreamParam& stream) {
                              return camera.setSVCStreamParams(channel, stream.getSVCStreamID(), stream);
@@ -126,12 +133,8 @@ int QuickConfigROIHandler::importItem(const ConfigItemRecord& record)
     std::vector<CameraROIInfoParam> cameras;
     if (!itemFromXmlText(text, cameras))
         return QuickConfigResult::kPayloadUnreadable;
-    for (const CameraROIInfoParam& camera : cameras) {
-        if (camera.getROIInfoParamList().size() > kMaxRegionsPerCamera)
-            return QuickConfigResult::kPayloadUnreadable;
-    }
     // Each entry sends the camera's whole region list, under the entry's stream number.
-    return writePerEntry(*this, cameras, &CameraROIInfoParam::getROIInfoParamList,
+    return writePerEntry(*this, cameras, &CameraROIInfoParam::getROIInfoParamList, kMaxRegionsPerCamera,
                          [](SDK_IPCDeviceController& camera, int32_t channel, const std::vector<ROIInfoParam>& regions,
                             const ROIInfoParam& region) {
                              return camera.setROIInfoParams(channel, region.getStreamID(), regions);

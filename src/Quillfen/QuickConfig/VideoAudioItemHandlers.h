@@ -39,7 +39,9 @@ QF_ITEM_HANDLER(QuickConfigAudioProcessHandler, 37);
 
 // Export: getSVCStreamParams (35004), root "CameraSVCStreamParam". Import: one
 // setSVCStreamParams (35006) per stream record of every camera record, with the camera's
-// ChannelID and the stream's SVCStreamID; the first failure ends the import.
+// ChannelID and the stream's SVCStreamID; the first failure ends the import. A payload of more
+// stream records than kMaxItemListEntries, all camera records together, is refused with -231
+// before anything is sent.
 QF_ITEM_HANDLER(QuickConfigSVCStreamHandler, 25, std::vector<CameraSVCStreamParam>);
 
 class QuickConfigROIHandler : public QuickConfigHandler {
@@ -49,13 +51,14 @@ public:
     int exportItem(ConfigItemRecord& record) override;
     // One setROIInfoParams (35013) per region entry of every camera record, each carrying the
     // camera's whole entry list under the entry's StreamID; the first failure ends the import.
-    // A payload with a camera record of more than kMaxRegionsPerCamera entries is refused with
-    // kPayloadUnreadable before anything is sent: the bytes sent grow with the square of a record's
-    // entries.
+    // A payload of more than kMaxRegionsPerCamera entries, all its camera records together, is
+    // refused with kPayloadUnreadable before anything is sent: the requests grow with the entries, and the
+    // bytes sent with the square of a record's entries.
     int importItem(const ConfigItemRecord& record) override;
-    // The most region entries one camera channel's record may hold: a camera keeps a few
-    // regions per stream of a channel (each a rectangle with a level, numbered by IndexID),
-    // far below this; the quadratic writes of the largest record allowed send about 11 MB.
+    // The most region entries the camera records of one payload may hold together: the payload
+    // is one camera's, and a camera keeps a few regions per stream of each of its few channels
+    // (each a rectangle with a level, numbered by IndexID), far below this. The writes of the
+    // largest payload allowed send at most 256 requests and about 11 MB.
     static constexpr size_t kMaxRegionsPerCamera = 256;
 
 private:

@@ -56,7 +56,9 @@ std::string capabilityWithSerialPort()
 
 class LongListRun : public EngineFixture {};
 
-TEST_F(LongListRun, ABackupItemOfMoreChildrenThanThePoolHoldsIsImportedAndTheRunGoesOn)
+// A list longer than any device keeps (here more children than the pool has counters) fails its
+// item before any of it is read into records or sent; the other items and devices go on.
+TEST_F(LongListRun, ABackupItemOfMoreChildrenThanThePoolHoldsFailsAloneAndTheRunGoesOn)
 {
     const std::string importFile = tmp.file("backup");
     // AVStream (9) through its own handler, whose payload here is a root with 20,100 empty
@@ -77,21 +79,13 @@ TEST_F(LongListRun, ABackupItemOfMoreChildrenThanThePoolHoldsIsImportedAndTheRun
         EXPECT_EQ(logOf(id, "Import"), std::string(id) + "(" + (id[1] == '1' ? "127.0.0.5" : "127.0.0.6") +
                                            ") Import Result:\r\n"
                                            "  FILE_OUTLINE : Import Success\r\n"
-                                           "  AVStream : Import Success\r\n"
+                                           "  AVStream : Import Failed\r\n"
                                            "  DeviceTime : Import Success\r\n"
                                            "  FILE_END_FLAG : Import Success\r\n");
-        EXPECT_EQ(progress[id], 2);
+        EXPECT_EQ(progress[id], 1) << "the failed item does not count";
     }
-    // The whole list reached each device in one write.
-    for (Device* device : {&first, &second}) {
-        const std::vector<emu::ReceivedCommand> writes = device->emulator->receivedFor(35010);
-        ASSERT_EQ(writes.size(), 1u);
-        size_t entries = 0;
-        for (size_t at = writes[0].body.find("<AVStreamParam "); at != std::string::npos;
-             at = writes[0].body.find("<AVStreamParam ", at + 1))
-            ++entries;
-        EXPECT_EQ(entries, static_cast<size_t>(kPoolCounters + 4));
-    }
+    for (Device* device : {&first, &second})
+        EXPECT_EQ(device->emulator->countOf(35010), 0u);
 }
 
 TEST_F(LongListRun, ADeviceReplyOfMoreItemsThanThePoolHoldsFailsNoMoreThanItsItem)

@@ -4,6 +4,8 @@
 #include "Quillfen/QuickConfig/ItemFixture.h"
 #include "Quillfen/QuickConfig/SerialPtzItemHandlers.h"
 
+#include <limits>
+
 namespace {
 
 using SerialPtzItems = ItemFixture;
@@ -78,6 +80,33 @@ TEST_F(SerialPtzItems, PtzExportReadsEveryChannelInOrder)
     ASSERT_EQ(children.size(), 4u);
     for (size_t i = 0; i < children.size(); ++i)
         EXPECT_NE(children[i].find(ptzMark(static_cast<int>(i) + 1)), std::string::npos) << children[i];
+}
+
+// The export reads one channel per request: a channel count no device has fails the item
+// before any channel is read, instead of reading for as long as the device likes.
+TEST_F(SerialPtzItems, PtzExportRefusesAChannelCountNoDeviceHas)
+{
+    QuickConfigPTZHandler handler;
+    handler.setController(login(kCamera));
+    const int32_t limit = QuickConfigPTZHandler::kMaxChannels;
+    const struct {
+        int32_t channels;
+        int result;
+        size_t reads;
+    } cases[] = {
+        {limit, 0, static_cast<size_t>(limit)},
+        {limit + 1, -233, 0},
+        {100000, -233, 0},
+        {std::numeric_limits<int32_t>::max(), -233, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.channels) + " channels");
+        setCapability(c.channels);
+        device->clearReceived();
+        ConfigItemRecord record;
+        EXPECT_EQ(handler.exportItem(record), c.result);
+        EXPECT_EQ(device->countOf(33001), c.reads);
+    }
 }
 
 TEST_F(SerialPtzItems, PtzImportWritesAsManyChannelsAsBothSidesHave)

@@ -217,33 +217,93 @@ TEST_F(VideoAudioItems, RoiImportWritesTheWholeListOncePerEntry)
     EXPECT_EQ(device->countOf(35013), 1u);
 }
 
-// The writes of a ROI payload grow with the square of a camera record's entries: a record of
-// more entries than a camera keeps is refused before anything is sent.
-TEST_F(VideoAudioItems, RoiImportRefusesACameraRecordOfMoreEntriesThanACameraKeeps)
+// Each region entry sends the camera's whole list of its channel: the requests grow with the
+// entries and the bytes sent with the square of a record's entries. A payload of more entries than
+// a camera keeps, all its channel records together, is refused before anything is sent.
+TEST_F(VideoAudioItems, RoiImportRefusesMoreEntriesThanACameraKeeps)
 {
     QuickConfigROIHandler handler;
     handler.setController(login(kCamera));
     const size_t limit = QuickConfigROIHandler::kMaxRegionsPerCamera;
     const struct {
-        size_t first;
-        size_t second;
+        std::vector<size_t> entries; // of each camera record
         int result;
         size_t writes;
     } cases[] = {
-        {limit, 1, 0, limit + 1},
-        {1, limit + 1, -231, 0},
-        {limit + 1, 0, -231, 0},
-        {20000, 0, -231, 0},
+        {{limit - 1, 1}, 0, limit},
+        {{limit, 1}, -231, 0},
+        {{1, limit + 1}, -231, 0},
+        {{limit + 1, 0}, -231, 0},
+        {{20000, 0}, -231, 0},
+        {std::vector<size_t>(20, limit), -231, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.first) + " and " + std::to_string(c.second) + " entries");
-        std::vector<CameraROIInfoParam> cameras(2);
-        cameras[0].setROIInfoParamList(std::vector<ROIInfoParam>(c.first));
-        cameras[1].setChannelID(1);
-        cameras[1].setROIInfoParamList(std::vector<ROIInfoParam>(c.second));
+        SCOPED_TRACE(std::to_string(c.entries.size()) + " records, the first of " + std::to_string(c.entries[0]) +
+                     " entries");
+        std::vector<CameraROIInfoParam> cameras(c.entries.size());
+        for (size_t i = 0; i < cameras.size(); ++i) {
+            cameras[i].setChannelID(static_cast<int32_t>(i));
+            cameras[i].setROIInfoParamList(std::vector<ROIInfoParam>(c.entries[i]));
+        }
         device->clearReceived();
         EXPECT_EQ(handler.importItem(itemRecord(26, payloadOf<CameraROIInfoParamXml>("ROIParam", cameras))), c.result);
         EXPECT_EQ(device->countOf(35013), c.writes);
+    }
+}
+
+// An import sends each entry of a list as a whole record, however little of it the payload wrote:
+// a list longer than any device keeps, at the top of the payload or inside one of its records,
+// fails the item before anything is sent.
+TEST_F(VideoAudioItems, ListsLongerThanAnyDeviceKeepsAreRefused)
+{
+    const size_t limit = kMaxItemListEntries;
+    auto children = [](const char* tag, size_t n) {
+        std::string text;
+        for (size_t i = 0; i < n; ++i)
+            text += std::string("<") + tag + "/>";
+        return text;
+    };
+    auto svcOf = [&children](size_t cameras, size_t streams) {
+        std::string text = "<CameraSVCStreamParam>";
+        for (size_t i = 0; i < cameras; ++i)
+            text += "<CameraSVCStreamParam ChannelID=\"1\"><SVCStreamParamList>" + children("SVCStreamParam", streams) +
+                    "</SVCStreamParamList></CameraSVCStreamParam>";
+        return text + "</CameraSVCStreamParam>";
+    };
+    const struct {
+        const char* what;
+        std::function<QuickConfigHandler*()> make;
+        uint16_t item;
+        std::string payload;
+        int result;
+        int32_t write;
+        size_t writes;
+    } cases[] = {
+        {"OSD, as many records as allowed", maker<QuickConfigOSDHandler>(), 30,
+         "<OSD>" + children("OSDUserParam", limit) + "</OSD>", 0, 35021, 1},
+        {"OSD, one record more", maker<QuickConfigOSDHandler>(), 30,
+         "<OSD>" + children("OSDUserParam", limit + 1) + "</OSD>", -231, 35021, 0},
+        {"OSD, 190,000 records", maker<QuickConfigOSDHandler>(), 30,
+         "<OSD>" + children("OSDUserParam", 190000) + "</OSD>", -231, 35021, 0},
+        {"OSD, a record of too long a list", maker<QuickConfigOSDHandler>(), 30,
+         "<OSD><OSDUserParam><CanvasProperList>" + children("CanvasProper", limit + 1) +
+             "</CanvasProperList></OSDUserParam></OSD>",
+         -231, 35021, 0},
+        {"SVC, as many streams as allowed", maker<QuickConfigSVCStreamHandler>(), 25, svcOf(4, limit / 4), 0, 35006,
+         limit},
+        {"SVC, more streams than allowed, all records together", maker<QuickConfigSVCStreamHandler>(), 25,
+         svcOf(3, limit / 3 + 1), -231, 35006, 0},
+        {"AVStream, one record more", maker<QuickConfigAVStreamHandler>(), 9,
+         "<AVStreamParam>" + children("AVStreamParam", limit + 1) + "</AVStreamParam>", -231, 35010, 0},
+    };
+    SafePointer<RemoteDeviceController> camera = login(kCamera);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<QuickConfigHandler> handler(c.make());
+        handler->setController(camera);
+        device->clearReceived();
+        EXPECT_EQ(handler->importItem(itemRecord(c.item, c.payload)), c.result);
+        EXPECT_EQ(device->countOf(c.write), c.writes);
     }
 }
 
