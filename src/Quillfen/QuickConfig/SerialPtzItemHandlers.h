@@ -23,7 +23,8 @@ QF_ITEM_HANDLER(QuickConfigPTZKeyboardHandler, 5, PTZKeyboardParam);
 // Export: the capability (30003, recorder first), then getPTZParamEx (33001) for channels 1 to
 // ChannelNum through the camera, else the recorder controller; one "PTZParamEx" child per
 // channel under the root "PTZParamEx". A failed capability read answers its code; a ChannelNum
-// above kMaxChannels answers -233 (a reply no device gives) before any channel is read.
+// above kMaxChannels answers SDKResult::kReplyParseFailed (a reply no device gives) before any
+// channel is read.
 // Import: the payload, then the capability; setPTZParamEx (33003) for channel i + 1 with the i-th
 // record, as far as the smaller of ChannelNum and the number of records.
 QF_ITEM_HANDLER(QuickConfigPTZHandler, 6, std::vector<PTZParamEx>);

@@ -40,8 +40,8 @@ QF_ITEM_HANDLER(QuickConfigAudioProcessHandler, 37);
 // Export: getSVCStreamParams (35004), root "CameraSVCStreamParam". Import: one
 // setSVCStreamParams (35006) per stream record of every camera record, with the camera's
 // ChannelID and the stream's SVCStreamID; the first failure ends the import. A payload of more
-// stream records than kMaxItemListEntries, all camera records together, is refused with -231
-// before anything is sent.
+// stream records than kMaxItemListEntries, all camera records together, is refused with
+// kPayloadUnreadable before anything is sent.
 QF_ITEM_HANDLER(QuickConfigSVCStreamHandler, 25, std::vector<CameraSVCStreamParam>);
 
 class QuickConfigROIHandler : public QuickConfigHandler {
@@ -52,8 +52,8 @@ public:
     // One setROIInfoParams (35013) per region entry of every camera record, each carrying the
     // camera's whole entry list under the entry's StreamID; the first failure ends the import.
     // A payload of more than kMaxRegionsPerCamera entries, all its camera records together, is
-    // refused with kPayloadUnreadable before anything is sent: the requests grow with the entries, and the
-    // bytes sent with the square of a record's entries.
+    // refused with kPayloadUnreadable before anything is sent: the requests grow with the
+    // entries, and the bytes sent with the square of a record's entries.
     int importItem(const ConfigItemRecord& record) override;
     // The most region entries the camera records of one payload may hold together: the payload
     // is one camera's, and a camera keeps a few regions per stream of each of its few channels
