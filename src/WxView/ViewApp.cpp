@@ -101,6 +101,25 @@ ToolkitMessageRoute routeToolkitMessages(ToolkitMessageRoute route)
     return g_route.exchange(route);
 }
 
+void runModelWithWindows(WxUiServices& services, std::function<ui::UiApplication*(ui::IUiServices&)> makeApp,
+                         std::function<void(ui::UiApplication&)> body)
+{
+    // The loop ends when the model's body has returned (the host ends it), never because the
+    // last window went: a box shown before the main window opens (the one about the credential
+    // key, or about the settings file) is for a moment the only window, and closing it must
+    // leave the program running.
+    wxTheApp->SetExitOnFrameDelete(false);
+    ui::UiThread model;
+    model.start([&] { return makeApp(services); }, body);
+    {
+        ViewHost host(model);
+        host.scan();
+        wxTheApp->OnRun();
+    }
+    services.shutDown();
+    model.stop();
+}
+
 int runWithWindows(int argc, char** argv, std::function<ui::UiApplication*(ui::IUiServices&)> makeApp,
                    std::function<void(ui::UiApplication&)> body)
 {
@@ -113,15 +132,9 @@ int runWithWindows(int argc, char** argv, std::function<ui::UiApplication*(ui::I
         return 1;
     }
     wxInitAllImageHandlers();
-    WxUiServices services;
     {
-        ui::UiThread model;
-        model.start([&] { return makeApp(services); }, body);
-        ViewHost host(model);
-        host.scan();
-        wxTheApp->OnRun();
-        services.shutDown();
-        model.stop();
+        WxUiServices services;
+        runModelWithWindows(services, std::move(makeApp), std::move(body));
     }
     wxTheApp->OnExit();
     wxEntryCleanup();

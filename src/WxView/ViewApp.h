@@ -30,6 +30,15 @@ void quietToolkit();
 using ToolkitMessageRoute = bool (*)(const char* domain, bool serious, const char* message);
 ToolkitMessageRoute routeToolkitMessages(ToolkitMessageRoute route);
 
+class WxUiServices;
+
+// The model's application with its windows, on a toolkit that has started: the body runs on a
+// UI thread of its own, a host shows its dialogs, and the toolkit's loop runs until the body has
+// returned (closing a window, the last one included, does not end it).
+void runModelWithWindows(WxUiServices& services, std::function<ui::UiApplication*(ui::IUiServices&)> makeApp,
+                         std::function<void(ui::UiApplication&)> body);
+
+// Starts the toolkit and runs the model's application with its windows.
 // The exit code: 0 when the body returned, 1 when wx could not start.
 int runWithWindows(int argc, char** argv, std::function<ui::UiApplication*(ui::IUiServices&)> makeApp,
                    std::function<void(ui::UiApplication&)> body);

@@ -245,8 +245,27 @@ int BoxWatcher::look(void* data)
         self->texts.push_back(text ? text : "");
         g_free(text);
         self->owners.push_back(gtk_window_get_transient_for(GTK_WINDOW(widget)));
+        std::vector<std::string> labels;
+        for (int buttonResponse : {kOk, kCancel})
+            if (GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(widget), buttonResponse))
+            {
+                const gchar* label = GTK_IS_BUTTON(button) ? gtk_button_get_label(GTK_BUTTON(button)) : nullptr;
+                std::string shown = label ? label : "";
+                shown.erase(std::remove(shown.begin(), shown.end(), '_'), shown.end()); // the mnemonic mark
+                labels.push_back(shown);
+            }
+        self->buttons.push_back(labels);
         self->pictures.push_back(save(widget, self->pictureName + "-" + std::to_string(self->answered + 1)));
-        gtk_dialog_response(GTK_DIALOG(widget), self->responses[self->answered++]);
+        const int response = self->responses[self->answered++];
+        if (response == kClose)
+            gtk_window_close(GTK_WINDOW(widget)); // as the window manager's close button asks it
+        else if (response == kEnter)
+        {
+            if (!gtk_window_activate_default(GTK_WINDOW(widget)))
+                gtk_window_activate_focus(GTK_WINDOW(widget));
+        }
+        else
+            gtk_dialog_response(GTK_DIALOG(widget), response);
     }
     g_list_free(windows);
     return G_SOURCE_CONTINUE;

@@ -48,11 +48,14 @@ struct BoxWatcher
 {
     static const int kOk = -5;     // the toolkit's answers: OK
     static const int kCancel = -6; // and Cancel
+    static const int kClose = -4;    // the window's close button
+    static const int kEnter = -1000; // the Enter key (the box's default button)
     std::vector<int> responses;    // the answers to give
     std::string pictureName = "message-box";
     std::vector<std::string> texts;
     std::vector<std::string> pictures;
     std::vector<void*> owners; // the toolkit window each box was owned by ("transient for")
+    std::vector<std::vector<std::string>> buttons; // the labels of each box's buttons, in order
     size_t answered = 0;
 
     static int look(void* data);
