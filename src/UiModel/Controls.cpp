@@ -26,6 +26,8 @@ void Control::enableWindow(bool enabled)
 {
     const bool changed = enabled != m_enabled;
     m_enabled = enabled;
+    if (!enabled)
+        handFocusOn();
     if (changed)
         onEnable(enabled);
 }
@@ -33,6 +35,16 @@ void Control::enableWindow(bool enabled)
 void Control::showWindow(int command)
 {
     m_visible = command != SW_HIDE;
+    if (!m_visible)
+        handFocusOn();
+}
+
+void Control::handFocusOn()
+{
+    // The next control that can take the focus gets it (none when none can), so that the
+    // dialog's keys keep working.
+    if (hasFocus())
+        m_owner->setFocusControl(m_owner->nextTabControl(this));
 }
 
 bool Control::isShownOnScreen() const

@@ -71,6 +71,8 @@ protected:
 private:
     friend class Dialog;
     void attach(Dialog& owner, const ControlTemplate& resource, const Rect& rect);
+    // A control that has the focus and can no longer take it passes it on.
+    void handFocusOn();
     void adoptBaseState(const Control& generic);
     void detach();
 
