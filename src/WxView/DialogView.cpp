@@ -561,6 +561,30 @@ void DialogSurface::placePage(DialogSurface& surface, const PageSnapshot& page)
         surface.Show(page.shown);
 }
 
+bool holdsFocus(wxWindow& window)
+{
+    // The toolkit's own record of the focus in the window's top-level window: it holds even
+    // while that window is not the active one.
+    auto* handle = static_cast<GtkWidget*>(window.GetHandle());
+    GtkWidget* top = handle ? gtk_widget_get_toplevel(handle) : nullptr;
+    GtkWidget* focus = top && GTK_IS_WINDOW(top) ? gtk_window_get_focus(GTK_WINDOW(top)) : nullptr;
+    return focus && (focus == handle || gtk_widget_is_ancestor(focus, handle));
+}
+
+bool DialogSurface::focusModelControl()
+{
+    for (const ControlSnapshot& c : m_snapshot.controls)
+    {
+        wxWindow* w = c.focused && c.id >= 0 ? widget(c.id) : nullptr;
+        if (w && w->IsEnabled() && w->IsShown())
+        {
+            w->SetFocus();
+            return true;
+        }
+    }
+    return false;
+}
+
 wxWindow* DialogSurface::widget(int id) const
 {
     auto it = m_widgets.find(id);
@@ -749,6 +773,16 @@ void DialogSurface::makeWidget(const ControlSnapshot& c)
     }
     if (w)
     {
+        // The model follows where the user puts the focus (a click, Tab, Shift+Tab).
+        if (id >= 0)
+            w->Bind(wxEVT_SET_FOCUS, [this, id](wxFocusEvent& event) {
+                event.Skip();
+                forward([id](ui::Dialog& d) {
+                    ui::Control* control = d.getDlgItem(id);
+                    if (control && ui::Dialog::canTakeFocus(*control))
+                        control->setFocus();
+                });
+            });
         w->SetFont(m_font);
         if (c.kind == ui::ControlKind::CheckBox)
             fitTickMark(*w, r);
@@ -764,6 +798,10 @@ void DialogSurface::apply(const ControlSnapshot& c, const ControlSnapshot* befor
     wxWindow* w = c.id >= 0 ? widget(c.id) : nullptr;
     if (!w)
         return;
+    // A widget that holds the focus and can no longer take it hands it on first: left on a
+    // disabled or hidden widget, the focus would go nowhere and the window's keys with it.
+    if ((!c.enabled || !c.visible) && holdsFocus(*w))
+        w->Navigate(wxNavigationKeyEvent::IsForward);
     if (!before || before->enabled != c.enabled)
         w->Enable(c.enabled);
     if (!before || before->visible != c.visible)

@@ -182,6 +182,42 @@ bool stackedAbove(wxWindow& upper, wxWindow& lower)
     return high != order.end() && low != order.end() && high > low;
 }
 
+void pressKey(wxWindow& topLevel, Key key)
+{
+    const guint keyval = key == Key::Tab ? GDK_KEY_Tab : key == Key::ShiftTab ? GDK_KEY_ISO_Left_Tab : GDK_KEY_Escape;
+    GdkWindow* window = gtk_widget_get_window(static_cast<GtkWidget*>(topLevel.GetHandle()));
+    if (!window)
+        return;
+    GdkDisplay* display = gdk_window_get_display(window);
+    for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE})
+    {
+        GdkEvent* event = gdk_event_new(type);
+        event->key.window = GDK_WINDOW(g_object_ref(window));
+        event->key.send_event = TRUE;
+        event->key.time = GDK_CURRENT_TIME;
+        event->key.keyval = keyval;
+        event->key.state = key == Key::ShiftTab ? GDK_SHIFT_MASK : 0;
+        GdkKeymapKey* keys = nullptr;
+        gint count = 0;
+        if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &keys, &count) && count > 0)
+        {
+            event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
+            event->key.group = static_cast<guint8>(keys[0].group);
+        }
+        g_free(keys);
+        gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(display)));
+        gtk_main_do_event(event);
+        gdk_event_free(event);
+    }
+    pumpFor(100);
+}
+
+bool focusOnEnabledWidget(wxWindow& topLevel)
+{
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(topLevel.GetHandle()));
+    return focus && gtk_widget_is_sensitive(focus);
+}
+
 bool pumpUntil(const std::function<bool()>& done, int timeoutMs)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);

@@ -37,6 +37,19 @@ unsigned long transientForOnDisplay(wxWindow& window);
 // Whether `upper` lies above `lower` in the display's stack (both shown).
 bool stackedAbove(wxWindow& upper, wxWindow& lower);
 
+// A key pressed and released on a top-level window as the toolkit delivers one from the
+// keyboard: to the widget that holds the window's focus (to none when none does).
+enum class Key
+{
+    Tab,
+    ShiftTab,
+    Escape,
+};
+void pressKey(wxWindow& topLevel, Key key);
+// Whether the top-level window's focus lies on a widget that takes input (not on none, nor on a
+// disabled one).
+bool focusOnEnabledWidget(wxWindow& topLevel);
+
 // The toolkit's assertions and GTK's warnings and critical messages fail the running test
 // (they are the program's faults); installed with the display, and again by a test that has
 // replaced them.
