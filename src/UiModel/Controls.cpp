@@ -535,4 +535,9 @@ void IPAddressControl::adoptState(const Control& generic)
     }
 }
 
+bool ListViewControl::drawsHighlighted(int item) const
+{
+    return (getItemState(item, LVIS_SELECTED) & LVIS_SELECTED) != 0 && hasFocus();
+}
+
 } // namespace ui

@@ -221,6 +221,12 @@ class ListViewControl : public Control
 public:
     ListViewControl() : Control(ControlKind::ListView) {}
 
+    // Whether a row is drawn highlighted: selected while the list has the focus.
+    virtual bool drawsHighlighted(int item) const;
+    // The image drawn for a sub-item: its own (a list that draws its rows itself may draw
+    // another for a row that is not highlighted).
+    virtual int drawnImage(int item, int subItem) const { return getItemImage(item, subItem); }
+
     // The new column's index, or -1. The column shows the rows' sub-item of the index asked
     // for, also when it lands further left (an index past the end appends).
     int insertColumn(int index, const std::u16string& title, int format, int width);

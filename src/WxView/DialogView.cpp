@@ -453,8 +453,33 @@ wxRect DialogSurface::toPixels(const ui::DialogUnits& units) const
     return wxRect(left, top, right - left, bottom - top);
 }
 
+namespace {
+
+// The theme draws a disabled check box almost as an enabled one (only its shadow goes): the
+// program's windows draw its mark faded and greyed, so that a box that takes no click (the
+// force-import box during a run) looks so.
+void fadeDisabledCheckBoxes()
+{
+    static bool installed = false;
+    GdkScreen* screen = gdk_screen_get_default();
+    if (installed || !screen)
+        return;
+    installed = true;
+    GtkCssProvider* provider = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(provider,
+                                    "checkbutton check:disabled { border-color: #d4d4d4; background-image: none;"
+                                    " background-color: #eeeeee; color: #a8a8a8; box-shadow: none; }\n",
+                                    -1, nullptr);
+    gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(provider),
+                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(provider);
+}
+
+} // namespace
+
 void DialogSurface::build()
 {
+    fadeDisabledCheckBoxes();
     // The surface's own colour: the controls are not given it (each takes what the dialog asks
     // for it, or none and shows the surface under it).
     SetOwnBackgroundColour(m_snapshot.hasBackground ? colourOf(m_snapshot.background)

@@ -951,12 +951,57 @@ TEST_F(AppWindow, ThePenOfTheClickedRowShowsOnTheHighlightAndOffIt)
     wxImage picture = pictureOf(list, "device-list-pen-highlighted");
     EXPECT_GE(pixelsStandingOut(picture, list.imageRect(row, 5), highlight), 40);
 
-    // The list loses the focus: the row is drawn white again, its pen still the highlighted one.
-    onUi([&] { dialog->getDlgItem(IDC_EDIT_USERNAME)->setFocus(); });
-    ASSERT_TRUE(viewShows([&] { return !list.highlighted(row); }));
-    ASSERT_EQ(imageShown(row, 5), 3);
-    picture = pictureOf(list, "device-list-pen-unfocused");
-    EXPECT_GE(pixelsStandingOut(picture, list.imageRect(row, 5), *wxWHITE), 40);
+    // The highlight goes (the focus elsewhere, or the list disabled by a run): the row is drawn
+    // white again with the plain pen, which stands out on white; it comes back with the highlight.
+    const struct
+    {
+        const char* how;
+        std::function<void()> takeAway;
+        std::function<void()> giveBack;
+    } ways[] = {
+        {"focus-elsewhere", [&] { onUi([&] { dialog->getDlgItem(IDC_EDIT_USERNAME)->setFocus(); }); },
+         [&] { onUi([&] { dialog->getDlgItem(IDC_LIST_DEVICES)->setFocus(); }); }},
+        {"list-disabled", [&] { onUi([&] { dialog->getDlgItem(IDC_LIST_DEVICES)->enableWindow(false); }); },
+         [&] {
+             onUi([&] {
+                 dialog->getDlgItem(IDC_LIST_DEVICES)->enableWindow(true);
+                 dialog->getDlgItem(IDC_LIST_DEVICES)->setFocus();
+             });
+         }},
+    };
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.how);
+        way.takeAway();
+        ASSERT_TRUE(viewShows([&] { return !list.highlighted(row); }));
+        EXPECT_EQ(imageShown(row, 5), 2); // the plain pen
+        picture = pictureOf(list, std::string("device-list-pen-") + way.how);
+        EXPECT_GE(pixelsStandingOut(picture, list.imageRect(row, 5), *wxWHITE), 40);
+        way.giveBack();
+        ASSERT_TRUE(viewShows([&] { return list.highlighted(row) && imageShown(row, 5) == 3; }));
+    }
+}
+
+TEST_F(AppWindow, ADisabledCheckBoxIsDrawnDisabled)
+{
+    auto* box = dynamic_cast<wxCheckBox*>(view->widget(IDC_CHECK_FORCE_IMPORT));
+    ASSERT_NE(box, nullptr);
+    const wxImage enabled = pictureOf(*box, "force-import-enabled");
+    // A run disables it.
+    onUi([&] { dialog->getDlgItem(IDC_CHECK_FORCE_IMPORT)->enableWindow(false); });
+    ASSERT_TRUE(viewShows([&] { return !box->IsEnabled(); }));
+    const wxImage disabled = pictureOf(*box, "force-import-disabled");
+    ASSERT_EQ(enabled.GetSize(), disabled.GetSize());
+    // The tick mark's frame is drawn fainter: pixels that were dark are lighter now.
+    int lighter = 0;
+    for (int y = 0; y < enabled.GetHeight(); ++y)
+        for (int x = 0; x < enabled.GetWidth(); ++x)
+        {
+            const wxColour before = pixelAt(enabled, wxPoint(x, y));
+            const wxColour after = pixelAt(disabled, wxPoint(x, y));
+            lighter += (after.Red() + after.Green() + after.Blue()) - (before.Red() + before.Green() + before.Blue()) > 60;
+        }
+    EXPECT_GE(lighter, 8);
 }
 
 TEST_F(AppWindow, TheAddDialogsTypeBoxLeavesTheUserNameFieldFree)
