@@ -18,9 +18,14 @@ bool hasDisplay();
 // The one line the program prints when it has no display.
 std::string noDisplayLine(const std::string& program);
 
+// Before the toolkit starts: on a desktop without a session bus, the toolkit's settings and
+// accessibility services, which need one, are left out (they would only warn).
+void settleDesktopServices();
+
 // Keeps the toolkit's notes off the user's screen and terminal: an assertion of the toolkit
 // writes one line to standard error instead of opening its box, and the toolkit's log and GTK's
-// messages go to the levelled debug print (held back unless it is switched on).
+// messages go to the levelled debug print (held back unless it is switched on). Called before
+// the toolkit starts and again once it has (its start replaces the log target).
 void quietToolkit();
 
 // Where the messages of GTK and its libraries (the domains Gtk, Gdk and GLib-GObject) go: the

@@ -73,6 +73,11 @@ bool windowsAvailable(std::string& whyNot)
                     wxMilliSleep(100);
             }
             wxApp::SetInstance(new wxApp);
+            // wx's start asks GTK again to leave the locale alone, too late now that GTK has
+            // started here (its note says so): that one note is expected.
+            wxview::routeToolkitMessages([](const char*, bool, const char* message) {
+                return std::strstr(message, "gtk_disable_setlocale") != nullptr;
+            });
             const bool initialised = toolkit && wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
             if (initialised)
             {
