@@ -279,8 +279,11 @@ int BoxWatcher::look(void* data)
     for (GList* it = windows; it; it = it->next)
     {
         GtkWidget* widget = GTK_WIDGET(it->data);
-        if (!GTK_IS_MESSAGE_DIALOG(widget) || !gtk_widget_get_mapped(widget) || self->answered >= self->responses.size())
+        // A box answered already may stay on the screen for a moment as it closes.
+        if (!GTK_IS_MESSAGE_DIALOG(widget) || !gtk_widget_get_mapped(widget) || self->answered >= self->responses.size() ||
+            g_object_get_data(G_OBJECT(widget), "wxtest-answered"))
             continue;
+        g_object_set_data(G_OBJECT(widget), "wxtest-answered", widget);
         gchar* text = nullptr;
         g_object_get(widget, "text", &text, nullptr);
         self->texts.push_back(text ? text : "");
