@@ -26,6 +26,8 @@ void Control::enableWindow(bool enabled)
 {
     const bool changed = enabled != m_enabled;
     m_enabled = enabled;
+    if (!enabled)
+        handFocusOn();
     if (changed)
         onEnable(enabled);
 }
@@ -33,6 +35,16 @@ void Control::enableWindow(bool enabled)
 void Control::showWindow(int command)
 {
     m_visible = command != SW_HIDE;
+    if (!m_visible)
+        handFocusOn();
+}
+
+void Control::handFocusOn()
+{
+    // The next control that can take the focus gets it (none when none can), so that the
+    // dialog's keys keep working.
+    if (hasFocus())
+        m_owner->setFocusControl(m_owner->nextTabControl(this));
 }
 
 bool Control::isShownOnScreen() const
@@ -521,6 +533,11 @@ void IPAddressControl::adoptState(const Control& generic)
         for (int i = 0; i < 4; ++i)
             m_fields[i] = other->m_fields[i];
     }
+}
+
+bool ListViewControl::drawsHighlighted(int item) const
+{
+    return (getItemState(item, LVIS_SELECTED) & LVIS_SELECTED) != 0 && hasFocus();
 }
 
 } // namespace ui

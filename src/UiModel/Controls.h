@@ -71,6 +71,8 @@ protected:
 private:
     friend class Dialog;
     void attach(Dialog& owner, const ControlTemplate& resource, const Rect& rect);
+    // A control that has the focus and can no longer take it passes it on.
+    void handFocusOn();
     void adoptBaseState(const Control& generic);
     void detach();
 
@@ -218,6 +220,12 @@ class ListViewControl : public Control
 {
 public:
     ListViewControl() : Control(ControlKind::ListView) {}
+
+    // Whether a row is drawn highlighted: selected while the list has the focus.
+    virtual bool drawsHighlighted(int item) const;
+    // The image drawn for a sub-item: its own (a list that draws its rows itself may draw
+    // another for a row that is not highlighted).
+    virtual int drawnImage(int item, int subItem) const { return getItemImage(item, subItem); }
 
     // The new column's index, or -1. The column shows the rows' sub-item of the index asked
     // for, also when it lands further left (an index past the end appends).

@@ -94,7 +94,7 @@ intptr_t Dialog::doModal()
     if (m_parent != nullptr)
         centerWindow(m_parent);
 
-    onInitDialog();
+    takeInitialFocus(onInitDialog());
     if (!m_endRequested)
     {
         showWindow(SW_SHOW);
@@ -116,7 +116,53 @@ bool Dialog::create(Window* parent, Control* container)
     if (!makeWindow(parent, false))
         return false;
     m_container = container;
-    onInitDialog();
+    takeInitialFocus(onInitDialog());
+    return true;
+}
+
+void Dialog::takeInitialFocus(bool initAnswered)
+{
+    if (initAnswered && m_focus == nullptr && isCreated())
+        m_focus = nextTabControl(nullptr);
+}
+
+bool Dialog::canTakeFocus(const Control& control)
+{
+    return isTabStop(control.getResource()) && control.isWindowVisible() && control.isWindowEnabled();
+}
+
+Control* Dialog::nextTabControl(const Control* from, bool backward) const
+{
+    const size_t count = m_controls.size();
+    if (count == 0)
+        return nullptr;
+    size_t start = backward ? count - 1 : 0;
+    if (from != nullptr)
+    {
+        for (size_t i = 0; i < count; ++i)
+        {
+            if (m_controls[i] == from)
+            {
+                start = backward ? (i + count - 1) % count : (i + 1) % count;
+                break;
+            }
+        }
+    }
+    for (size_t step = 0; step < count; ++step)
+    {
+        const size_t i = backward ? (start + count - step) % count : (start + step) % count;
+        if (canTakeFocus(*m_controls[i]))
+            return m_controls[i];
+    }
+    return nullptr;
+}
+
+bool Dialog::moveFocus(bool backward)
+{
+    Control* next = nextTabControl(m_focus, backward);
+    if (next == nullptr)
+        return false;
+    m_focus = next;
     return true;
 }
 

@@ -11,6 +11,11 @@
 // key is for and of every window above it up to the top-level one may swallow the key first.
 // A modal dialog disables its parent's top-level window while it runs. Ending a modeless dialog
 // hides it.
+//
+// Focus: when a dialog opens, the first control in tab order (template order, tab stops only,
+// shown and enabled) takes the focus, unless onInitDialog gave it to a control or answered
+// false; Tab and Shift+Tab move it through those controls. A focus control that is disabled or
+// hidden hands the focus on to the next control that can take it.
 
 #include "UiModel/Controls.h"
 #include "UiModel/Resources.h"
@@ -103,6 +108,15 @@ public:
     bool subclassControl(int id, Control& member);
     Control* getFocusControl() const { return m_focus; }
     void setFocusControl(Control* control) { m_focus = control; }
+    // Whether a control can take the focus: Tab stops at it (isTabStop), it shows and is enabled.
+    static bool canTakeFocus(const Control& control);
+    // The control that Tab moves the focus to from `from` (Shift+Tab when `backward`): the next
+    // one in template order that can take the focus, the first again after the last; from null,
+    // the first (the last). Null when no control can take it.
+    Control* nextTabControl(const Control* from, bool backward = false) const;
+    // Tab and Shift+Tab: the focus moves on from the focus control; false when no control can
+    // take it.
+    bool moveFocus(bool backward);
     // The shown control at a point of the client area, or null.
     Control* controlAt(const Point& point) const;
     // Moves the window so that it is centred on another window (or left where it is).
@@ -154,6 +168,9 @@ private:
     };
 
     bool makeWindow(Window* parent, bool modal);
+    // After onInitDialog answered true: the first control in tab order takes the focus, unless
+    // the dialog gave it to one itself.
+    void takeInitialFocus(bool initAnswered);
     void makeControls();
     void clearControls();
 

@@ -85,6 +85,26 @@ inline ControlTemplate controlTemplate(int id, ControlKind kind, int x, int y, i
     return control;
 }
 
+// Whether Tab stops at the control: the controls a user works with (buttons, check boxes,
+// edits, combo boxes, lists, tabs, trees, address fields) do, as a resource script gives them
+// the tab-stop style; texts, group boxes and the buttons the program draws as pictures do not,
+// unless the style says so.
+inline bool isTabStop(const ControlTemplate& control)
+{
+    if ((control.style & WS_TABSTOP) != 0)
+        return true;
+    switch (control.kind)
+    {
+    case ControlKind::Static:
+    case ControlKind::GroupBox:
+        return false;
+    case ControlKind::PushButton:
+        return (control.style & CS_OWNER_DRAW) == 0;
+    default:
+        return true;
+    }
+}
+
 struct DialogTemplate
 {
     int id = 0;

@@ -20,6 +20,9 @@ int ScriptedUiServices::messageBox(Window* owner, const std::u16string& text, co
     prompt.caption = caption;
     prompt.flags = type;
     prompt.owner = owner;
+    prompt.okText = m_okText;
+    prompt.cancelText = m_cancelText;
+    prompt.language = m_language;
     record(prompt);
     if (type == MB_OK || m_boxAnswers.empty())
         return IDOK_ANSWER;
@@ -37,6 +40,7 @@ bool ScriptedUiServices::answerChooser(PromptRecord::Kind kind, std::deque<std::
     prompt.text = title;
     prompt.flags = flags;
     prompt.owner = owner;
+    prompt.startFolder = path;
     record(prompt);
     if (answers.empty())
         return false;
@@ -46,6 +50,14 @@ bool ScriptedUiServices::answerChooser(PromptRecord::Kind kind, std::deque<std::
         return false;
     path = answer;
     return true;
+}
+
+void ScriptedUiServices::setBoxButtons(const std::u16string& ok, const std::u16string& cancel, const std::string& language)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_okText = ok;
+    m_cancelText = cancel;
+    m_language = language;
 }
 
 bool ScriptedUiServices::browseForFolder(Window* owner, const std::u16string& title, unsigned flags,

@@ -27,6 +27,10 @@ struct PromptRecord
     Kind kind = MessageBox;
     std::u16string text; // the message, or the chooser's title
     std::u16string caption;
+    std::u16string startFolder; // a chooser's: the folder it opened at
+    std::u16string okText;      // a message box's: its buttons' texts and language
+    std::u16string cancelText;
+    std::string language;
     unsigned flags = 0;
     Window* owner = nullptr;
     Point where;
@@ -43,6 +47,7 @@ public:
     bool getOpenFileName(Window* owner, const std::u16string& title, unsigned flags, std::u16string& path) override;
     int trackPopupMenu(const MenuItem& popup, unsigned flags, const Point& screen, Window* owner) override;
     bool loadPicture(const std::string& path, Picture& picture) override;
+    void setBoxButtons(const std::u16string& ok, const std::u16string& cancel, const std::string& language) override;
 
     void queueMessageBoxAnswer(int answer);
     // An empty path queues a cancel.
@@ -72,6 +77,9 @@ private:
     std::deque<std::u16string> m_files;
     std::deque<int> m_popupCommands;
     std::map<std::string, Picture> m_pictures;
+    std::u16string m_okText;
+    std::u16string m_cancelText;
+    std::string m_language;
 };
 
 } // namespace ui

@@ -22,16 +22,27 @@ public:
     // IDOK or IDCANCEL (an MB_OK box answers IDOK).
     virtual int messageBox(Window* owner, const std::u16string& text, const std::u16string& caption,
                            unsigned type) = 0;
-    // True with the chosen folder's path; false when cancelled.
+    // True with the chosen folder's path; false when cancelled. The path given is the folder
+    // the chooser opens at (empty, or a folder that is gone: the user's home).
     virtual bool browseForFolder(Window* owner, const std::u16string& title, unsigned flags,
                                  std::u16string& path) = 0;
-    // True with the chosen file's path; false when cancelled.
+    // True with the chosen file's path; false when cancelled. The path given is the folder the
+    // chooser opens at (empty, or a folder that is gone: the user's home).
     virtual bool getOpenFileName(Window* owner, const std::u16string& title, unsigned flags,
                                  std::u16string& path) = 0;
     // The command chosen from the pop-up, or 0 when none was.
     virtual int trackPopupMenu(const MenuItem& popup, unsigned flags, const Point& screen, Window* owner) = 0;
     // Reads a picture file (BMP or PNG); false when it is missing or not a picture.
     virtual bool loadPicture(const std::string& path, Picture& picture) = 0;
+    // The buttons of the message boxes shown from now on: the texts of OK and Cancel in the
+    // language in use, and that language's tag ("en", "zh_CN"); a button whose text is empty
+    // shows the toolkit's own text for it in that language.
+    virtual void setBoxButtons(const std::u16string& ok, const std::u16string& cancel, const std::string& language)
+    {
+        (void)ok;
+        (void)cancel;
+        (void)language;
+    }
 };
 
 } // namespace ui

@@ -142,6 +142,13 @@ bool pressKey(Dialog& dialog, unsigned key)
     return dialog.handleKey(key);
 }
 
+bool pressTab(Dialog& dialog, bool backward)
+{
+    if (!dialogReachable(dialog))
+        return false;
+    return dialog.moveFocus(backward);
+}
+
 bool mouseDown(Dialog& dialog, const Point& point)
 {
     if (!dialogReachable(dialog) || dialog.controlAt(point) != nullptr)

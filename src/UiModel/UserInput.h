@@ -33,6 +33,9 @@ bool selectTab(Dialog& dialog, int id, int index);
 bool enterAddress(Dialog& dialog, int id, int a, int b, int c, int d);
 // A key pressed while the dialog (or a control in it) has the focus.
 bool pressKey(Dialog& dialog, unsigned key);
+// Tab (Shift+Tab when `backward`): the focus moves to the next (previous) control that can take
+// it; false when none can.
+bool pressTab(Dialog& dialog, bool backward = false);
 // The mouse on the dialog's own surface (client pixels): a point on a shown control goes to
 // the control and not to the dialog (false).
 bool mouseDown(Dialog& dialog, const Point& point);

@@ -453,8 +453,33 @@ wxRect DialogSurface::toPixels(const ui::DialogUnits& units) const
     return wxRect(left, top, right - left, bottom - top);
 }
 
+namespace {
+
+// The theme draws a disabled check box almost as an enabled one (only its shadow goes): the
+// program's windows draw its mark faded and greyed, so that a box that takes no click (the
+// force-import box during a run) looks so.
+void fadeDisabledCheckBoxes()
+{
+    static bool installed = false;
+    GdkScreen* screen = gdk_screen_get_default();
+    if (installed || !screen)
+        return;
+    installed = true;
+    GtkCssProvider* provider = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(provider,
+                                    "checkbutton check:disabled { border-color: #d4d4d4; background-image: none;"
+                                    " background-color: #eeeeee; color: #a8a8a8; box-shadow: none; }\n",
+                                    -1, nullptr);
+    gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(provider),
+                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(provider);
+}
+
+} // namespace
+
 void DialogSurface::build()
 {
+    fadeDisabledCheckBoxes();
     // The surface's own colour: the controls are not given it (each takes what the dialog asks
     // for it, or none and shows the surface under it).
     SetOwnBackgroundColour(m_snapshot.hasBackground ? colourOf(m_snapshot.background)
@@ -559,6 +584,30 @@ void DialogSurface::placePage(DialogSurface& surface, const PageSnapshot& page)
         surface.SetSize(rect);
     if (surface.IsShown() != page.shown)
         surface.Show(page.shown);
+}
+
+bool holdsFocus(wxWindow& window)
+{
+    // The toolkit's own record of the focus in the window's top-level window: it holds even
+    // while that window is not the active one.
+    auto* handle = static_cast<GtkWidget*>(window.GetHandle());
+    GtkWidget* top = handle ? gtk_widget_get_toplevel(handle) : nullptr;
+    GtkWidget* focus = top && GTK_IS_WINDOW(top) ? gtk_window_get_focus(GTK_WINDOW(top)) : nullptr;
+    return focus && (focus == handle || gtk_widget_is_ancestor(focus, handle));
+}
+
+bool DialogSurface::focusModelControl()
+{
+    for (const ControlSnapshot& c : m_snapshot.controls)
+    {
+        wxWindow* w = c.focused && c.id >= 0 ? widget(c.id) : nullptr;
+        if (w && w->IsEnabled() && w->IsShown())
+        {
+            w->SetFocus();
+            return true;
+        }
+    }
+    return false;
 }
 
 wxWindow* DialogSurface::widget(int id) const
@@ -749,6 +798,16 @@ void DialogSurface::makeWidget(const ControlSnapshot& c)
     }
     if (w)
     {
+        // The model follows where the user puts the focus (a click, Tab, Shift+Tab).
+        if (id >= 0)
+            w->Bind(wxEVT_SET_FOCUS, [this, id](wxFocusEvent& event) {
+                event.Skip();
+                forward([id](ui::Dialog& d) {
+                    ui::Control* control = d.getDlgItem(id);
+                    if (control && ui::Dialog::canTakeFocus(*control))
+                        control->setFocus();
+                });
+            });
         w->SetFont(m_font);
         if (c.kind == ui::ControlKind::CheckBox)
             fitTickMark(*w, r);
@@ -764,6 +823,10 @@ void DialogSurface::apply(const ControlSnapshot& c, const ControlSnapshot* befor
     wxWindow* w = c.id >= 0 ? widget(c.id) : nullptr;
     if (!w)
         return;
+    // A widget that holds the focus and can no longer take it hands it on first: left on a
+    // disabled or hidden widget, the focus would go nowhere and the window's keys with it.
+    if ((!c.enabled || !c.visible) && holdsFocus(*w))
+        w->Navigate(wxNavigationKeyEvent::IsForward);
     if (!before || before->enabled != c.enabled)
         w->Enable(c.enabled);
     if (!before || before->visible != c.visible)

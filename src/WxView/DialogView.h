@@ -37,6 +37,9 @@ namespace wxview {
 
 class DialogView;
 
+// Whether the window or a part of it has the focus of its top-level window.
+bool holdsFocus(wxWindow& window);
+
 class DialogSurface : public wxPanel
 {
 public:
@@ -53,6 +56,8 @@ public:
     ui::WindowHandle handle() const { return m_handle; }
     // The widget standing for a control number; null when there is none.
     wxWindow* widget(int id) const;
+    // Gives the focus to the widget of the dialog's focus control; false when there is none.
+    bool focusModelControl();
     // The surface of a child page made from that template, or null.
     DialogSurface* page(int templateId) const;
 
@@ -146,6 +151,9 @@ public:
     // A command of the system menu, as choosing it does.
     void systemCommand(unsigned command);
 
+    // Once shown: the control the model gives the focus to when the dialog opens (the first in
+    // tab order) takes it, as the dialog resources give it.
+    void takeInitialFocus() { m_surface->focusModelControl(); }
     // The surface's news: the dialog's caption, enabled and shown state changed, or it is gone.
     void follow(const DialogSnapshot& now, const DialogSnapshot& before);
     void dialogGone();

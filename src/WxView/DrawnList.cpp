@@ -230,7 +230,7 @@ wxRect DrawnList::imageRect(int row, int column) const
 
 bool DrawnList::highlighted(int row) const
 {
-    return row >= 0 && row < GetItemCount() && m_rows[static_cast<size_t>(row)].selected && m_focused;
+    return row >= 0 && row < GetItemCount() && m_rows[static_cast<size_t>(row)].highlighted;
 }
 
 void DrawnList::onPaint(wxPaintEvent&)

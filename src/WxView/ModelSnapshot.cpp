@@ -16,7 +16,8 @@ bool ControlSnapshot::operator==(const ControlSnapshot& o) const
         {
             const ListRowSnapshot& a = rows[i];
             const ListRowSnapshot& b = o.rows[i];
-            if (a.texts != b.texts || a.images != b.images || a.checked != b.checked || a.selected != b.selected)
+            if (a.texts != b.texts || a.images != b.images || a.checked != b.checked || a.selected != b.selected ||
+                a.highlighted != b.highlighted)
                 return false;
         }
         return true;
@@ -118,10 +119,11 @@ void readKindState(const ui::Control& control, ControlSnapshot& out)
                 // Each column shows its own sub-item of the row.
                 const int sub = columns > 0 ? list->getColumn(c).subItem : 0;
                 row.texts.push_back(list->getItemText(r, sub));
-                row.images.push_back(list->getItemImage(r, sub));
+                row.images.push_back(list->drawnImage(r, sub));
             }
             row.checked = list->getCheck(r);
             row.selected = (list->getItemState(r, ui::LVIS_SELECTED) & ui::LVIS_SELECTED) != 0;
+            row.highlighted = list->drawsHighlighted(r);
             out.rows.push_back(std::move(row));
         }
     }

@@ -23,9 +23,10 @@ namespace wxview {
 struct ListRowSnapshot
 {
     std::vector<std::u16string> texts; // one per column
-    std::vector<int> images;           // one per column, -1 for none
+    std::vector<int> images;           // one per column, -1 for none: the images drawn
     bool checked = false;
     bool selected = false;
+    bool highlighted = false; // drawn highlighted
 };
 
 struct ControlSnapshot

@@ -20,6 +20,8 @@
 #include <mutex>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <sys/stat.h>
 
 namespace wxview {
 
@@ -84,7 +86,31 @@ GLogWriterOutput writeLogEntry(GLogLevelFlags level, const GLogField* fields, gs
     return g_log_writer_default(level, fields, count, data);
 }
 
+// Whether a session bus can be reached: named in the environment, or the user's own in the
+// runtime folder (where the desktop's session puts it).
+bool sessionBusReachable()
+{
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address && *address)
+        return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    struct stat bus;
+    return runtime && *runtime && stat((std::string(runtime) + "/bus").c_str(), &bus) == 0 && S_ISSOCK(bus.st_mode);
+}
+
 } // namespace
+
+void settleDesktopServices()
+{
+    if (sessionBusReachable())
+        return;
+    // Without a session bus the desktop's settings service cannot be reached: the choosers
+    // would warn at every change of their settings. They keep them for the run instead, and
+    // the accessibility bridge, which needs the bus too, is not started. What the user has set
+    // in the environment stays.
+    setenv("GSETTINGS_BACKEND", "memory", 0);
+    setenv("NO_AT_BRIDGE", "1", 0);
+}
 
 void quietToolkit()
 {
@@ -101,9 +127,29 @@ ToolkitMessageRoute routeToolkitMessages(ToolkitMessageRoute route)
     return g_route.exchange(route);
 }
 
+void runModelWithWindows(WxUiServices& services, std::function<ui::UiApplication*(ui::IUiServices&)> makeApp,
+                         std::function<void(ui::UiApplication&)> body)
+{
+    // The loop ends when the model's body has returned (the host ends it), never because the
+    // last window went: a box shown before the main window opens (the one about the credential
+    // key, or about the settings file) is for a moment the only window, and closing it must
+    // leave the program running.
+    wxTheApp->SetExitOnFrameDelete(false);
+    ui::UiThread model;
+    model.start([&] { return makeApp(services); }, body);
+    {
+        ViewHost host(model);
+        host.scan();
+        wxTheApp->OnRun();
+    }
+    services.shutDown();
+    model.stop();
+}
+
 int runWithWindows(int argc, char** argv, std::function<ui::UiApplication*(ui::IUiServices&)> makeApp,
                    std::function<void(ui::UiApplication&)> body)
 {
+    settleDesktopServices();
     wxApp::SetInstance(new wxApp);
     quietToolkit();
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
@@ -112,16 +158,13 @@ int runWithWindows(int argc, char** argv, std::function<ui::UiApplication*(ui::I
         wxEntryCleanup();
         return 1;
     }
+    // wx's start puts a log target of its own in place of the one set before (its notes would
+    // reach the terminal): the program's goes in again.
+    quietToolkit();
     wxInitAllImageHandlers();
-    WxUiServices services;
     {
-        ui::UiThread model;
-        model.start([&] { return makeApp(services); }, body);
-        ViewHost host(model);
-        host.scan();
-        wxTheApp->OnRun();
-        services.shutDown();
-        model.stop();
+        WxUiServices services;
+        runModelWithWindows(services, std::move(makeApp), std::move(body));
     }
     wxTheApp->OnExit();
     wxEntryCleanup();

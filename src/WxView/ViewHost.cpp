@@ -80,6 +80,7 @@ void ViewHost::open(ui::Dialog& dialog, DialogView* owner)
     m_views[&dialog] = view;
     view->Show();
     view->Raise();
+    view->takeInitialFocus();
 }
 
 DialogView* ViewHost::viewOf(const ui::Dialog* dialog) const

@@ -8,13 +8,17 @@
 #include <wx/app.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/utils.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/thread.h>
+#include <wx/translation.h>
 
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -59,6 +63,14 @@ wxWindow* windowOf(const std::vector<ui::WindowHandle>& owners, DialogView** vie
             }
         }
     return topWindow();
+}
+
+// Where a chooser opens: the folder the model gives, or the user's home (a chooser left to
+// itself opens on its list of recent files, where nothing can be chosen at once).
+wxString startFolder(const std::u16string& given)
+{
+    const wxString folder = wxText(given);
+    return !folder.empty() && wxDirExists(folder) ? folder : wxGetHomeDir();
 }
 
 // The program's menu commands are resource numbers, some of them above the highest number the
@@ -117,6 +129,45 @@ bool modelWaitsForWx()
     return g_waiting.load() > 0;
 }
 
+std::u16string stockButtonText(int id, const std::string& language)
+{
+    // GTK's own catalogue gives its buttons their texts; it is read for the language asked,
+    // whatever the process's locale.
+    static const char* const kDomain = "gtk30";
+    static std::map<std::string, std::unique_ptr<wxTranslations>> catalogues;
+    std::unique_ptr<wxTranslations>& catalogue = catalogues[language];
+    if (!catalogue)
+    {
+        static bool searched = false;
+        if (!searched)
+        {
+            wxFileTranslationsLoader::AddCatalogLookupPathPrefix("/usr/share/locale");
+            searched = true;
+        }
+        catalogue.reset(new wxTranslations);
+        catalogue->SetLanguage(wxString::FromUTF8(language.c_str()));
+        wxLogNull quiet;
+        catalogue->AddCatalog(kDomain);
+    }
+    const wxString original = id == wxID_OK ? "_OK" : id == wxID_CANCEL ? "_Cancel" : "";
+    if (original.empty())
+        return std::u16string();
+    const wxString* translated = catalogue->GetTranslatedString(original, kDomain);
+    wxString text = translated ? *translated : original;
+    // The toolkit marks the mnemonic with "_", wx with "&".
+    text.Replace("&", "&&");
+    text.Replace("_", "&");
+    return fromUtf8(std::string(text.utf8_str()));
+}
+
+void WxUiServices::setBoxButtons(const std::u16string& ok, const std::u16string& cancel, const std::string& language)
+{
+    std::lock_guard<std::mutex> guard(m_buttonsLock);
+    m_okText = ok;
+    m_cancelText = cancel;
+    m_language = language;
+}
+
 bool WxUiServices::onWxThread(const std::function<void()>& work)
 {
     if (m_down || !wxTheApp)
@@ -157,9 +208,28 @@ int WxUiServices::messageBox(ui::Window* owner, const std::u16string& text, cons
 {
     int answer = type == ui::MB_OKCANCEL ? ui::IDCANCEL_ANSWER : ui::IDOK_ANSWER;
     const std::vector<ui::WindowHandle> owners = ownersOf(owner);
+    std::u16string okText;
+    std::u16string cancelText;
+    std::string language;
+    {
+        std::lock_guard<std::mutex> guard(m_buttonsLock);
+        okText = m_okText;
+        cancelText = m_cancelText;
+        language = m_language;
+    }
     onWxThread([&] {
         const long style = type == ui::MB_OKCANCEL ? (wxOK | wxCANCEL) : wxOK;
         wxMessageDialog box(windowOf(owners), wxText(text), wxText(caption), style);
+        // The buttons speak the language of the windows, not the process's.
+        if (!language.empty())
+        {
+            const wxString ok = wxText(okText.empty() ? stockButtonText(wxID_OK, language) : okText);
+            const wxString cancel = wxText(cancelText.empty() ? stockButtonText(wxID_CANCEL, language) : cancelText);
+            if (type == ui::MB_OKCANCEL)
+                box.SetOKCancelLabels(ok, cancel);
+            else
+                box.SetOKLabel(ok);
+        }
         answer = box.ShowModal() == wxID_OK ? ui::IDOK_ANSWER : ui::IDCANCEL_ANSWER;
     });
     return answer;
@@ -170,7 +240,7 @@ bool WxUiServices::browseForFolder(ui::Window* owner, const std::u16string& titl
     bool chosen = false;
     const std::vector<ui::WindowHandle> owners = ownersOf(owner);
     onWxThread([&] {
-        wxDirDialog chooser(windowOf(owners), wxText(title), wxEmptyString, wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+        wxDirDialog chooser(windowOf(owners), wxText(title), startFolder(path), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
         if (chooser.ShowModal() == wxID_OK)
         {
             path = fromUtf8(std::string(chooser.GetPath().utf8_str()));
@@ -185,7 +255,7 @@ bool WxUiServices::getOpenFileName(ui::Window* owner, const std::u16string& titl
     bool chosen = false;
     const std::vector<ui::WindowHandle> owners = ownersOf(owner);
     onWxThread([&] {
-        wxFileDialog chooser(windowOf(owners), wxText(title), wxEmptyString, wxEmptyString, "*",
+        wxFileDialog chooser(windowOf(owners), wxText(title), startFolder(path), wxEmptyString, "*",
                              wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         if (chooser.ShowModal() == wxID_OK)
         {

@@ -9,12 +9,18 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
+#include <string>
 
 namespace wxview {
 
 // Whether the model's thread waits for an answer from wx now (a box or chooser is up): whoever
 // would wait for the model's thread on wx's meanwhile leaves it for later.
 bool modelWaitsForWx();
+
+// The toolkit's own text of its OK or Cancel button (wxID_OK, wxID_CANCEL) in a language
+// ("en", "zh_CN"), with its mnemonic; empty when the toolkit has none. On wx's thread.
+std::u16string stockButtonText(int id, const std::string& language);
 
 class WxUiServices : public ui::IUiServices
 {
@@ -27,6 +33,7 @@ public:
                          std::u16string& path) override;
     int trackPopupMenu(const ui::MenuItem& popup, unsigned flags, const ui::Point& screen, ui::Window* owner) override;
     bool loadPicture(const std::string& path, ui::Picture& picture) override;
+    void setBoxButtons(const std::u16string& ok, const std::u16string& cancel, const std::string& language) override;
 
     // wx is going away: no more prompts.
     void shutDown() { m_down = true; }
@@ -36,6 +43,10 @@ private:
     bool onWxThread(const std::function<void()>& work);
 
     std::atomic<bool> m_down{false};
+    std::mutex m_buttonsLock;
+    std::u16string m_okText;
+    std::u16string m_cancelText;
+    std::string m_language;
 };
 
 } // namespace wxview

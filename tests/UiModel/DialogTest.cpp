@@ -275,6 +275,66 @@ TEST_F(DialogFixture, EnterClicksTheDefaultButtonOrSendsOkAndPreTranslationMaySw
     EXPECT_EQ(IDOK, result);
 }
 
+TEST_F(DialogFixture, TheFirstTabStopHasTheFocusAtOpenAndTabAndShiftTabMoveIt)
+{
+    TestDialog dialog;
+    runModal(dialog);
+    onUi([&] {
+        // Tab order is template order, texts and separators left out; the tab control and the
+        // list come after the edits and the combo box.
+        const std::vector<int> order = {10, 11, 12, 13, 14, 15, 16, 17};
+        ASSERT_NE(dialog.getFocusControl(), nullptr);
+        EXPECT_EQ(dialog.getFocusControl()->getId(), 10);
+        for (size_t i = 1; i <= order.size(); ++i)
+        {
+            ASSERT_TRUE(input::pressTab(dialog));
+            EXPECT_EQ(dialog.getFocusControl()->getId(), order[i % order.size()]) << i;
+        }
+        ASSERT_TRUE(input::pressTab(dialog, true));
+        EXPECT_EQ(dialog.getFocusControl()->getId(), 17);
+        // A disabled or hidden control is passed over.
+        dialog.getDlgItem(11)->enableWindow(false);
+        dialog.getDlgItem(12)->showWindow(SW_HIDE);
+        dialog.getDlgItem(10)->setFocus();
+        ASSERT_TRUE(input::pressTab(dialog));
+        EXPECT_EQ(dialog.getFocusControl()->getId(), 13);
+        ASSERT_TRUE(input::pressTab(dialog, true));
+        EXPECT_EQ(dialog.getFocusControl()->getId(), 10);
+    });
+    onUi([&] { dialog.endDialog(IDCANCEL); });
+    waitEnd(kTestDialog);
+}
+
+TEST_F(DialogFixture, AFocusControlThatIsDisabledOrHiddenHandsTheFocusOnAndEscapeStillCloses)
+{
+    const struct
+    {
+        const char* how;
+        std::function<void(Control&)> takeAway;
+    } cases[] = {
+        {"disabled", [](Control& c) { c.enableWindow(false); }},
+        {"hidden", [](Control& c) { c.showWindow(SW_HIDE); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.how);
+        TestDialog dialog;
+        runModal(dialog);
+        onUi([&] {
+            dialog.getDlgItem(12)->setFocus();
+            c.takeAway(*dialog.getDlgItem(12));
+            ASSERT_NE(dialog.getFocusControl(), nullptr);
+            EXPECT_EQ(dialog.getFocusControl()->getId(), 13);
+            // A control without the focus changes nothing when it goes.
+            dialog.getDlgItem(10)->enableWindow(false);
+            EXPECT_EQ(dialog.getFocusControl()->getId(), 13);
+            EXPECT_TRUE(input::pressKey(dialog, VK_ESCAPE));
+        });
+        waitEnd(kTestDialog);
+        EXPECT_EQ(IDCANCEL, result);
+    }
+}
+
 TEST_F(DialogFixture, ANestedModalDisablesItsParentAndIsTheActiveWindowWhileItRuns)
 {
     TestDialog dialog;

@@ -215,6 +215,30 @@ protected:
         ASSERT_NE(repair, nullptr);
     }
 
+    // Shows the repair dialog's page of the tree's entry at that place; the page's button.
+    void showRepairPage(wxview::DialogView& repair, int treeIndex, int page, int buttonId, wxWindow*& button)
+    {
+        auto* tree = dynamic_cast<wxTreeCtrl*>(repair.widget(IDC_TREE_REPAIR));
+        ASSERT_NE(tree, nullptr);
+        wxTreeItemIdValue cookie;
+        wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie);
+        for (int i = 0; i < treeIndex; ++i)
+            item = tree->GetNextSibling(item);
+        tree->SelectItem(item);
+        wxview::DialogSurface* surface = repair.page(page);
+        ASSERT_NE(surface, nullptr);
+        ASSERT_TRUE(shows(repair, [&] { return surface->IsShown(); }));
+        button = surface->widget(buttonId);
+        ASSERT_NE(button, nullptr);
+    }
+    // A press of a toolkit button, as a click or the space bar makes one.
+    static void pressButton(wxWindow& button)
+    {
+        wxCommandEvent press(wxEVT_BUTTON, button.GetId());
+        press.SetEventObject(&button);
+        button.ProcessWindowEvent(press);
+    }
+
     // Twelve online devices in the list, more than the window shows at once.
     void listTwelveDevices()
     {
@@ -305,6 +329,29 @@ TEST_F(AppWindow, TheLanguageMenuSwitchesTheWindowToChinese)
     ASSERT_TRUE(viewShows([&] { return label(IDC_BTN_START_SEARCH) == chinese; }));
     EXPECT_EQ(label(IDC_STATIC_USERNAME), translation(2, TK_UserName));
     screenshot(*view, "main-chinese");
+}
+
+TEST_F(AppWindow, TheFirstControlInTabOrderHasTheFocusAtOpenAndTabAndShiftTabMoveIt)
+{
+    // The tab control is hidden: the device list comes first, then the user name field.
+    wxWindow* list = view->widget(IDC_LIST_DEVICES);
+    wxWindow* userName = view->widget(IDC_EDIT_USERNAME);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(userName, nullptr);
+    EXPECT_TRUE(viewShows([&] { return wxview::holdsFocus(*list); }, 5000));
+    screenshot(*view, "main-focus-at-open");
+    auto modelFocus = [&] {
+        int id = 0;
+        onUi([&] { id = dialog->getFocusControl() ? dialog->getFocusControl()->getId() : 0; });
+        return id;
+    };
+    EXPECT_EQ(modelFocus(), IDC_LIST_DEVICES);
+    wxtest::pressKey(*view, wxtest::Key::Tab);
+    EXPECT_TRUE(viewShows([&] { return wxview::holdsFocus(*userName); }, 5000));
+    EXPECT_TRUE(wxtest::pumpUntil([&] { return modelFocus() == IDC_EDIT_USERNAME; }, 5000));
+    wxtest::pressKey(*view, wxtest::Key::ShiftTab);
+    EXPECT_TRUE(viewShows([&] { return wxview::holdsFocus(*list); }, 5000));
+    EXPECT_TRUE(wxtest::pumpUntil([&] { return modelFocus() == IDC_LIST_DEVICES; }, 5000));
 }
 
 TEST_F(AppWindow, TheAddDeviceDialogOpensAsItsOwnWindow)
@@ -904,12 +951,57 @@ TEST_F(AppWindow, ThePenOfTheClickedRowShowsOnTheHighlightAndOffIt)
     wxImage picture = pictureOf(list, "device-list-pen-highlighted");
     EXPECT_GE(pixelsStandingOut(picture, list.imageRect(row, 5), highlight), 40);
 
-    // The list loses the focus: the row is drawn white again, its pen still the highlighted one.
-    onUi([&] { dialog->getDlgItem(IDC_EDIT_USERNAME)->setFocus(); });
-    ASSERT_TRUE(viewShows([&] { return !list.highlighted(row); }));
-    ASSERT_EQ(imageShown(row, 5), 3);
-    picture = pictureOf(list, "device-list-pen-unfocused");
-    EXPECT_GE(pixelsStandingOut(picture, list.imageRect(row, 5), *wxWHITE), 40);
+    // The highlight goes (the focus elsewhere, or the list disabled by a run): the row is drawn
+    // white again with the plain pen, which stands out on white; it comes back with the highlight.
+    const struct
+    {
+        const char* how;
+        std::function<void()> takeAway;
+        std::function<void()> giveBack;
+    } ways[] = {
+        {"focus-elsewhere", [&] { onUi([&] { dialog->getDlgItem(IDC_EDIT_USERNAME)->setFocus(); }); },
+         [&] { onUi([&] { dialog->getDlgItem(IDC_LIST_DEVICES)->setFocus(); }); }},
+        {"list-disabled", [&] { onUi([&] { dialog->getDlgItem(IDC_LIST_DEVICES)->enableWindow(false); }); },
+         [&] {
+             onUi([&] {
+                 dialog->getDlgItem(IDC_LIST_DEVICES)->enableWindow(true);
+                 dialog->getDlgItem(IDC_LIST_DEVICES)->setFocus();
+             });
+         }},
+    };
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.how);
+        way.takeAway();
+        ASSERT_TRUE(viewShows([&] { return !list.highlighted(row); }));
+        EXPECT_EQ(imageShown(row, 5), 2); // the plain pen
+        picture = pictureOf(list, std::string("device-list-pen-") + way.how);
+        EXPECT_GE(pixelsStandingOut(picture, list.imageRect(row, 5), *wxWHITE), 40);
+        way.giveBack();
+        ASSERT_TRUE(viewShows([&] { return list.highlighted(row) && imageShown(row, 5) == 3; }));
+    }
+}
+
+TEST_F(AppWindow, ADisabledCheckBoxIsDrawnDisabled)
+{
+    auto* box = dynamic_cast<wxCheckBox*>(view->widget(IDC_CHECK_FORCE_IMPORT));
+    ASSERT_NE(box, nullptr);
+    const wxImage enabled = pictureOf(*box, "force-import-enabled");
+    // A run disables it.
+    onUi([&] { dialog->getDlgItem(IDC_CHECK_FORCE_IMPORT)->enableWindow(false); });
+    ASSERT_TRUE(viewShows([&] { return !box->IsEnabled(); }));
+    const wxImage disabled = pictureOf(*box, "force-import-disabled");
+    ASSERT_EQ(enabled.GetSize(), disabled.GetSize());
+    // The tick mark's frame is drawn fainter: pixels that were dark are lighter now.
+    int lighter = 0;
+    for (int y = 0; y < enabled.GetHeight(); ++y)
+        for (int x = 0; x < enabled.GetWidth(); ++x)
+        {
+            const wxColour before = pixelAt(enabled, wxPoint(x, y));
+            const wxColour after = pixelAt(disabled, wxPoint(x, y));
+            lighter += (after.Red() + after.Green() + after.Blue()) - (before.Red() + before.Green() + before.Blue()) > 60;
+        }
+    EXPECT_GE(lighter, 8);
 }
 
 TEST_F(AppWindow, TheAddDialogsTypeBoxLeavesTheUserNameFieldFree)
@@ -990,8 +1082,6 @@ TEST_F(AppWindowRealPrompts, TheRepairDialogStaysAboveTheMainWindowAfterEachConf
     watcher.responses = {wxtest::BoxWatcher::kCancel, wxtest::BoxWatcher::kCancel};
     watcher.pictureName = "repair-confirm-box";
     const unsigned source = wxtest::watch(&wxtest::BoxWatcher::look, &watcher);
-    auto* tree = dynamic_cast<wxTreeCtrl*>(repair->widget(IDC_TREE_REPAIR));
-    ASSERT_NE(tree, nullptr);
     const struct
     {
         int page;
@@ -1001,27 +1091,20 @@ TEST_F(AppWindowRealPrompts, TheRepairDialogStaysAboveTheMainWindowAfterEachConf
         {IDD_DIALOG_RESTART, IDC_RESTART_BTN, "repair-after-restart-box"},
         {IDD_DIALOG_RESTORE, IDC_RESTORE_BTN, "repair-after-restore-box"},
     };
-    wxTreeItemIdValue cookie;
-    wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie);
     size_t asked = 0;
     for (const auto& page : pages)
     {
         SCOPED_TRACE(page.screenshot);
-        item = tree->GetNextSibling(item);
-        tree->SelectItem(item);
-        wxview::DialogSurface* surface = repair->page(page.page);
-        ASSERT_NE(surface, nullptr);
-        ASSERT_TRUE(shows(*repair, [&] { return surface->IsShown(); }));
-        wxWindow* button = surface->widget(page.button);
-        ASSERT_NE(button, nullptr);
-        wxCommandEvent press(wxEVT_BUTTON, button->GetId());
-        press.SetEventObject(button);
-        button->ProcessWindowEvent(press);
+        wxWindow* button = nullptr;
+        ASSERT_NO_FATAL_FAILURE(showRepairPage(*repair, static_cast<int>(asked) + 1, page.page, page.button, button));
+        pressButton(*button);
         ++asked;
         ASSERT_TRUE(wxtest::pumpUntil([&] { return watcher.answered == asked; }, 20000));
         // The box was the repair dialog's own, and the dialog is on top of the main window again.
         ASSERT_EQ(watcher.owners.size(), asked);
         EXPECT_EQ(watcher.owners.back(), static_cast<void*>(repair->GetHandle()));
+        // Its buttons speak the window's language.
+        EXPECT_EQ(watcher.buttons.back(), (std::vector<std::string>{translation(1, TK_OK), translation(1, TK_Cancel)}));
         EXPECT_TRUE(shows(*repair, [&] {
             return wxtest::stackedAbove(*repair, *view) && wxtest::viewableOnDisplay(*repair);
         }, 5000));
@@ -1031,6 +1114,57 @@ TEST_F(AppWindowRealPrompts, TheRepairDialogStaysAboveTheMainWindowAfterEachConf
     ASSERT_TRUE(closeWindow(*repair));
     waitForModalEnd(IDD_DIALOG_REPAIR);
 }
+
+namespace {
+
+struct RepairPageCase
+{
+    friend void PrintTo(const RepairPageCase& c, std::ostream* out) { *out << c.screenshot; }
+    int page;
+    int button;
+    int treeIndex;
+    const char* screenshot;
+};
+
+class RepairEscape : public AppWindowRealPrompts, public ::testing::WithParamInterface<RepairPageCase>
+{
+};
+
+} // namespace
+
+TEST_P(RepairEscape, ClosesTheDialogAfterTheFocusedButtonWasDisabledOnSuccess)
+{
+    const RepairPageCase& page = GetParam();
+    wxview::DialogView* repair = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTheCamerasRepairDialog(repair));
+    wxWindow* button = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showRepairPage(*repair, page.treeIndex, page.page, page.button, button));
+    // The user has put the focus on the button and presses it; the box is answered with OK.
+    button->SetFocus();
+    ASSERT_TRUE(wxtest::pumpUntil([&] { return wxview::holdsFocus(*button); }, 5000));
+    wxtest::BoxWatcher watcher;
+    watcher.responses = {wxtest::BoxWatcher::kOk};
+    const unsigned source = wxtest::watch(&wxtest::BoxWatcher::look, &watcher);
+    pressButton(*button);
+    const bool done = shows(*repair, [&] { return !button->IsEnabled(); });
+    wxtest::stopWatching(source);
+    ASSERT_TRUE(done);
+    // The focus went on to a control that can take it, and Escape closes the dialog.
+    EXPECT_TRUE(wxtest::focusOnEnabledWidget(*repair));
+    screenshot(*repair, page.screenshot);
+    wxtest::pressKey(*repair, wxtest::Key::Escape);
+    const bool closed = thread.application()->waitForModalEnd(IDD_DIALOG_REPAIR, 5000);
+    EXPECT_TRUE(closed) << "Escape did nothing";
+    if (!closed)
+        ASSERT_TRUE(closeWindow(*repair));
+    waitForModalEnd(IDD_DIALOG_REPAIR);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, RepairEscape,
+    ::testing::Values(RepairPageCase{IDD_DIALOG_RESTART, IDC_RESTART_BTN, 1, "repair-escape-after-restart"},
+                      RepairPageCase{IDD_DIALOG_RESTORE, IDC_RESTORE_BTN, 2, "repair-escape-after-restore"}),
+    [](const ::testing::TestParamInfo<RepairPageCase>& info) { return info.param.treeIndex == 1 ? "restart" : "restore"; });
 
 // A language without the first column's title leaves that column out: the list then shows
 // sub-items 1 to 5 in columns 0 to 4, and the pen of sub-item 5 is drawn in the column that

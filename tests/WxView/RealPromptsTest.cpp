@@ -60,6 +60,49 @@ TEST(RealPrompts, AMessageBoxShowsTheModelsTextAndTheUsersAnswerComesBack)
         EXPECT_FALSE(path.empty());
 }
 
+TEST(RealPrompts, TheBoxesButtonsSpeakTheLanguageInUse)
+{
+    WXTEST_REQUIRE_DISPLAY();
+    const struct
+    {
+        const char* name;
+        std::u16string ok;
+        std::u16string cancel;
+        const char* language;
+        std::vector<std::string> okCancel; // the buttons shown
+        std::vector<std::string> okOnly;
+    } cases[] = {
+        {"Chinese", u"确定", u"取消", "zh_CN", {"确定", "取消"}, {"确定"}},
+        {"English", u"OK", u"Cancel", "en", {"OK", "Cancel"}, {"OK"}},
+        // Without the language's texts, the toolkit's own in that language.
+        {"Chinese without texts", u"", u"", "zh_CN", {"确定(O)", "取消(C)"}, {"确定(O)"}},
+        {"English without texts", u"", u"", "en", {"OK", "Cancel"}, {"OK"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        wxtest::BoxWatcher watcher;
+        watcher.responses = {wxtest::BoxWatcher::kCancel, wxtest::BoxWatcher::kOk};
+        watcher.pictureName = std::string("box-buttons-") + c.language + (c.ok.empty() ? "-stock" : "");
+        const unsigned source = wxtest::watch(&wxtest::BoxWatcher::look, &watcher);
+        wxview::WxUiServices services;
+        services.setBoxButtons(c.ok, c.cancel, c.language);
+        ui::UiThread model;
+        model.start([&] { return new ui::UiApplication(services); }, [&](ui::UiApplication& app) {
+            app.services().messageBox(nullptr, u"确定要重启设备吗？", u"确认", ui::MB_OKCANCEL);
+            app.services().messageBox(nullptr, u"请选择设备", u"", ui::MB_OK);
+        });
+        const bool finished = wxtest::pumpUntil([&] { return model.bodyFinished(); }, 20000);
+        wxtest::stopWatching(source);
+        services.shutDown();
+        model.stop();
+        ASSERT_TRUE(finished);
+        ASSERT_EQ(watcher.buttons.size(), 2u);
+        EXPECT_EQ(watcher.buttons[0], c.okCancel);
+        EXPECT_EQ(watcher.buttons[1], c.okOnly);
+    }
+}
+
 namespace {
 
 // Answers the first file or folder chooser that comes up: shows `folder` in it, picks `file`
@@ -71,6 +114,8 @@ struct ChooserWatcher
     int response = GTK_RESPONSE_ACCEPT;
     std::string pictureName = "folder-chooser";
     std::string title;
+    bool navigate = true; // false: the chooser is only looked at, where it opened, and cancelled
+    std::string opened;   // the folder it showed then
     std::string picture;
     int ticks = 0;
     bool answered = false;
@@ -89,7 +134,21 @@ struct ChooserWatcher
             if (self->ticks++ == 0)
             {
                 self->title = gtk_window_get_title(GTK_WINDOW(widget)) ? gtk_window_get_title(GTK_WINDOW(widget)) : "";
-                gtk_file_chooser_set_current_folder(chooser, self->folder.c_str());
+                if (self->navigate)
+                    gtk_file_chooser_set_current_folder(chooser, self->folder.c_str());
+                continue;
+            }
+            if (!self->navigate)
+            {
+                // It shows its folder in the background: looked at once it has settled.
+                if (self->ticks < 10)
+                    continue;
+                gchar* opened = gtk_file_chooser_get_current_folder(chooser);
+                self->opened = opened ? opened : "";
+                g_free(opened);
+                self->picture = wxtest::BoxWatcher::save(widget, self->pictureName);
+                gtk_dialog_response(GTK_DIALOG(widget), GTK_RESPONSE_CANCEL);
+                self->answered = true;
                 continue;
             }
             gchar* shown = gtk_file_chooser_get_current_folder(chooser);
@@ -143,6 +202,49 @@ TEST(RealPrompts, TheFolderChooserHandsTheChosenFolderToTheModel)
     EXPECT_FALSE(watcher.picture.empty());
     ASSERT_TRUE(ok);
     EXPECT_EQ(wxview::toUtf8(path), chosen.path());
+}
+
+TEST(RealPrompts, TheChoosersOpenAtTheFolderGivenOrElseAtTheUsersHome)
+{
+    WXTEST_REQUIRE_DISPLAY();
+    TempDir given;
+    const char* home = std::getenv("HOME");
+    ASSERT_NE(home, nullptr);
+    const struct
+    {
+        bool folderChooser;
+        std::string start;
+        std::string opened;
+    } cases[] = {
+        {true, given.path(), given.path()},
+        {true, "", home},
+        {true, given.path() + "/gone", home},
+        {false, given.path(), given.path()},
+        {false, "", home},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE((c.folderChooser ? "folder chooser at " : "file chooser at ") + c.start);
+        ChooserWatcher watcher;
+        watcher.navigate = false;
+        watcher.pictureName = c.folderChooser ? "folder-chooser-opened" : "file-chooser-opened";
+        const guint source = g_timeout_add(50, &ChooserWatcher::look, &watcher);
+        wxview::WxUiServices services;
+        ui::UiThread model;
+        model.start([&] { return new ui::UiApplication(services); }, [&](ui::UiApplication& app) {
+            std::u16string path = wxview::fromUtf8(c.start);
+            if (c.folderChooser)
+                app.services().browseForFolder(nullptr, u"Select a folder", ui::BIF_RETURNONLYFSDIRS, path);
+            else
+                app.services().getOpenFileName(nullptr, u"Select a file", ui::OFN_HIDEREADONLY, path);
+        });
+        const bool finished = wxtest::pumpUntil([&] { return model.bodyFinished(); }, 20000);
+        g_source_remove(source);
+        services.shutDown();
+        model.stop();
+        ASSERT_TRUE(finished);
+        EXPECT_EQ(watcher.opened, c.opened);
+    }
 }
 
 TEST(RealPrompts, TheFileChooserHandsTheChosenFileToTheModelAndACancelChangesNothing)

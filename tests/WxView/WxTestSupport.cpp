@@ -73,6 +73,11 @@ bool windowsAvailable(std::string& whyNot)
                     wxMilliSleep(100);
             }
             wxApp::SetInstance(new wxApp);
+            // wx's start asks GTK again to leave the locale alone, too late now that GTK has
+            // started here (its note says so): that one note is expected.
+            wxview::routeToolkitMessages([](const char*, bool, const char* message) {
+                return std::strstr(message, "gtk_disable_setlocale") != nullptr;
+            });
             const bool initialised = toolkit && wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
             if (initialised)
             {
@@ -182,6 +187,42 @@ bool stackedAbove(wxWindow& upper, wxWindow& lower)
     return high != order.end() && low != order.end() && high > low;
 }
 
+void pressKey(wxWindow& topLevel, Key key)
+{
+    const guint keyval = key == Key::Tab ? GDK_KEY_Tab : key == Key::ShiftTab ? GDK_KEY_ISO_Left_Tab : GDK_KEY_Escape;
+    GdkWindow* window = gtk_widget_get_window(static_cast<GtkWidget*>(topLevel.GetHandle()));
+    if (!window)
+        return;
+    GdkDisplay* display = gdk_window_get_display(window);
+    for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE})
+    {
+        GdkEvent* event = gdk_event_new(type);
+        event->key.window = GDK_WINDOW(g_object_ref(window));
+        event->key.send_event = TRUE;
+        event->key.time = GDK_CURRENT_TIME;
+        event->key.keyval = keyval;
+        event->key.state = key == Key::ShiftTab ? GDK_SHIFT_MASK : 0;
+        GdkKeymapKey* keys = nullptr;
+        gint count = 0;
+        if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &keys, &count) && count > 0)
+        {
+            event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
+            event->key.group = static_cast<guint8>(keys[0].group);
+        }
+        g_free(keys);
+        gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(display)));
+        gtk_main_do_event(event);
+        gdk_event_free(event);
+    }
+    pumpFor(100);
+}
+
+bool focusOnEnabledWidget(wxWindow& topLevel)
+{
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(topLevel.GetHandle()));
+    return focus && gtk_widget_is_sensitive(focus);
+}
+
 bool pumpUntil(const std::function<bool()>& done, int timeoutMs)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -238,15 +279,37 @@ int BoxWatcher::look(void* data)
     for (GList* it = windows; it; it = it->next)
     {
         GtkWidget* widget = GTK_WIDGET(it->data);
-        if (!GTK_IS_MESSAGE_DIALOG(widget) || !gtk_widget_get_mapped(widget) || self->answered >= self->responses.size())
+        // A box answered already may stay on the screen for a moment as it closes.
+        if (!GTK_IS_MESSAGE_DIALOG(widget) || !gtk_widget_get_mapped(widget) || self->answered >= self->responses.size() ||
+            g_object_get_data(G_OBJECT(widget), "wxtest-answered"))
             continue;
+        g_object_set_data(G_OBJECT(widget), "wxtest-answered", widget);
         gchar* text = nullptr;
         g_object_get(widget, "text", &text, nullptr);
         self->texts.push_back(text ? text : "");
         g_free(text);
         self->owners.push_back(gtk_window_get_transient_for(GTK_WINDOW(widget)));
+        std::vector<std::string> labels;
+        for (int buttonResponse : {kOk, kCancel})
+            if (GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(widget), buttonResponse))
+            {
+                const gchar* label = GTK_IS_BUTTON(button) ? gtk_button_get_label(GTK_BUTTON(button)) : nullptr;
+                std::string shown = label ? label : "";
+                shown.erase(std::remove(shown.begin(), shown.end(), '_'), shown.end()); // the mnemonic mark
+                labels.push_back(shown);
+            }
+        self->buttons.push_back(labels);
         self->pictures.push_back(save(widget, self->pictureName + "-" + std::to_string(self->answered + 1)));
-        gtk_dialog_response(GTK_DIALOG(widget), self->responses[self->answered++]);
+        const int response = self->responses[self->answered++];
+        if (response == kClose)
+            gtk_window_close(GTK_WINDOW(widget)); // as the window manager's close button asks it
+        else if (response == kEnter)
+        {
+            if (!gtk_window_activate_default(GTK_WINDOW(widget)))
+                gtk_window_activate_focus(GTK_WINDOW(widget));
+        }
+        else
+            gtk_dialog_response(GTK_DIALOG(widget), response);
     }
     g_list_free(windows);
     return G_SOURCE_CONTINUE;

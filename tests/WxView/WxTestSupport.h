@@ -37,6 +37,19 @@ unsigned long transientForOnDisplay(wxWindow& window);
 // Whether `upper` lies above `lower` in the display's stack (both shown).
 bool stackedAbove(wxWindow& upper, wxWindow& lower);
 
+// A key pressed and released on a top-level window as the toolkit delivers one from the
+// keyboard: to the widget that holds the window's focus (to none when none does).
+enum class Key
+{
+    Tab,
+    ShiftTab,
+    Escape,
+};
+void pressKey(wxWindow& topLevel, Key key);
+// Whether the top-level window's focus lies on a widget that takes input (not on none, nor on a
+// disabled one).
+bool focusOnEnabledWidget(wxWindow& topLevel);
+
 // The toolkit's assertions and GTK's warnings and critical messages fail the running test
 // (they are the program's faults); installed with the display, and again by a test that has
 // replaced them.
@@ -48,11 +61,14 @@ struct BoxWatcher
 {
     static const int kOk = -5;     // the toolkit's answers: OK
     static const int kCancel = -6; // and Cancel
+    static const int kClose = -4;    // the window's close button
+    static const int kEnter = -1000; // the Enter key (the box's default button)
     std::vector<int> responses;    // the answers to give
     std::string pictureName = "message-box";
     std::vector<std::string> texts;
     std::vector<std::string> pictures;
     std::vector<void*> owners; // the toolkit window each box was owned by ("transient for")
+    std::vector<std::vector<std::string>> buttons; // the labels of each box's buttons, in order
     size_t answered = 0;
 
     static int look(void* data);

@@ -19,6 +19,25 @@ bool CListCtrlEx::drawsHighlighted(int item) const
     return (state & ui::LVIS_SELECTED) != 0 && (hasFocus() || m_showSelectionAlways);
 }
 
+void CListCtrlEx::setHighlightImages(std::initializer_list<std::pair<int, int>> highlightedAndPlain)
+{
+    m_highlightImages.assign(highlightedAndPlain.begin(), highlightedAndPlain.end());
+    invalidate();
+}
+
+int CListCtrlEx::drawnImage(int item, int subItem) const
+{
+    const int image = getItemImage(item, subItem);
+    if (drawsHighlighted(item))
+        return image;
+    for (const auto& pair : m_highlightImages)
+    {
+        if (pair.first == image)
+            return pair.second;
+    }
+    return image;
+}
+
 // ---- CBmpButton ----
 
 bool CBmpButton::setBitmaps(int hover, int normal, int pressed, int disabled)

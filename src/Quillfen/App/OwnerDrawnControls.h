@@ -9,6 +9,8 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CListCtrlEx : public ui::ListViewControl
 {
@@ -24,10 +26,15 @@ public:
     int getMeasureCount() const { return m_measures; }
     // Whether a row is drawn highlighted: drop-highlighted, or selected while the list has the
     // focus or always shows its selection.
-    bool drawsHighlighted(int item) const;
+    bool drawsHighlighted(int item) const override;
     void setShowSelectionAlways(bool always) { m_showSelectionAlways = always; }
+    // Images meant for a highlighted row, each with the one a row that is not highlighted shows
+    // in its place (the highlighted pen reads as a hollow, disabled one on white).
+    void setHighlightImages(std::initializer_list<std::pair<int, int>> highlightedAndPlain);
+    int drawnImage(int item, int subItem) const override;
 
 private:
+    std::vector<std::pair<int, int>> m_highlightImages;
     int m_rowHeight = 0;
     int m_measures = 0;
     bool m_showSelectionAlways = false;

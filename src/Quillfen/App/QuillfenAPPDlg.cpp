@@ -115,20 +115,16 @@ bool CQuillfenAPPDlg::onInitDialog()
 void CQuillfenAPPDlg::initialiseDialog()
 {
     int language = kLanguageEnglish;
-    if (readLanguageType(language))
-    {
-        m_languageType = language;
-    }
-    else
-    {
-        m_languageType = kLanguageEnglish;
-        application().services().messageBox(this, fromUtf8(kInitializationFailed), u"", ui::MB_OK);
-    }
+    const bool settingsRead = readLanguageType(language);
+    m_languageType = settingsRead ? language : kLanguageEnglish;
 
     m_translator = SafePointer<TranslatorModule_Impl>(new TranslatorModule_Impl);
     m_translator->setLanguagePath(kLanguageFolder);
     m_translator->setLanguageTypes(m_languageTypes);
     m_translator->init();
+    labelBoxButtons(application().services(), m_translator, m_languageType);
+    if (!settingsRead)
+        application().services().messageBox(this, fromUtf8(kInitializationFailed), u"", ui::MB_OK);
 
     initTitle();
     createPages();

@@ -220,6 +220,9 @@ private:
     std::vector<int32_t> m_languageTypes;
     std::atomic<int> m_languageType{1};
     std::string m_executableFolder;
+    // The folder of the last export this session chose: the choosers of the next export and
+    // import open there.
+    std::u16string m_lastExportFolder;
     ui::ImageList m_imageList;
     CListCtrlEx m_deviceList;
     std::vector<DeviceBaseInfo> m_devices;

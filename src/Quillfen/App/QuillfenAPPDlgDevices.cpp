@@ -54,6 +54,7 @@ void CQuillfenAPPDlg::initDeviceList()
             m_deviceList.insertColumn(column, fromUtf8(title), ui::LVCFMT_CENTER, kColumnWidths[column]);
     }
     m_deviceList.setRowHeight();
+    m_deviceList.setHighlightImages({{kImagePenHighlighted, kImagePen}, {kImagePenGreyHighlighted, kImagePenGrey}});
     m_imageList.create(24, 24, 0, 5, 20);
     for (int icon : {IDI_TICK_EMPTY, IDI_TICK_CHECKED, IDI_PEN, IDI_PEN_HIGHLIGHT, IDI_PEN_GREY, IDI_PEN_GREY})
         m_imageList.add(icon);

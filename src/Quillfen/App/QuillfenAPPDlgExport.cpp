@@ -90,9 +90,10 @@ void CQuillfenAPPDlg::OnBnClickedExport()
         return;
     std::string title;
     const std::u16string titleText = translateText(TK_SelectDirectory, title) ? fromUtf8(title) : std::u16string();
-    std::u16string folder;
+    std::u16string folder = m_lastExportFolder;
     if (!application().services().browseForFolder(this, titleText, ui::BIF_RETURNONLYFSDIRS, folder))
         return;
+    m_lastExportFolder = folder;
     if (m_pool)
         m_pool->setExportDirectory(toAnsi(folder));
     startRun(devices, false);
@@ -106,7 +107,7 @@ void CQuillfenAPPDlg::OnBnClickedImport()
         return;
     std::string title;
     const std::u16string titleText = translateText(TK_SelectImportFile, title) ? fromUtf8(title) : u" ";
-    std::u16string file;
+    std::u16string file = m_lastExportFolder;
     if (!application().services().getOpenFileName(this, titleText, ui::OFN_HIDEREADONLY | ui::OFN_OVERWRITEPROMPT,
                                                   file))
         return;

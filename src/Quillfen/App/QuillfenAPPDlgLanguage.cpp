@@ -100,6 +100,7 @@ void CQuillfenAPPDlg::switchLanguage(int language)
         return;
     }
     m_languageType = language;
+    labelBoxButtons(application().services(), m_translator, language);
     labelButtons();
     labelStaticsAndColumns();
     m_devicePage.setTranslator(m_translator, language);

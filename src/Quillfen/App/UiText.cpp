@@ -91,6 +91,13 @@ bool writeLanguageSetting(const std::string& path, int language)
     return settings.save();
 }
 
+void labelBoxButtons(ui::IUiServices& services, const SafePointer<TranslatorModule_Impl>& translator, int language)
+{
+    services.setBoxButtons(translatedOr(translator, language, TK_OK, u""),
+                           translatedOr(translator, language, TK_Cancel, u""),
+                           language == kLanguageChinese ? "zh_CN" : "en");
+}
+
 bool tellIfNoCredentialKey(ui::Window& owner, const SafePointer<TranslatorModule_Impl>& translator, int language)
 {
     std::string key;

@@ -35,6 +35,14 @@ bool readLanguageSetting(const std::string& path, int& language);
 // or the file cannot be written (a read-only file is not touched). A missing file is not made.
 bool writeLanguageSetting(const std::string& path, int language);
 
+namespace ui {
+class IUiServices;
+}
+
+// The buttons of the message boxes speak the language: OK and Cancel from its file (TK_OK,
+// TK_Cancel; a missing key leaves the toolkit's own text in that language).
+void labelBoxButtons(ui::IUiServices& services, const SafePointer<TranslatorModule_Impl>& translator, int language);
+
 // Without a valid credential key no login can work: then a message box owned by `owner` says so
 // in the given language, naming the setting and its file, and the answer is false.
 bool tellIfNoCredentialKey(ui::Window& owner, const SafePointer<TranslatorModule_Impl>& translator, int language);

@@ -274,6 +274,39 @@ TEST_F(ExportImport, NothingStartsWithoutADeviceAnItemOrAFolder)
     closeApp();
 }
 
+TEST_F(ExportImport, TheChoosersOpenAtTheFolderOfTheLastExport)
+{
+    startApp();
+    listDevices({0});
+    chooseItems({1066});
+    auto lastStartFolder = [&](ui::PromptRecord::Kind kind) {
+        const std::vector<ui::PromptRecord> prompts = services.records();
+        EXPECT_FALSE(prompts.empty());
+        EXPECT_EQ(prompts.empty() ? kind : prompts.back().kind, kind);
+        return prompts.empty() ? std::string("none") : u8(prompts.back().startFolder);
+    };
+    // Nothing exported yet: both open at the user's home (no folder given).
+    services.queueFile(u"");
+    onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_IMPORT)); });
+    EXPECT_EQ(lastStartFolder(ui::PromptRecord::File), "");
+    services.queueFolder(u"/tmp/export-folder");
+    onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_EXPORT)); });
+    EXPECT_EQ(lastStartFolder(ui::PromptRecord::Folder), "");
+    script->report(2, {{"A", 1}});
+    ASSERT_TRUE(eventually([&] { return enabled(IDC_BTN_EXPORT); }));
+    // Then at the folder of that export, a cancelled chooser changing nothing.
+    for (int round = 0; round < 2; ++round)
+    {
+        services.queueFolder(u"");
+        onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_EXPORT)); });
+        EXPECT_EQ(lastStartFolder(ui::PromptRecord::Folder), "/tmp/export-folder");
+        services.queueFile(u"");
+        onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_IMPORT)); });
+        EXPECT_EQ(lastStartFolder(ui::PromptRecord::File), "/tmp/export-folder");
+    }
+    closeApp();
+}
+
 TEST_F(ExportImport, TheForceFlagReachesThePoolAtOnceAndAnImportStartsWithIt)
 {
     startApp();

@@ -308,6 +308,39 @@ TEST_F(MainDialog, TheLanguageMenuSwitchesAndRelabelsEveryOpenControl)
     closeApp();
 }
 
+TEST_F(MainDialog, TheBoxesButtonsSpeakTheLanguageInUseFromTheFirstBoxOn)
+{
+    auto lastBox = [&] {
+        const std::vector<ui::PromptRecord> prompts = services.records();
+        EXPECT_FALSE(prompts.empty());
+        return prompts.empty() ? ui::PromptRecord() : prompts.back();
+    };
+    auto expectButtonsIn = [&](int language) {
+        const ui::PromptRecord box = lastBox();
+        EXPECT_EQ(ui::PromptRecord::MessageBox, box.kind);
+        EXPECT_EQ(translation(language, TK_OK), u8(box.okText));
+        EXPECT_EQ(translation(language, TK_Cancel), u8(box.cancelText));
+        EXPECT_EQ(language == 2 ? "zh_CN" : "en", box.language);
+    };
+    // The box of a missing settings file, before anything else, is in English.
+    removeSettings();
+    startApp();
+    EXPECT_EQ((std::vector<std::string>{"Initialization Failed！"}), messages());
+    expectButtonsIn(1);
+    closeApp();
+
+    writeSettings(" LanguageType=\"2\"");
+    startApp();
+    onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_EXPORT)); }); // no device ticked: a box
+    EXPECT_EQ(translation(2, TK_SelectDevice), u8(lastBox().text));
+    expectButtonsIn(2);
+    onUi([&] { dialog->sendMessage(ui::WM_COMMAND, ui::makeCommandWParam(ID_LANGUAGE_ENGLISH, 0), 0); });
+    onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_EXPORT)); });
+    EXPECT_EQ(translation(1, TK_SelectDevice), u8(lastBox().text));
+    expectButtonsIn(1);
+    closeApp();
+}
+
 TEST_F(MainDialog, ASwitchThatCannotWriteTheSettingsFileKeepsTheLanguage)
 {
     startApp();
