@@ -1,15 +1,14 @@
 #include "ConfigPeerscan/ConfigPeerscan.h"
 
-#include "Technic/DebugPrint.h"
-
-#include <exception>
-
 #include "ConfigPeerscan/DefaultLogin.h"
 #include "DevicesManagement/DeviceAddress.h"
 #include "Domain/DeviceInfoEx.h"
 #include "Domain/DeviceSummaryInfo.h"
 #include "Domain/UserParam.h"
+#include "Technic/DebugPrint.h"
 #include "platform/NetInterfaces.h"
+
+#include <exception>
 
 namespace {
 const int kStreamTransfer = 2;

@@ -39,8 +39,9 @@ public:
     bool addFoundDevice(const DeviceBaseInfo& device);
     size_t getFoundDeviceCount();
 
-    // 0 with the record completed (DeviceId, DeviceType, ProductModel, State 4); kWrongKind when
-    // the device is not of the kind the caller chose (DeviceType 1 camera, 2 recorder);
+    // 0 with the record completed (DeviceId, DeviceType, ProductModel, State kDeviceStateOnline);
+    // kWrongKind when the device is not of the kind the caller chose (DeviceType
+    // DeviceKind::kChosenCamera or kChosenRecorder);
     // otherwise the failing step's code and the record untouched; kCheckFailed when the check
     // raised (it fails this device alone).
     int checkManualDevice(DeviceBaseInfo& device);

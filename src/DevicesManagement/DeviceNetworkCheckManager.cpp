@@ -1,13 +1,12 @@
 #include "DevicesManagement/DeviceNetworkCheckManager.h"
 
-#include "Technic/DebugPrint.h"
-
-#include <exception>
-
 #include "DevicesManagement/ConnectTester.h"
 #include "DevicesManagement/DeviceAddress.h"
 #include "DevicesManagement/DeviceDiscoveryManager.h"
 #include "DevicesManagement/DevicesResult.h"
+#include "Technic/DebugPrint.h"
+
+#include <exception>
 
 namespace {
 

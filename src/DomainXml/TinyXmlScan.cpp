@@ -709,8 +709,6 @@ XmlScanResult scanTinyXml(const char* text, XmlScanEncoding encoding, int depthL
 {
     XmlScanLimits limits;
     limits.depth = depthLimit;
-    limits.attributes = std::numeric_limits<int>::max();
-    limits.nodes = std::numeric_limits<long>::max();
     return Scanner(encoding, limits, stopAtFirstElement).run(text);
 }
 

@@ -20,6 +20,7 @@
 // same way here. The element nesting the walk reports is the nesting the parser reaches; the
 // tests compare the two on generated texts in both encodings.
 
+#include <limits>
 #include <string>
 
 namespace domain_xml {
@@ -28,17 +29,17 @@ namespace domain_xml {
 enum class XmlScanEncoding { Unknown, Utf8, Legacy };
 
 // What the walk lets the parser reach before it stops: a text past any of these is one the
-// parser is not given.
+// parser is not given. The attributes and nodes are unbounded unless set.
 struct XmlScanLimits {
     // Elements open at once (the parser recurses once per level).
     int depth = 0;
     // Attributes of one element's start tag: the parser compares each new attribute with all
     // earlier ones of its element, so n attributes cost it n * n / 2 comparisons.
-    int attributes = 0;
+    int attributes = std::numeric_limits<int>::max();
     // Nodes and attributes of the whole text, each of which the parser allocates: elements,
     // texts (blank ones included, which it makes and drops), comments, CDATA sections,
     // declarations and other markup, and every attribute of an element.
-    long nodes = 0;
+    long nodes = std::numeric_limits<long>::max();
 };
 
 struct XmlScanResult {

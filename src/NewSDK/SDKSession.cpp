@@ -6,7 +6,6 @@
 #include "NewSDK/CommandResponseTable.h"
 
 #include <memory>
-#include <stdexcept>
 
 void SDKSession::setTransfer(const SafePointer<ITransfer>& transfer)
 {
@@ -32,19 +31,9 @@ int SDKSession::exclusively(const std::function<int()>& steps)
 
 bool SDKSession::exclusivelyIfFree(const std::function<int()>& steps, int& result)
 {
-    if (m_lock.tryLock(__FILE__, __LINE__) != 0)
+    VLMutexGuard guard(m_lock, __FILE__, __LINE__, std::try_to_lock);
+    if (!guard.ownsLock())
         return false;
-    // Released on every way out, as VLMutexGuard releases it.
-    struct Release {
-        VLMutex& lock;
-        ~Release()
-        {
-            try {
-                lock.unlock(__FILE__, __LINE__);
-            } catch (const std::exception&) {
-            }
-        }
-    } release{m_lock};
     result = steps();
     return true;
 }

@@ -82,7 +82,12 @@ VLMutexGuard::VLMutexGuard(VLMutex& mutex, const char* file, int line) : m_mutex
     m_mutex.lock(file, line);
 }
 
+VLMutexGuard::VLMutexGuard(VLMutex& mutex, const char* file, int line, std::try_to_lock_t)
+    : m_mutex(mutex), m_owns(mutex.tryLock(file, line) == 0) {}
+
 VLMutexGuard::~VLMutexGuard() {
+    if (!m_owns)
+        return;
     // The lock was valid when the guard took it; it stays valid while its owner lives.
     try {
         m_mutex.unlock(__FILE__, __LINE__);

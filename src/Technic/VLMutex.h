@@ -7,6 +7,7 @@
 // locked), only the holder can release it, and an unlock by another thread changes nothing.
 
 #include <cstdint>
+#include <mutex>
 
 #include "platform/RecursiveMutex.h"
 
@@ -71,10 +72,16 @@ private:
 class VLMutexGuard {
 public:
     VLMutexGuard(VLMutex& mutex, const char* file, int line);
+    // Takes the lock only when no other thread holds it (tryLock), without waiting; ownsLock()
+    // tells whether it did.
+    VLMutexGuard(VLMutex& mutex, const char* file, int line, std::try_to_lock_t);
     ~VLMutexGuard();
     VLMutexGuard(const VLMutexGuard&) = delete;
     VLMutexGuard& operator=(const VLMutexGuard&) = delete;
 
+    bool ownsLock() const { return m_owns; }
+
 private:
     VLMutex& m_mutex;
+    bool m_owns = true;
 };

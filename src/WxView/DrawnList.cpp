@@ -76,7 +76,6 @@ void DrawnList::show(const ControlSnapshot& c)
     for (int icon : c.imageIcons)
         m_images.push_back(loadResourceIcon(icon));
     m_rowHeight = c.rowHeight;
-    m_focused = c.focused;
     m_enabled = c.enabled;
     m_keyRow = -1;
     updateScrollbar();

@@ -121,7 +121,6 @@ private:
     std::vector<ListRowSnapshot> m_rows;
     std::vector<wxBitmap> m_images;
     int m_rowHeight = 0;
-    bool m_focused = false;
     bool m_enabled = true;
     int m_firstRow = 0;
     bool m_pressed = false;

@@ -45,8 +45,26 @@ TEST(VLMutex, TryLockAnswersBusyAtOnceWhileAnotherThreadHoldsTheLock) {
     });
     while (stage != 1) std::this_thread::yield();
     EXPECT_EQ(m.tryLock(__FILE__, __LINE__), VLMutexImpl::kBusy);
+    {
+        VLMutexGuard guard(m, __FILE__, __LINE__, std::try_to_lock);
+        EXPECT_FALSE(guard.ownsLock());
+    }
     stage = 2;
     holder.join();
+    {
+        // The guard that took the lock lets it go at its end: another thread takes it then.
+        VLMutexGuard guard(m, __FILE__, __LINE__, std::try_to_lock);
+        EXPECT_TRUE(guard.ownsLock());
+        int foreign = 0;
+        std::thread([&] { foreign = m.tryLock(__FILE__, __LINE__); }).join();
+        EXPECT_EQ(foreign, VLMutexImpl::kBusy);
+    }
+    int after = -1;
+    std::thread([&] {
+        after = m.tryLock(__FILE__, __LINE__);
+        if (after == 0) m.unlock(__FILE__, __LINE__);
+    }).join();
+    EXPECT_EQ(after, 0);
     EXPECT_EQ(m.tryLock(__FILE__, __LINE__), 0);
     EXPECT_EQ(m.tryLock(__FILE__, __LINE__), 0);  // again, by its holder
     EXPECT_EQ(m.unlock(__FILE__, __LINE__), 0);

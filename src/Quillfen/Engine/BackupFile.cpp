@@ -168,6 +168,12 @@ uint32_t lengthField(const uint8_t* header)
            (static_cast<uint32_t>(header[6]) << 8) | header[7];
 }
 
+// The bytes a record takes, its header included, as its header announces them.
+uint64_t announcedRecordSize(const uint8_t* header)
+{
+    return static_cast<uint64_t>(lengthField(header)) + kRecordHeaderSize;
+}
+
 // The path as UTF-8; false for an empty path or one that is not the tool's text.
 bool utf8PathOf(const std::string& path, std::string& utf8)
 {
@@ -275,13 +281,31 @@ int readRecordFromFile(const std::string& path, uint8_t* buffer, int bufferSize,
         return BackupResult::kSeekFailed;
     if (file.read(buffer, kRecordHeaderSize) != kRecordHeaderSize)
         return BackupResult::kShortRead;
-    const uint64_t total = static_cast<uint64_t>(lengthField(buffer)) + kRecordHeaderSize;
+    const uint64_t total = announcedRecordSize(buffer);
     if (total > static_cast<uint64_t>(kRecordBufferSize) || total > static_cast<uint64_t>(bufferSize))
         return BackupResult::kRecordTooLong;
     const int length = static_cast<int>(total) - kRecordHeaderSize;
     if (file.read(buffer + kRecordHeaderSize, length) != length)
         return BackupResult::kShortRead;
     totalSize = static_cast<int>(total);
+    return BackupResult::kOk;
+}
+
+int readRecordFromBytes(const std::string& bytes, int64_t offset, ConfigItemRecord& record, int& totalSize)
+{
+    if (offset < 0 || static_cast<uint64_t>(offset) + kRecordHeaderSize > bytes.size())
+        return BackupResult::kShortRead;
+    const auto* header = reinterpret_cast<const uint8_t*>(bytes.data()) + offset;
+    const uint64_t total = announcedRecordSize(header);
+    if (total > static_cast<uint64_t>(kRecordBufferSize))
+        return BackupResult::kRecordTooLong;
+    if (static_cast<uint64_t>(offset) + total > bytes.size())
+        return BackupResult::kShortRead;
+    const int size = static_cast<int>(total);
+    const int parsed = parseConfigItemRecord(header, size, record);
+    if (parsed != size)
+        return parsed < 0 ? parsed : BackupResult::kBadArgument;
+    totalSize = size;
     return BackupResult::kOk;
 }
 

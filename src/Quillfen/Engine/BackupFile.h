@@ -106,6 +106,12 @@ int writeRecordToFile(const std::string& folder, const std::string& name, const 
 // or than the buffer; nothing more is read).
 int readRecordFromFile(const std::string& path, uint8_t* buffer, int bufferSize, int64_t offset, int& totalSize);
 
+// Reads the record at the offset of the bytes (a whole file read into memory): 0 with the record
+// and the bytes it takes, or kShortRead (the bytes end before its header or its payload),
+// kRecordTooLong (a length field that makes it longer than 1 MiB; nothing more is looked at),
+// kBadArgument or parseConfigItemRecord's failure (a record that does not read as it says).
+int readRecordFromBytes(const std::string& bytes, int64_t offset, ConfigItemRecord& record, int& totalSize);
+
 // Creates the file, or empties it when it exists: 0, kBadArgument, kOpenFailed.
 int createBackupFile(const std::string& path);
 // Deletes the file when it exists: 0, or kBadArgument for an empty or unconvertible path.

@@ -351,44 +351,15 @@ int ConfigThread::appendRecord(const ConfigItemRecord& record, const std::string
     return writeRecordToFile(m_exportDirectory, fileName, m_recordBuffer.get(), size);
 }
 
-int ConfigThread::readRecord(const std::string& path, int64_t& offset, ConfigItemRecord& record)
-{
-    if (path.empty())
-        return BackupResult::kBadArgument;
-    std::memset(m_recordBuffer.get(), 0, kRecordBufferSize);
-    int total = 0;
-    const int result = readRecordFromFile(path, m_recordBuffer.get(), kRecordBufferSize, offset, total);
-    if (result != 0)
-        return result;
-    const int parsed = parseConfigItemRecord(m_recordBuffer.get(), total, record);
-    if (parsed != total)
-        return parsed;
-    offset += total;
-    return 0;
-}
-
 int ConfigThread::readImportRecord(ConfigItemRecord& record)
 {
     if (!m_importBytes)
         return BackupResult::kOpenFailed;
-    const std::string& bytes = *m_importBytes;
-    if (m_importOffset < 0 || static_cast<uint64_t>(m_importOffset) + kRecordHeaderSize > bytes.size())
-        return BackupResult::kShortRead;
-    const size_t offset = static_cast<size_t>(m_importOffset);
-    const auto* header = reinterpret_cast<const uint8_t*>(bytes.data()) + offset;
-    const uint64_t length = (static_cast<uint64_t>(header[4]) << 24) | (static_cast<uint64_t>(header[5]) << 16) |
-                            (static_cast<uint64_t>(header[6]) << 8) | header[7];
-    const uint64_t total = length + kRecordHeaderSize;
-    if (total > static_cast<uint64_t>(kRecordBufferSize))
-        return BackupResult::kRecordTooLong;
-    if (offset + total > bytes.size())
-        return BackupResult::kShortRead;
-    const int size = static_cast<int>(total);
-    const int parsed = parseConfigItemRecord(header, size, record);
-    if (parsed != size)
-        return parsed < 0 ? parsed : BackupResult::kBadArgument;
-    m_importOffset += size;
-    return 0;
+    int total = 0;
+    const int result = readRecordFromBytes(*m_importBytes, m_importOffset, record, total);
+    if (result == 0)
+        m_importOffset += total;
+    return result;
 }
 
 std::string ConfigThread::backupPath() const
@@ -516,11 +487,7 @@ bool ConfigThread::deviceStillAnswers()
 {
     if (m_controller.isNull())
         return false;
-    SafePointer<SDK_DeviceController> device;
-    if (m_controller->nvrController)
-        device = SafePointer<SDK_DeviceController>(m_controller->nvrController);
-    else if (m_controller->ipcController)
-        device = SafePointer<SDK_DeviceController>(m_controller->ipcController);
+    const SafePointer<SDK_DeviceController> device = m_controller->recorderElseCamera();
     if (device.isNull())
         return false;
     std::string id;
@@ -701,11 +668,7 @@ void ConfigThread::requestRestart()
     const int64_t now = nowMilliseconds();
     m_restartDeadlineMs = now + m_pacing.restartWaitLimitMs;
     m_restartDownDeadlineMs = now + m_pacing.restartDownLimitMs;
-    SafePointer<SDK_DeviceController> device;
-    if (m_controller->nvrController)
-        device = SafePointer<SDK_DeviceController>(m_controller->nvrController);
-    else if (m_controller->ipcController)
-        device = SafePointer<SDK_DeviceController>(m_controller->ipcController);
+    const SafePointer<SDK_DeviceController> device = m_controller->recorderElseCamera();
     // A device that refused the restart will not go down: there is nothing to wait for.
     if (device.isNull() || device->reboot() != 0) {
         m_log.writeLine(kRestartDeviceFailed);

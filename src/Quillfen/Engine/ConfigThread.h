@@ -138,9 +138,6 @@ public:
     // Builds the record in the record buffer and appends it to the file of that name in the
     // export folder: 0 or a negative code.
     int appendRecord(const ConfigItemRecord& record, const std::string& fileName);
-    // Reads the record at the offset and moves the offset past it: 0, a negative code, or 8 for
-    // a record flagged without payload whose length field is not 0.
-    int readRecord(const std::string& path, int64_t& offset, ConfigItemRecord& record);
 
     void setPacing(const Pacing& pacing) { m_pacing = pacing; }
     void setHandlerFactory(HandlerFactory factory);

@@ -36,6 +36,15 @@ int RemoteDeviceController::connect(int deviceType, int handle, SafePointer<Remo
     }
 }
 
+SafePointer<SDK_DeviceController> RemoteDeviceController::recorderElseCamera() const
+{
+    if (nvrController)
+        return SafePointer<SDK_DeviceController>(nvrController);
+    if (ipcController)
+        return SafePointer<SDK_DeviceController>(ipcController);
+    return SafePointer<SDK_DeviceController>();
+}
+
 int RemoteDeviceController::setChannelAccessParams(const std::vector<ChannelAccessParam>& channels)
 {
     if (nvrController)

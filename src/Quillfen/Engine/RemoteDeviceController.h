@@ -36,6 +36,9 @@ public:
     SafePointer<SDK_NVRDeviceController> nvrController;
     SafePointer<RemoteSensorController> sensorController;
 
+    // The device as a plain controller: the recorder's, else the camera's; empty without either.
+    SafePointer<SDK_DeviceController> recorderElseCamera() const;
+
     // The image sensor's scheme parameters (19009) and current scheme (19025), through the
     // sensor controller: its result, else kNoController for a camera without one and
     // kNotSupported for any other device.

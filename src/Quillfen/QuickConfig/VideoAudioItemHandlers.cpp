@@ -21,7 +21,7 @@ constexpr char kBlindAreaRoot[] = "BlindAreaParam";
 // order, for each entry of (a copy of) its list, the camera controller chosen anew and
 // `write(camera, channel, entries, entry)`; the first failure ends it with its code. A payload
 // without entries sends nothing and looks at no controller; one of more than maxEntries entries,
-// all camera records together, is refused with -231 before anything is sent.
+// all camera records together, is refused with kPayloadUnreadable before anything is sent.
 template <class Camera, class Entry, class Write>
 int writePerEntry(const QuickConfigHandler& handler, const std::vector<Camera>& cameras,
                   const std::vector<Entry>& (Camera::*entriesOf)() const, std::size_t maxEntries, Write write)

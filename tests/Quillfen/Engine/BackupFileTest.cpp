@@ -217,6 +217,23 @@ TEST_F(BackupFileTest, ReaderRefusesOversizedAndTruncatedRecordsInFiles)
     EXPECT_EQ(readAt(oversized, -1, r, total), BackupResult::kSeekFailed);
     EXPECT_EQ(readAt("", 0, r, total), BackupResult::kBadArgument);
     EXPECT_EQ(readAt(dir.file("bad\xff name"), 0, r, total), BackupResult::kBadArgument);
+
+    // The same records read from the file's bytes in memory (as an import reads them) give the
+    // same answers; so do an offset before the bytes and a record that does not parse.
+    for (const std::string* path : {&oversized, &truncated, &header}) {
+        SCOPED_TRACE(*path);
+        EXPECT_EQ(readRecordFromBytes(TempDir::read(*path), 0, r, total), readAt(*path, 0, r, total));
+    }
+    EXPECT_EQ(readRecordFromBytes(TempDir::read(truncated), -1, r, total), BackupResult::kShortRead);
+    EXPECT_EQ(readRecordFromBytes(bytes({0x40, 0x32, 0, 2, 0, 0, 0, 4}) + "Y!!!", 0, r, total), kBase64BadInput);
+    const std::string two = bytes({0x40, 0x31, 0, 0, 0, 0, 0, 4}) + "YWJj" + bytes({0x50, 0x33, 0, 1, 0, 0, 0, 0});
+    ASSERT_EQ(readRecordFromBytes(two, 0, r, total), 0);
+    EXPECT_EQ(total, 12);
+    EXPECT_EQ(r.payload, "abc");
+    ASSERT_EQ(readRecordFromBytes(two, 12, r, total), 0);
+    EXPECT_EQ(total, 8);
+    EXPECT_EQ(r.kind, '3');
+    EXPECT_EQ(readRecordFromBytes(two, 20, r, total), BackupResult::kShortRead);
 }
 
 TEST_F(BackupFileTest, WriterArgumentsAndPaths)
