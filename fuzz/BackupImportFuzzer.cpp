@@ -1,6 +1,6 @@
-// A whole backup file of any bytes, imported as the engine imports it: the worker's record reader
-// takes it record by record from a file, and each record after the outline goes to the real
-// handler of its item, which talks to the configured camera of the device emulator (the ready
+// A whole backup file of any bytes, imported as the engine imports it: the file is read once
+// (ConfigThread::readImportFile), its bytes record by record (readRecordFromBytes), and each
+// record after the outline goes to the real handler of its item, which talks to the configured camera of the device emulator (the ready
 // profile, put back before every input) through a session whose transport is a stand-in: what
 // the session sends is answered by the configured device at once, without a socket.
 //
@@ -156,7 +156,7 @@ private:
 };
 
 // The session the engine's login would open, the controllers it would build on it, and the
-// worker whose record reader the inputs go through.
+// file the inputs are written to.
 struct Engine {
     Engine()
     {
@@ -178,7 +178,6 @@ struct Engine {
 
     StandInTransfer* transfer; // owned by the session
     SafePointer<RemoteDeviceController> controllers;
-    ConfigThread worker;
     std::string path;
 };
 
@@ -250,14 +249,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     camera().device.load(camera().factory, camera().ready);
     e.transfer->clear();
 
-    // As the import run step reads a device's records: an outline first, then items up to the
-    // end record; the first record that does not read ends the file.
+    // As an import reads a device's records: the file read once, then from its bytes an outline
+    // first, then items up to the end record; the first record that does not read ends the file.
+    const std::shared_ptr<const std::string> bytes = ConfigThread::readImportFile(e.path);
+    QF_FUZZ_CHECK(bytes != nullptr);
     int64_t offset = 0;
     bool outlineSeen = false;
     for (;;) {
         ConfigItemRecord record;
-        if (e.worker.readRecord(e.path, offset, record) != 0)
+        int total = 0;
+        if (readRecordFromBytes(*bytes, offset, record, total) != 0)
             break;
+        offset += total;
         if (!outlineSeen && record.kind != ConfigItemRecord::kOutline)
             break;
         if (outlineSeen && record.kind == ConfigItemRecord::kEnd)
