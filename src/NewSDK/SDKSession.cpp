@@ -23,12 +23,6 @@ void SDKSession::close()
         m_transfer->close();
 }
 
-int SDKSession::exclusively(const std::function<int()>& steps)
-{
-    VLMutexGuard guard(m_lock, "NewSDK\\SDKSession", __LINE__);
-    return steps();
-}
-
 bool SDKSession::exclusivelyIfFree(const std::function<int()>& steps, int& result)
 {
     VLMutexGuard guard(m_lock, __FILE__, __LINE__, std::try_to_lock);

@@ -44,11 +44,10 @@ public:
     void markEnded() { m_ended = true; }
     bool hasEnded() const { return m_ended; }
     // Runs steps while holding the session's lock, so that no exchange of another thread comes
-    // between them; the lock is recursive, so the steps may make requests. Answers their result.
-    int exclusively(const std::function<int()>& steps);
-    // The same, only when no other thread holds the lock (an exchange of another thread, which
-    // may be waiting for or reading a reply): false at once, steps not run, when one does; else
-    // true with their result in result.
+    // between them (the lock is recursive, so the steps may make requests), only when no other
+    // thread holds the lock (an exchange of another thread, which may be waiting for or reading
+    // a reply): false at once, steps not run, when one does; else true with their result in
+    // result.
     bool exclusivelyIfFree(const std::function<int()>& steps, int& result);
 
     // 0 or the code of the reply's EtResult, or a failure code. The reply's other bodies are
