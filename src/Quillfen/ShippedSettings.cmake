@@ -4,39 +4,41 @@
 #
 # Included by a project, this file defines qf_ship_settings_file; run as a script
 # (cmake -DSOURCE=... -DDESTINATION=... -P ShippedSettings.cmake) it copies SOURCE to DESTINATION
-# when nothing is at DESTINATION, which is what the build does on every run.
+# when nothing is at DESTINATION, as each build of the program does.
+
+# Copies the file when nothing is at the destination. Anything there stays: a file the user
+# changed, emptied or made read-only, a link, a folder.
+function(qf_copy_if_missing_ source destination)
+  if(EXISTS "${destination}" OR IS_SYMLINK "${destination}")
+    return()
+  endif()
+  get_filename_component(folder "${destination}" DIRECTORY)
+  file(MAKE_DIRECTORY "${folder}")
+  # Copied beside the path and then renamed onto it, so that a copy cut short leaves no part
+  # of a file there, which would be kept from then on. (Nothing else makes the file meanwhile:
+  # the program writes only a settings file that is there.)
+  string(RANDOM LENGTH 8 suffix)
+  set(partial "${destination}.${suffix}.part")
+  file(COPY_FILE "${source}" "${partial}")
+  file(RENAME "${partial}" "${destination}")
+endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   if(NOT SOURCE OR NOT DESTINATION)
     message(FATAL_ERROR "ShippedSettings.cmake: SOURCE and DESTINATION are required")
   endif()
-  # Anything at the path stays: a file the user changed, emptied or made read-only, a link, a
-  # folder.
-  if(EXISTS "${DESTINATION}" OR IS_SYMLINK "${DESTINATION}")
-    return()
-  endif()
-  get_filename_component(folder "${DESTINATION}" DIRECTORY)
-  file(MAKE_DIRECTORY "${folder}")
-  # Copied beside the path and then renamed onto it, so that a copy cut short leaves no part
-  # of a file there, which would be kept from then on.
-  string(RANDOM LENGTH 8 suffix)
-  set(partial "${DESTINATION}.${suffix}.part")
-  file(COPY_FILE "${SOURCE}" "${partial}")
-  # Without replacing what another copy may have put there meanwhile; the part file is gone
-  # either way (this rename may link the new name rather than move the old one).
-  file(RENAME "${partial}" "${DESTINATION}" NO_REPLACE RESULT renamed)
-  file(REMOVE "${partial}")
+  qf_copy_if_missing_("${SOURCE}" "${DESTINATION}")
   return()
 endif()
 
-# qf_ship_settings_file(TARGET name SOURCE file DESTINATION file)
-# A target, built by default, that puts the shipped file SOURCE at DESTINATION when nothing is
-# there; it runs on every build (it is cheap), so a file the user removed comes back as shipped.
+# qf_ship_settings_file(TARGET program SOURCE file DESTINATION file)
+# Puts the shipped file SOURCE at DESTINATION when nothing is there: now, at configure time, and
+# after each build of the target, so a file the user removed comes back as shipped.
 function(qf_ship_settings_file)
   cmake_parse_arguments(ARG "" "TARGET;SOURCE;DESTINATION" "" ${ARGN})
-  add_custom_target(${ARG_TARGET} ALL
+  qf_copy_if_missing_("${ARG_SOURCE}" "${ARG_DESTINATION}")
+  add_custom_command(TARGET ${ARG_TARGET} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DSOURCE=${ARG_SOURCE} -DDESTINATION=${ARG_DESTINATION}
             -P ${CMAKE_CURRENT_FUNCTION_LIST_FILE}
-    COMMENT "Settings file beside the program: kept, or the shipped defaults where there is none"
     VERBATIM)
 endfunction()

@@ -1,8 +1,10 @@
 # The settings file beside the program stays the user's: a scratch project that ships its
-# settings file with the build's own step (src/Quillfen/ShippedSettings.cmake) is configured and
+# settings file with the build's own steps (src/Quillfen/ShippedSettings.cmake) is configured and
 # built, the user writes a credential key and a language into the file, the shipped file changes,
 # and the tree is configured and built again, from scratch and after a clean: the user's file is
 # kept whole each time. A new tree, or a tree whose file was removed, gets the shipped defaults.
+# The scratch project's program is a target that is built on every build, so the step that
+# follows each build of the real program runs every time here.
 #
 # cmake -DQF_SOURCE_DIR=<top of the tree> -DWORK=<scratch folder> -DGENERATOR=<generator>
 #       [-DMAKE_PROGRAM=<build tool>] -P ShippedSettingsTest.cmake
@@ -21,7 +23,8 @@ file(COPY_FILE "${QF_SOURCE_DIR}/res/Configure/Configure.xml" "${shipped}")
 file(WRITE "${project}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.25)
 project(ShippedSettings NONE)
 include(\"${QF_SOURCE_DIR}/src/Quillfen/ShippedSettings.cmake\")
-qf_ship_settings_file(TARGET settings SOURCE \"${shipped}\"
+add_custom_target(program ALL)
+qf_ship_settings_file(TARGET program SOURCE \"${shipped}\"
                       DESTINATION \"\${CMAKE_BINARY_DIR}/Configure/Configure.xml\")
 ")
 
@@ -102,10 +105,14 @@ build(second)
 expect_settings(second "${newDefaults}" "a second new tree")
 expect_settings(first "${users}" "beside a second tree")
 
-# A removed file comes back as shipped with the next build, and no part file is left.
+# A removed file comes back as shipped with the next build of the program, or the next
+# configure, and no part file is left.
 file(REMOVE "${WORK}/first/Configure/Configure.xml")
 build(first)
 expect_settings(first "${newDefaults}" "removed, then built")
+file(REMOVE "${WORK}/first/Configure/Configure.xml")
+configure(first)
+expect_settings(first "${newDefaults}" "removed, then configured")
 file(GLOB leftovers "${WORK}/first/Configure/*")
 if(NOT leftovers STREQUAL "${WORK}/first/Configure/Configure.xml")
   message(FATAL_ERROR "the folder holds more than the settings file: ${leftovers}")
