@@ -1,18 +1,65 @@
 // The translator: loading the languages asked for from a language folder, lookups with the key
-// as the fallback, the files' edge cases, and the language files the program ships.
+// as the fallback, the files' edge cases, and the language files the program ships held to the
+// program's list of text keys.
 
 #include <gtest/gtest.h>
 
+#include "DomainXml/DomainXmlNode.h"
+#include "Quillfen/App/UiTextKeys.h"
 #include "Technic/TempDir.h"
 #include "TranslatorModule/TranslatorModule_Impl.h"
 
+#include <iterator>
+#include <map>
+#include <set>
 #include <thread>
 
 namespace {
 
-const char* const kShippedKeys[] = {
-#include "ShippedKeys.inc"
+// What the translation files of a loaded translator lack against a list of keys, by language
+// number: the keys of the list without a text (none, or an empty one), the keys a file carries
+// that the list does not know, and the keys a file carries more than once (the later text wins,
+// so the earlier one is never shown).
+struct KeyFaults {
+    std::map<int, std::vector<std::string>> untranslated;
+    std::map<int, std::vector<std::string>> unknown;
+    std::map<int, std::vector<std::string>> repeated;
 };
+
+KeyFaults checkKeys(TranslatorModule_Impl& module, const std::vector<std::string>& list)
+{
+    KeyFaults faults;
+    const std::set<std::string> known(list.begin(), list.end());
+    for (const std::unique_ptr<LanguageInfo>& language : module.translator.impl->languages) {
+        const int number = language->languageType.getLanguageID();
+        for (const std::string& key : list) {
+            std::string text;
+            if (!module.translate(number, key, text) || text.empty())
+                faults.untranslated[number].push_back(key);
+        }
+        // The file's own entries, as the translator reads them.
+        std::string fileText;
+        EXPECT_EQ(0,
+                  translator_files::readTextFile(
+                      translator_files::joinPath(module.translator.impl->path, language->translationFile), fileText));
+        DomainXmlNodePtr root;
+        std::vector<DomainXmlNodePtr> entries;
+        if (!DomainXmlNode::fromXmlString(fileText, root) || !root->getChildNodes(entries)) {
+            ADD_FAILURE() << language->translationFile << " has no entries";
+            continue;
+        }
+        std::set<std::string> seen;
+        for (const DomainXmlNodePtr& entry : entries) {
+            std::string key;
+            entry->getProperty("Key", key);
+            if (known.count(key) == 0)
+                faults.unknown[number].push_back(key);
+            if (!seen.insert(key).second)
+                faults.repeated[number].push_back(key);
+        }
+    }
+    return faults;
+}
 
 std::string listOf(const std::string& entries)
 {
@@ -186,7 +233,25 @@ TEST_F(TranslatorFolder, LookupsFromSeveralThreadsAgree)
     EXPECT_EQ(0, wrong);
 }
 
-TEST(ShippedLanguageFiles, TranslateEveryKeyInEnglishAndChinese)
+TEST_F(TranslatorFolder, TheKeyCheckFindsAKeyWithoutTextAKeyOutsideTheListAndAKeyTwice)
+{
+    writeList("<L type=\"1\" translationFile=\"en.xml\"/><L type=\"2\" translationFile=\"zh.xml\"/>");
+    writeTexts("en.xml", "<T Key=\"a\" Value=\"A\"/><T Key=\"b\" Value=\"B\"/><T Key=\"c\" Value=\"C\"/>"
+                         "<T Key=\"old\" Value=\"gone\"/>");
+    // Chinese: no text for b, an empty one for c, a twice.
+    writeTexts("zh.xml", "<T Key=\"a\" Value=\"甲\"/><T Key=\"c\" Value=\"\"/><T Key=\"a\" Value=\"甲\"/>");
+    ASSERT_TRUE(init());
+    const KeyFaults faults = checkKeys(module, {"a", "b", "c"});
+    using Keys = std::map<int, std::vector<std::string>>;
+    EXPECT_EQ((Keys{{2, {"b", "c"}}}), faults.untranslated);
+    EXPECT_EQ((Keys{{1, {"old"}}}), faults.unknown);
+    EXPECT_EQ((Keys{{2, {"a"}}}), faults.repeated);
+}
+
+// The program's list of text keys is the one the shipped files are held to: a key added to it
+// without a text in either language, a text left behind for a key no longer listed, or a key
+// written twice fails here.
+TEST(ShippedLanguageFiles, CarryOneTextForEveryKeyOfTheProgramsListAndNoOtherKey)
 {
     TranslatorModule_Impl module;
     module.setLanguagePath(QF_LANGUAGE_FOLDER);
@@ -195,23 +260,20 @@ TEST(ShippedLanguageFiles, TranslateEveryKeyInEnglishAndChinese)
     ASSERT_EQ(2u, module.translator.impl->languages.size());
     EXPECT_EQ(1, module.translator.impl->languages[0]->languageType.getLanguageID());
     EXPECT_EQ(2, module.translator.impl->languages[1]->languageType.getLanguageID());
-    for (const char* key : kShippedKeys)
-    {
+
+    const std::vector<std::string> list(std::begin(kUiTextKeys), std::end(kUiTextKeys));
+    const KeyFaults faults = checkKeys(module, list);
+    using Keys = std::map<int, std::vector<std::string>>;
+    EXPECT_EQ(Keys{}, faults.untranslated) << "keys of the list without a text, by language";
+    EXPECT_EQ(Keys{}, faults.unknown) << "keys the list does not know, by language";
+    EXPECT_EQ(Keys{}, faults.repeated) << "keys carried twice, by language";
+    // Each text is the language's own: none is the key itself.
+    for (const std::string& key : list) {
         for (int language : {1, 2})
         {
             std::string text;
-            EXPECT_TRUE(module.translate(language, key, text)) << key << " in language " << language;
-            EXPECT_NE(key, text);
+            if (module.translate(language, key, text))
+                EXPECT_NE(key, text) << language;
         }
     }
-    EXPECT_EQ(125u, sizeof(kShippedKeys) / sizeof(kShippedKeys[0]));
-    // Beside them the files carry the tool's own texts: the missing credential key's.
-    for (int language : {1, 2})
-    {
-        std::string text;
-        EXPECT_TRUE(module.translate(language, "TK_NoCredentialKey", text)) << language;
-        EXPECT_NE(text.find("CredentialKey"), std::string::npos) << text;
-    }
-    EXPECT_EQ(126u, module.translator.impl->languages[0]->valueMap.size());
-    EXPECT_EQ(126u, module.translator.impl->languages[1]->valueMap.size());
 }

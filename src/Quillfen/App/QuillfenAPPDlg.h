@@ -87,8 +87,8 @@ public:
     void collectSelectedItems();
     int RefreshStateRun();
     bool startRefreshThread();
-    // Column 4 of the first row whose column 1 holds the identifier: the text followed by
-    // "(c/t)", or the text alone.
+    // Column 4 of the row of the device with the identifier (none: nothing is written): the text
+    // followed by "(c/t)", or the text alone.
     void setRowProgress(const std::string& deviceId, const std::u16string& text, size_t finished, size_t total);
     void setRowStateText(const std::string& deviceId, const std::u16string& text);
 
@@ -164,6 +164,9 @@ private:
     // Helpers.
     void switchLanguage(int language);
     void turnHighlightsBack();
+    // The row (the index in the device vector) of the device with the identifier, or -1; the
+    // caller holds deviceListLock.
+    int rowOfDevice(const std::string& deviceId) const;
     void setRowState(int row, const DeviceBaseInfo& device);
     void setRowTexts(int row, const DeviceBaseInfo& device);
     void setSearchControlsEnabled(bool enabled);

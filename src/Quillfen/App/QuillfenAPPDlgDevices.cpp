@@ -130,19 +130,24 @@ void CQuillfenAPPDlg::setRowState(int row, const DeviceBaseInfo& device)
     m_deviceList.setItemImage(row, kColumnConfigure, image);
 }
 
+int CQuillfenAPPDlg::rowOfDevice(const std::string& deviceId) const
+{
+    for (size_t i = 0; i < m_devices.size(); ++i) {
+        if (m_devices[i].getDeviceId() == deviceId)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 void CQuillfenAPPDlg::updateDeviceRow(const DeviceBaseInfo& device)
 {
     VLMutexGuard guard(m_deviceListLock, __FILE__, __LINE__);
-    for (size_t i = 0; i < m_devices.size(); ++i)
-    {
-        if (m_devices[i].getDeviceId() == device.getDeviceId())
-        {
-            const int row = static_cast<int>(i);
-            setRowTexts(row, device);
-            m_devices[i] = device;
-            setRowState(row, device);
-            return;
-        }
+    const int known = rowOfDevice(device.getDeviceId());
+    if (known >= 0) {
+        setRowTexts(known, device);
+        m_devices[static_cast<size_t>(known)] = device;
+        setRowState(known, device);
+        return;
     }
     m_devices.push_back(device);
     const size_t n = m_devices.size();
@@ -385,8 +390,7 @@ ui::LResult CQuillfenAPPDlg::OnAddDevice(ui::WParam wParam, ui::LParam /*lParam*
             bool listed = false;
             {
                 VLMutexGuard guard(m_deviceListLock, __FILE__, __LINE__);
-                for (const DeviceBaseInfo& known : m_devices)
-                    listed = listed || known.getDeviceId() == device.getDeviceId();
+                listed = rowOfDevice(device.getDeviceId()) >= 0;
             }
             if (listed)
                 answer = 1;

@@ -168,15 +168,12 @@ void CQuillfenAPPDlg::setRunControlsEnabled(bool enabled)
 
 void CQuillfenAPPDlg::setRowStateText(const std::string& deviceId, const std::u16string& text)
 {
-    const std::u16string id = fromUtf8(deviceId);
-    for (int row = 0; row < m_deviceList.getItemCount(); ++row)
-    {
-        if (m_deviceList.getItemText(row, kColumnDeviceId) == id)
-        {
-            m_deviceList.setItemText(row, kColumnState, text);
-            return;
-        }
-    }
+    // The row is found by its device, as the poll thread's updates find it: the identifier a row
+    // shows is cut to the list's length, so two devices may show the same text.
+    VLMutexGuard guard(m_deviceListLock, __FILE__, __LINE__);
+    const int row = rowOfDevice(deviceId);
+    if (row >= 0 && row < m_deviceList.getItemCount())
+        m_deviceList.setItemText(row, kColumnState, text);
 }
 
 void CQuillfenAPPDlg::setRowProgress(const std::string& deviceId, const std::u16string& text, size_t finished,

@@ -103,10 +103,10 @@ bool tellIfNoCredentialKey(ui::Window& owner, const SafePointer<TranslatorModule
     std::string key;
     if (loadCredentialKey(key))
         return true;
-    const std::u16string said = translatedOr(
-        translator, language, TK_NoCredentialKey,
-        u"No device can be logged in to: the credential key is missing or invalid. Set CredentialKey in "
-        u"Configure/Configure.xml.");
+    const std::u16string said =
+        translatedOr(translator, language, TK_NoCredentialKey,
+                     u"No device can be logged in to: the credential key is missing or invalid. Set CredentialKey in "
+                     u"Configure/Configure.xml or the environment variable QUILLFEN_CREDENTIAL_KEY.");
     owner.application().services().messageBox(&owner, said, u"", ui::MB_OK);
     return false;
 }

@@ -44,5 +44,6 @@ class IUiServices;
 void labelBoxButtons(ui::IUiServices& services, const SafePointer<TranslatorModule_Impl>& translator, int language);
 
 // Without a valid credential key no login can work: then a message box owned by `owner` says so
-// in the given language, naming the setting and its file, and the answer is false.
+// in the given language, naming the setting, its file and the environment variable, and the
+// answer is false.
 bool tellIfNoCredentialKey(ui::Window& owner, const SafePointer<TranslatorModule_Impl>& translator, int language);

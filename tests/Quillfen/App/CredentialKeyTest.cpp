@@ -1,6 +1,7 @@
-// Without a valid credential key no login can work: the windows say so, naming the setting and
-// its file, when the program starts and again when a search, an export, an import or an add
-// begins, in the language of the window.
+// Without a valid credential key no login can work: the windows say so, naming the setting, its
+// file and the environment variable, when the program starts and again when a search, an export,
+// an import or an add begins, in the language of the window (or in English words of the program's
+// own when the language has no text for it).
 
 #include "Quillfen/App/AppFixture.h"
 
@@ -15,6 +16,14 @@ using namespace res;
 namespace {
 
 const char* const kKeyMissing = "TK_NoCredentialKey";
+
+// The user learns both places a key can be set: the setting in its file and the variable.
+void expectNamesEveryPlaceOfTheKey(const std::string& text)
+{
+    EXPECT_NE(text.find("CredentialKey"), std::string::npos) << text;
+    EXPECT_NE(text.find("Configure/Configure.xml"), std::string::npos) << text;
+    EXPECT_NE(text.find(kCredentialKeyEnvironment), std::string::npos) << text;
+}
 
 struct KeyCase
 {
@@ -61,13 +70,9 @@ protected:
 
 TEST_P(CredentialKeyTold, AtStartUpAndWhenASearchAnExportAnImportOrAnAddBegins)
 {
-    // The text names the setting and its file, in both languages.
+    // The text names the setting, its file and the environment variable, in both languages.
     for (int language : {1, 2})
-    {
-        const std::string text = translation(language, kKeyMissing);
-        EXPECT_NE(text.find("CredentialKey"), std::string::npos) << text;
-        EXPECT_NE(text.find("Configure/Configure.xml"), std::string::npos) << text;
-    }
+        expectNamesEveryPlaceOfTheKey(translation(language, kKeyMissing));
     EXPECT_NE(translation(1, kKeyMissing), translation(2, kKeyMissing));
 
     startApp();
@@ -108,6 +113,22 @@ TEST_F(CredentialKeyValid, NothingIsToldOfIt)
     onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_START_SEARCH)); });
     onUi([&] { ui::input::click(*dialog, IDC_BTN_STOP_SEARCH); });
     EXPECT_EQ(messages(), std::vector<std::string>{});
+}
+
+using CredentialKeyUntranslated = AppFixture;
+
+// An English file without the text: the box says it in the program's own words, which name the
+// same places.
+TEST_F(CredentialKeyUntranslated, TheBoxStillNamesEveryPlaceWhereTheKeyIsSet)
+{
+    WorkWithoutEnglishKeys work({kKeyMissing});
+    clearCredentialKey();
+    unsetenv(kCredentialKeyEnvironment);
+    startApp();
+    const std::vector<std::string> said = messages();
+    ASSERT_EQ(1u, said.size());
+    expectNamesEveryPlaceOfTheKey(said[0]);
+    closeApp();
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, CredentialKeyTold, ::testing::ValuesIn(kKeyCases),

@@ -36,9 +36,10 @@ emu::DeviceEmulatorConfig cameraConfig(const std::string& address, const std::st
 class EngineRun : public AppFixture
 {
 protected:
-    EngineRun()
+    explicit EngineRun(const std::string& firstId = "CAM-A", const std::string& secondId = "CAM-B")
         : groupPort(freeUdpPortPair()), responder("234.5.6.8", groupPort),
-          first(cameraConfig("127.0.0.2", "CAM-A", "EMU-IPC-1")), second(cameraConfig("127.0.0.3", "CAM-B", "EMU-IPC-2"))
+          first(cameraConfig("127.0.0.2", firstId, "EMU-IPC-1")),
+          second(cameraConfig("127.0.0.3", secondId, "EMU-IPC-2"))
     {
         // A folder name outside ASCII: the chosen path reaches the engine as UTF-8.
         exportFolder = folder.path() + "/备份 export";
@@ -386,6 +387,100 @@ TEST_F(EngineRunWithoutTexts, TheDialogStillSearchesAndExportsWithEmptyLabelsAnd
     EXPECT_EQ(u"", services.records().back().text);
     for (const char* id : {"CAM-A", "CAM-B"})
         EXPECT_EQ(recordsOf(TempDir::read(backupOf(id))), "1:0 2:11 3:1") << id;
+    EXPECT_TRUE(messages().empty());
+    closeApp();
+}
+
+namespace {
+
+// Identifiers the list cuts: one of exactly the list's 127 characters, and two longer ones that
+// begin with it, so that all three rows show the same identifier.
+const std::string kShownId = "LONG-ID-" + std::string(119, '7');
+const std::string kLongerId = kShownId + "A";
+const std::string kLongestId = kShownId + "B" + std::string(72, 'x');
+
+class EngineRunWithLongIds : public EngineRun {
+protected:
+    EngineRunWithLongIds() : EngineRun(kLongerId, kLongestId), third(cameraConfig("127.0.0.4", kShownId, "EMU-IPC-3"))
+    {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(third.start());
+        third.loadConfiguration(emu::factoryRecords(third.config()), emu::readyProfile(third.config()));
+        EngineRun::SetUp();
+        responder.setDevices({answerOf(first), answerOf(second), answerOf(third)});
+    }
+
+    // Column 4 of each row by the whole identifier of the row's device.
+    std::map<std::string, std::string> stateTextsByDevice()
+    {
+        std::map<std::string, std::string> texts;
+        const std::vector<DeviceBaseInfo> devices = dialog->getDevices();
+        onUi([&] {
+            for (int row = 0; row < list().getItemCount() && row < static_cast<int>(devices.size()); ++row)
+                texts[devices[static_cast<size_t>(row)].getDeviceId()] = u8(list().getItemText(row, 4));
+        });
+        return texts;
+    }
+
+    emu::DeviceEmulator third;
+};
+
+} // namespace
+
+TEST_F(EngineRunWithLongIds, EachRowShowsTheWaitTheProgressAndTheResultOfItsOwnDevice)
+{
+    ASSERT_EQ(127u, kShownId.size());
+    onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_START_SEARCH)); });
+    const std::string usable = translation(1, TK_Usable);
+    ASSERT_TRUE(eventually([&] {
+        auto texts = stateTextsByDevice();
+        return texts.size() == 3 && texts[kShownId] == usable && texts[kLongerId] == usable &&
+               texts[kLongestId] == usable;
+    }));
+    onUi([&] {
+        EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_STOP_SEARCH));
+        // Every row shows the same identifier: the first 127 characters of its device's.
+        for (int row = 0; row < list().getItemCount(); ++row)
+            EXPECT_EQ(u16(kShownId), list().getItemText(row, 1)) << row;
+    });
+    ASSERT_TRUE(eventually([&] { return !discoveryRuns(); }));
+    onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_CHECK_SELECT_ALL)); });
+    chooseItems({kNtpBox, kDeviceNameBox});
+    // Slow replies keep each device at work for more than a refresh; the longest refuses its login
+    // (and so may end before a refresh sees it at work).
+    first.setReplyDelay(400);
+    third.setReplyDelay(400);
+    second.setLoginAccepted(false);
+
+    services.queueFolder(u16(exportFolder));
+    const std::string wait = translation(1, TK_Wait);
+    const std::vector<DeviceBaseInfo> devices = dialog->getDevices();
+    ASSERT_EQ(3u, devices.size());
+    onUi([&] {
+        EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_EXPORT));
+        for (int row = 0; row < list().getItemCount(); ++row)
+            EXPECT_EQ(wait, u8(list().getItemText(row, 4))) << devices[static_cast<size_t>(row)].getDeviceId();
+    });
+    const std::string work = translation(1, TK_Work) + "(";
+    std::map<std::string, bool> atWork;
+    ASSERT_TRUE(eventually(
+        [&] {
+            for (const auto& entry : stateTextsByDevice())
+                atWork[entry.first] = atWork[entry.first] || entry.second.compare(0, work.size(), work) == 0;
+            return atWork[kShownId] && atWork[kLongerId];
+        },
+        60000));
+    waitForRunEnd();
+
+    const std::string succeed = translation(1, TK_Succeed);
+    EXPECT_EQ((std::map<std::string, std::string>{
+                  {kShownId, succeed}, {kLongerId, succeed}, {kLongestId, translation(1, TK_Failed)}}),
+              stateTextsByDevice());
+    for (const std::string& id : {kShownId, kLongerId})
+        EXPECT_EQ(recordsOf(TempDir::read(backupOf(id))), "1:0 2:11 2:7 3:" + std::to_string(ConfigItem::kEndFlag))
+            << id;
     EXPECT_TRUE(messages().empty());
     closeApp();
 }
