@@ -426,3 +426,167 @@ TEST_F(ImportRun, RestartWaitLogsInAtAPaceAndStopsAtARefusal)
 }
 
 } // namespace
+
+namespace {
+
+using namespace engine_test;
+
+class RestartLogin : public ImportRun {};
+
+// After a restart only a login refused for its user name or password (the device protocol's
+// -508) ends the wait early. A device that is still starting may answer logins with codes of its
+// own, let them time out or close the connection; the tool's own codes say nothing about the
+// device: each is tried again at the login pause until the device takes the login, or the wait's
+// limit is reached.
+TEST_F(RestartLogin, OnlyARefusalOfTheCredentialsEndsTheWaitEarly)
+{
+    enum Outcome { kImported, kRefused, kGivenUp };
+    struct Case {
+        const char* what;
+        std::function<void(emu::DeviceEmulator&)> afterRestartCommand; // how the next logins go
+        Outcome outcome;
+        size_t logins; // every login of the device, the one before the restart included
+    } cases[] = {
+        {"credentials refused", [](emu::DeviceEmulator& d) { d.setLoginAccepted(false); }, kRefused, 2},
+        {"still starting twice (-1)",
+         [](emu::DeviceEmulator& d) {
+             d.queueLoginResults({-1, -1});
+         },
+         kImported, 4},
+        {"another code of the device twice",
+         [](emu::DeviceEmulator& d) {
+             d.queueLoginResults({-17, -17});
+         },
+         kImported, 4},
+        {"still starting, then refused",
+         [](emu::DeviceEmulator& d) {
+             d.queueLoginResults({-1, -508});
+         },
+         kRefused, 3},
+        {"no answer, then the connection closed",
+         [](emu::DeviceEmulator& d) {
+             d.injectFault(emu::Fault{emu::FaultKind::NoReply, emu::kLogin});
+             d.injectFault(emu::Fault{emu::FaultKind::CloseConnection, emu::kLogin});
+         },
+         kImported, 4},
+        {"an answer the tool cannot take, twice (no result in it)",
+         [](emu::DeviceEmulator& d) {
+             emu::Fault missing{emu::FaultKind::MissingResult, emu::kLogin};
+             missing.times = 2;
+             d.injectFault(missing);
+         },
+         kImported, 4},
+        {"still starting until the wait's limit",
+         [](emu::DeviceEmulator& d) { d.queueLoginResults(std::vector<int>(1000, -1)); }, kGivenUp, 0},
+    };
+    constexpr int kLoginPauseMs = 100;
+    constexpr int kWaitLimitMs = 2500;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        devices.clear();
+        {
+            StandInItems& s = StandInItems::instance();
+            std::lock_guard<std::mutex> guard(s.lock);
+            s.imported.clear();
+        }
+        writeBackup("EMU-IPC-1", {13, 7});
+        Device& d = addDevice("A1", "127.0.0.5");
+        d.emulator->setRestartDowntime(200);
+        ConfigThread worker;
+        prepare(worker, {13, 7});
+        worker.setImportFile(importFile);
+        ConfigThread::Pacing pacing = quickPacing();
+        pacing.restartPauseMs = 10;
+        pacing.restartLoginPauseMs = kLoginPauseMs;
+        pacing.restartWaitLimitMs = c.outcome == kGivenUp ? kWaitLimitMs : 20000;
+        pacing.loginTimeoutMs = 300;
+        worker.setPacing(pacing);
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(worker.startImport());
+        // The login before the restart is long over once the restart command arrives.
+        ASSERT_TRUE(d.emulator->waitForCount(emu::kRestart, 1, 5000));
+        c.afterRestartCommand(*d.emulator);
+        ASSERT_TRUE(waitDone(worker, 30000));
+        const auto took = std::chrono::steady_clock::now() - start;
+        const std::string header = "A1(127.0.0.5) Import Result:\r\n"
+                                   "  FILE_OUTLINE : Import Success\r\n"
+                                   "  DeviceSecurity : Import Success\r\n";
+        const auto got = imported();
+        switch (c.outcome) {
+        case kImported:
+            EXPECT_EQ(logOf("A1", "Import"), header + "  NTP : Import Success\r\n"
+                                                      "  FILE_END_FLAG : Import Success\r\n");
+            ASSERT_EQ(got.size(), 2u);
+            EXPECT_EQ(got[1].first, 7);
+            break;
+        case kRefused:
+            EXPECT_EQ(logOf("A1", "Import"), header + "  Login Refused After Restart!\r\n");
+            EXPECT_EQ(got.size(), 1u);
+            break;
+        case kGivenUp:
+            EXPECT_EQ(logOf("A1", "Import"), header + "  Wait Device Restart Timeout!\r\n");
+            EXPECT_EQ(got.size(), 1u);
+            // At most one login per pause within the limit, and the last one at it.
+            EXPECT_LE(d.emulator->countOf(emu::kLogin), 1u + kWaitLimitMs / kLoginPauseMs + 1u);
+            EXPECT_GE(took, std::chrono::milliseconds(kWaitLimitMs));
+            EXPECT_LT(took, std::chrono::milliseconds(kWaitLimitMs + 3000));
+            break;
+        }
+        if (c.logins != 0)
+            EXPECT_EQ(d.emulator->countOf(emu::kLogin), c.logins);
+    }
+}
+
+// An import file above the read limit is refused whole before any device is logged in to:
+// every device's log says the file is too large and names no item. A file of exactly the limit
+// is read and imported; one that cannot be read at all is told as before.
+TEST_F(ImportRun, FileAboveTheReadLimitIsRefusedBeforeAnyLogin)
+{
+    const size_t limit = ConfigThread::kImportFileLimit;
+    // A backup, then zeros after its end record up to the size given (a sparse file).
+    const auto backupOfSize = [this](size_t size) {
+        writeBackup("EMU-IPC-1", {3});
+        ASSERT_EQ(::truncate(importFile.c_str(), static_cast<off_t>(size)), 0);
+    };
+    const std::string tooLarge = "Import File Too Large!\r\n";
+    const std::string imports = "  FILE_OUTLINE : Import Success\r\n"
+                                "  DeviceTime : Import Success\r\n"
+                                "  FILE_END_FLAG : Import Success\r\n";
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::string path;  // empty: the usual import file
+        std::string lines; // after the header
+    } cases[] = {
+        {"one byte above the limit", [&] { backupOfSize(limit + 1); }, "", tooLarge},
+        {"far above the limit", [&] { backupOfSize(size_t(1) << 32); }, "", tooLarge},
+        {"exactly the limit", [&] { backupOfSize(limit); }, "", imports},
+        {"a device without end", nullptr, "/dev/zero", tooLarge},
+        {"a folder", nullptr, exportDir, "Read Import File Failed!\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        devices.clear();
+        ::unlink(importFile.c_str());
+        if (c.arrange)
+            c.arrange();
+        addDevice("A1", "127.0.0.5");
+        addDevice("B2", "127.0.0.7");
+        std::map<std::string, int> progress;
+        const std::string path = c.path.empty() ? importFile : c.path;
+        EXPECT_EQ(runImport({3}, 0, &progress, [&path](ConfigThread& w) { w.setImportFile(path); }),
+                  ConfigThread::kImportFinished);
+        const bool imported = c.lines == imports;
+        for (const char* id : {"A1", "B2"}) {
+            SCOPED_TRACE(id);
+            EXPECT_EQ(logOf(id, "Import"), std::string(id) + "(" + (id[0] == 'A' ? "127.0.0.5" : "127.0.0.7") +
+                                               ") Import Result:\r\n" + c.lines);
+            EXPECT_EQ(progress[id], imported ? 1 : 0);
+        }
+        for (const Device& d : devices)
+            EXPECT_EQ(d.emulator->countOf(emu::kLogin), imported ? 1u : 0u);
+    }
+    ::unlink(importFile.c_str());
+}
+
+} // namespace
