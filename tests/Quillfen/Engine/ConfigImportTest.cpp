@@ -236,11 +236,7 @@ TEST_F(ImportRun, FastOrMissingRestartStillImportsTheRemainingItems)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         devices.clear();
-        {
-            StandInItems& s = StandInItems::instance();
-            std::lock_guard<std::mutex> guard(s.lock);
-            s.imported.clear();
-        }
+        clearImported();
         writeBackup("EMU-IPC-1", {13, 7});
         Device& d = addDevice("A1", "127.0.0.5");
         if (c.downtimeMs > 0) {
@@ -441,54 +437,40 @@ class RestartLogin : public ImportRun {};
 TEST_F(RestartLogin, OnlyARefusalOfTheCredentialsEndsTheWaitEarly)
 {
     enum Outcome { kImported, kRefused, kGivenUp };
+    const auto loginFault = [](emu::FaultKind kind, int times) {
+        emu::Fault fault{kind, emu::kLogin};
+        fault.times = times;
+        return fault;
+    };
     struct Case {
         const char* what;
-        std::function<void(emu::DeviceEmulator&)> afterRestartCommand; // how the next logins go
+        std::vector<int> loginResults;       // the codes of the next logins' answers
+        std::vector<emu::Fault> loginFaults; // what befalls the next logins
         Outcome outcome;
         size_t logins; // every login of the device, the one before the restart included
     } cases[] = {
-        {"credentials refused", [](emu::DeviceEmulator& d) { d.setLoginAccepted(false); }, kRefused, 2},
-        {"still starting twice (-1)",
-         [](emu::DeviceEmulator& d) {
-             d.queueLoginResults({-1, -1});
-         },
-         kImported, 4},
-        {"another code of the device twice",
-         [](emu::DeviceEmulator& d) {
-             d.queueLoginResults({-17, -17});
-         },
-         kImported, 4},
-        {"still starting, then refused",
-         [](emu::DeviceEmulator& d) {
-             d.queueLoginResults({-1, -508});
-         },
-         kRefused, 3},
+        {"credentials refused", {-508}, {}, kRefused, 2},
+        {"still starting twice (-1)", {-1, -1}, {}, kImported, 4},
+        {"another code of the device twice", {-17, -17}, {}, kImported, 4},
+        {"still starting, then refused", {-1, -508}, {}, kRefused, 3},
         {"no answer, then the connection closed",
-         [](emu::DeviceEmulator& d) {
-             d.injectFault(emu::Fault{emu::FaultKind::NoReply, emu::kLogin});
-             d.injectFault(emu::Fault{emu::FaultKind::CloseConnection, emu::kLogin});
-         },
-         kImported, 4},
+         {},
+         {loginFault(emu::FaultKind::NoReply, 1), loginFault(emu::FaultKind::CloseConnection, 1)},
+         kImported,
+         4},
         {"an answer the tool cannot take, twice (no result in it)",
-         [](emu::DeviceEmulator& d) {
-             emu::Fault missing{emu::FaultKind::MissingResult, emu::kLogin};
-             missing.times = 2;
-             d.injectFault(missing);
-         },
-         kImported, 4},
-        {"still starting until the wait's limit",
-         [](emu::DeviceEmulator& d) { d.queueLoginResults(std::vector<int>(1000, -1)); }, kGivenUp, 0},
+         {},
+         {loginFault(emu::FaultKind::MissingResult, 2)},
+         kImported,
+         4},
+        {"still starting until the wait's limit", std::vector<int>(1000, -1), {}, kGivenUp, 0},
     };
     constexpr int kLoginPauseMs = 100;
     constexpr int kWaitLimitMs = 2500;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         devices.clear();
-        {
-            StandInItems& s = StandInItems::instance();
-            std::lock_guard<std::mutex> guard(s.lock);
-            s.imported.clear();
-        }
+        clearImported();
         writeBackup("EMU-IPC-1", {13, 7});
         Device& d = addDevice("A1", "127.0.0.5");
         d.emulator->setRestartDowntime(200);
@@ -505,7 +487,9 @@ TEST_F(RestartLogin, OnlyARefusalOfTheCredentialsEndsTheWaitEarly)
         ASSERT_TRUE(worker.startImport());
         // The login before the restart is long over once the restart command arrives.
         ASSERT_TRUE(d.emulator->waitForCount(emu::kRestart, 1, 5000));
-        c.afterRestartCommand(*d.emulator);
+        d.emulator->queueLoginResults(c.loginResults);
+        for (const emu::Fault& fault : c.loginFaults)
+            d.emulator->injectFault(fault);
         ASSERT_TRUE(waitDone(worker, 30000));
         const auto took = std::chrono::steady_clock::now() - start;
         const std::string header = "A1(127.0.0.5) Import Result:\r\n"
@@ -586,6 +570,35 @@ TEST_F(ImportRun, FileAboveTheReadLimitIsRefusedBeforeAnyLogin)
         for (const Device& d : devices)
             EXPECT_EQ(d.emulator->countOf(emu::kLogin), imported ? 1u : 0u);
     }
+    ::unlink(importFile.c_str());
+}
+
+// The pool reads the file once for both workers: a file above the limit is refused to every
+// device of the run alike, whichever worker has it.
+TEST_F(ImportRun, PoolRefusesAFileAboveTheLimitToEveryDevice)
+{
+    writeBackup("EMU-IPC-1", {3});
+    ASSERT_EQ(::truncate(importFile.c_str(), static_cast<off_t>(ConfigThread::kImportFileLimit + 1)), 0);
+    addDevice("A1", "127.0.0.5");
+    addDevice("B2", "127.0.0.6");
+    addDevice("C3", "127.0.0.7");
+    ConfigThreadPool pool;
+    preparePool(pool, {3});
+    pool.setImportFile(importFile);
+    ASSERT_TRUE(pool.startImport());
+    for (size_t i = 0; i < 2; ++i)
+        ASSERT_TRUE(waitDone(*pool.getWorker(i)));
+    int state = 0;
+    std::map<std::string, int> progress;
+    pool.getState(state, progress);
+    EXPECT_EQ(progress, (std::map<std::string, int>{{"A1", 0}, {"B2", 0}, {"C3", 0}}));
+    for (const Device& d : devices) {
+        const std::string id = d.info.getDeviceId();
+        EXPECT_EQ(logOf(id, "Import"),
+                  id + "(" + d.info.getDeviceIP() + ") Import Result:\r\nImport File Too Large!\r\n");
+        EXPECT_EQ(d.emulator->countOf(emu::kLogin), 0u) << id;
+    }
+    EXPECT_TRUE(imported().empty());
     ::unlink(importFile.c_str());
 }
 

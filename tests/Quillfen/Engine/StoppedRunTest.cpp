@@ -2,7 +2,6 @@
 // log with the line that says so, once the thread has ended; a run already over gets no such
 // line.
 
-#include "Quillfen/Engine/ConfigThreadPool.h"
 #include "Quillfen/Engine/EngineFixture.h"
 
 #include <chrono>
@@ -128,14 +127,7 @@ TEST_F(StoppedRun, PoolStoppedAsTheWindowClosesMarksEachDeviceInProgress)
     std::string c3;
     {
         ConfigThreadPool pool;
-        pool.setDevices(deviceInfos());
-        pool.setItems({3, 7});
-        pool.setExportDirectory(exportDir);
-        pool.setBaseDirectory(baseDir);
-        for (size_t i = 0; i < 2; ++i) {
-            pool.getWorker(i)->setPacing(quickPacing());
-            pool.getWorker(i)->setHandlerFactory(&standInFactory);
-        }
+        preparePool(pool, {3, 7});
         ASSERT_TRUE(pool.startExport());
         // Worker 0 has A1 then B2, worker 1 has C3.
         ASSERT_TRUE(waitForLine("A1", "Export", "FILE_OUTLINE"));
