@@ -78,6 +78,7 @@ int SDKSession::readReplies(int32_t commandId, uint16_t sequence, DomainList& re
         const int received = m_transfer->receive(message, m_timeoutMs, from);
         if (received != 0)
             return received;
+        ++m_repliesReceived;
         std::unique_ptr<ICommandProtocolParser> parser(createCommandProtocolParser(1));
         SafePointer<CommandParam> parsed;
         if (!parser || !parser->parseCommand(message, parsed))

@@ -60,6 +60,10 @@ public:
     int receiveReply(int32_t commandId, uint16_t sequence, DomainList& replies);
     // Closes the attached transport; it stays attached, closed.
     void close();
+    // The whole commands received from the device so far, whether or not they answered the
+    // request that read them (a late reply to an earlier request counts): that the count grew
+    // shows the device answered in the meantime.
+    uint64_t repliesReceived() const { return m_repliesReceived; }
 
 private:
     int sendCommand(int32_t commandId, uint16_t sequence, const DomainList& bodies);
@@ -74,6 +78,7 @@ private:
     std::atomic<uint32_t> m_keepAliveFailures{0};
     std::atomic<uint32_t> m_lastKeepAlive{0};
     std::atomic<bool> m_ended{false};
+    std::atomic<uint64_t> m_repliesReceived{0};
 };
 
 enum class ReplyMatch {

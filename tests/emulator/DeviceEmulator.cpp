@@ -359,7 +359,14 @@ bool DeviceEmulator::handle(Connection& conn, const ReceivedCommand& cmd)
                                decryptString(attributeOf(user, "Password"), password);
             m_lastUser = clear ? name : "";
             m_lastPassword = clear ? password : "";
-            if (m_loginAccepted && clear && name == m_config.userName && password == m_config.password) {
+            int queued = 0;
+            if (!m_loginResults.empty()) {
+                queued = m_loginResults.front();
+                m_loginResults.pop_front();
+            }
+            if (queued != 0) {
+                code = queued;
+            } else if (m_loginAccepted && clear && name == m_config.userName && password == m_config.password) {
                 m_lastSessionId = m_nextSessionId++;
                 m_givenSessions.push_back(m_lastSessionId);
                 if (!m_loginWithoutSessionId)
@@ -456,6 +463,12 @@ void DeviceEmulator::setLoginAccepted(bool accepted, int refusalCode)
     std::lock_guard<std::mutex> g(m_lock);
     m_loginAccepted = accepted;
     m_refusalCode = refusalCode;
+}
+
+void DeviceEmulator::queueLoginResults(const std::vector<int>& codes)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_loginResults.insert(m_loginResults.end(), codes.begin(), codes.end());
 }
 
 void DeviceEmulator::setLoginWithoutSessionId(bool without)

@@ -35,7 +35,9 @@ constexpr int32_t kLogout = 11003;
 constexpr int32_t kKeepAlive = 11007;
 constexpr int32_t kSummaryQuery = 30541;
 constexpr int32_t kPlainResult = 10000;
-constexpr int kLoginRefusedCode = -17;
+// What the device answers a login whose user name or password it does not take: the device
+// protocol's code for a refused user.
+constexpr int kLoginRefusedCode = -508;
 constexpr int kNotLoggedInCode = -23;
 
 struct ReceivedCommand {
@@ -106,6 +108,10 @@ public:
     bool comeBack();
 
     void setLoginAccepted(bool accepted, int refusalCode = kLoginRefusedCode);
+    // The next logins, one code each in order, are answered with these result codes (a device
+    // that is still starting, say); a 0 leaves that login to the usual rule. The logins after
+    // them follow the usual rule again. Added to the codes still queued.
+    void queueLoginResults(const std::vector<int>& codes);
     void setLoginWithoutSessionId(bool without);
     void setKeepAliveResult(int code);
     // When on, every command but login and the summary query must carry a session number that
@@ -169,6 +175,7 @@ private:
     std::deque<Fault> m_faults;
     bool m_loginAccepted = true;
     int m_refusalCode = kLoginRefusedCode;
+    std::deque<int> m_loginResults;
     bool m_loginWithoutSessionId = false;
     int m_keepAliveResult = 0;
     bool m_requireLogin = false;

@@ -69,8 +69,36 @@ TEST_F(EmulatorTest, LoginRefusesWrongPassword)
     SDKCommandHeadInfo head;
     std::string body;
     ASSERT_TRUE(client.recvCommand(head, body));
-    EXPECT_NE(body.find("Code=\"-17\""), std::string::npos);
+    // The device protocol's code for a user name or password the device does not take.
+    EXPECT_NE(body.find("Code=\"-508\""), std::string::npos);
     EXPECT_EQ(body.find("SessionId"), std::string::npos);
+}
+
+// Queued login results answer the next logins in order, whatever their credentials; a 0 and
+// every login after the queue follow the usual rule.
+TEST_F(EmulatorTest, QueuedLoginResultsAnswerTheNextLogins)
+{
+    device.queueLoginResults({-1, -30});
+    device.queueLoginResults({0, -1});
+    const struct {
+        const char* password;
+        const char* code;
+        bool sessionGiven;
+    } logins[] = {
+        {"admin", "-1", false}, {"admin", "-30", false},  {"admin", "0", true},
+        {"wrong", "-1", false}, {"wrong", "-508", false}, {"admin", "0", true},
+    };
+    uint16_t sequence = 1;
+    for (const auto& login : logins) {
+        SCOPED_TRACE(sequence);
+        ASSERT_TRUE(client.sendAll(buildMessage(kLogin, 0, sequence++, loginBody("admin", login.password))));
+        SDKCommandHeadInfo head;
+        std::string body;
+        ASSERT_TRUE(client.recvCommand(head, body));
+        EXPECT_EQ(head.commandId, kLoginReply);
+        EXPECT_NE(body.find(std::string("<Result Code=\"") + login.code + "\" />"), std::string::npos) << body;
+        EXPECT_EQ(body.find("SessionId") != std::string::npos, login.sessionGiven) << body;
+    }
 }
 
 TEST_F(EmulatorTest, SummaryAndScriptedReplies)

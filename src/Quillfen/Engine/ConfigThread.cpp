@@ -1,15 +1,17 @@
 #include "Quillfen/Engine/ConfigThread.h"
 
-#include "DevicesManagement/ConnectTester.h"
 #include "communication/Transfer.h"
+#include "DevicesManagement/ConnectTester.h"
+#include "DevicesManagement/DevicesResult.h"
 #include "Domain/DeviceInfoEx.h"
+#include "NewSDK/DeviceSessionManager.h"
 #include "NewSDK/SDK_DeviceSessionCreator.h"
+#include "NewSDK/SDKResult.h"
 #include "Quillfen/Engine/BackupFile.h"
 #include "Quillfen/Engine/ConfigItemTable.h"
 #include "Quillfen/Engine/ConvertAnsiToUtf8.h"
-#include "Quillfen/QuickConfig/QuickConfigHandler.h"
 #include "Quillfen/Engine/RemoteDeviceController.h"
-#include "NewSDK/SDKResult.h"
+#include "Quillfen/QuickConfig/QuickConfigHandler.h"
 #include "Technic/TimeValue.h"
 #include "VLThread/GThread.h"
 
@@ -25,6 +27,7 @@ namespace {
 // Log lines.
 constexpr char kCreateSessionFailed[] = "  Create Session Failed!";
 constexpr char kReadImportFileFailed[] = "Read Import File Failed!";
+constexpr char kImportFileTooLarge[] = "Import File Too Large!";
 constexpr char kFileNotInclude[] = "File Not Include";
 constexpr char kRestartDeviceFailed[] = "  Restart Device Failed!";
 constexpr char kRestartWaitTimeout[] = "  Wait Device Restart Timeout!";
@@ -36,6 +39,7 @@ constexpr char kNameHeld[] = "  Name Held By The Backup Of Another Device, Files
 constexpr char kDeviceFailed[] = "  Device Failed (Unexpected Error)!";
 constexpr char kRestartLoginRefused[] = "  Login Refused After Restart!";
 constexpr char kDeviceNotRestarted[] = "  Device Did Not Restart!";
+constexpr char kRunStopped[] = "  Run Stopped!";
 // Messages of result lines.
 constexpr char kExportSuccess[] = "Export Success";
 constexpr char kExportFailed[] = "Export Failed";
@@ -68,30 +72,18 @@ bool isUnanswered(int result)
     }
 }
 
-// A login that the device answered with a refusal (a wrong user or password): any code that
-// is not the tool's own or a transport's.
+// A login that the device refused for its user name or password: the device protocol's code
+// for a wrong user or password. A device that is still starting may answer a login with other
+// codes of its own; those, time-outs, closed connections and the tool's own codes say nothing
+// about the credentials.
 bool isLoginRefusal(int result)
 {
-    if (result == 0 || isUnanswered(result))
-        return false;
-    switch (result) {
-    case TransferResult::kNoTransport:
-    case TransferResult::kOpenFailed:
-    case TransferResult::kBindFailed:
-    case TransferResult::kReuseFailed:
-    case TransferResult::kNoCreator:
-    case TransferResult::kWouldBlock:
-    case TransferResult::kBadHead:
-    case SDKResult::kReplyParseFailed:
-    case SDKResult::kRequestEncodeFailed:
-    case SDKResult::kNoMatchingReply:
-    case SDKResult::kScrambleFailed:
-    case SDKResult::kUnscrambleFailed:
-        return false;
-    default:
-        return true;
-    }
+    return result == DevicesResult::kUserRefused;
 }
+
+// How often the end of an export asks a device whether it still answers, each time within the
+// session's reply time-out.
+constexpr int kEndCheckTries = 2;
 
 int64_t nowMilliseconds()
 {
@@ -170,7 +162,7 @@ void ConfigThread::setHandlerFactory(HandlerFactory factory)
 // Starting, stopping, state
 
 bool ConfigThread::startThread(GThread& thread, int runningState, const std::vector<BackupName>* names,
-                               const std::shared_ptr<const std::string>* importBytes)
+                               const ImportFile* importFile)
 {
     std::lock_guard<std::mutex> guard(m_controlLock);
     if (thread.isRunning())
@@ -179,8 +171,10 @@ bool ConfigThread::startThread(GThread& thread, int runningState, const std::vec
     if (names != nullptr)
         m_fileNames = names->size() == m_devices.size() ? *names
                                                          : chooseBackupFileNames(m_exportDirectory, deviceIdsOf(m_devices));
-    if (importBytes != nullptr)
-        m_importBytes = *importBytes;
+    if (importFile != nullptr) {
+        m_importBytes = importFile->bytes;
+        m_importTooLarge = importFile->tooLarge;
+    }
     // The state is set before the thread can run its first pass, which may end the run.
     m_state = runningState;
     if (!thread.start()) {
@@ -202,40 +196,72 @@ bool ConfigThread::startExport(const std::vector<BackupName>& names)
 
 bool ConfigThread::startImport()
 {
-    return startImport(readImportFile(m_importFile));
+    return startImport(loadImportFile(m_importFile));
 }
 
-bool ConfigThread::startImport(const std::shared_ptr<const std::string>& importBytes)
+bool ConfigThread::startImport(const ImportFile& importFile)
 {
-    return startThread(*m_importThread, kImportRunning, nullptr, &importBytes);
+    return startThread(*m_importThread, kImportRunning, nullptr, &importFile);
 }
 
-std::shared_ptr<const std::string> ConfigThread::readImportFile(const std::string& path)
+ConfigThread::ImportFile ConfigThread::loadImportFile(const std::string& path)
 {
+    ImportFile loaded;
     std::string utf8;
     if (path.empty() || !convertAnsiToUtf8(path.c_str(), utf8))
-        return nullptr;
+        return loaded;
+    // A file that says it is too large is not read at all.
+    struct stat st;
+    const bool regular = ::stat(utf8.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (regular && static_cast<uint64_t>(st.st_size) > kImportFileLimit) {
+        loaded.tooLarge = true;
+        return loaded;
+    }
     BackupFile file;
     if (!file.open(BackupFile::fileModeRead, utf8))
-        return nullptr;
+        return loaded;
     auto bytes = std::make_shared<std::string>();
+    if (regular)
+        bytes->reserve(static_cast<size_t>(st.st_size));
+    // One byte past the limit tells a file that grew meanwhile, or one without a size (a pipe,
+    // a device), from one that fits.
     std::vector<char> chunk(1 << 16);
-    while (bytes->size() < kImportFileLimit) {
-        const size_t want = std::min(chunk.size(), kImportFileLimit - bytes->size());
+    while (bytes->size() <= kImportFileLimit) {
+        const size_t want = std::min(chunk.size(), kImportFileLimit + 1 - bytes->size());
         const int n = file.read(chunk.data(), static_cast<int>(want));
         if (n < 0)
-            return nullptr;
+            return loaded;
         if (n == 0)
             break;
         bytes->append(chunk.data(), static_cast<size_t>(n));
     }
-    return bytes;
+    if (bytes->size() > kImportFileLimit) {
+        loaded.tooLarge = true;
+        return loaded;
+    }
+    loaded.bytes = bytes;
+    return loaded;
+}
+
+std::shared_ptr<const std::string> ConfigThread::readImportFile(const std::string& path)
+{
+    return loadImportFile(path).bytes;
+}
+
+void ConfigThread::stopThread(GThread& thread)
+{
+    const bool wasRunning = thread.isRunning();
+    thread.stop();
+    // The thread has ended: a device it left between its first pass and its end has a log that
+    // would otherwise stop at whatever its last pass wrote.
+    if (wasRunning && m_logOpened)
+        m_log.writeLine(kRunStopped);
 }
 
 void ConfigThread::stopExport()
 {
     std::lock_guard<std::mutex> guard(m_controlLock);
-    m_exportThread->stop();
+    stopThread(*m_exportThread);
     // The device in progress keeps its earlier backup; its unfinished new one goes.
     if (m_exportFileCreated)
         deleteBackupFile(partialBackupPath());
@@ -244,7 +270,7 @@ void ConfigThread::stopExport()
 void ConfigThread::stopImport()
 {
     std::lock_guard<std::mutex> guard(m_controlLock);
-    m_importThread->stop();
+    stopThread(*m_importThread);
 }
 
 bool ConfigThread::isRunning()
@@ -274,6 +300,7 @@ void ConfigThread::reset()
     m_devices.clear();
     m_fileNames.clear();
     m_importBytes.reset();
+    m_importTooLarge = false;
 }
 
 void ConfigThread::setDevices(const std::vector<DeviceBaseInfo>& devices)
@@ -340,12 +367,17 @@ int ConfigThread::createHandler(uint16_t itemId, SafePointer<QuickConfigHandler>
 // ---------------------------------------------------------------------------------------------
 // Records and paths
 
+int ConfigThread::buildRecord(const ConfigItemRecord& record)
+{
+    std::memset(m_recordBuffer.get(), 0, kRecordBufferSize);
+    return serializeConfigItemRecord(record, m_recordBuffer.get(), kRecordBufferSize);
+}
+
 int ConfigThread::appendRecord(const ConfigItemRecord& record, const std::string& fileName)
 {
     if (fileName.empty())
         return BackupResult::kBadArgument;
-    std::memset(m_recordBuffer.get(), 0, kRecordBufferSize);
-    const int size = serializeConfigItemRecord(record, m_recordBuffer.get(), kRecordBufferSize);
+    const int size = buildRecord(record);
     if (size < 0)
         return size;
     return writeRecordToFile(m_exportDirectory, fileName, m_recordBuffer.get(), size);
@@ -478,20 +510,38 @@ void ConfigThread::resetDeviceState()
     m_outlineSeen = false;
     m_backupDamaged = false;
     m_unanswered = false;
+    m_repliesAtUnanswered = 0;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Export
 
+uint64_t ConfigThread::sessionReplies()
+{
+    SafePointer<SDKSession> session;
+    if (!DeviceSessionManager::instance().findSession(m_sessionHandle, session) || session.isNull())
+        return 0;
+    return session->repliesReceived();
+}
+
 bool ConfigThread::deviceStillAnswers()
 {
+    // A reply read after the last item without answer (to a later item, or that item's own reply
+    // come late) shows the device was there: it was slow, not gone.
+    if (sessionReplies() > m_repliesAtUnanswered)
+        return true;
     if (m_controller.isNull())
         return false;
     const SafePointer<SDK_DeviceController> device = m_controller->recorderElseCamera();
     if (device.isNull())
         return false;
-    std::string id;
-    return !isUnanswered(runItem([&] { return device->getDeviceId(id); }));
+    // A reply to the first check that comes late is read, and skipped, by the second.
+    for (int attempt = 0; attempt < kEndCheckTries; ++attempt) {
+        std::string id;
+        if (!isUnanswered(runItem([&] { return device->getDeviceId(id); })) || sessionReplies() > m_repliesAtUnanswered)
+            return true;
+    }
+    return false;
 }
 
 bool ConfigThread::completeExport()
@@ -519,9 +569,10 @@ bool ConfigThread::completeExport()
             }
         }
     }
-    // Nothing worth keeping, or a file that would not read back whole or not take its name:
-    // the device's earlier backup stays as it was.
-    if (m_itemsDone > 0)
+    // Nothing worth keeping, or a file that misses a record the device gave (it could not be
+    // written, or in part only: a full disk) or would not take its name: the device's earlier
+    // backup stays as it was.
+    if (m_itemsDone > 0 || m_backupDamaged)
         m_log.writeLine(kSaveBackupFailed);
     deleteBackupFile(partial);
     return false;
@@ -622,8 +673,10 @@ int ConfigThread::exportPass()
     }
     if (result != 0) {
         m_log.writeResult(kExportFailed, itemName);
-        if (!handler.isNull() && isUnanswered(result))
+        if (!handler.isNull() && isUnanswered(result)) {
             m_unanswered = true;
+            m_repliesAtUnanswered = sessionReplies();
+        }
         if (itemId == ConfigItem::kOutline) {
             publish();
             deleteBackupFile(partialBackupPath());
@@ -631,14 +684,21 @@ int ConfigThread::exportPass()
         }
         return 0;
     }
-    const int appended = appendRecord(record, partialBackupName(m_fileName));
-    if (appended != 0) {
+    const int size = buildRecord(record);
+    if (size < 0) {
         // A record that cannot be built (an item too large for a record) is not written: the
-        // item fails alone. A write that stopped short may leave part of the record behind:
-        // every record after it would be read out of step, so the new file is not kept.
+        // item fails alone.
         m_log.writeResult(kExportFailed, itemName);
-        if (appended == BackupResult::kShortWrite)
-            m_backupDamaged = true;
+        publish();
+        return 0;
+    }
+    if (writeRecordToFile(m_exportDirectory, partialBackupName(m_fileName), m_recordBuffer.get(), size) != 0) {
+        // A record the device gave and the file does not hold whole (a full disk, a file that
+        // cannot be opened any more): a write that stopped short leaves part of it behind, and
+        // every record after it would be read out of step; one not written at all leaves the
+        // file without it (the outline, perhaps). Either way the new file is not kept.
+        m_log.writeResult(kExportFailed, itemName);
+        m_backupDamaged = true;
         publish();
         return 0;
     }
@@ -776,7 +836,7 @@ int ConfigThread::importPass()
 
     ConfigItemRecord record;
     if (readImportRecord(record) != 0) {
-        m_log.writeLine(kReadImportFileFailed);
+        m_log.writeLine(m_importTooLarge ? kImportFileTooLarge : kReadImportFileFailed);
         m_state = kImportError;
         publish();
         finishDevice();

@@ -7,14 +7,16 @@
 // earlier one, logs in on the first item that needs the device, asks each item's handler to
 // read its item, appends the record and writes one log line per item; after the last item it
 // gives the new file the device's backup name (the earlier file stays whole until then) and
-// logs out. An item that got no answer (a time-out, a closed connection) fails alone while the
-// device still answers its session at the end; a new file that misses items because the device
-// was gone does not replace the earlier backup: it is kept beside it as an incomplete one. A
-// new file that cannot be kept fails the device (its progress is 0). Import, per device: reads
-// the one import file from its start, checks the outline first, asks each chosen record's
-// handler to write it to the device, restarts the device after the items that require it and
-// waits (within bounds) for it to go down, answer eleven checks and take a login (one per
-// login pause; a refused login ends the wait); then it goes on with the remaining records.
+// logs out. An item that got no answer (a time-out, a closed connection) fails alone when the
+// device answered anything after it, or answers the check at the end of its export; a new file
+// that misses items because the device was gone does not replace the earlier backup: it is
+// kept beside it as an incomplete one. A new file that cannot be kept (a record that could not
+// be written whole, a name it cannot take) fails the device (its progress is 0), and its log's
+// last line says so. Import, per device: reads the one import file from its start, checks the
+// outline first, asks each chosen record's handler to write it to the device, restarts the
+// device after the items that require it and waits (within bounds) for it to go down, answer
+// eleven checks and take a login (one per login pause; only a login refused for its user name
+// or password ends the wait early); then it goes on with the remaining records.
 //
 // Every device of a run has a file name of its own: an export chooses it among the device's
 // candidate names by the outlines of the files in the export folder (chooseBackupFileNames), an
@@ -22,7 +24,11 @@
 // rename ever replaces a file whose outline names another device.
 //
 // An import reads its file once, when the run starts: every device of the run imports those
-// bytes, whatever happens to the file meanwhile.
+// bytes, whatever happens to the file meanwhile. A file larger than kImportFileLimit is not
+// read: every device's log says it is too large, and no device is logged in to.
+//
+// A run stopped from outside (stopExport, stopImport) while a device is in progress ends that
+// device's log with the line "  Run Stopped!".
 //
 // A failure of any kind while serving one device (an exception from a login, a handler or a
 // file) fails that device, logged, and the worker goes on with the next one.
@@ -81,6 +87,15 @@ public:
         int loginTimeoutMs = 5000;          // the reply time-out of the device session
     };
 
+    // The largest import file read: more than a backup of every item at the largest record
+    // size. A larger file is refused whole, not cut.
+    static constexpr size_t kImportFileLimit = 64u * 1024 * 1024;
+    // An import file as a run reads it: all its bytes, or none and why.
+    struct ImportFile {
+        std::shared_ptr<const std::string> bytes; // null when the file was not read
+        bool tooLarge = false;                    // it holds more than kImportFileLimit bytes
+    };
+
     // Makes a handler for an item number, or null (createQuickConfigHandler by default).
     using HandlerFactory = QuickConfigHandler* (*)(int itemId);
 
@@ -91,13 +106,15 @@ public:
 
     // Start the thread (after setDevices and setItems); true also when it already runs (nothing
     // changes then). The export without names chooses its devices' names in the export folder;
-    // the import without bytes reads the import file (readImportFile).
+    // the import without a file read reads the import file (loadImportFile).
     bool startExport();
     bool startExport(const std::vector<BackupName>& names);
     bool startImport();
-    bool startImport(const std::shared_ptr<const std::string>& importBytes);
+    bool startImport(const ImportFile& importFile);
     // Stops the thread after the pass in progress. Stopping an export also removes the
     // unfinished new backup file of the device in progress (its earlier backup stays whole).
+    // A device in progress (its log begun, its end not reached) gets the last line
+    // "  Run Stopped!" in its log, once the thread has ended.
     void stopExport();
     void stopImport();
     // Whether the export or the import thread runs.
@@ -144,9 +161,10 @@ public:
     // The login and logout of the device sessions (the device SDK's by default).
     void setLoginOperations(const DeviceLoginOperations& operations) { m_loginOperations = operations; }
 
-    // The bytes of an import file: at most kImportFileLimit of them (more than a backup of
-    // every item at the largest record size); null when the file cannot be read.
-    static constexpr size_t kImportFileLimit = 64u * 1024 * 1024;
+    // Reads the whole file at the path: its bytes; none when it cannot be read, or when it holds
+    // more than kImportFileLimit bytes (tooLarge; such a file is not read beyond the limit).
+    static ImportFile loadImportFile(const std::string& path);
+    // The bytes of loadImportFile: null when the file cannot be read or is too large.
     static std::shared_ptr<const std::string> readImportFile(const std::string& path);
 
     // The paths of the current device's files (for the messages of the run steps).
@@ -157,8 +175,13 @@ private:
     // The outcome of one restart-wait step.
     enum class RestartWait { Waiting, Back, GaveUp, Refused };
 
+    // Builds the record at the start of the record buffer: its size, or a negative code.
+    int buildRecord(const ConfigItemRecord& record);
     bool startThread(GThread& thread, int runningState, const std::vector<BackupName>* names,
-                     const std::shared_ptr<const std::string>* importBytes);
+                     const ImportFile* importFile);
+    // Stops the thread; a device it left in progress gets the stop line in its log. The caller
+    // holds controlLock.
+    void stopThread(GThread& thread);
     // The run steps proper; exportRun and importRun fail the device on an exception.
     int runPass(int (ConfigThread::*pass)());
     int exportPass();
@@ -166,8 +189,12 @@ private:
     void failDevice();
     // Reads the record at importOffset of the run's import bytes: 0, or a negative code.
     int readImportRecord(ConfigItemRecord& record);
-    // Whether the device still answers on its session (after items that got no answer).
+    // Whether the device still answers on its session (after items that got no answer): it
+    // answered anything after the last of them, or it answers the check (asked twice, each
+    // within the session's reply time-out).
     bool deviceStillAnswers();
+    // The whole replies the current device's session has received so far (0 without one).
+    uint64_t sessionReplies();
     // Clears the device in progress, the progress and the items seen; the caller holds
     // controlLock.
     void clearRun();
@@ -199,6 +226,7 @@ private:
     std::string m_exportDirectory;
     std::string m_importFile;
     std::shared_ptr<const std::string> m_importBytes; // the import file as the run read it
+    bool m_importTooLarge = false;                    // the run's import file was too large to read
     std::atomic<int> m_state{kIdle};
     VLMutex m_progressLock;
     std::map<std::string, int> m_progress;
@@ -229,8 +257,9 @@ private:
     RestartState m_restartState = kRestartNone;
     int64_t m_restartDeadlineMs = 0;
     int64_t m_restartDownDeadlineMs = 0;
-    bool m_backupDamaged = false;  // a record was written in part
+    bool m_backupDamaged = false;  // a record could not be written whole (a full disk, a file error)
     bool m_unanswered = false;     // an item got no answer (a time-out, a closed connection)
+    uint64_t m_repliesAtUnanswered = 0; // the session's replies when the last such item ended
     Pacing m_pacing;
     HandlerFactory m_handlerFactory;
     DeviceLoginOperations m_loginOperations;

@@ -103,10 +103,11 @@ bool ConfigThreadPool::startExport()
 bool ConfigThreadPool::startImport()
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    // One reading for the whole run: a file replaced meanwhile changes nothing.
-    const std::shared_ptr<const std::string> bytes = ConfigThread::readImportFile(m_importFile);
+    // One reading for the whole run: a file replaced meanwhile changes nothing. A file too large
+    // to read is refused to every device alike.
+    const ConfigThread::ImportFile file = ConfigThread::loadImportFile(m_importFile);
     for (const SafePointer<ConfigThread>& worker : m_workers)
-        worker->startImport(bytes);
+        worker->startImport(file);
     return true;
 }
 

@@ -7,7 +7,8 @@
 //
 // The export chooses the file names over the whole run when it starts, so that no two devices
 // share a backup or a log whichever worker has them; the import reads its file once when it
-// starts and gives both workers those bytes.
+// starts and gives both workers those bytes (or, for a file above the read limit, none, and
+// each device's log says the file is too large).
 //
 // The setters and the starts are called while no worker thread runs; getState is called by the
 // application's refresh thread while they run. Every operation holds the pool's lock for its
@@ -53,6 +54,8 @@ public:
     // finished).
     bool startExport();
     bool startImport();
+    // Stop both workers' export (import) threads after their passes in progress; a device left
+    // in progress gets the line "  Run Stopped!" at the end of its log.
     bool stopExport();
     bool stopImport();
 

@@ -6,6 +6,7 @@
 #include "Quillfen/Engine/EngineFixture.h"
 #include "Technic/SystemRunningFlag.h"
 
+#include <algorithm>
 #include <atomic>
 #include <new>
 
@@ -471,6 +472,178 @@ TEST_F(ExportRun, FailureOfAnyKindFailsTheDeviceAlone)
         EXPECT_EQ(logOf("A1", "Export"), c.log);
         EXPECT_EQ(TempDir::read(backupPath("A1")), "an earlier backup");
         EXPECT_FALSE(TempDir::exists(exportDir + "/.Config ID A1.part"));
+        EXPECT_EQ(progress["B2"], 2);
+        EXPECT_EQ(recordsOf(TempDir::read(backupPath("B2"))).size(), 4u);
+    }
+}
+
+} // namespace
+
+namespace {
+
+using namespace engine_test;
+
+// The device commands behind the stand-in items' first request and the end-of-export check.
+constexpr int32_t kSummaryCommand = 30541;
+constexpr int32_t kDeviceIdCommand = 30521;
+
+// A device that answered anything after an item that got no answer (a later item, or the late
+// reply itself), or that answers the check at the end of its export (asked twice, each within
+// the session's reply time-out), was slow, not lost: the new backup takes the device's name and
+// only the unanswered items fail. A device that answers nothing after the last unanswered item,
+// though it answered between earlier ones, was lost with it.
+TEST_F(ExportRun, LateAnswersAreNotALostDevice)
+{
+    constexpr int kReplyTimeoutMs = 300;
+    const auto late = [](int32_t command, int delayMs) {
+        emu::Fault fault{emu::FaultKind::Delay, command};
+        fault.delayMs = delayMs;
+        return fault;
+    };
+    const auto silent = [](int32_t command, int times) {
+        emu::Fault fault{emu::FaultKind::NoReply, command};
+        fault.times = times;
+        return fault;
+    };
+    struct Case {
+        const char* what;
+        std::map<int, std::vector<emu::Fault>> faultsAsItemBegins; // item -> faults injected then
+        std::vector<int> failed;                                   // the items logged as failed
+        bool lost;
+    } cases[] = {
+        {"an item answered late, the next items at once",
+         {{7, {late(kSummaryCommand, kReplyTimeoutMs * 3 / 2)}}},
+         {7},
+         false},
+        {"an item unanswered, the end check answered late once",
+         {{15, {silent(kSummaryCommand, 1), late(kDeviceIdCommand, kReplyTimeoutMs * 3 / 2)}}},
+         {15},
+         false},
+        {"an item answered late, nothing after it but the end check",
+         {{15, {late(kSummaryCommand, kReplyTimeoutMs * 3 / 2)}}},
+         {15},
+         false},
+        {"answers between two unanswered items, none after the last",
+         {{3, {silent(kSummaryCommand, 1)}}, {15, {silent(0, 1000)}}},
+         {3, 15},
+         true},
+        {"the end check unanswered twice",
+         {{15, {silent(kSummaryCommand, 1), silent(kDeviceIdCommand, 2)}}},
+         {15},
+         true},
+    };
+    const std::map<int, std::string> names = {{3, "DeviceTime"}, {7, "NTP"}, {15, "CMSRegisterInfo"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        devices.clear();
+        ::unlink(incompletePath("A1").c_str());
+        Device& d = addDevice("A1", "127.0.0.5");
+        TempDir::write(backupPath("A1"), "an earlier backup");
+        beforeExportOf([&d, &c](int item) {
+            auto faults = c.faultsAsItemBegins.find(item);
+            if (faults != c.faultsAsItemBegins.end()) {
+                for (const emu::Fault& fault : faults->second)
+                    d.emulator->injectFault(fault);
+            }
+        });
+        std::map<std::string, int> progress;
+        EXPECT_EQ(runExport({3, 7, 15}, &progress,
+                            [](ConfigThread& worker) {
+                                ConfigThread::Pacing pacing = quickPacing();
+                                pacing.loginTimeoutMs = kReplyTimeoutMs;
+                                worker.setPacing(pacing);
+                            }),
+                  ConfigThread::kExportFinished);
+        beforeExportOf(nullptr);
+        std::string log = "A1(127.0.0.5) Export Result:\r\n  FILE_OUTLINE : Export Success\r\n";
+        std::vector<uint16_t> kept;
+        for (int item : {3, 7, 15}) {
+            const bool failed = std::find(c.failed.begin(), c.failed.end(), item) != c.failed.end();
+            log += "  " + names.at(item) + (failed ? " : Export Failed\r\n" : " : Export Success\r\n");
+            if (!failed)
+                kept.push_back(static_cast<uint16_t>(item));
+        }
+        log += "  FILE_END_FLAG : Export Success\r\n";
+        if (c.lost)
+            log += "  Backup Incomplete (Connection Lost), Saved As: Config ID A1.incomplete\r\n"
+                   "  Earlier Backup Kept: Config ID A1\r\n";
+        EXPECT_EQ(logOf("A1", "Export"), log);
+        EXPECT_EQ(progress["A1"], static_cast<int>(kept.size()));
+        const std::vector<ConfigItemRecord> written =
+            recordsOf(TempDir::read(c.lost ? incompletePath("A1") : backupPath("A1")));
+        ASSERT_EQ(written.size(), kept.size() + 2);
+        for (size_t i = 0; i < kept.size(); ++i)
+            EXPECT_EQ(written[i + 1].itemId, kept[i]);
+        EXPECT_EQ(TempDir::exists(incompletePath("A1")), c.lost);
+        if (c.lost)
+            EXPECT_EQ(TempDir::read(backupPath("A1")), "an earlier backup");
+        EXPECT_FALSE(TempDir::exists(partialPath("A1")));
+    }
+}
+
+// A disk that is full before the first record, or fills on the way: the items read from the
+// device fail, the log's last line says the backup was not saved, the earlier backup stays as it
+// was and no new file is left; the next device's backup is written as usual.
+TEST_F(ExportRun, FullDiskSaysTheBackupWasNotSaved)
+{
+    struct Case {
+        const char* what;
+        int fullFromItem; // the disk is full from this item's record on (0: from the outline)
+        std::string items;
+    } cases[] = {
+        {"full before the first record", 0,
+         "  FILE_OUTLINE : Export Failed\r\n"
+         "  DeviceTime : Export Failed\r\n"
+         "  NTP : Export Failed\r\n"
+         "  FILE_END_FLAG : Export Failed\r\n"},
+        {"fills after the outline", 3,
+         "  FILE_OUTLINE : Export Success\r\n"
+         "  DeviceTime : Export Failed\r\n"
+         "  NTP : Export Failed\r\n"
+         "  FILE_END_FLAG : Export Failed\r\n"},
+        {"fills after the first item", 7,
+         "  FILE_OUTLINE : Export Success\r\n"
+         "  DeviceTime : Export Success\r\n"
+         "  NTP : Export Failed\r\n"
+         "  FILE_END_FLAG : Export Failed\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        devices.clear();
+        addDevice("A1", "127.0.0.5");
+        addDevice("B2", "127.0.0.7");
+        TempDir::write(backupPath("A1"), "an earlier backup");
+        const std::string partial = partialPath("A1");
+        // Every write into the new file from then on meets a full disk.
+        const auto fillDisk = [partial] {
+            if (::unlink(partial.c_str()) == 0)
+                EXPECT_EQ(::symlink("/dev/full", partial.c_str()), 0);
+        };
+        beforeExportOf([&c, fillDisk](int item) {
+            if (item == c.fullFromItem)
+                fillDisk();
+        });
+        std::map<std::string, int> progress;
+        // The first device's login comes after its new file is made, before its first record.
+        runExport({3, 7}, &progress, [&c, fillDisk](ConfigThread& worker) {
+            DeviceLoginOperations operations = sdkDeviceLoginOperations();
+            const bool fullFromStart = c.fullFromItem == 0;
+            operations.createSession = [fillDisk, fullFromStart](const DeviceInfoEx& info, int timeoutMs,
+                                                                 int& handle) -> int {
+                if (fullFromStart && info.getDeviceID() == "A1")
+                    fillDisk();
+                return createDeviceSession(info, timeoutMs, handle);
+            };
+            worker.setLoginOperations(operations);
+        });
+        beforeExportOf(nullptr);
+        EXPECT_EQ(logOf("A1", "Export"),
+                  "A1(127.0.0.5) Export Result:\r\n" + c.items + "  Save Backup File Failed!\r\n");
+        EXPECT_EQ(progress["A1"], 0);
+        EXPECT_EQ(TempDir::read(backupPath("A1")), "an earlier backup");
+        EXPECT_FALSE(TempDir::exists(partial));
+        struct stat st;
+        EXPECT_NE(::lstat(partial.c_str(), &st), 0);
         EXPECT_EQ(progress["B2"], 2);
         EXPECT_EQ(recordsOf(TempDir::read(backupPath("B2"))).size(), 4u);
     }

@@ -236,11 +236,7 @@ TEST_F(ImportRun, FastOrMissingRestartStillImportsTheRemainingItems)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         devices.clear();
-        {
-            StandInItems& s = StandInItems::instance();
-            std::lock_guard<std::mutex> guard(s.lock);
-            s.imported.clear();
-        }
+        clearImported();
         writeBackup("EMU-IPC-1", {13, 7});
         Device& d = addDevice("A1", "127.0.0.5");
         if (c.downtimeMs > 0) {
@@ -423,6 +419,187 @@ TEST_F(ImportRun, RestartWaitLogsInAtAPaceAndStopsAtARefusal)
         EXPECT_GE(took, std::chrono::milliseconds(300 + 11 * 100));
         EXPECT_NE(logOf("B2", "Import").find("  FILE_END_FLAG : Import Success\r\n"), std::string::npos);
     }
+}
+
+} // namespace
+
+namespace {
+
+using namespace engine_test;
+
+class RestartLogin : public ImportRun {};
+
+// After a restart only a login refused for its user name or password (the device protocol's
+// -508) ends the wait early. A device that is still starting may answer logins with codes of its
+// own, let them time out or close the connection; the tool's own codes say nothing about the
+// device: each is tried again at the login pause until the device takes the login, or the wait's
+// limit is reached.
+TEST_F(RestartLogin, OnlyARefusalOfTheCredentialsEndsTheWaitEarly)
+{
+    enum Outcome { kImported, kRefused, kGivenUp };
+    const auto loginFault = [](emu::FaultKind kind, int times) {
+        emu::Fault fault{kind, emu::kLogin};
+        fault.times = times;
+        return fault;
+    };
+    struct Case {
+        const char* what;
+        std::vector<int> loginResults;       // the codes of the next logins' answers
+        std::vector<emu::Fault> loginFaults; // what befalls the next logins
+        Outcome outcome;
+        size_t logins; // every login of the device, the one before the restart included
+    } cases[] = {
+        {"credentials refused", {-508}, {}, kRefused, 2},
+        {"still starting twice (-1)", {-1, -1}, {}, kImported, 4},
+        {"another code of the device twice", {-17, -17}, {}, kImported, 4},
+        {"still starting, then refused", {-1, -508}, {}, kRefused, 3},
+        {"no answer, then the connection closed",
+         {},
+         {loginFault(emu::FaultKind::NoReply, 1), loginFault(emu::FaultKind::CloseConnection, 1)},
+         kImported,
+         4},
+        {"an answer the tool cannot take, twice (no result in it)",
+         {},
+         {loginFault(emu::FaultKind::MissingResult, 2)},
+         kImported,
+         4},
+        {"still starting until the wait's limit", std::vector<int>(1000, -1), {}, kGivenUp, 0},
+    };
+    constexpr int kLoginPauseMs = 100;
+    constexpr int kWaitLimitMs = 2500;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        devices.clear();
+        clearImported();
+        writeBackup("EMU-IPC-1", {13, 7});
+        Device& d = addDevice("A1", "127.0.0.5");
+        d.emulator->setRestartDowntime(200);
+        ConfigThread worker;
+        prepare(worker, {13, 7});
+        worker.setImportFile(importFile);
+        ConfigThread::Pacing pacing = quickPacing();
+        pacing.restartPauseMs = 10;
+        pacing.restartLoginPauseMs = kLoginPauseMs;
+        pacing.restartWaitLimitMs = c.outcome == kGivenUp ? kWaitLimitMs : 20000;
+        pacing.loginTimeoutMs = 300;
+        worker.setPacing(pacing);
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(worker.startImport());
+        // The login before the restart is long over once the restart command arrives.
+        ASSERT_TRUE(d.emulator->waitForCount(emu::kRestart, 1, 5000));
+        d.emulator->queueLoginResults(c.loginResults);
+        for (const emu::Fault& fault : c.loginFaults)
+            d.emulator->injectFault(fault);
+        ASSERT_TRUE(waitDone(worker, 30000));
+        const auto took = std::chrono::steady_clock::now() - start;
+        const std::string header = "A1(127.0.0.5) Import Result:\r\n"
+                                   "  FILE_OUTLINE : Import Success\r\n"
+                                   "  DeviceSecurity : Import Success\r\n";
+        const auto got = imported();
+        switch (c.outcome) {
+        case kImported:
+            EXPECT_EQ(logOf("A1", "Import"), header + "  NTP : Import Success\r\n"
+                                                      "  FILE_END_FLAG : Import Success\r\n");
+            ASSERT_EQ(got.size(), 2u);
+            EXPECT_EQ(got[1].first, 7);
+            break;
+        case kRefused:
+            EXPECT_EQ(logOf("A1", "Import"), header + "  Login Refused After Restart!\r\n");
+            EXPECT_EQ(got.size(), 1u);
+            break;
+        case kGivenUp:
+            EXPECT_EQ(logOf("A1", "Import"), header + "  Wait Device Restart Timeout!\r\n");
+            EXPECT_EQ(got.size(), 1u);
+            // At most one login per pause within the limit, and the last one at it.
+            EXPECT_LE(d.emulator->countOf(emu::kLogin), 1u + kWaitLimitMs / kLoginPauseMs + 1u);
+            EXPECT_GE(took, std::chrono::milliseconds(kWaitLimitMs));
+            EXPECT_LT(took, std::chrono::milliseconds(kWaitLimitMs + 3000));
+            break;
+        }
+        if (c.logins != 0)
+            EXPECT_EQ(d.emulator->countOf(emu::kLogin), c.logins);
+    }
+}
+
+// An import file above the read limit is refused whole before any device is logged in to:
+// every device's log says the file is too large and names no item. A file of exactly the limit
+// is read and imported; one that cannot be read at all is told as before.
+TEST_F(ImportRun, FileAboveTheReadLimitIsRefusedBeforeAnyLogin)
+{
+    const size_t limit = ConfigThread::kImportFileLimit;
+    // A backup, then zeros after its end record up to the size given (a sparse file).
+    const auto backupOfSize = [this](size_t size) {
+        writeBackup("EMU-IPC-1", {3});
+        ASSERT_EQ(::truncate(importFile.c_str(), static_cast<off_t>(size)), 0);
+    };
+    const std::string tooLarge = "Import File Too Large!\r\n";
+    const std::string imports = "  FILE_OUTLINE : Import Success\r\n"
+                                "  DeviceTime : Import Success\r\n"
+                                "  FILE_END_FLAG : Import Success\r\n";
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::string path;  // empty: the usual import file
+        std::string lines; // after the header
+    } cases[] = {
+        {"one byte above the limit", [&] { backupOfSize(limit + 1); }, "", tooLarge},
+        {"far above the limit", [&] { backupOfSize(size_t(1) << 32); }, "", tooLarge},
+        {"exactly the limit", [&] { backupOfSize(limit); }, "", imports},
+        {"a device without end", nullptr, "/dev/zero", tooLarge},
+        {"a folder", nullptr, exportDir, "Read Import File Failed!\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        devices.clear();
+        ::unlink(importFile.c_str());
+        if (c.arrange)
+            c.arrange();
+        addDevice("A1", "127.0.0.5");
+        addDevice("B2", "127.0.0.7");
+        std::map<std::string, int> progress;
+        const std::string path = c.path.empty() ? importFile : c.path;
+        EXPECT_EQ(runImport({3}, 0, &progress, [&path](ConfigThread& w) { w.setImportFile(path); }),
+                  ConfigThread::kImportFinished);
+        const bool imported = c.lines == imports;
+        for (const char* id : {"A1", "B2"}) {
+            SCOPED_TRACE(id);
+            EXPECT_EQ(logOf(id, "Import"), std::string(id) + "(" + (id[0] == 'A' ? "127.0.0.5" : "127.0.0.7") +
+                                               ") Import Result:\r\n" + c.lines);
+            EXPECT_EQ(progress[id], imported ? 1 : 0);
+        }
+        for (const Device& d : devices)
+            EXPECT_EQ(d.emulator->countOf(emu::kLogin), imported ? 1u : 0u);
+    }
+    ::unlink(importFile.c_str());
+}
+
+// The pool reads the file once for both workers: a file above the limit is refused to every
+// device of the run alike, whichever worker has it.
+TEST_F(ImportRun, PoolRefusesAFileAboveTheLimitToEveryDevice)
+{
+    writeBackup("EMU-IPC-1", {3});
+    ASSERT_EQ(::truncate(importFile.c_str(), static_cast<off_t>(ConfigThread::kImportFileLimit + 1)), 0);
+    addDevice("A1", "127.0.0.5");
+    addDevice("B2", "127.0.0.6");
+    addDevice("C3", "127.0.0.7");
+    ConfigThreadPool pool;
+    preparePool(pool, {3});
+    pool.setImportFile(importFile);
+    ASSERT_TRUE(pool.startImport());
+    for (size_t i = 0; i < 2; ++i)
+        ASSERT_TRUE(waitDone(*pool.getWorker(i)));
+    int state = 0;
+    std::map<std::string, int> progress;
+    pool.getState(state, progress);
+    EXPECT_EQ(progress, (std::map<std::string, int>{{"A1", 0}, {"B2", 0}, {"C3", 0}}));
+    for (const Device& d : devices) {
+        const std::string id = d.info.getDeviceId();
+        EXPECT_EQ(logOf(id, "Import"),
+                  id + "(" + d.info.getDeviceIP() + ") Import Result:\r\nImport File Too Large!\r\n");
+        EXPECT_EQ(d.emulator->countOf(emu::kLogin), 0u) << id;
+    }
+    EXPECT_TRUE(imported().empty());
+    ::unlink(importFile.c_str());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "Quillfen/Engine/BackupFile.h"
 #include "Quillfen/Engine/ConfigItemTable.h"
 #include "Quillfen/Engine/ConfigThread.h"
+#include "Quillfen/Engine/ConfigThreadPool.h"
 #include "Quillfen/QuickConfig/QuickConfigHandler.h"
 #include "Technic/Base64.h"
 #include "Technic/TempDir.h"
@@ -208,6 +209,12 @@ protected:
         std::lock_guard<std::mutex> guard(s.lock);
         s.importResults[{id, item}] = result;
     }
+    void clearImported()
+    {
+        StandInItems& s = StandInItems::instance();
+        std::lock_guard<std::mutex> guard(s.lock);
+        s.imported.clear();
+    }
     std::vector<std::pair<int, std::string>> imported()
     {
         StandInItems& s = StandInItems::instance();
@@ -273,6 +280,17 @@ protected:
         worker.setDevices(deviceInfos());
         worker.setExportDirectory(exportDir);
         worker.setBaseDirectory(baseDir);
+    }
+
+    // A pool whose two workers are prepared so, with the run's devices, items and folders.
+    void preparePool(ConfigThreadPool& pool, const std::vector<uint16_t>& items)
+    {
+        for (size_t i = 0; i < 2; ++i)
+            prepare(*pool.getWorker(i), items);
+        pool.setDevices(deviceInfos());
+        pool.setItems(items);
+        pool.setExportDirectory(exportDir);
+        pool.setBaseDirectory(baseDir);
     }
 
     // Starts the export or import of a prepared worker and waits for its end: its final state
