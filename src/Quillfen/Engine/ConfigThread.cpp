@@ -85,6 +85,16 @@ bool isLoginRefusal(int result)
 // session's reply time-out.
 constexpr int kEndCheckTries = 2;
 
+// The size of the file at the path (in the ANSI code page), or -1 when there is none.
+int64_t fileSizeOf(const std::string& path)
+{
+    std::string utf8;
+    struct stat st;
+    if (!convertAnsiToUtf8(path.c_str(), utf8) || ::stat(utf8.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return -1;
+    return static_cast<int64_t>(st.st_size);
+}
+
 int64_t nowMilliseconds()
 {
     const TimeValue now = TimeValue::now();
@@ -210,10 +220,13 @@ ConfigThread::ImportFile ConfigThread::loadImportFile(const std::string& path)
     std::string utf8;
     if (path.empty() || !convertAnsiToUtf8(path.c_str(), utf8))
         return loaded;
-    // A file that says it is too large is not read at all.
+    // A backup is a plain file: anything else (a folder, a device that never ends, a pipe whose
+    // opening would wait for a writer) is not read. A file that says it is too large is not read
+    // at all.
     struct stat st;
-    const bool regular = ::stat(utf8.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-    if (regular && static_cast<uint64_t>(st.st_size) > kImportFileLimit) {
+    if (::stat(utf8.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return loaded;
+    if (static_cast<uint64_t>(st.st_size) > kImportFileLimit) {
         loaded.tooLarge = true;
         return loaded;
     }
@@ -221,10 +234,8 @@ ConfigThread::ImportFile ConfigThread::loadImportFile(const std::string& path)
     if (!file.open(BackupFile::fileModeRead, utf8))
         return loaded;
     auto bytes = std::make_shared<std::string>();
-    if (regular)
-        bytes->reserve(static_cast<size_t>(st.st_size));
-    // One byte past the limit tells a file that grew meanwhile, or one without a size (a pipe,
-    // a device), from one that fits.
+    bytes->reserve(static_cast<size_t>(st.st_size));
+    // One byte past the limit tells a file that grew meanwhile from one that fits.
     std::vector<char> chunk(1 << 16);
     while (bytes->size() <= kImportFileLimit) {
         const size_t want = std::min(chunk.size(), kImportFileLimit + 1 - bytes->size());
@@ -509,6 +520,7 @@ void ConfigThread::resetDeviceState()
     m_exportFileCreated = false;
     m_outlineSeen = false;
     m_backupDamaged = false;
+    m_bytesWritten = 0;
     m_unanswered = false;
     m_repliesAtUnanswered = 0;
 }
@@ -548,6 +560,11 @@ bool ConfigThread::completeExport()
 {
     const std::string partial = partialBackupPath();
     const std::string id = deviceId();
+    // The new file holds exactly what was written into it, or it is not kept: one removed
+    // meanwhile (by hand, by a cleaner) was made anew by the next record and misses the records
+    // before it, the outline among them.
+    if (fileSizeOf(partial) != m_bytesWritten)
+        m_backupDamaged = true;
     if (m_itemsDone > 0 && !m_backupDamaged) {
         // Items that got no answer fail alone while the device still answers; when it does not
         // any more, it was lost with them.
@@ -702,6 +719,7 @@ int ConfigThread::exportPass()
         publish();
         return 0;
     }
+    m_bytesWritten += size;
     if (itemId != ConfigItem::kOutline && itemId != ConfigItem::kEndFlag)
         ++m_itemsDone;
     m_log.writeResult(kExportSuccess, itemName);

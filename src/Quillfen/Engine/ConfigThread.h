@@ -258,6 +258,7 @@ private:
     int64_t m_restartDeadlineMs = 0;
     int64_t m_restartDownDeadlineMs = 0;
     bool m_backupDamaged = false;  // a record could not be written whole (a full disk, a file error)
+    int64_t m_bytesWritten = 0;    // the bytes of the records written into the new backup
     bool m_unanswered = false;     // an item got no answer (a time-out, a closed connection)
     uint64_t m_repliesAtUnanswered = 0; // the session's replies when the last such item ended
     Pacing m_pacing;

@@ -649,4 +649,30 @@ TEST_F(ExportRun, FullDiskSaysTheBackupWasNotSaved)
     }
 }
 
+// A new file removed on the way (by hand, by a cleaner) is made anew by the next record and
+// misses the records before it, the outline among them: it is not kept, whatever it holds at the
+// end, and the earlier backup stays.
+TEST_F(ExportRun, ANewFileRemovedOnTheWayIsNotKept)
+{
+    addDevice("A1", "127.0.0.5");
+    TempDir::write(backupPath("A1"), "an earlier backup");
+    const std::string partial = partialPath("A1");
+    beforeExportOf([partial](int item) {
+        if (item == 7)
+            EXPECT_EQ(::unlink(partial.c_str()), 0);
+    });
+    std::map<std::string, int> progress;
+    runExport({3, 7}, &progress);
+    beforeExportOf(nullptr);
+    EXPECT_EQ(logOf("A1", "Export"), "A1(127.0.0.5) Export Result:\r\n"
+                                     "  FILE_OUTLINE : Export Success\r\n"
+                                     "  DeviceTime : Export Success\r\n"
+                                     "  NTP : Export Success\r\n"
+                                     "  FILE_END_FLAG : Export Success\r\n"
+                                     "  Save Backup File Failed!\r\n");
+    EXPECT_EQ(progress["A1"], 0);
+    EXPECT_EQ(TempDir::read(backupPath("A1")), "an earlier backup");
+    EXPECT_FALSE(TempDir::exists(partial));
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "Technic/SystemRunningFlag.h"
 
 #include <new>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -545,8 +546,10 @@ TEST_F(ImportRun, FileAboveTheReadLimitIsRefusedBeforeAnyLogin)
         {"one byte above the limit", [&] { backupOfSize(limit + 1); }, "", tooLarge},
         {"far above the limit", [&] { backupOfSize(size_t(1) << 32); }, "", tooLarge},
         {"exactly the limit", [&] { backupOfSize(limit); }, "", imports},
-        {"a device without end", nullptr, "/dev/zero", tooLarge},
+        {"a device without end", nullptr, "/dev/zero", "Read Import File Failed!\r\n"},
         {"a folder", nullptr, exportDir, "Read Import File Failed!\r\n"},
+        // Opening a pipe without a writer would wait for one, with no end.
+        {"a pipe", [this] { ASSERT_EQ(::mkfifo(importFile.c_str(), 0600), 0); }, "", "Read Import File Failed!\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
