@@ -46,8 +46,8 @@ protected:
     }
 
     // A folder of its own, holding the files: name (without "Config ID ") -> what is there: "/"
-    // a folder, "@<id>" a backup whose outline names the device, "~<target>" a link, anything
-    // else the file's bytes.
+    // a folder, "@<id>" a backup whose outline names the device, "~<target>" a link, "=" an
+    // empty file, anything else the file's bytes.
     std::string folderWith(const std::map<std::string, std::string>& files)
     {
         const std::string folder = tmp.file("folder-" + std::to_string(++m_folders));
@@ -61,7 +61,7 @@ protected:
             else if (f.second.compare(0, 1, "~") == 0)
                 EXPECT_EQ(::symlink((folder + "/" + kPrefix + f.second.substr(1)).c_str(), path.c_str()), 0);
             else
-                TempDir::write(path, f.second);
+                TempDir::write(path, f.second == "=" ? std::string() : f.second);
         }
         return folder;
     }
@@ -225,7 +225,7 @@ TEST_F(BackupNames, ChoiceFollowsTheOutlinesAndTheNamesInTheFolder)
 }
 
 // A folder that cannot be looked into (a file where the folder should be): every device still
-// gets a name of its own, and the choice ends.
+// gets a name of its own, and the choice ends; what is behind such a name is never replaced.
 TEST_F(BackupNames, ChoiceEndsInAFolderThatCannotBeLookedInto)
 {
     const std::string notAFolder = tmp.file("not-a-folder");
@@ -234,6 +234,10 @@ TEST_F(BackupNames, ChoiceEndsInAFolderThatCannotBeLookedInto)
     for (const BackupName& n : chooseBackupFileNames(notAFolder, {"A/", "A:", "A?", "B"}))
         names.push_back(n.file);
     EXPECT_EQ(names, (std::vector<std::string>{"Config ID A_", "Config ID A_ (2)", "Config ID A_ (3)", "Config ID B"}));
+    // Such a name is not free: no new backup replaces what may be there.
+    const BackupOwner owner = backupOwnerOf(notAFolder + "/Config ID A_");
+    EXPECT_EQ(owner.kind, BackupOwner::kNotAFile);
+    EXPECT_FALSE(owner.mayHold("A/"));
 }
 
 // What a new backup of a device may replace under a name: what the rule gave the device, and
@@ -259,7 +263,7 @@ TEST_F(BackupNames, WhatANewBackupMayReplace)
         {"a damaged file beside the usual name", "A_.incomplete", "junk", true},
         {"a damaged file under a number", "A_ (2)", "junk", false},
         {"a damaged file beside a number", "A_ (2).incomplete", "junk", false},
-        {"an empty file at the usual name", "A_", "", true},
+        {"an empty file at the usual name", "A_", "=", true},
         {"a folder", "A_", "/", false},
         {"a link to its own backup", "A_", "~A_ (2)", false},
     };
@@ -271,10 +275,7 @@ TEST_F(BackupNames, WhatANewBackupMayReplace)
         if (c.there[0] == '~')
             files[c.there + 1] = "@A/";
         const std::string folder = folderWith(files);
-        const std::string path = folder + "/" + kPrefix + c.name;
-        if (std::string(c.what) == "an empty file at the usual name")
-            TempDir::write(path, "");
-        const BackupOwner owner = backupOwnerOf(path);
+        const BackupOwner owner = backupOwnerOf(folder + "/" + kPrefix + c.name);
         EXPECT_EQ(owner.name, kPrefix + c.name);
         EXPECT_EQ(owner.mayHold("A/"), c.mayHold);
     }
@@ -835,6 +836,21 @@ TEST_F(BackupNamesOverRuns, WhatElseIsAtTheUsualName)
               {{"CAM_D2", "CAM/D2+"}, {"CAM_D2 (2)", "CAM:D2+"}},
               {{"CAM_D2", "CAM/D2|"}, {"CAM_D2 (2)", "CAM:D2|T"}}},
              {"", {"CAM:D2"}, "", {{"CAM_D2", "CAM/D2"}, {"CAM_D2 (2)", "CAM:D2+"}}, {{"CAM_D2 (2)", "CAM:D2|H"}}},
+         }},
+        {"a damaged file at the usual name and beside it, the device lost",
+         {{"CAM-D6", ""}},
+         {
+             {"junk CAM-D6",
+              {"CAM-D6"},
+              "CAM-D6",
+              {{"CAM-D6", "user"}, {"CAM-D6.incomplete", "CAM-D6+"}},
+              {{"CAM-D6", "CAM-D6|I"}}},
+             {"", {"CAM-D6"}, "", {{"CAM-D6", "CAM-D6+"}, {"CAM-D6.incomplete", "CAM-D6"}}, {{"CAM-D6", "CAM-D6|"}}},
+             {"junk CAM-D6.incomplete",
+              {"CAM-D6"},
+              "CAM-D6",
+              {{"CAM-D6", "CAM-D6"}, {"CAM-D6.incomplete", "CAM-D6+"}},
+              {{"CAM-D6", "CAM-D6|I"}}},
          }},
         {"another device's backup at the usual name",
          {{"CAM-D3", ""}},
