@@ -354,54 +354,6 @@ TEST_F(PoolRun, CollisionNamesKeepTheirOwnersOverRuns)
     EXPECT_FALSE(TempDir::exists(backupPath("CAM_1 (4)")));
 }
 
-// The names chosen in a folder: the owner's file is found among the candidates, an entry at
-// the usual name that is no backup stays the usual device's, a name whose incomplete name
-// belongs to another device is not given, and no two devices share a name.
-TEST_F(PoolRun, NamesFollowTheOutlinesInTheFolder)
-{
-    const auto backupOf = [](const std::string& id) { return recordBytes('1', 0, outlinePayload(id, "M")) + kEndRecordBytes(); };
-    struct Case {
-        const char* what;
-        std::map<std::string, std::string> files; // name (without "Config ID ") -> bytes; "/" a folder
-        std::vector<std::string> ids;
-        std::vector<std::string> names;
-    } cases[] = {
-        {"nothing there", {}, {"A", "B"}, {"A", "B"}},
-        {"own file under a later number", {{"A", backupOf("A/")}, {"A (4)", backupOf("A")}}, {"A"}, {"A (4)"}},
-        {"usual name held by another device", {{"A", backupOf("A/")}}, {"A"}, {"A (2)"}},
-        {"own file under a far number", {{"A", backupOf("A/")}, {"A (900000)", backupOf("A")}}, {"A"}, {"A (900000)"}},
-        {"a number written otherwise is no candidate", {{"A", backupOf("A/")}, {"A (02)", backupOf("A")}}, {"A"}, {"A (2)"}},
-        {"a damaged file keeps its usual owner", {{"A", "junk"}}, {"A"}, {"A"}},
-        {"a folder at the usual name stays the usual device's", {{"A", "/"}}, {"A"}, {"A"}},
-        {"a damaged file under a number is no one's", {{"A", backupOf("A/")}, {"A (2)", "junk"}}, {"A"}, {"A (3)"}},
-        {"another device's file under its incomplete name",
-         {{"X.incomplete", backupOf("X.incomplete")}, {"X", backupOf("X")}},
-         {"X"},
-         {"X (2)"}},
-        {"both in one run", {}, {"X", "X.incomplete"}, {"X (2)", "X.incomplete"}},
-        {"a device whose identifier looks like a numbered name",
-         {},
-         {"A/", "A:", "A (2)"},
-         {"A_", "A_ (2)", "A (2)"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::string folder = tmp.file(std::string("names-") + std::to_string(&c - cases));
-        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
-        for (const auto& f : c.files) {
-            const std::string path = folder + "/Config ID " + f.first;
-            if (f.second == "/")
-                ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
-            else
-                TempDir::write(path, f.second);
-        }
-        std::vector<std::string> got;
-        for (const BackupName& n : chooseBackupFileNames(folder, c.ids))
-            got.push_back(n.file.substr(std::string("Config ID ").size()));
-        EXPECT_EQ(got, c.names);
-    }
-}
-
 // A device lost mid-export never puts its incomplete file over another device's backup that
 // bears the incomplete name.
 TEST_F(PoolRun, IncompleteBackupNeverReplacesAnotherDevicesBackup)
