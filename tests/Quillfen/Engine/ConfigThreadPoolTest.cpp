@@ -82,16 +82,6 @@ TEST(ConfigThreadPool, ResetClearsDevicesProgressAndForceButKeepsItems)
 
 class PoolRun : public EngineFixture {
 protected:
-    void preparePool(ConfigThreadPool& pool, const std::vector<uint16_t>& items)
-    {
-        for (size_t i = 0; i < 2; ++i)
-            prepare(*pool.getWorker(i), items);
-        pool.setDevices(deviceInfos());
-        pool.setItems(items);
-        pool.setExportDirectory(exportDir);
-        pool.setBaseDirectory(baseDir);
-    }
-
     // Polls the state as the refresh thread does until the run is over; the last state. A state
     // other than running is only ever seen once no worker thread runs.
     int followRun(ConfigThreadPool& pool, std::map<std::string, int>& progress)
