@@ -15,8 +15,10 @@
 #include "Quillfen/Engine/ConfigItemTable.h"
 #include "Quillfen/Engine/ConfigThread.h"
 #include "Quillfen/Engine/ConfigThreadPool.h"
+#include "Quillfen/Engine/EngineFixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -74,6 +76,11 @@ std::string importLog(const std::string& id, const std::string& address, const s
     return log + resultLine("FILE_END_FLAG", "Import Success");
 }
 
+// The quick pace of the engine's tests.
+struct EnginePace : engine_test::EngineFixture {
+    using EngineFixture::quickPacing;
+};
+
 class EmulatorProgramRun : public AppFixture {
 protected:
     void SetUp() override
@@ -115,17 +122,6 @@ protected:
         EXPECT_TRUE(exitedWith(status, 0)) << status;
     }
 
-    static ConfigThread::Pacing quickPacing()
-    {
-        ConfigThread::Pacing pacing;
-        pacing.passPauseMs = 1;
-        pacing.restartPauseMs = 10;
-        pacing.restartCheckTimeoutMs = 50;
-        pacing.restartWaitLimitMs = 30000;
-        pacing.loginTimeoutMs = 3000;
-        return pacing;
-    }
-
     // Runs the pool over the device as the application does and waits for its end: the final
     // state.
     int runPool(const std::vector<uint16_t>& items, bool import, const ConfigThread::Pacing& pacing)
@@ -136,49 +132,42 @@ protected:
         pool.setDevices({device});
         pool.setItems(items);
         pool.setBaseDirectory(baseDir);
-        if (import) {
-            pool.setImportFile(backupPath());
-            EXPECT_TRUE(pool.startImport());
-        } else {
-            pool.setExportDirectory(exportDir);
-            EXPECT_TRUE(pool.startExport());
-        }
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+        pool.setImportFile(backupPath());
+        pool.setExportDirectory(exportDir);
+        EXPECT_TRUE(import ? pool.startImport() : pool.startExport());
         int state = ConfigThreadPool::kRunning;
-        while (state == ConfigThreadPool::kRunning && std::chrono::steady_clock::now() < end) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            progress.clear();
-            pool.getState(state, progress);
-        }
+        EXPECT_TRUE(eventually(
+            [&] {
+                progress.clear();
+                pool.getState(state, progress);
+                return state != ConfigThreadPool::kRunning;
+            },
+            90000));
         pool.reset();
         return state;
     }
 
     std::string id() const { return device.getDeviceId(); }
-    std::string backupPath() const { return exportDir + "/Config ID " + id(); }
+    std::string backupPath() const { return joinPath(exportDir, backupFileName(id())); }
     std::string logOf(const char* kind) const
     {
-        return TempDir::read(baseDir + "/log/Config ID " + id() + "_" + kind + ".log");
+        return TempDir::read(baseDir + "/log/" + backupFileName(id()) + "_" + kind + ".log");
     }
+    // The records of the device's backup, up to the first that does not read.
     std::vector<ConfigItemRecord> backup() const
     {
         const std::string bytes = TempDir::read(backupPath());
         std::vector<ConfigItemRecord> records;
-        size_t offset = 0;
-        while (offset < bytes.size()) {
-            ConfigItemRecord r;
-            const int n = parseConfigItemRecord(reinterpret_cast<const uint8_t*>(bytes.data()) + offset,
-                                                static_cast<int>(bytes.size() - offset), r);
-            if (n <= 0)
-                break;
-            records.push_back(r);
-            offset += static_cast<size_t>(n);
-        }
+        ConfigItemRecord record;
+        int size = 0;
+        for (int64_t at = 0; readRecordFromBytes(bytes, at, record, size) == 0; at += size)
+            records.push_back(record);
         return records;
     }
 
-    // Lists the device online and clicks its pen; answers the repair dialog.
-    CDialogRepair* openRepair()
+    // Lists the device online, clicks its pen, looks at the repair dialog on the UI thread and
+    // closes it again.
+    void inRepair(const std::function<void(CDialogRepair&)>& look)
     {
         onUi([&] {
             DeviceBaseInfo row(device);
@@ -186,11 +175,12 @@ protected:
             dialog->updateDeviceRow(row);
         });
         postUi([this] { ui::input::clickListItem(*dialog, IDC_LIST_DEVICES, 0, 5, ui::LVHT_ONITEM); });
-        return dynamic_cast<CDialogRepair*>(waitForModal(IDD_DIALOG_REPAIR));
-    }
-    void closeRepair(CDialogRepair* repair)
-    {
-        onUi([&] { EXPECT_TRUE(ui::input::systemCommand(*repair, ui::SC_CLOSE)); });
+        CDialogRepair* repair = dynamic_cast<CDialogRepair*>(waitForModal(IDD_DIALOG_REPAIR));
+        ASSERT_NE(nullptr, repair);
+        onUi([&] {
+            look(*repair);
+            EXPECT_TRUE(ui::input::systemCommand(*repair, ui::SC_CLOSE));
+        });
         waitForModalEnd(IDD_DIALOG_REPAIR);
     }
     static uint32_t address(ui::Dialog& page, int id)
@@ -229,7 +219,7 @@ TEST_F(EmulatorProgramRun, EveryItemExportsImportsBackAndExportsAgainAfterAFacto
         startProgram(c.address, arguments, c.type);
         const int items = static_cast<int>(everyItem().size() - c.lacks.size());
 
-        ASSERT_EQ(runPool(everyItem(), false, quickPacing()), ConfigThreadPool::kFinished);
+        ASSERT_EQ(runPool(everyItem(), false, EnginePace::quickPacing()), ConfigThreadPool::kFinished);
         EXPECT_EQ(logOf("Export"), exportLog(id(), c.address, c.lacks));
         EXPECT_EQ(progress, (std::map<std::string, int>{{id(), items}}));
         const std::vector<ConfigItemRecord> exported = backup();
@@ -241,7 +231,7 @@ TEST_F(EmulatorProgramRun, EveryItemExportsImportsBackAndExportsAgainAfterAFacto
             ASSERT_TRUE(session.open);
             ASSERT_EQ(session.controller.setDeviceName("renamed"), 0);
         }
-        ASSERT_EQ(runPool(everyItem(), true, quickPacing()), ConfigThreadPool::kFinished);
+        ASSERT_EQ(runPool(everyItem(), true, EnginePace::quickPacing()), ConfigThreadPool::kFinished);
         EXPECT_EQ(logOf("Import"), importLog(id(), c.address, c.lacks));
         EXPECT_EQ(progress, (std::map<std::string, int>{{id(), items}}));
         {
@@ -251,7 +241,7 @@ TEST_F(EmulatorProgramRun, EveryItemExportsImportsBackAndExportsAgainAfterAFacto
             ASSERT_EQ(session.controller.getDeviceName(name), 0);
             EXPECT_EQ(name, "Emulated device");
         }
-        ASSERT_EQ(runPool(everyItem(), false, quickPacing()), ConfigThreadPool::kFinished);
+        ASSERT_EQ(runPool(everyItem(), false, EnginePace::quickPacing()), ConfigThreadPool::kFinished);
         const std::vector<ConfigItemRecord> again = backup();
         ASSERT_EQ(again.size(), exported.size());
         for (size_t i = 0; i < again.size(); ++i)
@@ -263,7 +253,7 @@ TEST_F(EmulatorProgramRun, EveryItemExportsImportsBackAndExportsAgainAfterAFacto
             ASSERT_TRUE(session.open);
             ASSERT_EQ(session.controller.restoreDefault({}), 0);
         }
-        ASSERT_EQ(runPool(everyItem(), false, quickPacing()), ConfigThreadPool::kFinished);
+        ASSERT_EQ(runPool(everyItem(), false, EnginePace::quickPacing()), ConfigThreadPool::kFinished);
         EXPECT_EQ(logOf("Export"), exportLog(id(), c.address, c.lacks));
         stopProgram();
     }
@@ -320,7 +310,7 @@ TEST_F(EmulatorProgramRun, TheToolSeesTheRestartAtItsOwnPace)
 {
     startProgram("127.0.72.5", {}, 1);
     const std::vector<uint16_t> security = {ConfigItem::kDeviceSecurity};
-    ASSERT_EQ(runPool(security, false, quickPacing()), ConfigThreadPool::kFinished);
+    ASSERT_EQ(runPool(security, false, EnginePace::quickPacing()), ConfigThreadPool::kFinished);
     ASSERT_EQ(runPool(security, true, ConfigThread::Pacing()), ConfigThreadPool::kFinished);
     EXPECT_EQ(logOf("Import"), "EMU0000001(127.0.72.5) Import Result:\r\n" +
                                    resultLine("FILE_OUTLINE", "Import Success") +
@@ -333,10 +323,8 @@ TEST_F(EmulatorProgramRun, TheRepairDialogReadsAndSetsTheNetworkSettings)
 {
     startProgram("127.0.72.6", {}, 1);
     startApp();
-    CDialogRepair* repair = openRepair();
-    ASSERT_NE(nullptr, repair);
-    onUi([&] {
-        DialogAlter& network = repair->getNetworkPage();
+    inRepair([&](CDialogRepair& repair) {
+        DialogAlter& network = repair.getNetworkPage();
         ui::ComboBoxControl* adapters = network.getDlgItemAs<ui::ComboBoxControl>(IDC_ALTER_COMBO_ADAPTER);
         ASSERT_EQ(1, adapters->getCount());
         EXPECT_EQ(u"LAN1", adapters->getLBText(0));
@@ -353,13 +341,10 @@ TEST_F(EmulatorProgramRun, TheRepairDialogReadsAndSetsTheNetworkSettings)
         EXPECT_TRUE(ui::input::click(network, IDC_ALTER_BTN_APPLY));
         EXPECT_EQ(translation(1, TK_AlterIPOK), u8(network.getResultLine().getText()));
     });
-    closeRepair(repair);
-
     // Opened again, the page reads what the device now holds.
-    repair = openRepair();
-    ASSERT_NE(nullptr, repair);
-    onUi([&] { EXPECT_EQ(0xC0A80146u, address(repair->getNetworkPage(), IDC_ALTER_IP_DEVICE)); });
-    closeRepair(repair);
+    inRepair([&](CDialogRepair& repair) {
+        EXPECT_EQ(0xC0A80146u, address(repair.getNetworkPage(), IDC_ALTER_IP_DEVICE));
+    });
     EXPECT_TRUE(messages().empty()) << messages().front();
     closeApp();
     stopProgram();
