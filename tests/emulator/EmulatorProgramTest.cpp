@@ -1,7 +1,8 @@
 // The device emulator program as a script starts it in the background (no terminal, standard
-// input closed or the null device): it serves until a stop signal, and then ends at once with
-// status 0 and leaves its port to the next run; what the command line makes of the device; bad
-// command lines, a missing credential key and a port in use.
+// input closed or the null device) and as a user starts it in a terminal: it serves until a stop
+// signal, and then ends at once with status 0 and leaves its port to the next run; what the
+// command line makes of the device; bad command lines, a missing credential key and a port in
+// use.
 
 #include "emulator/EmulatorProcess.h"
 
@@ -78,24 +79,25 @@ protected:
     }
 };
 
-TEST_F(EmulatorProgram, ServesWithoutATerminalUntilAStopSignal)
+TEST_F(EmulatorProgram, ServesWhateverItsInputUntilAStopSignal)
 {
     struct Case {
         const char* what;
         Input input;
-        int ignored;       // ignored at the start, and sent while it serves; 0: none
+        int ignored;       // ignored at its start; 0: none
+        int sent;          // sent while it serves, which it stays serving after; 0: none
         const char* typed; // typed into its terminal while it serves
         int stop;          // 0: Ctrl+C typed into its terminal
         const char* stopName;
     };
     const Case cases[] = {
-        {"input closed, stopped with SIGTERM", Input::Closed, 0, "", SIGTERM, "SIGTERM"},
-        {"input the null device, stopped with SIGINT", Input::NullDevice, 0, "", SIGINT, "SIGINT"},
-        {"input closed, its terminal gone", Input::Closed, 0, "", SIGHUP, "SIGHUP"},
-        {"started under nohup: SIGHUP leaves it serving", Input::NullDevice, SIGHUP, "", SIGTERM, "SIGTERM"},
-        {"a background command of a script: SIGINT leaves it serving", Input::NullDevice, SIGINT, "", SIGTERM,
-         "SIGTERM"},
-        {"in a terminal: a line and the end of input (Ctrl+D) leave it serving, Ctrl+C stops it", Input::Terminal, 0,
+        {"input closed, stopped with SIGTERM", Input::Closed, 0, 0, "", SIGTERM, "SIGTERM"},
+        {"input the null device, stopped with SIGINT", Input::NullDevice, 0, 0, "", SIGINT, "SIGINT"},
+        {"input closed, its terminal gone", Input::Closed, 0, 0, "", SIGHUP, "SIGHUP"},
+        {"started under nohup: SIGHUP leaves it serving", Input::NullDevice, SIGHUP, SIGHUP, "", SIGTERM, "SIGTERM"},
+        {"a background command of a script, SIGINT ignored at its start: SIGINT still stops it", Input::NullDevice,
+         SIGINT, 0, "", SIGINT, "SIGINT"},
+        {"in a terminal: a line and the end of input (Ctrl+D) leave it serving, Ctrl+C stops it", Input::Terminal, 0, 0,
          "quit\n\x04", 0, "SIGINT"},
     };
     int n = 0;
@@ -116,8 +118,8 @@ TEST_F(EmulatorProgram, ServesWithoutATerminalUntilAStopSignal)
         pause(300);
         ASSERT_TRUE(program.running());
         EXPECT_EQ(summaryAfterLogin(address, port).getDeviceId(), "EMU0000001");
-        if (c.ignored != 0 || c.typed[0] != '\0') {
-            ASSERT_TRUE(c.ignored != 0 ? program.signal(c.ignored) : program.type(c.typed));
+        if (c.sent != 0 || c.typed[0] != '\0') {
+            ASSERT_TRUE(c.sent != 0 ? program.signal(c.sent) : program.type(c.typed));
             pause(300);
             ASSERT_TRUE(program.running());
             EXPECT_EQ(summaryAfterLogin(address, port).getDeviceId(), "EMU0000001");

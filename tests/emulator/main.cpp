@@ -5,9 +5,8 @@
 // imports, network settings, restarts and factory restores as the configured emulator does.
 //
 // It serves until it is stopped with SIGTERM, SIGINT (Ctrl+C) or SIGHUP (its terminal closed),
-// whatever its standard input is: it never reads it. SIGINT and SIGHUP leave it serving when
-// they were ignored at its start (nohup, a background command of a script). It prints one line
-// when it serves and one when it stops.
+// whatever its standard input is: it never reads it. SIGHUP leaves it serving when it was ignored
+// at its start (nohup). It prints one line when it serves and one when it stops.
 //
 // The credential key comes from the environment variable QUILLFEN_CREDENTIAL_KEY (or the
 // settings file beside the program); without a valid key it does not start.
@@ -240,19 +239,17 @@ const char* signalName(int signal)
 }
 
 // The signals that stop the program, held back from every thread so that only the wait below
-// takes them: SIGTERM always; SIGINT and SIGHUP unless they were ignored at the start (nohup
-// ignores SIGHUP, a shell without job control ignores SIGINT in a command it starts in the
-// background).
+// takes them: SIGTERM and SIGINT always (also when a shell started it in the background with
+// SIGINT ignored), SIGHUP unless it was ignored at the start (nohup).
 sigset_t blockStopSignals()
 {
     sigset_t stop;
     sigemptyset(&stop);
     sigaddset(&stop, SIGTERM);
-    for (int signal : {SIGINT, SIGHUP}) {
-        struct sigaction current = {};
-        if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler != SIG_IGN)
-            sigaddset(&stop, signal);
-    }
+    sigaddset(&stop, SIGINT);
+    struct sigaction hangUp = {};
+    if (::sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN)
+        sigaddset(&stop, SIGHUP);
     ::pthread_sigmask(SIG_BLOCK, &stop, nullptr);
     return stop;
 }
