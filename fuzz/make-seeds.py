@@ -30,6 +30,20 @@ def xml_body(children):
         b"</Parameters>\n"
 
 
+def declared_body(charset, children):
+    """An XML body whose declaration names another charset than UTF-8."""
+    return xml_body(children).replace(b'encoding="UTF-8"', b'encoding="' + charset + b'"', 1)
+
+
+# Bodies that grow as they are read as UTF-8: TSCII, a byte of which is four Tamil letters
+# (twelve bytes of UTF-8), and bytes that are no UTF-8, each of which becomes a three-byte
+# replacement character. "past the bound" grows past the most a read text may take (1 MiB for
+# a text this short) and is refused before it is parsed.
+TSCII = b"\x82\xab\xac\x87"
+ILL_FORMED = b"\xff\xc0\xaf\xe4\xb8\xed\xa0\x80"
+TSCII_PAST_BOUND = b"\x82" * 88000
+
+
 def be(*words):
     return b"".join(struct.pack(">i", w) for w in words)
 
@@ -75,6 +89,12 @@ REPLIES = {
                    message(10000, xml_body([b'<Result Code="0" />']), sequence=5),
     "short-body": message(10000, xml_body([b'<Result Code="0" />']))[:-10],
     "many-attributes": message(30542, xml_body([attributes(65), b'<Result Code="0" />'])),
+    "tscii": message(30542, declared_body(b"TSCII", [SUMMARY.replace(b'"IPC"', b'"' + TSCII + b'"'),
+                                                     b'<Result Code="0" />'])),
+    "ill-formed-utf8": message(30542, xml_body([SUMMARY.replace(b'"IPC"', b'"' + ILL_FORMED + b'"'),
+                                                b'<Result Code="0" />'])),
+    "tscii-past-bound": message(10000, declared_body(b"TSCII", [b'<Result Code="0" Text="' + TSCII_PAST_BOUND +
+                                                                b'" />'])),
 }
 
 XML = {
@@ -95,6 +115,9 @@ XML = {
     "bom": b"\xef\xbb\xbf<a b=\"\xc3\xa9\" />",
     "entities": b'<a b="&lt;&amp;&#65;&#x42;&quot;" c=\'x\'>text<![CDATA[<z>]]><!-- c --></a>',
     "pi-and-doctype": b'<?pi "x"?><!DOCTYPE a><a><b><c d="1.5" e="true" /></b></a>',
+    "tscii": b'<?xml version="1.0" encoding="TSCII"?>' + SUMMARY.replace(b'"IPC"', b'"' + TSCII + b'"'),
+    "ill-formed-utf8": SUMMARY.replace(b'"IPC"', b'"' + ILL_FORMED + b'"'),
+    "tscii-past-bound": b'<?xml version="1.0" encoding="TSCII"?><DeviceName Name="' + TSCII_PAST_BOUND + b'" />',
 }
 
 SEARCH = {
@@ -103,6 +126,8 @@ SEARCH = {
     "other-host": message(30540, xml_body([SUMMARY.replace(b"127.0.0.2", b"127.0.0.9")])),
     "search-request": message(30539, xml_body([])),
     "head-only": head(30540, 0),
+    "tscii": message(30540, declared_body(b"TSCII", [SUMMARY.replace(b'"IPC"', b'"' + TSCII + b'"')])),
+    "ill-formed-utf8": message(30540, xml_body([SUMMARY.replace(b'"IPC"', b'"' + ILL_FORMED + b'"')])),
 }
 
 
@@ -243,6 +268,10 @@ IMPORTS = {
                             (36, b'<RS232Param><RS232Param /></RS232Param>')),
     "long-list": camera_backup((9, b"<AVStreamParam>" + b"<a/>" * 1200 + b"</AVStreamParam>")),
     "not-outline-first": record(b"2", 3, b'<DeviceTime Year="2024" />') + record(b"3", 1),
+    "tscii": camera_backup((11, b'<?xml version="1.0" encoding="TSCII"?><DeviceName Name="' + TSCII + b'" />')),
+    "ill-formed-utf8": camera_backup((11, b'<DeviceName Name="' + ILL_FORMED + b'" />')),
+    "tscii-past-bound": camera_backup((11, b'<?xml version="1.0" encoding="TSCII"?><DeviceName Name="' +
+                                       TSCII_PAST_BOUND + b'" />')),
 }
 
 CORPORA = {

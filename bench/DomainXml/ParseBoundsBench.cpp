@@ -1,61 +1,23 @@
 // What hostile texts cost: an element of many attributes (the XML library compares each new
 // attribute with every earlier one of its element) and a body of many empty elements (each costs
 // the library a few hundred bytes), read by the library alone and through DomainXmlNode, whose
-// walk refuses both before the library sees them. Each run reports the peak of the bytes
-// allocated during one parse ("peak_bytes") beside its time.
+// walk refuses both before the library sees them; and texts that grow when they are turned into
+// UTF-8 (a charset of which one byte stands for up to four characters, and ill-formed UTF-8, of
+// which each byte becomes a three-byte replacement character), read through DomainXmlNode. Each
+// run reports the peak of the bytes allocated during one parse ("peak_bytes") beside its time.
 //
 //   bench_ParseBounds --benchmark_filter=Attributes
 //   bench_ParseBounds --benchmark_filter=Elements
+//   bench_ParseBounds --benchmark_filter=Grows
 
 #include "DomainXml/DomainXmlNode.h"
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <tinyxml.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "DomainXml/AllocationCounter.h"
+
 #include <string>
-
-namespace {
-
-std::atomic<long long> g_current{0};
-std::atomic<long long> g_peak{0};
-
-void counted(void* block)
-{
-    if (block == nullptr)
-        return;
-    const long long now = g_current += static_cast<long long>(malloc_usable_size(block));
-    long long peak = g_peak.load();
-    while (now > peak && !g_peak.compare_exchange_weak(peak, now)) {
-    }
-}
-
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    void* block = std::malloc(size == 0 ? 1 : size);
-    if (block == nullptr)
-        throw std::bad_alloc();
-    counted(block);
-    return block;
-}
-
-void operator delete(void* block) noexcept
-{
-    if (block == nullptr)
-        return;
-    g_current -= static_cast<long long>(malloc_usable_size(block));
-    std::free(block);
-}
-
-void operator delete(void* block, std::size_t) noexcept
-{
-    operator delete(block);
-}
 
 namespace {
 
@@ -77,15 +39,54 @@ std::string bodyOfEmptyElements(long bytes)
     return text + "</r>";
 }
 
+// A body of `bytes` bytes declared in `charset`: one attribute of `value` bytes, the rest ASCII.
+std::string declaredBody(const char* charset, long bytes, const std::string& value)
+{
+    const std::string head = std::string("<?xml version=\"1.0\" encoding=\"") + charset + "\"?><r a=\"";
+    const std::string tail = "\"/>";
+    std::string text = head + value;
+    text.append(static_cast<std::size_t>(bytes) - text.size() - tail.size(), 'x');
+    return text + tail;
+}
+
+// A body of `bytes` bytes declared in TSCII: one attribute of bytes each of which that charset
+// turns into four Tamil letters (twelve bytes of UTF-8).
+std::string bodyInTscii(long bytes)
+{
+    return declaredBody("TSCII", bytes, std::string(static_cast<std::size_t>(bytes) - 64, '\x82'));
+}
+
+// The same with as many of those bytes as keep its UTF-8 form within the bound, the rest of its
+// attribute ASCII: the costliest TSCII text that is read.
+std::string bodyInTsciiToTheBound(long bytes)
+{
+    const std::size_t length = static_cast<std::size_t>(bytes);
+    const std::size_t growing = (DomainXmlNode::maxUtf8Size(length) - length) / 11;
+    return declaredBody("TSCII", bytes, std::string(growing, '\x82'));
+}
+
+// A body of `bytes` bytes declared in GBK: one attribute of bytes that start no GBK character,
+// each of which becomes a replacement character (three bytes).
+std::string bodyOfBadGbk(long bytes)
+{
+    return declaredBody("GBK", bytes, std::string(static_cast<std::size_t>(bytes) - 64, '\xFF'));
+}
+
+// A body of `bytes` bytes declared in UTF-8: one attribute of bytes that are no UTF-8, each of
+// which becomes a replacement character (three bytes).
+std::string bodyOfIllFormedUtf8(long bytes)
+{
+    return declaredBody("UTF-8", bytes, std::string(static_cast<std::size_t>(bytes) - 64, '\xFF'));
+}
+
 template <class Parse>
 void run(benchmark::State& state, const std::string& text, Parse parse)
 {
     long long peak = 0;
     for (auto _ : state) {
-        const long long before = g_current.load();
-        g_peak = before;
+        allocation_counter::startPeak();
         benchmark::DoNotOptimize(parse(text));
-        peak = g_peak.load() - before;
+        peak = allocation_counter::peakSinceStart();
     }
     state.counters["peak_bytes"] = static_cast<double>(peak);
     state.counters["text_bytes"] = static_cast<double>(text.size());
@@ -125,6 +126,18 @@ void BM_ElementsBounded(benchmark::State& state)
     run(state, bodyOfEmptyElements(state.range(0)), boundedParse);
 }
 
+// A text that grows as it becomes UTF-8, of state.range(0) bytes, made by `body`.
+void BM_GrowsBounded(benchmark::State& state, std::string (*body)(long))
+{
+    run(state, body(state.range(0)), boundedParse);
+}
+
+// 8 MiB, and the largest body the transport takes (32 MiB), each read once.
+void growingSizes(benchmark::internal::Benchmark* rows)
+{
+    rows->Arg(8 << 20)->Arg(32 << 20)->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
 } // namespace
 
 // The library's time grows with the square of the attributes (20,000 take it over a second,
@@ -138,5 +151,16 @@ BENCHMARK(BM_AttributesBounded)->Arg(64)->Arg(5000)->Arg(20000)->Arg(100000)->Un
 // (32 MiB).
 BENCHMARK(BM_ElementsLibrary)->Arg(1 << 20)->Arg(8 << 20)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ElementsBounded)->Arg(1 << 20)->Arg(8 << 20)->Arg(33000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Texts that grow as they are turned into UTF-8, of 8 MiB and 32 MiB. A TSCII text of such
+// bytes would grow twelve times over (to some 100 MB and 400 MB); the bounded read stops its
+// conversion at three times its size and refuses it. The costliest texts that are read: a TSCII
+// text that grows to just within that bound, and texts of bytes bad in their charset or in UTF-8,
+// each of which becomes a three-byte replacement character (and, in a charset, costs an iconv
+// call of its own).
+BENCHMARK_CAPTURE(BM_GrowsBounded, Tscii, bodyInTscii)->Apply(growingSizes);
+BENCHMARK_CAPTURE(BM_GrowsBounded, TsciiToTheBound, bodyInTsciiToTheBound)->Apply(growingSizes);
+BENCHMARK_CAPTURE(BM_GrowsBounded, BadGbk, bodyOfBadGbk)->Apply(growingSizes);
+BENCHMARK_CAPTURE(BM_GrowsBounded, IllFormedUtf8, bodyOfIllFormedUtf8)->Apply(growingSizes);
 
 BENCHMARK_MAIN();

@@ -110,8 +110,10 @@ const char kReplacementCharacter[] = "\xEF\xBF\xBD";
 //    ASCII characters of markup as they are: converted from it, each byte not valid
 //    in it as U+FFFD;
 //  - any other charset it names: ASCII as it stands, every other byte as U+FFFD.
-// The library then reads the result in UTF-8 mode, whatever the declaration says.
-void utf8Text(const char* bytes, std::size_t length, std::string& text)
+// The library then reads the result in UTF-8 mode, whatever the declaration says. False (text
+// then holds nothing to read) when the UTF-8 text would take more than maxUtf8Size of the
+// bytes: the bound is checked before the text grows past it.
+bool utf8Text(const char* bytes, std::size_t length, std::string& text)
 {
     std::string raw;
     raw.reserve(length + kZeroPadding);
@@ -120,34 +122,49 @@ void utf8Text(const char* bytes, std::size_t length, std::string& text)
     // The encoding the library would read the first element in, from the text as given.
     const domain_xml::XmlScanResult prolog =
         domain_xml::scanTinyXml(raw.c_str(), domain_xml::XmlScanEncoding::Unknown, kMaxNesting, true);
+    const std::size_t most = DomainXmlNode::maxUtf8Size(length);
     if (prolog.elementEncoding != domain_xml::XmlScanEncoding::Legacy) {
         if (qf::platform::isUtf8(raw.data(), length)) {
             text.swap(raw);
-            return;
+            return true;
         }
-        text.reserve(length + length / 2 + kZeroPadding);
-        qf::platform::appendAsUtf8(raw.data(), length, text);
-    } else if (!qf::platform::appendCharsetAsUtf8(prolog.declaredEncoding, raw.data(), length, text)) {
-        text.reserve(length + kZeroPadding);
-        for (std::size_t i = 0; i < length; ++i) {
-            if (static_cast<unsigned char>(raw[i]) < 0x80)
-                text.push_back(raw[i]);
-            else
-                text.append(kReplacementCharacter, 3);
-        }
+        if (!qf::platform::appendAsUtf8(raw.data(), length, text, most))
+            return false;
     } else {
-        text.resize(std::strlen(text.c_str())); // a charset that made a zero byte ends the text there
+        const qf::platform::CharsetConversion converted =
+            qf::platform::appendCharsetAsUtf8(prolog.declaredEncoding, raw.data(), length, text, most);
+        if (converted == qf::platform::CharsetConversion::TooLarge)
+            return false;
+        if (converted == qf::platform::CharsetConversion::Unknown) {
+            std::size_t others = 0;
+            for (std::size_t i = 0; i < length; ++i)
+                others += static_cast<unsigned char>(raw[i]) >= 0x80 ? 1 : 0;
+            text.reserve(length + 2 * others + kZeroPadding); // three bytes for each other byte: within the bound
+            for (std::size_t i = 0; i < length; ++i) {
+                if (static_cast<unsigned char>(raw[i]) < 0x80)
+                    text.push_back(raw[i]);
+                else
+                    text.append(kReplacementCharacter, 3);
+            }
+        } else {
+            text.resize(std::strlen(text.c_str())); // a charset that made a zero byte ends the text there
+        }
     }
     text.append(kZeroPadding - 1, '\0');
+    return true;
 }
 
-void makeUtf8(std::string& value)
+// Where a value is not well-formed UTF-8: the same with each ill-formed sequence as U+FFFD.
+// A value that is well-formed is left as it is, uncopied.
+template <class Node>
+void makeUtf8(Node& node)
 {
+    const std::string& value = node.ValueStr();
     if (qf::platform::isUtf8(value.data(), value.size()))
         return;
     std::string fixed;
     qf::platform::appendAsUtf8(value.data(), value.size(), fixed);
-    value.swap(fixed);
+    node.SetValue(fixed);
 }
 
 // Calls visit on every node of the element's subtree, the element first, depth first in
@@ -175,17 +192,10 @@ void makeTextsUtf8(TiXmlElement* root)
 {
     visitSubtree(root, [](TiXmlNode* node) {
         if (TiXmlElement* element = node->ToElement()) {
-            for (TiXmlAttribute* a = element->FirstAttribute(); a != nullptr; a = a->Next()) {
-                std::string value = a->ValueStr();
-                makeUtf8(value);
-                if (value != a->ValueStr())
-                    a->SetValue(value);
-            }
+            for (TiXmlAttribute* a = element->FirstAttribute(); a != nullptr; a = a->Next())
+                makeUtf8(*a);
         } else if (TiXmlText* text = node->ToText()) {
-            std::string value = text->ValueStr();
-            makeUtf8(value);
-            if (value != text->ValueStr())
-                text->SetValue(value);
+            makeUtf8(*text);
         }
     });
 }
@@ -452,7 +462,8 @@ bool DomainXmlNode::fromXmlBytes(const char* bytes, std::size_t length, SafePoin
     if (zero != nullptr)
         length = static_cast<std::size_t>(static_cast<const char*>(zero) - bytes);
     std::string text;
-    utf8Text(bytes, length, text);
+    if (!utf8Text(bytes, length, text))
+        return false;
     const domain_xml::XmlScanResult scan =
         domain_xml::scanTinyXml(text.c_str(), domain_xml::XmlScanEncoding::Utf8, parseLimits());
     if (scan.tooDeep || scan.tooManyAttributes || scan.tooManyNodes)

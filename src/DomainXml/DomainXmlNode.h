@@ -28,6 +28,32 @@ public:
     // 220 bytes on each, so a text that reaches this bound costs it some 60 MB, where a 32 MiB
     // body of empty elements would otherwise cost it nearly 2 GB (bench/DomainXml).
     static constexpr long kMaxNodes = 1024L * 1024L / 4L;
+    // The most bytes that the UTF-8 form of a parsed text of `length` bytes may take: three
+    // times its length, or 1 MiB where that is more (maxUtf8Size). A text is read as UTF-8 (see
+    // fromXmlBytes), and the conversion grows it:
+    //  - by at most three times in any charset that writes one character per byte or per
+    //    sequence of bytes: a character of one byte lies in the Basic Multilingual Plane (at most
+    //    three bytes of UTF-8) and a character of two bytes or more takes at most four; each
+    //    ill-formed UTF-8 sequence, and each byte that starts no character of its charset, is one
+    //    U+FFFD of three bytes for at least one byte. So GBK grows a text by half at most, a
+    //    single-byte charset and repaired UTF-8 by three times at most, and well-formed UTF-8
+    //    not at all;
+    //  - by more only in a charset of which one byte stands for several characters: of the
+    //    charsets iconv knows, TSCII, a byte of which is up to four Tamil letters (twelve bytes).
+    // Past three times its length a text is nothing a device or a backup writes in earnest; and
+    // up to 1 MiB, the size of a backup record, in which ends whatever the tool keeps of a reply
+    // or a file, a text reads in any charset. A text whose UTF-8 form would take more is refused
+    // like a text past the other bounds, its conversion stopped as soon as its output passes the
+    // bound, so that no more is allocated for it. A text within the bound costs the library some
+    // three times its UTF-8 form (the library grows its copy of a value by doubling) beside that
+    // form: twelve times the text's size at most (4 MiB for a short one), and time in proportion
+    // to its characters (bench/DomainXml).
+    static constexpr std::size_t kMaxUtf8Growth = 3;
+    static constexpr std::size_t kMinUtf8Bound = 1024 * 1024;
+    static constexpr std::size_t maxUtf8Size(std::size_t length)
+    {
+        return length > kMinUtf8Bound / kMaxUtf8Growth ? length * kMaxUtf8Growth : kMinUtf8Bound;
+    }
 
     explicit DomainXmlNode(const char* name);
     explicit DomainXmlNode(const std::string& name) : DomainXmlNode(name.c_str()) {}
@@ -126,7 +152,8 @@ public:
     // UTF-8 whatever the text was written in (see the source for how each encoding is read).
     // A text whose elements nest more than 256 deep is refused unparsed (the XML library
     // parses nesting recursively and would overflow the stack); so is a text with an element
-    // of more than kMaxAttributes attributes, or of more than kMaxNodes nodes and attributes.
+    // of more than kMaxAttributes attributes, or of more than kMaxNodes nodes and attributes,
+    // and a text whose UTF-8 form would take more than maxUtf8Size of its length.
     static bool fromXmlBytes(const char* bytes, std::size_t length, SafePointer<DomainXmlNode>& node);
     static bool fromXmlString(const std::string& text, SafePointer<DomainXmlNode>& node)
     {

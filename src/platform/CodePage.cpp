@@ -2,8 +2,10 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 
 namespace qf {
 namespace platform {
@@ -57,31 +59,103 @@ Utf8Char decodeUtf8(const unsigned char* s, size_t i, size_t n) {
     return {taken, true, cp};
 }
 
-// Runs an iconv conversion over all of the input, appending its output; each byte that starts
-// no valid character (or a character cut off by the end) becomes the replacement bytes.
-void convertReplacing(iconv_t cd, const char* bytes, size_t count, const char* replacement, size_t replacementSize,
-                      std::string& out) {
+// Makes out `size` bytes long, its first `kept` bytes as they were, in a new buffer with room for
+// `room` + kSpareBytes bytes more: exactly that, where std::string's own growth would double it.
+void resizeBuffer(std::string& out, size_t kept, size_t size, size_t room = 0)
+{
+    std::string bigger;
+    bigger.reserve(size + room + kSpareBytes);
+    bigger.assign(out, 0, kept);
+    bigger.resize(size);
+    out.swap(bigger);
+}
+
+const size_t kNoLimit = static_cast<size_t>(-1);
+
+// The input bytes handed to iconv in one call.
+const size_t kWindow = 64 * 1024;
+// The most bytes of output one byte of input gives in any charset iconv knows (a TSCII byte
+// stands for up to four Tamil letters, twelve bytes of UTF-8; every other one for at most one
+// character), and some room for characters a charset holds back until the next byte.
+const size_t kMostOutputPerByte = 12;
+const size_t kHeldBack = 64;
+
+// Runs an iconv conversion over all of the input, appending its output to out; each byte that
+// starts no valid character (or a character cut off by the end) becomes the replacement bytes,
+// and the conversion starts afresh after it. iconv writes straight into out's buffer, a window
+// of input at a time, with room for the most that window can give: iconv never runs out of room
+// in the middle of a character (some converters, TSCII's among them, garble a character they
+// are stopped in). The buffer starts with room for the input and half as much again (what a
+// double-byte charset such as GBK needs at most) and doubles when it is short of room, so the
+// whole conversion takes a few iconv calls for each window and a few copies whatever the text
+// (and one call more for each bad byte). It never grows past `most` bytes appended: when the
+// output needs more, the conversion stops there and the answer is false, with out as it was.
+bool convertReplacing(iconv_t cd, const char* bytes, size_t count, const char* replacement, size_t replacementSize,
+                      std::string& out, size_t most)
+{
+    const size_t start = out.size();
+    const size_t limit = most < kNoLimit / 2 - start ? start + most : kNoLimit / 2;
+    size_t used = start;
+    // Room for `wanted` bytes after the output, as far as the limit allows.
+    const auto makeRoom = [&](size_t wanted) {
+        if (out.size() - used < wanted && out.size() < limit)
+            resizeBuffer(out, used, std::min(limit, std::max(out.size() * 2, used + wanted)));
+    };
+    const auto fail = [&]() {
+        out.resize(start);
+        return false;
+    };
+    resizeBuffer(out, start, std::min(limit, start + count + count / 2 + kHeldBack));
     char* in = const_cast<char*>(bytes);
     size_t inLeft = count;
-    char buffer[512];
     while (inLeft > 0) {
-        char* outPtr = buffer;
-        size_t outLeft = sizeof buffer;
-        const size_t r = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-        out.append(buffer, sizeof buffer - outLeft);
-        if (r != static_cast<size_t>(-1) || errno == E2BIG) continue;
+        const size_t window = std::min(inLeft, kWindow);
+        makeRoom(window * kMostOutputPerByte + kHeldBack);
+        size_t windowLeft = window;
+        char* outPtr = &out[used];
+        size_t outLeft = out.size() - used;
+        const size_t r = iconv(cd, &in, &windowLeft, &outPtr, &outLeft);
+        used = static_cast<size_t>(outPtr - out.data());
+        inLeft -= window - windowLeft;
+        if (r != static_cast<size_t>(-1))
+            continue;
+        if (errno == E2BIG) {
+            // Out of room: at the limit, the output needs more than it allows.
+            if (out.size() >= limit)
+                return fail();
+            makeRoom(out.size() - used + 1);
+            continue;
+        }
+        // A character cut off by the end of the window: the next window begins with it.
+        if (errno == EINVAL && windowLeft < inLeft && windowLeft < window)
+            continue;
         // A byte that starts no valid character (EILSEQ), or a lead byte cut off by the end of
         // the text (EINVAL): one replacement character, then go on after that byte.
-        out.append(replacement, replacementSize);
+        makeRoom(replacementSize);
+        if (out.size() - used < replacementSize)
+            return fail();
+        std::memcpy(&out[used], replacement, replacementSize);
+        used += replacementSize;
         ++in;
         --inLeft;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
-    // A stateful charset may end with a shift back to its initial state.
-    char* outPtr = buffer;
-    size_t outLeft = sizeof buffer;
-    iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
-    out.append(buffer, sizeof buffer - outLeft);
+    // A stateful charset may end with a shift back to its initial state, or with characters it
+    // held back for the next byte.
+    for (;;) {
+        makeRoom(kHeldBack);
+        char* outPtr = &out[used];
+        size_t outLeft = out.size() - used;
+        const size_t r = iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
+        used = static_cast<size_t>(outPtr - out.data());
+        if (r != static_cast<size_t>(-1) || errno != E2BIG)
+            break;
+        if (out.size() >= limit)
+            return fail();
+        makeRoom(out.size() - used + 1);
+    }
+    out.resize(used);
+    return true;
 }
 
 // A charset name as charsets are named: letters, digits and - _ . : only, at most 40 of them.
@@ -108,8 +182,7 @@ std::u16string gbkToUtf16(const std::string& gbk) {
     iconv_t cd = iconv_open("UTF-16LE", "GBK");
     if (cd == reinterpret_cast<iconv_t>(-1)) return out;
     std::string units;
-    units.reserve(gbk.size() * 2);
-    convertReplacing(cd, gbk.data(), gbk.size(), "\xFD\xFF", 2, units);
+    convertReplacing(cd, gbk.data(), gbk.size(), "\xFD\xFF", 2, units, kNoLimit);
     iconv_close(cd);
     out.reserve(units.size() / 2);
     for (size_t i = 0; i + 1 < units.size(); i += 2)
@@ -153,7 +226,30 @@ bool isUtf8(const char* bytes, size_t count) {
     return true;
 }
 
-void appendAsUtf8(const char* bytes, size_t count, std::string& out) {
+size_t utf8RepairedSize(const char* bytes, size_t count)
+{
+    const unsigned char* s = reinterpret_cast<const unsigned char*>(bytes);
+    size_t size = count;
+    for (size_t i = 0; i < count;) {
+        if (s[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        const Utf8Char c = decodeUtf8(s, i, count);
+        if (!c.valid)
+            size = size - c.taken + 3;
+        i += c.taken;
+    }
+    return size;
+}
+
+bool appendAsUtf8(const char* bytes, size_t count, std::string& out, size_t most)
+{
+    const size_t size = utf8RepairedSize(bytes, count);
+    if (size > most)
+        return false;
+    if (out.capacity() < out.size() + size + kSpareBytes)
+        resizeBuffer(out, out.size(), out.size(), size);
     const unsigned char* s = reinterpret_cast<const unsigned char*>(bytes);
     size_t run = 0;  // start of the well-formed bytes not yet appended
     for (size_t i = 0; i < count;) {
@@ -170,19 +266,26 @@ void appendAsUtf8(const char* bytes, size_t count, std::string& out) {
         i += c.taken;
     }
     out.append(bytes + run, count - run);
+    return true;
 }
 
-bool appendCharsetAsUtf8(const std::string& charset, const char* bytes, size_t count, std::string& out) {
-    if (!plainCharsetName(charset)) return false;
+CharsetConversion appendCharsetAsUtf8(const std::string& charset, const char* bytes, size_t count, std::string& out,
+                                      size_t most)
+{
+    if (!plainCharsetName(charset))
+        return CharsetConversion::Unknown;
     iconv_t cd = iconv_open("UTF-8", charset.c_str());
-    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return CharsetConversion::Unknown;
     std::string markup;
-    convertReplacing(cd, kMarkupCharacters, sizeof kMarkupCharacters - 1, kReplacementUtf8, 3, markup);
+    convertReplacing(cd, kMarkupCharacters, sizeof kMarkupCharacters - 1, kReplacementUtf8, 3, markup, kNoLimit);
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    const bool keepsMarkup = markup == kMarkupCharacters;
-    if (keepsMarkup) convertReplacing(cd, bytes, count, kReplacementUtf8, 3, out);
+    CharsetConversion result = CharsetConversion::Unknown;
+    if (markup == kMarkupCharacters)
+        result = convertReplacing(cd, bytes, count, kReplacementUtf8, 3, out, most) ? CharsetConversion::Converted
+                                                                                    : CharsetConversion::TooLarge;
     iconv_close(cd);
-    return keepsMarkup;
+    return result;
 }
 
 std::string utf16ToUtf8(const std::u16string& utf16) {

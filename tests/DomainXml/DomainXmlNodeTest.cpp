@@ -445,6 +445,80 @@ TEST(DomainXmlNodeTest, TextsAreReadAsUtf8)
     }
 }
 
+namespace {
+
+// What TSCII's byte 82 stands for: the four Tamil letters of "sri" (U+0BB8 U+0BCD U+0BB0
+// U+0BC0), twelve bytes of UTF-8 for one byte.
+const std::string kSri = "\xE0\xAE\xB8\xE0\xAF\x8D\xE0\xAE\xB0\xE0\xAF\x80";
+
+// A text of exactly `length` bytes declared in `charset` (none: no declaration), whose root's
+// attribute "a" holds `value` and then ASCII letters up to that length.
+std::string declaredText(const char* charset, std::size_t length, const std::string& value)
+{
+    std::string text = charset != nullptr ? std::string("<?xml version=\"1.0\" encoding=\"") + charset + "\"?>" : "";
+    text += "<r a=\"" + value;
+    text.append(length - text.size() - 3, 'x');
+    return text + "\"/>";
+}
+
+} // namespace
+
+// The UTF-8 form of a text may take three times its size, or 1 MiB where that is more. A TSCII
+// text of n bytes 82 and ASCII otherwise grows by eleven bytes for each of them: it is read up to
+// the bound and refused one byte 82 past it, on either side of 1 MiB. Texts that grow by no more
+// than three times are read whatever their size: GBK (by half at most), a charset's bad bytes and
+// ill-formed UTF-8 (each a three-byte replacement character), a charset iconv does not know.
+TEST(DomainXmlNodeTest, TextsThatGrowPastTheirBoundAreRefused)
+{
+    const std::string replacement = "\xEF\xBF\xBD";
+    EXPECT_EQ(DomainXmlNode::maxUtf8Size(0), 1024u * 1024u);
+    EXPECT_EQ(DomainXmlNode::maxUtf8Size(349525), 1024u * 1024u); // three times it is just under 1 MiB
+    EXPECT_EQ(DomainXmlNode::maxUtf8Size(349526), 3u * 349526u);
+    EXPECT_EQ(DomainXmlNode::maxUtf8Size(32u << 20), 96u << 20);
+    // 440,000 bytes: a bound of 1,320,000 bytes, reached with 80,000 bytes 82.
+    const std::size_t large = 440000;
+    // 100,000 bytes: a bound of 1 MiB, reached with 86,234 bytes 82 (1,048,574 bytes).
+    const std::size_t small = 100000;
+    const int mib = 1024 * 1024;
+    struct Case {
+        const char* what;
+        const char* charset;
+        std::size_t length;
+        std::string value; // the bytes at the start of the attribute
+        std::string utf8;  // what they read as, when the text is read
+        bool read;
+    };
+    const Case cases[] = {
+        {"TSCII up to three times its size", "TSCII", large, repeated("\x82", 80000), repeated(kSri, 80000), true},
+        {"TSCII one byte past it", "TSCII", large, repeated("\x82", 80001), "", false},
+        {"TSCII up to 1 MiB", "TSCII", small, repeated("\x82", 86234), repeated(kSri, 86234), true},
+        {"TSCII one byte past 1 MiB", "TSCII", small, repeated("\x82", 86235), "", false},
+        {"TSCII twelve times its size", "TSCII", mib, repeated("\x82", mib - 64), "", false},
+        {"a short TSCII text", "TSCII", 1000, repeated("\x82", 900), repeated(kSri, 900), true},
+        {"GBK", "GBK", 2 * mib, repeated("\xD6\xD0", mib - 64), repeated("\xE4\xB8\xAD", mib - 64), true},
+        {"bytes bad in GBK", "GBK", mib, repeated("\xFF", mib - 64), repeated(replacement, mib - 64), true},
+        {"a charset iconv does not know", "x-unheard-of", mib, repeated("\xE9", mib - 64),
+         repeated(replacement, mib - 64), true},
+        {"ill-formed UTF-8", "UTF-8", mib, repeated("\xFF", mib - 64), repeated(replacement, mib - 64), true},
+        {"ill-formed UTF-8 without a declaration", nullptr, mib, repeated("\xC0\xAF", mib / 2 - 32),
+         repeated(replacement, mib - 64), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = declaredText(c.charset, c.length, c.value);
+        ASSERT_EQ(text.size(), c.length);
+        SafePointer<DomainXmlNode> element;
+        const bool read = DomainXmlNode::fromXmlString(text, element);
+        EXPECT_EQ(read, c.read);
+        if (!read || !c.read)
+            continue;
+        std::string value;
+        ASSERT_TRUE(element->getProperty("a", value));
+        const std::string expected = c.utf8 + std::string(text.size() - 3 - text.find(c.value) - c.value.size(), 'x');
+        EXPECT_TRUE(value == expected) << value.size() << " bytes, not " << expected.size();
+    }
+}
+
 // Whatever the tool writes reads back as it was written.
 TEST(DomainXmlNodeTest, WrittenTextsReadBackUnchanged)
 {

@@ -9,6 +9,17 @@ namespace {
 using namespace qf::platform;
 
 const std::string kReplacement = "\xEF\xBF\xBD";
+// What TSCII's byte 82 stands for: the four Tamil letters of "sri" (U+0BB8 U+0BCD U+0BB0 U+0BC0).
+const std::string kSri = "\xE0\xAE\xB8\xE0\xAF\x8D\xE0\xAE\xB0\xE0\xAF\x80";
+
+std::string repeated(const std::string& piece, std::size_t times)
+{
+    std::string text;
+    text.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
 
 TEST(CodePage, Utf8IsCheckedAndMended)
 {
@@ -33,9 +44,11 @@ TEST(CodePage, Utf8IsCheckedAndMended)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.bytes));
         EXPECT_EQ(isUtf8(c.bytes.data(), c.bytes.size()), c.mended.empty());
+        const std::string& mended = c.mended.empty() ? c.bytes : c.mended;
+        EXPECT_EQ(utf8RepairedSize(c.bytes.data(), c.bytes.size()), mended.size());
         std::string out = "<";
-        appendAsUtf8(c.bytes.data(), c.bytes.size(), out);
-        EXPECT_EQ(out, "<" + (c.mended.empty() ? c.bytes : c.mended));
+        EXPECT_TRUE(appendAsUtf8(c.bytes.data(), c.bytes.size(), out));
+        EXPECT_EQ(out, "<" + mended);
     }
 }
 
@@ -44,24 +57,99 @@ TEST(CodePage, NamedCharsetsConvertToUtf8)
     struct Case {
         const char* charset;
         std::string bytes;
-        bool known;
+        CharsetConversion result;
         std::string utf8;
     };
     const Case cases[] = {
-        {"GBK", "<a>\xD6\xD0</a>", true, "<a>\xE4\xB8\xAD</a>"},
-        {"gb2312", "\xD6\xD0\xFF", true, "\xE4\xB8\xAD" + kReplacement},
-        {"ISO-8859-1", "caf\xE9", true, "caf\xC3\xA9"},
-        {"Shift_JIS", "\x82\xA0", true, "\xE3\x81\x82"},
-        {"UTF-16", "<a/>", false, ""},    // does not keep markup as it is
-        {"x-unheard-of", "a", false, ""},
-        {"GBK//TRANSLIT", "a", false, ""}, // not a plain name
-        {"", "a", false, ""},
+        {"GBK", "<a>\xD6\xD0</a>", CharsetConversion::Converted, "<a>\xE4\xB8\xAD</a>"},
+        {"gb2312", "\xD6\xD0\xFF", CharsetConversion::Converted, "\xE4\xB8\xAD" + kReplacement},
+        // Every byte that starts no character is one replacement character.
+        {"GBK", "\xFF\xFFz\xFF", CharsetConversion::Converted, kReplacement + kReplacement + "z" + kReplacement},
+        {"GBK", "a\xD6", CharsetConversion::Converted, "a" + kReplacement}, // cut short by the end
+        {"ISO-8859-1", "caf\xE9", CharsetConversion::Converted, "caf\xC3\xA9"},
+        {"Shift_JIS", "\x82\xA0", CharsetConversion::Converted, "\xE3\x81\x82"},
+        {"TSCII", "\x82", CharsetConversion::Converted, kSri},
+        {"UTF-16", "<a/>", CharsetConversion::Unknown, ""}, // does not keep markup as it is
+        {"x-unheard-of", "a", CharsetConversion::Unknown, ""},
+        {"GBK//TRANSLIT", "a", CharsetConversion::Unknown, ""}, // not a plain name
+        {"", "a", CharsetConversion::Unknown, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.charset);
         std::string out = "kept";
-        EXPECT_EQ(appendCharsetAsUtf8(c.charset, c.bytes.data(), c.bytes.size(), out), c.known);
+        EXPECT_EQ(appendCharsetAsUtf8(c.charset, c.bytes.data(), c.bytes.size(), out), c.result);
         EXPECT_EQ(out, "kept" + c.utf8);
+    }
+}
+
+// The conversions write into a buffer that grows in steps as the output needs: a text that grows
+// many times over (a TSCII byte is twelve bytes of UTF-8), one whose characters are replaced
+// byte by byte, and one of double-byte characters come out whole, however many steps they take.
+TEST(CodePage, LongConversionsComeOutWhole)
+{
+    struct Case {
+        const char* charset;
+        std::string bytes;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {"TSCII", repeated("\x82", 100000), repeated(kSri, 100000)},
+        {"TSCII", repeated("a\x82", 50000), repeated("a" + kSri, 50000)},
+        {"GBK", repeated("\xD6\xD0", 500000), repeated("\xE4\xB8\xAD", 500000)},
+        {"GBK", repeated("\xFF", 300000), repeated(kReplacement, 300000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.charset);
+        std::string out = "kept";
+        EXPECT_EQ(appendCharsetAsUtf8(c.charset, c.bytes.data(), c.bytes.size(), out), CharsetConversion::Converted);
+        EXPECT_TRUE(out == "kept" + c.utf8) << out.size() << " bytes, not " << 4 + c.utf8.size();
+        // Room for a terminator or padding after the text, without copying it again.
+        EXPECT_GE(out.capacity(), out.size() + kSpareBytes);
+    }
+}
+
+// A conversion may be held to a most of bytes appended: one that would append more stops and
+// appends nothing, whatever the charset and however far past the most it would have gone.
+TEST(CodePage, ConversionsStopAtTheirMost)
+{
+    const std::string tscii = repeated("\x82", 1000);            // 12,000 bytes of UTF-8
+    const std::string gbk = repeated("\xD6\xD0", 1000) + "\xFF"; // 3,003
+    const std::string illFormed = "ab" + repeated("\xFF", 1000); // 3,002
+    struct Case {
+        const char* what;
+        const char* charset; // null: UTF-8, repaired
+        const std::string& bytes;
+        std::size_t most;
+        bool appended;
+    };
+    const Case cases[] = {
+        {"TSCII, exactly its size", "TSCII", tscii, 12000, true},
+        {"TSCII, one byte less", "TSCII", tscii, 11999, false},
+        {"TSCII, three times its bytes", "TSCII", tscii, 3000, false},
+        {"TSCII, nothing", "TSCII", tscii, 0, false},
+        {"GBK, exactly its size", "GBK", gbk, 3003, true},
+        {"GBK, the replacement past the most", "GBK", gbk, 3002, false},
+        {"ill-formed UTF-8, exactly its size", nullptr, illFormed, 3002, true},
+        {"ill-formed UTF-8, one byte less", nullptr, illFormed, 3001, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string out = "kept";
+        bool appended = false;
+        if (c.charset == nullptr) {
+            EXPECT_EQ(utf8RepairedSize(c.bytes.data(), c.bytes.size()), 3002u);
+            appended = appendAsUtf8(c.bytes.data(), c.bytes.size(), out, c.most);
+        } else {
+            const CharsetConversion result =
+                appendCharsetAsUtf8(c.charset, c.bytes.data(), c.bytes.size(), out, c.most);
+            EXPECT_NE(result, CharsetConversion::Unknown);
+            appended = result == CharsetConversion::Converted;
+        }
+        EXPECT_EQ(appended, c.appended);
+        if (appended)
+            EXPECT_EQ(out.size(), 4 + c.most);
+        else
+            EXPECT_EQ(out, "kept");
     }
 }
 
