@@ -364,6 +364,23 @@ int MenuWatcher::look(void* data)
     return G_SOURCE_CONTINUE;
 }
 
+bool toolkitWindowUp(ToolkitWindow kind)
+{
+    bool up = false;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* it = windows; it && !up; it = it->next) {
+        GtkWidget* window = GTK_WIDGET(it->data);
+        if (!gtk_widget_get_mapped(window))
+            continue;
+        GtkWidget* child = gtk_bin_get_child(GTK_BIN(window));
+        up = (kind == ToolkitWindow::MessageBox && GTK_IS_MESSAGE_DIALOG(window)) ||
+             (kind == ToolkitWindow::FileChooser && GTK_IS_FILE_CHOOSER_DIALOG(window)) ||
+             (kind == ToolkitWindow::Menu && child && GTK_IS_MENU(child) && gtk_widget_get_mapped(child));
+    }
+    g_list_free(windows);
+    return up;
+}
+
 unsigned watch(int (*look)(void*), void* watcher)
 {
     return g_timeout_add(50, look, watcher);

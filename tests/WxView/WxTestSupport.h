@@ -92,6 +92,14 @@ struct MenuWatcher
     static int look(void* data);
 };
 
+// Whether a window of the toolkit's own of that kind is up (mapped) on the display.
+enum class ToolkitWindow {
+    MessageBox,
+    Menu,
+    FileChooser,
+};
+bool toolkitWindowUp(ToolkitWindow kind);
+
 // Runs a watcher's look every 50 ms on the toolkit's loop until stopWatching.
 unsigned watch(int (*look)(void*), void* watcher);
 void stopWatching(unsigned source);
