@@ -298,6 +298,7 @@ DialogSurface::DialogSurface(ui::UiThread& model, ui::Dialog& dialog, wxWindow* 
     m_model.invoke([&] {
         m_handle = m_dialog->getHandle();
         m_snapshot = takeSnapshot(*m_dialog);
+        m_shown = ++m_link->taken;
     }, kModelWaitMs);
     Create(parent, wxID_ANY);
     // Tab stops at the controls, never at the surface (a page whose controls are all disabled
@@ -783,8 +784,8 @@ void DialogSurface::makeWidget(const ControlSnapshot& c)
         wxControlWithItems* box = nullptr;
         if (c.style & ui::CS_DROP_DOWN) {
             box = new wxComboBox(this, wxID_ANY, wxEmptyString, closed.GetPosition(), closed.GetSize(), 0, nullptr, wxCB_READONLY);
-            // One stop, on its text: the arrow beside it opens the list with the mouse (and Alt+Down
-            // from the text), as the combo box of a dialog does.
+            // One tab stop, on its text, as the combo box of a dialog has: the arrow beside it is
+            // for the mouse.
             keepArrowOutOfTabOrder(static_cast<GtkWidget*>(box->GetHandle()));
         } else
             box = new wxChoice(this, wxID_ANY, closed.GetPosition(), closed.GetSize());
@@ -1186,14 +1187,16 @@ bool DialogSurface::refresh()
         return false;
     bool exists = false;
     DialogSnapshot now;
+    uint64_t taken = 0;
     const bool ran = m_model.invoke([&] {
         exists = app->loop().findWindow(m_handle) == m_dialog;
         if (exists)
             now = takeSnapshot(*m_dialog);
+        taken = ++m_link->taken;
     }, kModelWaitMs);
     if (!ran)
         return true; // the model is busy (a prompt of its own): nothing new to show yet
-    receive(exists, now);
+    receive(exists, now, taken);
     if (!exists)
         return false;
     for (const auto& entry : m_pages)
@@ -1202,8 +1205,13 @@ bool DialogSurface::refresh()
     return true;
 }
 
-void DialogSurface::receive(bool exists, DialogSnapshot& now)
+void DialogSurface::receive(bool exists, DialogSnapshot& now, uint64_t taken)
 {
+    // A snapshot asked for before a newer one was shown, and answered after it, is the model's
+    // past: shown, it would undo what the user has just done (a page chosen, a focus moved).
+    if (taken != 0 && taken <= m_shown)
+        return;
+    m_shown = std::max(m_shown, taken);
     if (!exists)
     {
         // The dialog has ended on the model's side: its window goes too (a page goes with the
@@ -1249,17 +1257,18 @@ void DialogSurface::onTimer(wxTimerEvent&)
         auto snap = std::make_shared<DialogSnapshot>();
         if (exists)
             *snap = takeSnapshot(*dialog);
+        const uint64_t taken = ++link->taken;
         std::lock_guard<std::mutex> guard(link->lock);
         if (DialogSurface* surface = link->surface)
-            surface->CallAfter([surface, exists, snap] {
+            surface->CallAfter([surface, exists, snap, taken] {
                 surface->m_asking = false;
-                surface->receive(exists, *snap);
+                surface->receive(exists, *snap, taken);
             });
     });
     if (!m_asking)
     {
         DialogSnapshot none;
-        receive(false, none); // the model's loop has shut down
+        receive(false, none, 0); // the model's loop has shut down
     }
 }
 

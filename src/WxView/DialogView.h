@@ -18,6 +18,8 @@
 #include <wx/panel.h>
 #include <wx/timer.h>
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -96,13 +98,16 @@ private:
     void placePage(DialogSurface& surface, const PageSnapshot& page);
     void onTimer(wxTimerEvent& event);
     // A snapshot arrived (or the news that the dialog is gone).
-    void receive(bool exists, DialogSnapshot& now);
+    // A snapshot taken as the `taken`-th, which an older one arriving late does not undo.
+    void receive(bool exists, DialogSnapshot& now, uint64_t taken);
 
     // What the model's thread may reach of the surface: cleared when the surface goes.
     struct Link
     {
         std::mutex lock;
         DialogSurface* surface = nullptr;
+        // Snapshots taken so far, counted on the model's thread in the order it takes them.
+        std::atomic<uint64_t> taken{0};
     };
 
     void paintBackdrop(wxPaintEvent& event);
@@ -127,6 +132,8 @@ private:
     wxTimer m_timer;
     std::shared_ptr<Link> m_link;
     bool m_asking = false;
+    // The count of the newest snapshot shown.
+    uint64_t m_shown = 0;
 };
 
 class DialogView : public wxFrame
