@@ -115,6 +115,11 @@ std::string signalName(int number)
                                : std::to_string(number);
 }
 
+// The boxes of an export that takes a while when each answer comes late.
+const std::vector<int> kSlowExportBoxes = {IDC_CHECK_DEVICE_NAME, IDC_CHECK_DEVICE_TIME, IDC_CHECK_NTP,
+                                           IDC_CHECK_OSD,         IDC_CHECK_TIME_ZONE,   IDC_CHECK_SYSTEM_LANGUAGE,
+                                           IDC_CHECK_MTU,         IDC_CHECK_UPNP,        IDC_CHECK_IP_FILTER};
+
 class ProgramSignalsRun : public AppFixture {
 protected:
     ProgramSignalsRun() : camera(emulatedConfig(kCameraAddress, kCameraId, 1))
@@ -291,6 +296,25 @@ protected:
         return on;
     }
 
+    // The child's part of an export at work: the camera listed and ticked, the export started.
+    void startTheExport()
+    {
+        startAndWaitForTheMainWindow();
+        tickTheCameraWithItems(kSlowExportBoxes);
+        services.queueFolder(u16(exportFolder));
+        clickInChild(IDC_BTN_EXPORT);
+        report("exporting");
+    }
+    // The test's part: the export, slowed down, is at work (its new backup begun, some items read).
+    void waitForTheExportAtWork()
+    {
+        camera.setReplyDelay(300);
+        ASSERT_NO_FATAL_FAILURE(startChild([this] { startTheExport(); }));
+        ASSERT_NO_FATAL_FAILURE(expectReport("exporting"));
+        ASSERT_TRUE(
+            eventually([&] { return std::filesystem::exists(partialPath()) && camera.received().size() >= 4; }, 30000));
+    }
+
     std::string backupPath() const { return exportFolder + "/Config ID " + kCameraId; }
     std::string partialPath() const { return exportFolder + "/.Config ID " + std::string(kCameraId) + ".part"; }
     std::string logOf(const char* kind) const
@@ -307,11 +331,6 @@ protected:
     ProgramSignals* signals = nullptr;
     uint16_t cameraPort = 0;
 };
-
-// The boxes of an export that takes a while when each answer comes late.
-const std::vector<int> kSlowExportBoxes = {IDC_CHECK_DEVICE_NAME, IDC_CHECK_DEVICE_TIME, IDC_CHECK_NTP,
-                                           IDC_CHECK_OSD,         IDC_CHECK_TIME_ZONE,   IDC_CHECK_SYSTEM_LANGUAGE,
-                                           IDC_CHECK_MTU,         IDC_CHECK_UPNP,        IDC_CHECK_IP_FILTER};
 
 enum class Moment {
     Export,      // an export at work
@@ -336,15 +355,6 @@ const RunCase kRunCases[] = {
 
 class SignalDuringARun : public ProgramSignalsRun, public ::testing::WithParamInterface<RunCase> {
 protected:
-    // The child's part of an export at work: the camera listed and ticked, the export started.
-    void startTheExport()
-    {
-        startAndWaitForTheMainWindow();
-        tickTheCameraWithItems(kSlowExportBoxes);
-        services.queueFolder(u16(exportFolder));
-        clickInChild(IDC_BTN_EXPORT);
-        report("exporting");
-    }
     // The child's part of a restart wait: the camera's security item and name exported, then
     // imported back; the import of the security item restarts it.
     void startTheImport()
@@ -375,12 +385,7 @@ TEST_P(SignalDuringARun, EndsTheProgramAsItsCloseButtonDoes)
     if (c.moment == Moment::Export) {
         TempDir::write(backupPath(), earlier);
         ASSERT_EQ(TempDir::read(backupPath()), earlier);
-        camera.setReplyDelay(300);
-        ASSERT_NO_FATAL_FAILURE(startChild([this] { startTheExport(); }));
-        ASSERT_NO_FATAL_FAILURE(expectReport("exporting"));
-        // At work: its new backup begun, some items read.
-        ASSERT_TRUE(
-            eventually([&] { return std::filesystem::exists(partialPath()) && camera.received().size() >= 4; }, 30000));
+        ASSERT_NO_FATAL_FAILURE(waitForTheExportAtWork());
     } else {
         // The restarted camera stays away longer than the test waits.
         camera.setRestartDowntime(60000);
@@ -407,111 +412,90 @@ INSTANTIATE_TEST_SUITE_P(SignalsAndRuns, SignalDuringARun, ::testing::ValuesIn(k
 
 namespace {
 
-class SignalAtAnyMoment : public ProgramSignalsRun {};
+// What is up when the signal comes: the child's script brings it up and says so.
+class SignalAtAMoment;
+struct MomentCase {
+    friend void PrintTo(const MomentCase& c, std::ostream* out) { *out << c.name; }
+    const char* name;
+    void (SignalAtAMoment::*bringUp)();
+    int signal;
+};
+
+class SignalAtAMoment : public ProgramSignalsRun, public ::testing::WithParamInterface<MomentCase> {
+public:
+    // The main window, idle.
+    void idleMainWindow() { startAndWaitForTheMainWindow(); }
+    // A message box over the main window, which holds the UI thread until it is answered: an
+    // export with no device ticked says so in one.
+    void boxOverTheMainWindow()
+    {
+        startAndWaitForTheMainWindow();
+        services.holdBoxes(true);
+        need(thread.post([this] { ui::input::click(*dialog, IDC_BTN_EXPORT); }), "the click");
+        need(services.waitForHeldBox(20000), "no box came up");
+    }
+    // A companion dialog over the main window.
+    void addDialogOverTheMainWindow()
+    {
+        startAndWaitForTheMainWindow();
+        need(thread.post([this] { ui::input::click(*dialog, IDC_BTN_ADD_DEVICE); }), "the click");
+        need(thread.application()->waitForModal(IDD_DIALOG_ADD_DEVICE, 20000) != nullptr,
+             "the add dialog did not open");
+    }
+    // The box of the start (no credential key), which holds the main window back.
+    void boxOfTheStart()
+    {
+        clearCredentialKey();
+        services.holdBoxes(true);
+        startAttached();
+        need(services.waitForHeldBox(20000), "no box came up at the start");
+    }
+    // Nothing yet: the application is made only once the signal has come.
+    void noApplicationYet()
+    {
+        report("up");
+        need(eventually([this] { return signals->received() != 0; }, 20000), "the signal did not come");
+        startAttached();
+    }
+};
+
+const MomentCase kMoments[] = {
+    {"main_window_idle_SIGINT", &SignalAtAMoment::idleMainWindow, SIGINT},
+    {"main_window_idle_SIGTERM", &SignalAtAMoment::idleMainWindow, SIGTERM},
+    {"main_window_idle_SIGHUP", &SignalAtAMoment::idleMainWindow, SIGHUP},
+    {"box_over_the_main_window_SIGTERM", &SignalAtAMoment::boxOverTheMainWindow, SIGTERM},
+    {"add_dialog_over_the_main_window_SIGINT", &SignalAtAMoment::addDialogOverTheMainWindow, SIGINT},
+    {"box_of_the_start_SIGHUP", &SignalAtAMoment::boxOfTheStart, SIGHUP},
+    {"before_the_application_exists_SIGTERM", &SignalAtAMoment::noApplicationYet, SIGTERM},
+};
 
 } // namespace
 
-// With the main window idle, each signal ends the program.
-TEST_F(SignalAtAnyMoment, TheMainWindowIdleClosesAtEachSignal)
+// Whatever is up ends as its close box ends it (a box unanswered, a dialog as cancelled), and the
+// main window closes as its close button closes it; a signal that came before the application
+// existed is kept, and the main window closes as soon as it runs.
+TEST_P(SignalAtAMoment, WhatIsUpEndsAndTheProgramCloses)
 {
-    for (int number : {SIGINT, SIGTERM, SIGHUP}) {
-        SCOPED_TRACE(signalName(number));
-        ASSERT_NO_FATAL_FAILURE(startChild(
-            [this] {
-                startAndWaitForTheMainWindow();
-                report("shown");
-            },
-            false));
-        ASSERT_NO_FATAL_FAILURE(expectReport("shown"));
-        EXPECT_EQ(signalAndWait(number), ProgramSignals::exitCode(number));
-        close(toChild);
-        close(fromChild);
-        toChild = fromChild = -1;
-    }
-}
-
-// A message box over the main window (it holds the UI thread until answered) ends, unanswered,
-// and the program closes; a prompt the closing asks for is not shown.
-TEST_F(SignalAtAnyMoment, ABoxOverTheMainWindowEndsAndTheProgramCloses)
-{
+    const MomentCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(startChild(
-        [this] {
-            startAndWaitForTheMainWindow();
-            services.holdBoxes(true);
-            // An export with no device ticked says so in a box.
-            need(thread.post([this] { ui::input::click(*dialog, IDC_BTN_EXPORT); }), "the click");
-            need(services.waitForHeldBox(20000), "no box came up");
-            report("box");
+        [this, &c] {
+            (this->*c.bringUp)();
+            if (c.bringUp != &SignalAtAMoment::noApplicationYet)
+                report("up");
         },
         false));
-    ASSERT_NO_FATAL_FAILURE(expectReport("box"));
-    EXPECT_EQ(signalAndWait(SIGTERM), ProgramSignals::exitCode(SIGTERM));
+    ASSERT_NO_FATAL_FAILURE(expectReport("up"));
+    EXPECT_EQ(signalAndWait(c.signal), ProgramSignals::exitCode(c.signal)) << signalName(c.signal);
 }
 
-// A companion dialog open over the main window ends as its close box ends it, then the main
-// window closes.
-TEST_F(SignalAtAnyMoment, ACompanionDialogEndsAndTheProgramCloses)
-{
-    ASSERT_NO_FATAL_FAILURE(startChild(
-        [this] {
-            startAndWaitForTheMainWindow();
-            need(thread.post([this] { ui::input::click(*dialog, IDC_BTN_ADD_DEVICE); }), "the click");
-            need(thread.application()->waitForModal(IDD_DIALOG_ADD_DEVICE, 20000) != nullptr,
-                 "the add dialog did not open");
-            report("add dialog");
-        },
-        false));
-    ASSERT_NO_FATAL_FAILURE(expectReport("add dialog"));
-    EXPECT_EQ(signalAndWait(SIGINT), ProgramSignals::exitCode(SIGINT));
-}
-
-// The box of the start (no credential key) holds the main window back: it ends, the main window
-// opens and closes at once.
-TEST_F(SignalAtAnyMoment, TheBoxOfTheStartEndsAndTheProgramCloses)
-{
-    ASSERT_NO_FATAL_FAILURE(startChild(
-        [this] {
-            clearCredentialKey();
-            services.holdBoxes(true);
-            startAttached();
-            need(services.waitForHeldBox(20000), "no box came up at the start");
-            report("start box");
-        },
-        false));
-    ASSERT_NO_FATAL_FAILURE(expectReport("start box"));
-    EXPECT_EQ(signalAndWait(SIGHUP), ProgramSignals::exitCode(SIGHUP));
-}
-
-// A signal that comes before the application exists is kept: the main window closes as soon as
-// it runs.
-TEST_F(SignalAtAnyMoment, ASignalBeforeTheApplicationExistsClosesItOnceItRuns)
-{
-    ASSERT_NO_FATAL_FAILURE(startChild(
-        [this] {
-            report("installed");
-            need(eventually([this] { return signals->received() != 0; }, 20000), "the signal did not come");
-            startAttached();
-        },
-        false));
-    ASSERT_NO_FATAL_FAILURE(expectReport("installed"));
-    EXPECT_EQ(signalAndWait(SIGTERM), ProgramSignals::exitCode(SIGTERM));
-}
+INSTANTIATE_TEST_SUITE_P(Moments, SignalAtAMoment, ::testing::ValuesIn(kMoments),
+                         [](const ::testing::TestParamInfo<MomentCase>& info) { return info.param.name; });
 
 // A second signal while the first closes the program (the export's stop waits for the pass in
 // progress) changes nothing: the program ends once, cleanly, as the first asked.
-TEST_F(SignalAtAnyMoment, ASecondSignalWhileClosingChangesNothing)
+TEST_F(ProgramSignalsRun, ASecondSignalWhileClosingChangesNothing)
 {
-    camera.setReplyDelay(300);
-    ASSERT_NO_FATAL_FAILURE(startChild([this] {
-        startAndWaitForTheMainWindow();
-        tickTheCameraWithItems(kSlowExportBoxes);
-        services.queueFolder(u16(exportFolder));
-        clickInChild(IDC_BTN_EXPORT);
-        report("exporting");
-    }));
-    ASSERT_NO_FATAL_FAILURE(expectReport("exporting"));
-    ASSERT_TRUE(
-        eventually([&] { return std::filesystem::exists(partialPath()) && camera.received().size() >= 4; }, 30000));
+    ASSERT_NO_FATAL_FAILURE(waitForTheExportAtWork());
     EXPECT_EQ(signalAndWait(SIGTERM, SIGINT), ProgramSignals::exitCode(SIGTERM));
     EXPECT_FALSE(std::filesystem::exists(partialPath()));
     EXPECT_EQ(lastLine(logOf("Export")), "  Run Stopped!") << logOf("Export");
