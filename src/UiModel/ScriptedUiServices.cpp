@@ -32,7 +32,9 @@ int ScriptedUiServices::messageBox(Window* owner, const std::u16string& text, co
         m_boxHeld = true;
         m_heldAnswered = false;
         m_changed.notify_all();
-        m_changed.wait(lock, [this] { return m_heldAnswered || m_ending; });
+        // A box no one answers goes after a minute as cancelled, so that a test that forgot it
+        // ends rather than hangs.
+        m_changed.wait_for(lock, std::chrono::seconds(kHeldBoxSeconds), [this] { return m_heldAnswered || m_ending; });
         m_boxHeld = false;
         m_changed.notify_all();
         return m_heldAnswered && type != MB_OK ? m_heldAnswer : cancelled;

@@ -60,7 +60,9 @@ public:
     void queueFile(const std::u16string& path);
     void queuePopupCommand(int command);
     void setPicture(const std::string& path, const Picture& picture);
-    // While on, every message box stays up until answerHeldBox or endPrompts.
+    // While on, every message box stays up until answerHeldBox or endPrompts (or a minute has
+    // passed: then it is cancelled).
+    static const int kHeldBoxSeconds = 60;
     void holdBoxes(bool hold);
     // Waits until a message box is held up; false on time-out.
     bool waitForHeldBox(int timeoutMs) const;
