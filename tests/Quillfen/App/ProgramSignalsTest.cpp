@@ -404,7 +404,7 @@ TEST_P(SignalDuringARun, EndsTheProgramAsItsCloseButtonDoes)
         EXPECT_EQ(TempDir::read(backupPath()), earlier) << "the earlier backup changed";
     // The log of the device in progress ends saying so.
     const std::string log = logOf(c.moment == Moment::Export ? "Export" : "Import");
-    EXPECT_EQ(lastLine(log), "  Run Stopped!") << log;
+    EXPECT_EQ(lastLine(log), "  Run Stopped!") << "the log does not say the run was stopped:\n" << log;
 }
 
 INSTANTIATE_TEST_SUITE_P(SignalsAndRuns, SignalDuringARun, ::testing::ValuesIn(kRunCases),
@@ -498,5 +498,6 @@ TEST_F(ProgramSignalsRun, ASecondSignalWhileClosingChangesNothing)
     ASSERT_NO_FATAL_FAILURE(waitForTheExportAtWork());
     EXPECT_EQ(signalAndWait(SIGTERM, SIGINT), ProgramSignals::exitCode(SIGTERM));
     EXPECT_FALSE(std::filesystem::exists(partialPath()));
-    EXPECT_EQ(lastLine(logOf("Export")), "  Run Stopped!") << logOf("Export");
+    EXPECT_EQ(lastLine(logOf("Export")), "  Run Stopped!") << "the log does not say the run was stopped:\n"
+                                                           << logOf("Export");
 }
