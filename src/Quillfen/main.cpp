@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #ifdef QF_HAVE_VIEW
+#include "Quillfen/App/ProgramSignals.h"
 #include "Quillfen/App/QuillfenDrawing.h"
 #include "UiModel/UiApplication.h"
 #include "WxView/ViewApp.h"
@@ -20,6 +21,9 @@ CQuillfenAPPApp theApp;
 int main(int argc, char** argv)
 {
 #ifdef QF_HAVE_VIEW
+    // SIGINT, SIGTERM and SIGHUP close the main window as its close button does; installed before
+    // any other thread starts.
+    ProgramSignals& signals = ProgramSignals::install();
     // The tool is a windowed program: without a display it says how to give it one.
     if (!wxview::hasDisplay())
     {
@@ -34,9 +38,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Quillfen: cannot work in the program's folder %s\n", folder.c_str());
 #ifdef QF_HAVE_VIEW
     installQuillfenDrawing();
-    return wxview::runWithWindows(
+    const int code = wxview::runWithWindows(
         argc, argv, [](ui::IUiServices& services) { return new ui::UiApplication(services); },
-        [](ui::UiApplication& app) { theApp.InitInstance(app); });
+        [&signals](ui::UiApplication& app) {
+            ProgramSignals::Attached closedBySignals(signals, app);
+            theApp.InitInstance(app);
+        });
+    // Ended by a signal: the shell learns which, as it would had the signal ended it.
+    return signals.received() != 0 ? ProgramSignals::exitCode(signals.received()) : code;
 #else
     (void)argc;
     (void)argv;

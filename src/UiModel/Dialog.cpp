@@ -75,8 +75,13 @@ void Dialog::makeControls()
 
 void Dialog::clearControls()
 {
-    for (Control* control : m_controls)
+    // The window's focus does not stay on a control that goes.
+    Dialog* root = focusRoot();
+    for (Control* control : m_controls) {
+        if (root->m_focus == control)
+            root->m_focus = nullptr;
         control->detach();
+    }
     m_controls.clear();
     m_generic.clear();
     m_focus = nullptr;
@@ -122,8 +127,43 @@ bool Dialog::create(Window* parent, Control* container)
 
 void Dialog::takeInitialFocus(bool initAnswered)
 {
+    // A child page made inside a window leaves that window's focus where it is.
+    if (focusRoot() != this)
+        return;
     if (initAnswered && m_focus == nullptr && isCreated())
         m_focus = nextTabControl(nullptr);
+}
+
+const Dialog* Dialog::focusRoot() const
+{
+    if (!isChild() || !isCreated())
+        return this;
+    const Dialog* parent = dynamic_cast<const Dialog*>(getParent());
+    return parent != nullptr && parent->isCreated() ? parent->focusRoot() : this;
+}
+
+bool Dialog::pageShows() const
+{
+    return isWindowVisible() && (m_container == nullptr || m_container->isWindowVisible());
+}
+
+void Dialog::collectTabOrder(std::vector<Control*>& order) const
+{
+    order.insert(order.end(), m_controls.begin(), m_controls.end());
+    if (!isCreated())
+        return;
+    for (Window* window : application().loop().windows()) {
+        const Dialog* page = dynamic_cast<const Dialog*>(window);
+        if (page != nullptr && page != this && page->isChild() && page->getParent() == this && page->pageShows())
+            page->collectTabOrder(order);
+    }
+}
+
+std::vector<Control*> Dialog::tabOrder() const
+{
+    std::vector<Control*> order;
+    focusRoot()->collectTabOrder(order);
+    return order;
 }
 
 bool Dialog::canTakeFocus(const Control& control)
@@ -133,7 +173,8 @@ bool Dialog::canTakeFocus(const Control& control)
 
 Control* Dialog::nextTabControl(const Control* from, bool backward) const
 {
-    const size_t count = m_controls.size();
+    const std::vector<Control*> order = tabOrder();
+    const size_t count = order.size();
     if (count == 0)
         return nullptr;
     size_t start = backward ? count - 1 : 0;
@@ -141,8 +182,7 @@ Control* Dialog::nextTabControl(const Control* from, bool backward) const
     {
         for (size_t i = 0; i < count; ++i)
         {
-            if (m_controls[i] == from)
-            {
+            if (order[i] == from) {
                 start = backward ? (i + count - 1) % count : (i + 1) % count;
                 break;
             }
@@ -151,18 +191,18 @@ Control* Dialog::nextTabControl(const Control* from, bool backward) const
     for (size_t step = 0; step < count; ++step)
     {
         const size_t i = backward ? (start + count - step) % count : (start + step) % count;
-        if (canTakeFocus(*m_controls[i]))
-            return m_controls[i];
+        if (canTakeFocus(*order[i]))
+            return order[i];
     }
     return nullptr;
 }
 
 bool Dialog::moveFocus(bool backward)
 {
-    Control* next = nextTabControl(m_focus, backward);
+    Control* next = nextTabControl(getFocusControl(), backward);
     if (next == nullptr)
         return false;
-    m_focus = next;
+    setFocusControl(next);
     return true;
 }
 
@@ -225,8 +265,8 @@ bool Dialog::subclassControl(int id, Control& member)
         member.adoptBaseState(*current);
         current->detach();
         m_controls[i] = &member;
-        if (m_focus == current)
-            m_focus = &member;
+        if (getFocusControl() == current)
+            setFocusControl(&member);
         for (auto it = m_generic.begin(); it != m_generic.end(); ++it)
         {
             if (it->get() == current)
@@ -250,8 +290,8 @@ void Dialog::forgetControl(Control* control)
             break;
         }
     }
-    if (m_focus == control)
-        m_focus = nullptr;
+    if (getFocusControl() == control)
+        setFocusControl(nullptr);
 }
 
 Control* Dialog::controlAt(const Point& point) const
@@ -444,6 +484,13 @@ bool Dialog::handleKey(unsigned key)
         return false;
     if (key == VK_RETURN)
     {
+        // A push button that has the focus stands for the default button while it has it.
+        ButtonControl* focused = dynamic_cast<ButtonControl*>(getFocusControl());
+        if (focused != nullptr && focused->getKind() == ControlKind::PushButton && focused->isWindowEnabled() &&
+            focused->isShownOnScreen()) {
+            focused->getOwner()->dispatchCommand(focused->getId(), BN_CLICKED);
+            return true;
+        }
         for (Control* control : topDialog->getControls())
         {
             ButtonControl* button = dynamic_cast<ButtonControl*>(control);

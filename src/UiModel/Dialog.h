@@ -6,16 +6,20 @@
 //
 // Default behaviour where the message map has no entry: the command IDOK runs onOK (exchange the
 // data, end with IDOK), IDCANCEL runs onCancel (end with IDCANCEL); WM_CLOSE is IDCANCEL; the
-// system command Close sends WM_CLOSE, Minimise minimises. Enter clicks the default push button,
-// or sends IDOK when there is none; Escape sends IDCANCEL; preTranslateMessage of the window the
-// key is for and of every window above it up to the top-level one may swallow the key first.
+// system command Close sends WM_CLOSE, Minimise minimises. Enter clicks the push button that has
+// the focus (it stands for the default button while it has it), else the default push button, or
+// sends IDOK when there is none; Escape sends IDCANCEL; preTranslateMessage of the window the key
+// is for and of every window above it up to the top-level one may swallow the key first.
 // A modal dialog disables its parent's top-level window while it runs. Ending a modeless dialog
 // hides it.
 //
-// Focus: when a dialog opens, the first control in tab order (template order, tab stops only,
-// shown and enabled) takes the focus, unless onInitDialog gave it to a control or answered
-// false; Tab and Shift+Tab move it through those controls. A focus control that is disabled or
-// hidden hands the focus on to the next control that can take it.
+// Focus: a top-level dialog's window has one focus, which may lie on a control of one of its
+// child pages (a page's focus is its window's). Tab order is template order, tab stops only,
+// shown and enabled, followed by the controls of each child page that shows, in the order the
+// pages were made. When a dialog opens, the first control in tab order takes the focus, unless
+// onInitDialog gave it to a control or answered false; Tab and Shift+Tab move it through those
+// controls. A focus control that is disabled or hidden hands the focus on to the next control
+// that can take it.
 
 #include "UiModel/Controls.h"
 #include "UiModel/Resources.h"
@@ -106,13 +110,18 @@ public:
     // The member object becomes the control of that number; false when there is no such
     // control or the member is of another kind.
     bool subclassControl(int id, Control& member);
-    Control* getFocusControl() const { return m_focus; }
-    void setFocusControl(Control* control) { m_focus = control; }
+    // The focus of the window the dialog lies in (for a child page, its top-level dialog's).
+    Control* getFocusControl() const { return focusRoot()->m_focus; }
+    void setFocusControl(Control* control) { focusRoot()->m_focus = control; }
     // Whether a control can take the focus: Tab stops at it (isTabStop), it shows and is enabled.
     static bool canTakeFocus(const Control& control);
-    // The control that Tab moves the focus to from `from` (Shift+Tab when `backward`): the next
-    // one in template order that can take the focus, the first again after the last; from null,
-    // the first (the last). Null when no control can take it.
+    // The controls of the window in tab order, whether they can take the focus now or not: the
+    // top-level dialog's, then those of each of its child pages that shows.
+    std::vector<Control*> tabOrder() const;
+    // The control that Tab moves the window's focus to from `from` (Shift+Tab when `backward`):
+    // the next one in tab order that can take the focus, the first again after the last; from
+    // null (or a control no longer in tab order), the first (the last). Null when no control can
+    // take it.
     Control* nextTabControl(const Control* from, bool backward = false) const;
     // Tab and Shift+Tab: the focus moves on from the focus control; false when no control can
     // take it.
@@ -130,8 +139,9 @@ public:
     LResult defaultProc(unsigned message, WParam wParam, LParam lParam);
     void dispatchCommand(int id, int code);
     LResult dispatchNotify(Notification& notification);
-    // A key for this dialog: the pre-translation walk, then the dialog keys of the top-level
-    // dialog. True when something took it.
+    // A key for this dialog (the one whose control has the focus): the pre-translation walk, then
+    // the dialog keys (Enter to the window's focused push button, else to the top-level dialog).
+    // True when something took it.
     bool handleKey(unsigned key);
 
     // Returns true to swallow the message.
@@ -168,6 +178,13 @@ private:
     };
 
     bool makeWindow(Window* parent, bool modal);
+    // The dialog whose window holds this one's focus: a child page's parent (while both exist),
+    // else the dialog itself.
+    const Dialog* focusRoot() const;
+    Dialog* focusRoot() { return const_cast<Dialog*>(static_cast<const Dialog*>(this)->focusRoot()); }
+    // A child page counts in its window's tab order while it shows there.
+    bool pageShows() const;
+    void collectTabOrder(std::vector<Control*>& order) const;
     // After onInitDialog answered true: the first control in tab order takes the focus, unless
     // the dialog gave it to one itself.
     void takeInitialFocus(bool initAnswered);

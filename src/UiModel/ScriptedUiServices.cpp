@@ -13,7 +13,7 @@ void ScriptedUiServices::record(const PromptRecord& prompt)
 int ScriptedUiServices::messageBox(Window* owner, const std::u16string& text, const std::u16string& caption,
                                    unsigned type)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::unique_lock<std::mutex> lock(m_lock);
     PromptRecord prompt;
     prompt.kind = PromptRecord::MessageBox;
     prompt.text = text;
@@ -23,12 +23,57 @@ int ScriptedUiServices::messageBox(Window* owner, const std::u16string& text, co
     prompt.okText = m_okText;
     prompt.cancelText = m_cancelText;
     prompt.language = m_language;
+    prompt.shown = !m_ending;
     record(prompt);
+    const int cancelled = type == MB_OK ? IDOK_ANSWER : IDCANCEL_ANSWER;
+    if (m_ending)
+        return cancelled;
+    if (m_holdBoxes) {
+        m_boxHeld = true;
+        m_heldAnswered = false;
+        m_changed.notify_all();
+        // A box no one answers goes after a minute as cancelled, so that a test that forgot it
+        // ends rather than hangs.
+        m_changed.wait_for(lock, std::chrono::seconds(kHeldBoxSeconds), [this] { return m_heldAnswered || m_ending; });
+        m_boxHeld = false;
+        m_changed.notify_all();
+        return m_heldAnswered && type != MB_OK ? m_heldAnswer : cancelled;
+    }
     if (type == MB_OK || m_boxAnswers.empty())
         return IDOK_ANSWER;
     const int answer = m_boxAnswers.front();
     m_boxAnswers.pop_front();
     return answer;
+}
+
+void ScriptedUiServices::endPrompts()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_ending = true;
+    m_changed.notify_all();
+}
+
+void ScriptedUiServices::holdBoxes(bool hold)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_holdBoxes = hold;
+}
+
+bool ScriptedUiServices::waitForHeldBox(int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(m_lock);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_boxHeld; });
+}
+
+bool ScriptedUiServices::answerHeldBox(int answer)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!m_boxHeld || m_heldAnswered)
+        return false;
+    m_heldAnswer = answer;
+    m_heldAnswered = true;
+    m_changed.notify_all();
+    return true;
 }
 
 bool ScriptedUiServices::answerChooser(PromptRecord::Kind kind, std::deque<std::u16string>& answers, Window* owner,
@@ -41,8 +86,9 @@ bool ScriptedUiServices::answerChooser(PromptRecord::Kind kind, std::deque<std::
     prompt.flags = flags;
     prompt.owner = owner;
     prompt.startFolder = path;
+    prompt.shown = !m_ending;
     record(prompt);
-    if (answers.empty())
+    if (m_ending || answers.empty())
         return false;
     const std::u16string answer = answers.front();
     answers.pop_front();
@@ -85,8 +131,9 @@ int ScriptedUiServices::trackPopupMenu(const MenuItem& popup, unsigned flags, co
         prompt.menuTexts.push_back(item.text);
         prompt.menuCommands.push_back(item.command);
     }
+    prompt.shown = !m_ending;
     record(prompt);
-    if (m_popupCommands.empty())
+    if (m_ending || m_popupCommands.empty())
         return 0;
     const int command = m_popupCommands.front();
     m_popupCommands.pop_front();

@@ -3,7 +3,9 @@
 // from queues the test fills beforehand (a message box without a queued answer answers IDOK;
 // a chooser without one is cancelled; a pop-up without one chooses nothing). Pictures come from
 // a table the test fills. Calls come from the UI thread; the test reads the records from its
-// own thread.
+// own thread. A test may hold the message boxes up, as a user who has not answered yet does:
+// each then waits until the test answers it or the program closes (endPrompts). After
+// endPrompts every prompt is recorded as not shown and answered as a cancel.
 
 #include "UiModel/UiServices.h"
 
@@ -36,6 +38,8 @@ struct PromptRecord
     Point where;
     std::vector<std::u16string> menuTexts;
     std::vector<int> menuCommands;
+    // False for a prompt asked after endPrompts: answered at once, never shown.
+    bool shown = true;
 };
 
 class ScriptedUiServices : public IUiServices
@@ -48,6 +52,7 @@ public:
     int trackPopupMenu(const MenuItem& popup, unsigned flags, const Point& screen, Window* owner) override;
     bool loadPicture(const std::string& path, Picture& picture) override;
     void setBoxButtons(const std::u16string& ok, const std::u16string& cancel, const std::string& language) override;
+    void endPrompts() override;
 
     void queueMessageBoxAnswer(int answer);
     // An empty path queues a cancel.
@@ -55,6 +60,14 @@ public:
     void queueFile(const std::u16string& path);
     void queuePopupCommand(int command);
     void setPicture(const std::string& path, const Picture& picture);
+    // While on, every message box stays up until answerHeldBox or endPrompts (or a minute has
+    // passed: then it is cancelled).
+    static const int kHeldBoxSeconds = 60;
+    void holdBoxes(bool hold);
+    // Waits until a message box is held up; false on time-out.
+    bool waitForHeldBox(int timeoutMs) const;
+    // Answers the box held up now; false when none is.
+    bool answerHeldBox(int answer);
 
     std::vector<PromptRecord> records() const;
     // The texts of the message boxes shown so far, in order.
@@ -80,6 +93,11 @@ private:
     std::u16string m_okText;
     std::u16string m_cancelText;
     std::string m_language;
+    bool m_ending = false;
+    bool m_holdBoxes = false;
+    bool m_boxHeld = false;
+    int m_heldAnswer = 0;
+    bool m_heldAnswered = false;
 };
 
 } // namespace ui

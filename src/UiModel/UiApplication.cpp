@@ -88,6 +88,12 @@ Dialog* UiApplication::waitForModal(int templateId, int timeoutMs)
     return found;
 }
 
+std::vector<Dialog*> UiApplication::runningModals() const
+{
+    std::lock_guard<std::mutex> guard(m_modalLock);
+    return m_modals;
+}
+
 bool UiApplication::isModalRunning(int templateId) const
 {
     std::lock_guard<std::mutex> guard(m_modalLock);

@@ -46,6 +46,8 @@ public:
     // Any thread: the running modal dialog made from that template (the most recent one), or
     // null when none runs within the time.
     Dialog* waitForModal(int templateId, int timeoutMs);
+    // Any thread: the running modal dialogs, the one opened first first (the top one last).
+    std::vector<Dialog*> runningModals() const;
     // Any thread: whether a modal dialog of that template runs.
     bool isModalRunning(int templateId) const;
     // Any thread: waits until no modal dialog of that template runs; false on time-out.

@@ -43,6 +43,9 @@ public:
         (void)cancel;
         (void)language;
     }
+    // The program is closing: the prompt shown now ends as if it was cancelled (a box with OK
+    // only as if it was answered), and every later one answers so at once, unshown. Any thread.
+    virtual void endPrompts() {}
 };
 
 } // namespace ui

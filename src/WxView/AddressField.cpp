@@ -43,6 +43,12 @@ AddressField::AddressField(wxWindow* parent, const wxRect& rect, ChangeHandler o
         if (i < 3)
             new wxStaticText(this, wxID_ANY, ".", wxPoint(x + width, 0), wxSize(dot, client.y), wxALIGN_CENTRE_HORIZONTAL);
     }
+    // The four boxes are one stop of the dialog's tab order, as an address control is: only the
+    // first is in it, so that Tab and Shift+Tab from any box go on to the dialog's next (previous)
+    // control, and coming in land on the first box. The others take the focus from a click, a
+    // dot or a third digit.
+    for (int i = 1; i < 4; ++i)
+        m_boxes[i]->DisableFocusFromKeyboard();
 }
 
 void AddressField::setFields(const int fields[4])

@@ -7,6 +7,7 @@
 #include "WxView/DrawnList.h"
 #include "WxView/Pictures.h"
 #include "WxView/TextFit.h"
+#include "WxView/WxUiServices.h"
 
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
@@ -97,6 +98,16 @@ void drawFormatted(wxDC& dc, const wxString& text, const wxRect& rect, unsigned 
         dc.DrawLabel(shown, line, align);
         line.y += line.height;
     }
+}
+
+// The toolkit's combo box with a text part gives its arrow button a tab stop of its own.
+void keepArrowOutOfTabOrder(GtkWidget* widget)
+{
+    if (GTK_IS_TOGGLE_BUTTON(widget))
+        gtk_widget_set_can_focus(widget, FALSE);
+    if (GTK_IS_CONTAINER(widget))
+        gtk_container_forall(
+            GTK_CONTAINER(widget), [](GtkWidget* part, gpointer) { keepArrowOutOfTabOrder(part); }, nullptr);
 }
 
 bool takesBackground(ui::ControlKind kind)
@@ -243,6 +254,9 @@ public:
         });
     }
 
+    // A text, not a control: neither a click nor a key gives it the focus.
+    bool AcceptsFocus() const override { return false; }
+
     std::vector<DrawnText> drawnTexts() const override
     {
         const bool wraps = (m_format & ui::DT_WORDBREAK) && !(m_format & ui::DT_SINGLELINE);
@@ -284,8 +298,12 @@ DialogSurface::DialogSurface(ui::UiThread& model, ui::Dialog& dialog, wxWindow* 
     m_model.invoke([&] {
         m_handle = m_dialog->getHandle();
         m_snapshot = takeSnapshot(*m_dialog);
+        m_shown = ++m_link->taken;
     }, kModelWaitMs);
     Create(parent, wxID_ANY);
+    // Tab stops at the controls, never at the surface (a page whose controls are all disabled
+    // would otherwise take the focus itself, showing none).
+    m_container.DisableSelfFocus();
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &DialogSurface::paintBackdrop, this);
     Bind(wxEVT_LEFT_DOWN, &DialogSurface::onSurfaceMouse, this);
@@ -338,13 +356,24 @@ DialogView::DialogView(ui::UiThread& model, ui::Dialog& dialog, wxWindow* parent
         systemCommand(ui::SC_CLOSE);
     });
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        if (event.GetKeyCode() == WXK_SPACE && event.GetModifiers() == wxMOD_ALT)
+        const int key = event.GetKeyCode();
+        if (key == WXK_SPACE && event.GetModifiers() == wxMOD_ALT)
             showSystemMenu(wxPoint(0, 0));
-        else if (event.GetKeyCode() == WXK_ESCAPE)
+        else if (key == WXK_ESCAPE)
             forward([](ui::Dialog& d) { ui::input::pressKey(d, ui::VK_ESCAPE); });
-        else
-            event.Skip(); // Enter reaches the default button through the toolkit
+        else if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !event.HasAnyModifiers()) {
+            // The dialog decides what Enter does (its focused push button, its default button,
+            // OK; the main window takes it and does nothing), not the toolkit's widget: it goes to
+            // the dialog or page whose control holds the focus.
+            focusedSurface().forward([](ui::Dialog& d) { ui::input::pressKey(d, ui::VK_RETURN); });
+        } else
+            event.Skip();
     });
+    // The model follows where the user puts the focus (a click, Tab, Shift+Tab), whichever part
+    // of a widget takes it (the text of a combo box, a box of an address field).
+    g_signal_connect_after(
+        GetHandle(), "set-focus",
+        G_CALLBACK(+[](GtkWindow*, GtkWidget*, gpointer view) { static_cast<DialogView*>(view)->focusMoved(); }), this);
     // The window manager minimises and restores the window too; the model follows.
     Bind(wxEVT_ICONIZE, [this](wxIconizeEvent& event) {
         const bool minimized = event.IsIconized();
@@ -375,9 +404,11 @@ wxMenu* DialogView::makeSystemMenu() const
     const std::vector<unsigned> commands = systemMenuCommands();
     if (commands.empty())
         return nullptr;
+    // The system's own commands in the language of the windows, as the toolkit says them.
+    const std::string language = windowsLanguage();
     auto* menu = new wxMenu;
-    menu->Append(kSystemMenuFirstId, "Minimize");
-    menu->Append(kSystemMenuFirstId + 1, "Close\tAlt+F4");
+    menu->Append(kSystemMenuFirstId, wxText(toolkitText("Minimize", language)));
+    menu->Append(kSystemMenuFirstId + 1, wxText(toolkitText("Close", language)) + "\tAlt+F4");
     const std::vector<ui::MenuItem>& own = snapshot().systemMenu;
     for (size_t i = 0; i < own.size(); ++i)
     {
@@ -398,6 +429,25 @@ void DialogView::showSystemMenu(const wxPoint& at)
     const int chosen = GetPopupMenuSelectionFromUser(*menu, at) - kSystemMenuFirstId;
     if (chosen >= 0 && chosen < static_cast<int>(commands.size()))
         systemCommand(commands[static_cast<size_t>(chosen)]);
+}
+
+DialogView::~DialogView()
+{
+    g_signal_handlers_disconnect_by_data(GetHandle(), this);
+}
+
+void DialogView::focusMoved()
+{
+    if (IsBeingDeleted() || !m_surface)
+        return;
+    if (DialogSurface* holder = m_surface->surfaceHoldingFocus())
+        holder->followFocus();
+}
+
+DialogSurface& DialogView::focusedSurface() const
+{
+    DialogSurface* holder = m_surface->surfaceHoldingFocus();
+    return holder ? *holder : *m_surface;
 }
 
 void DialogView::systemCommand(unsigned command)
@@ -610,6 +660,32 @@ bool DialogSurface::focusModelControl()
     return false;
 }
 
+void DialogSurface::followFocus()
+{
+    for (const auto& entry : m_widgets) {
+        const int id = entry.first;
+        if (id < 0 || !holdsFocus(*entry.second))
+            continue;
+        forward([id](ui::Dialog& d) {
+            ui::Control* control = d.getDlgItem(id);
+            if (control && ui::Dialog::canTakeFocus(*control))
+                control->setFocus();
+        });
+        return;
+    }
+}
+
+DialogSurface* DialogSurface::surfaceHoldingFocus()
+{
+    for (const auto& entry : m_pages)
+        if (DialogSurface* holder = entry.second->surfaceHoldingFocus())
+            return holder;
+    for (const auto& entry : m_widgets)
+        if (holdsFocus(*entry.second))
+            return this;
+    return nullptr;
+}
+
 wxWindow* DialogSurface::widget(int id) const
 {
     auto it = m_widgets.find(id);
@@ -706,9 +782,12 @@ void DialogSurface::makeWidget(const ControlSnapshot& c)
         // free.
         const wxRect closed(r.GetPosition(), wxSize(r.width, toPixels(ui::DialogUnits{0, 0, 0, kEditLineUnits}).height));
         wxControlWithItems* box = nullptr;
-        if (c.style & ui::CS_DROP_DOWN)
+        if (c.style & ui::CS_DROP_DOWN) {
             box = new wxComboBox(this, wxID_ANY, wxEmptyString, closed.GetPosition(), closed.GetSize(), 0, nullptr, wxCB_READONLY);
-        else
+            // One tab stop, on its text, as the combo box of a dialog has: the arrow beside it is
+            // for the mouse.
+            keepArrowOutOfTabOrder(static_cast<GtkWidget*>(box->GetHandle()));
+        } else
             box = new wxChoice(this, wxID_ANY, closed.GetPosition(), closed.GetSize());
         box->Bind(box->IsKindOf(wxCLASSINFO(wxComboBox)) ? wxEVT_COMBOBOX : wxEVT_CHOICE, [this, id](wxCommandEvent& e) {
             const int index = e.GetSelection();
@@ -798,16 +877,13 @@ void DialogSurface::makeWidget(const ControlSnapshot& c)
     }
     if (w)
     {
-        // The model follows where the user puts the focus (a click, Tab, Shift+Tab).
-        if (id >= 0)
-            w->Bind(wxEVT_SET_FOCUS, [this, id](wxFocusEvent& event) {
-                event.Skip();
-                forward([id](ui::Dialog& d) {
-                    ui::Control* control = d.getDlgItem(id);
-                    if (control && ui::Dialog::canTakeFocus(*control))
-                        control->setFocus();
-                });
-            });
+        // Tab stops where the dialog's tab order does, and only there (the buttons the program
+        // draws and the texts are not in it).
+        ui::ControlTemplate resource;
+        resource.kind = c.kind;
+        resource.style = c.style;
+        if (!ui::isTabStop(resource))
+            w->DisableFocusFromKeyboard();
         w->SetFont(m_font);
         if (c.kind == ui::ControlKind::CheckBox)
             fitTickMark(*w, r);
@@ -1111,14 +1187,16 @@ bool DialogSurface::refresh()
         return false;
     bool exists = false;
     DialogSnapshot now;
+    uint64_t taken = 0;
     const bool ran = m_model.invoke([&] {
         exists = app->loop().findWindow(m_handle) == m_dialog;
         if (exists)
             now = takeSnapshot(*m_dialog);
+        taken = ++m_link->taken;
     }, kModelWaitMs);
     if (!ran)
         return true; // the model is busy (a prompt of its own): nothing new to show yet
-    receive(exists, now);
+    receive(exists, now, taken);
     if (!exists)
         return false;
     for (const auto& entry : m_pages)
@@ -1127,8 +1205,13 @@ bool DialogSurface::refresh()
     return true;
 }
 
-void DialogSurface::receive(bool exists, DialogSnapshot& now)
+void DialogSurface::receive(bool exists, DialogSnapshot& now, uint64_t taken)
 {
+    // A snapshot asked for before a newer one was shown, and answered after it, is the model's
+    // past: shown, it would undo what the user has just done (a page chosen, a focus moved).
+    if (taken != 0 && taken <= m_shown)
+        return;
+    m_shown = std::max(m_shown, taken);
     if (!exists)
     {
         // The dialog has ended on the model's side: its window goes too (a page goes with the
@@ -1174,17 +1257,18 @@ void DialogSurface::onTimer(wxTimerEvent&)
         auto snap = std::make_shared<DialogSnapshot>();
         if (exists)
             *snap = takeSnapshot(*dialog);
+        const uint64_t taken = ++link->taken;
         std::lock_guard<std::mutex> guard(link->lock);
         if (DialogSurface* surface = link->surface)
-            surface->CallAfter([surface, exists, snap] {
+            surface->CallAfter([surface, exists, snap, taken] {
                 surface->m_asking = false;
-                surface->receive(exists, *snap);
+                surface->receive(exists, *snap, taken);
             });
     });
     if (!m_asking)
     {
         DialogSnapshot none;
-        receive(false, none); // the model's loop has shut down
+        receive(false, none, 0); // the model's loop has shut down
     }
 }
 

@@ -18,6 +18,8 @@
 #include <wx/panel.h>
 #include <wx/timer.h>
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -60,6 +62,11 @@ public:
     bool focusModelControl();
     // The surface of a child page made from that template, or null.
     DialogSurface* page(int templateId) const;
+    // This surface or the page whose widget holds the window's focus; null when none does.
+    DialogSurface* surfaceHoldingFocus();
+    // The dialog's focus moves to the control whose widget holds the window's focus, if that
+    // control can take it.
+    void followFocus();
 
     // Pixels of a position in dialog units, with this dialog's font: a horizontal base unit
     // (4 dialog units) is a third wider than the font's average letter, a vertical one (8
@@ -91,13 +98,16 @@ private:
     void placePage(DialogSurface& surface, const PageSnapshot& page);
     void onTimer(wxTimerEvent& event);
     // A snapshot arrived (or the news that the dialog is gone).
-    void receive(bool exists, DialogSnapshot& now);
+    // A snapshot taken as the `taken`-th, which an older one arriving late does not undo.
+    void receive(bool exists, DialogSnapshot& now, uint64_t taken);
 
     // What the model's thread may reach of the surface: cleared when the surface goes.
     struct Link
     {
         std::mutex lock;
         DialogSurface* surface = nullptr;
+        // Snapshots taken so far, counted on the model's thread in the order it takes them.
+        std::atomic<uint64_t> taken{0};
     };
 
     void paintBackdrop(wxPaintEvent& event);
@@ -122,6 +132,8 @@ private:
     wxTimer m_timer;
     std::shared_ptr<Link> m_link;
     bool m_asking = false;
+    // The count of the newest snapshot shown.
+    uint64_t m_shown = 0;
 };
 
 class DialogView : public wxFrame
@@ -129,6 +141,7 @@ class DialogView : public wxFrame
 public:
     // `dialog` must exist on the model's UI thread; the view reads it through that thread only.
     DialogView(ui::UiThread& model, ui::Dialog& dialog, wxWindow* parent = nullptr);
+    ~DialogView() override;
 
     bool refresh() { return m_surface->refresh(); }
     const DialogSnapshot& snapshot() const { return m_surface->snapshot(); }
@@ -154,6 +167,10 @@ public:
     // Once shown: the control the model gives the focus to when the dialog opens (the first in
     // tab order) takes it, as the dialog resources give it.
     void takeInitialFocus() { m_surface->focusModelControl(); }
+    // The surface (the dialog's own, or a page's) whose control holds the window's focus.
+    DialogSurface& focusedSurface() const;
+    // The window's focus moved: the model follows.
+    void focusMoved();
     // The surface's news: the dialog's caption, enabled and shown state changed, or it is gone.
     void follow(const DialogSnapshot& now, const DialogSnapshot& before);
     void dialogGone();

@@ -1,5 +1,6 @@
 #include "WxView/DrawnList.h"
 
+#include "WxView/DialogView.h"
 #include "WxView/Pictures.h"
 
 #include "UiModel/UiTypes.h"
@@ -48,6 +49,12 @@ DrawnList::DrawnList(wxWindow* parent, const wxRect& rect, ClickHandler onClick,
     Bind(wxEVT_MOTION, &DrawnList::onMouse, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { endDrag(); });
     Bind(wxEVT_KEY_DOWN, &DrawnList::onKey, this);
+    auto focusChanged = [this](wxFocusEvent& e) {
+        Refresh();
+        e.Skip();
+    };
+    Bind(wxEVT_SET_FOCUS, focusChanged);
+    Bind(wxEVT_KILL_FOCUS, focusChanged);
     Bind(wxEVT_SCROLLWIN_TOP, &DrawnList::onScroll, this);
     Bind(wxEVT_SCROLLWIN_BOTTOM, &DrawnList::onScroll, this);
     Bind(wxEVT_SCROLLWIN_LINEUP, &DrawnList::onScroll, this);
@@ -274,6 +281,18 @@ void DrawnList::onPaint(wxPaintEvent&)
                 dc.DrawBitmap(m_images[static_cast<size_t>(index)], image.GetPosition(), true);
             }
         }
+    }
+
+    // The focus, where a key would act: a dotted frame round the current row, or round the rows'
+    // area of a list that has none (an empty list shows the focus too).
+    m_focusShown = holdsFocus(*this);
+    if (m_focusShown) {
+        const int current = currentRow();
+        wxRect frame(0, headerHeight(), client.x, client.y - headerHeight());
+        if (current >= m_firstRow)
+            frame = wxRect(kRowFillInset, headerHeight() + (current - m_firstRow) * height, client.x - kRowFillInset,
+                           height);
+        wxRendererNative::Get().DrawFocusRect(this, dc, frame.Deflate(1));
     }
 
     // The header over the rows.

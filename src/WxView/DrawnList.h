@@ -6,10 +6,11 @@
 // column, the latter 27 pixels further right. A click is measured here (row, column, where on
 // the row) and handed on; the list itself changes only from the model's state. The keys a list
 // gives its user move the selection as a click on the row's label would (arrows, Home, End and
-// the page keys), Enter goes to the dialog, and Tab moves the focus on. The user widens and
-// narrows a column by dragging its header's right divider (the list scrolls sideways when the
-// columns are wider than it), and a text too long for its cell ends in an ellipsis there and
-// shows whole in the tool tip of the cell under the mouse.
+// the page keys), Enter goes to the dialog, and Tab moves the focus on; while the list has the
+// focus a dotted frame shows where. The user widens and narrows a column by dragging its
+// header's right divider (the list scrolls sideways when the columns are wider than it), and a
+// text too long for its cell ends in an ellipsis there and shows whole in the tool tip of the
+// cell under the mouse.
 
 #include "WxView/ModelSnapshot.h"
 #include "WxView/TextFit.h"
@@ -63,6 +64,9 @@ public:
     wxRect imageRect(int row, int column) const;
     // Whether the row is drawn highlighted now.
     bool highlighted(int row) const;
+    // Whether the last paint showed the focus (a dotted frame round the current row, or round the
+    // rows' area when there is none).
+    bool focusShown() const { return m_focusShown; }
     // What a press and release of the left button at that client point do.
     void clickAt(const wxPoint& point, bool doubleClick = false);
     // What a key pressed while the list has the focus does (a toolkit key code); false for a
@@ -127,6 +131,7 @@ private:
     bool m_double = false;
     // The row a key moved to, until the model's state shows the list again.
     int m_keyRow = -1;
+    bool m_focusShown = false;
 };
 
 } // namespace wxview

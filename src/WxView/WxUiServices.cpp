@@ -17,6 +17,8 @@
 #include <wx/thread.h>
 #include <wx/translation.h>
 
+#include <gtk/gtk.h>
+
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -129,10 +131,10 @@ bool modelWaitsForWx()
     return g_waiting.load() > 0;
 }
 
-std::u16string stockButtonText(int id, const std::string& language)
+std::u16string toolkitText(const std::string& original, const std::string& language)
 {
-    // GTK's own catalogue gives its buttons their texts; it is read for the language asked,
-    // whatever the process's locale.
+    // GTK's own catalogue gives its buttons and its windows' menu their texts; it is read for the
+    // language asked, whatever the process's locale.
     static const char* const kDomain = "gtk30";
     static std::map<std::string, std::unique_ptr<wxTranslations>> catalogues;
     std::unique_ptr<wxTranslations>& catalogue = catalogues[language];
@@ -149,15 +151,51 @@ std::u16string stockButtonText(int id, const std::string& language)
         wxLogNull quiet;
         catalogue->AddCatalog(kDomain);
     }
-    const wxString original = id == wxID_OK ? "_OK" : id == wxID_CANCEL ? "_Cancel" : "";
-    if (original.empty())
-        return std::u16string();
-    const wxString* translated = catalogue->GetTranslatedString(original, kDomain);
-    wxString text = translated ? *translated : original;
+    const wxString asked = wxString::FromUTF8(original.c_str());
+    const wxString* translated = catalogue->GetTranslatedString(asked, kDomain);
+    wxString text = translated ? *translated : asked;
     // The toolkit marks the mnemonic with "_", wx with "&".
     text.Replace("&", "&&");
     text.Replace("_", "&");
     return fromUtf8(std::string(text.utf8_str()));
+}
+
+std::u16string stockButtonText(int id, const std::string& language)
+{
+    if (id == wxID_OK)
+        return toolkitText("_OK", language);
+    if (id == wxID_CANCEL)
+        return toolkitText("_Cancel", language);
+    return std::u16string();
+}
+
+namespace {
+// The services of the windows shown now (the first made, while it lives).
+std::mutex g_servicesLock;
+WxUiServices* g_services = nullptr;
+} // namespace
+
+WxUiServices::WxUiServices()
+{
+    std::lock_guard<std::mutex> guard(g_servicesLock);
+    if (!g_services)
+        g_services = this;
+}
+
+WxUiServices::~WxUiServices()
+{
+    std::lock_guard<std::mutex> guard(g_servicesLock);
+    if (g_services == this)
+        g_services = nullptr;
+}
+
+std::string windowsLanguage()
+{
+    std::lock_guard<std::mutex> guard(g_servicesLock);
+    if (!g_services)
+        return "en";
+    std::lock_guard<std::mutex> buttons(g_services->m_buttonsLock);
+    return g_services->m_language.empty() ? "en" : g_services->m_language;
 }
 
 void WxUiServices::setBoxButtons(const std::u16string& ok, const std::u16string& cancel, const std::string& language)
@@ -168,9 +206,39 @@ void WxUiServices::setBoxButtons(const std::u16string& ok, const std::u16string&
     m_language = language;
 }
 
+namespace {
+
+// Cancels the toolkit's boxes, choosers and pop-up menus that are up (wx's thread).
+void cancelShownPrompts()
+{
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* it = windows; it; it = it->next) {
+        GtkWidget* window = GTK_WIDGET(it->data);
+        if (!gtk_widget_get_visible(window))
+            continue;
+        if (GTK_IS_DIALOG(window)) {
+            gtk_dialog_response(GTK_DIALOG(window), GTK_RESPONSE_CANCEL);
+            continue;
+        }
+        GtkWidget* child = gtk_bin_get_child(GTK_BIN(window));
+        if (child && GTK_IS_MENU(child))
+            gtk_menu_shell_cancel(GTK_MENU_SHELL(child));
+    }
+    g_list_free(windows);
+}
+
+} // namespace
+
+void WxUiServices::endPrompts()
+{
+    *m_ending = true;
+    if (wxTheApp)
+        wxTheApp->CallAfter(&cancelShownPrompts);
+}
+
 bool WxUiServices::onWxThread(const std::function<void()>& work)
 {
-    if (m_down || !wxTheApp)
+    if (m_down || *m_ending || !wxTheApp)
         return false;
     if (wxThread::IsMain())
     {
@@ -185,21 +253,29 @@ bool WxUiServices::onWxThread(const std::function<void()>& work)
     };
     auto state = std::make_shared<Done>();
     Waiting waiting;
-    wxTheApp->CallAfter([state, work] {
-        work();
+    std::shared_ptr<std::atomic<bool>> ending = m_ending;
+    wxTheApp->CallAfter([state, work, ending] {
+        // The program began to close before the prompt came up: it is not shown.
+        if (!*ending)
+            work();
         std::lock_guard<std::mutex> guard(state->lock);
         state->done = true;
         state->changed.notify_all();
     });
     std::unique_lock<std::mutex> lock(state->lock);
-    // The user takes the time they need; only wx going away ends the wait early.
+    // The user takes the time they need; only wx going away ends the wait early. While the
+    // program closes, the prompt is cancelled again now and then, in case it came up only after
+    // the first time.
+    int waits = 0;
     while (!state->done)
     {
         if (m_down)
             return false;
+        if (*m_ending && ++waits % 10 == 0)
+            wxTheApp->CallAfter(&cancelShownPrompts);
         state->changed.wait_for(lock, std::chrono::milliseconds(100));
     }
-    return true;
+    return !*m_ending;
 }
 
 // Every prompt is owned by the window that asked for it: it opens above that window, and that
@@ -217,7 +293,7 @@ int WxUiServices::messageBox(ui::Window* owner, const std::u16string& text, cons
         cancelText = m_cancelText;
         language = m_language;
     }
-    onWxThread([&] {
+    const bool answered = onWxThread([&] {
         const long style = type == ui::MB_OKCANCEL ? (wxOK | wxCANCEL) : wxOK;
         wxMessageDialog box(windowOf(owners), wxText(text), wxText(caption), style);
         // The buttons speak the language of the windows, not the process's.
@@ -232,38 +308,49 @@ int WxUiServices::messageBox(ui::Window* owner, const std::u16string& text, cons
         }
         answer = box.ShowModal() == wxID_OK ? ui::IDOK_ANSWER : ui::IDCANCEL_ANSWER;
     });
+    // Not shown, or ended because the program closes: as a cancel (OK for a box with OK only).
+    if (!answered)
+        answer = type == ui::MB_OKCANCEL ? ui::IDCANCEL_ANSWER : ui::IDOK_ANSWER;
     return answer;
 }
 
 bool WxUiServices::browseForFolder(ui::Window* owner, const std::u16string& title, unsigned, std::u16string& path)
 {
     bool chosen = false;
+    std::u16string chosenPath;
     const std::vector<ui::WindowHandle> owners = ownersOf(owner);
-    onWxThread([&] {
+    const bool answered = onWxThread([&] {
         wxDirDialog chooser(windowOf(owners), wxText(title), startFolder(path), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
         if (chooser.ShowModal() == wxID_OK)
         {
-            path = fromUtf8(std::string(chooser.GetPath().utf8_str()));
+            chosenPath = fromUtf8(std::string(chooser.GetPath().utf8_str()));
             chosen = true;
         }
     });
-    return chosen;
+    if (!answered || !chosen)
+        return false;
+    path = chosenPath;
+    return true;
 }
 
 bool WxUiServices::getOpenFileName(ui::Window* owner, const std::u16string& title, unsigned, std::u16string& path)
 {
     bool chosen = false;
+    std::u16string chosenPath;
     const std::vector<ui::WindowHandle> owners = ownersOf(owner);
-    onWxThread([&] {
+    const bool answered = onWxThread([&] {
         wxFileDialog chooser(windowOf(owners), wxText(title), startFolder(path), wxEmptyString, "*",
                              wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         if (chooser.ShowModal() == wxID_OK)
         {
-            path = fromUtf8(std::string(chooser.GetPath().utf8_str()));
+            chosenPath = fromUtf8(std::string(chooser.GetPath().utf8_str()));
             chosen = true;
         }
     });
-    return chosen;
+    if (!answered || !chosen)
+        return false;
+    path = chosenPath;
+    return true;
 }
 
 int WxUiServices::trackPopupMenu(const ui::MenuItem& popup, unsigned, const ui::Point& screen, ui::Window* owner)
@@ -280,7 +367,7 @@ int WxUiServices::trackPopupMenu(const ui::MenuItem& popup, unsigned, const ui::
     const std::vector<ui::WindowHandle> owners = ownersOf(owner);
     const std::vector<ui::WindowHandle> ownWindow(owners.begin(), owners.begin() + (owners.empty() ? 0 : 1));
     int command = 0;
-    onWxThread([&] {
+    const bool answered = onWxThread([&] {
         DialogView* view = nullptr;
         wxWindow* window = windowOf(ownWindow, &view);
         if (!window)
@@ -293,7 +380,7 @@ int WxUiServices::trackPopupMenu(const ui::MenuItem& popup, unsigned, const ui::
         const int chosen = window->GetPopupMenuSelectionFromUser(menu, at);
         command = chosen == wxID_NONE ? 0 : numbers.commandOf(chosen);
     });
-    return command;
+    return answered ? command : 0;
 }
 
 bool WxUiServices::loadPicture(const std::string& path, ui::Picture& picture)

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -21,10 +22,20 @@ bool modelWaitsForWx();
 // The toolkit's own text of its OK or Cancel button (wxID_OK, wxID_CANCEL) in a language
 // ("en", "zh_CN"), with its mnemonic; empty when the toolkit has none. On wx's thread.
 std::u16string stockButtonText(int id, const std::string& language);
+// The toolkit's own translation of one of its texts ("Minimize", "Close", "_OK") into a language,
+// the text itself where it has none (its mnemonic marked with "&"). On wx's thread.
+std::u16string toolkitText(const std::string& original, const std::string& language);
+// The language of the windows' own texts (their system menu): the one the program last gave the
+// desktop services of the windows with the box buttons' texts, "en" until it does or while no
+// such services exist. Any thread.
+std::string windowsLanguage();
 
 class WxUiServices : public ui::IUiServices
 {
 public:
+    WxUiServices();
+    ~WxUiServices() override;
+
     int messageBox(ui::Window* owner, const std::u16string& text, const std::u16string& caption,
                    unsigned type) override;
     bool browseForFolder(ui::Window* owner, const std::u16string& title, unsigned flags,
@@ -34,6 +45,9 @@ public:
     int trackPopupMenu(const ui::MenuItem& popup, unsigned flags, const ui::Point& screen, ui::Window* owner) override;
     bool loadPicture(const std::string& path, ui::Picture& picture) override;
     void setBoxButtons(const std::u16string& ok, const std::u16string& cancel, const std::string& language) override;
+    // The box, chooser or menu shown now (the windows' own pop-ups too) is cancelled on wx's
+    // thread, and every later prompt answers at once.
+    void endPrompts() override;
 
     // wx is going away: no more prompts.
     void shutDown() { m_down = true; }
@@ -43,10 +57,13 @@ private:
     bool onWxThread(const std::function<void()>& work);
 
     std::atomic<bool> m_down{false};
+    // Shared with the work queued on wx's thread, which may run after the object has gone.
+    std::shared_ptr<std::atomic<bool>> m_ending = std::make_shared<std::atomic<bool>>(false);
     std::mutex m_buttonsLock;
     std::u16string m_okText;
     std::u16string m_cancelText;
     std::string m_language;
+    friend std::string windowsLanguage();
 };
 
 } // namespace wxview

@@ -60,7 +60,8 @@ void registerTemplates()
     page.width = 80;
     page.height = 40;
     page.style = WS_CHILD;
-    page.controls = {controlTemplate(30, ControlKind::PushButton, 5, 5, 40, 14, 0, "Page")};
+    page.controls = {controlTemplate(30, ControlKind::PushButton, 5, 5, 40, 14, 0, "Page"),
+                     controlTemplate(31, ControlKind::Edit, 5, 22, 40, 14)};
     ResourceTable::instance().addDialog(page);
 }
 
@@ -302,6 +303,83 @@ TEST_F(DialogFixture, TheFirstTabStopHasTheFocusAtOpenAndTabAndShiftTabMoveIt)
         EXPECT_EQ(dialog.getFocusControl()->getId(), 10);
     });
     onUi([&] { dialog.endDialog(IDCANCEL); });
+    waitEnd(kTestDialog);
+}
+
+TEST_F(DialogFixture, EnterClicksTheFocusedPushButtonElseTheDefaultOne)
+{
+    TestDialog dialog;
+    runModal(dialog);
+    // The check box has the focus: Enter is the default button's, and ticks nothing.
+    onUi([&] {
+        dialog.getDlgItem(11)->setFocus();
+        EXPECT_TRUE(input::pressKey(dialog, VK_RETURN));
+        EXPECT_EQ(1, dialog.defaultClicks);
+        EXPECT_EQ(0, dialog.tickClicks);
+        EXPECT_EQ(0, dialog.tickBox.getCheck());
+    });
+    // The button that opens the nested dialog has the focus: Enter clicks it (posted: the click
+    // returns when the nested dialog ends).
+    ui.thread.post([&] {
+        dialog.getDlgItem(12)->setFocus();
+        EXPECT_TRUE(input::pressKey(dialog, VK_RETURN));
+    });
+    Dialog* nested = ui.thread.application()->waitForModal(kNestedDialog, 5000);
+    ASSERT_NE(nullptr, nested);
+    onUi([&] { EXPECT_TRUE(input::click(*nested, 20)); });
+    waitEnd(kNestedDialog);
+    onUi([&] {
+        EXPECT_EQ(77, dialog.nestedResult);
+        EXPECT_EQ(1, dialog.defaultClicks);
+        EXPECT_TRUE(dialog.isModalRunning());
+        dialog.endDialog(IDCANCEL);
+    });
+    waitEnd(kTestDialog);
+}
+
+// A window has one focus: Tab goes on from the dialog's own controls into those of a child page
+// that shows, and round again; the page's focus is the window's.
+TEST_F(DialogFixture, TabGoesThroughTheControlsOfAShownChildPageAfterTheDialogsOwn)
+{
+    TestDialog dialog;
+    runModal(dialog);
+    onUi([&] {
+        Dialog page(kPage);
+        ASSERT_TRUE(page.create(&dialog));
+        // Made inside the window, the page leaves the window's focus where it was.
+        ASSERT_NE(nullptr, dialog.getFocusControl());
+        EXPECT_EQ(10, dialog.getFocusControl()->getId());
+        // A hidden page is not in the tab order.
+        dialog.getDlgItem(17)->setFocus();
+        ASSERT_TRUE(input::pressTab(dialog));
+        EXPECT_EQ(10, dialog.getFocusControl()->getId());
+
+        page.showWindow(SW_SHOW);
+        dialog.getDlgItem(17)->setFocus();
+        ASSERT_TRUE(input::pressTab(dialog));
+        EXPECT_EQ(page.getDlgItem(30), dialog.getFocusControl());
+        EXPECT_EQ(page.getDlgItem(30), page.getFocusControl());
+        EXPECT_TRUE(page.getDlgItem(30)->hasFocus());
+        EXPECT_FALSE(dialog.getDlgItem(17)->hasFocus());
+        ASSERT_TRUE(input::pressTab(dialog));
+        EXPECT_EQ(page.getDlgItem(31), dialog.getFocusControl());
+        ASSERT_TRUE(input::pressTab(dialog));
+        EXPECT_EQ(10, dialog.getFocusControl()->getId());
+        ASSERT_TRUE(input::pressTab(dialog, true));
+        EXPECT_EQ(page.getDlgItem(31), dialog.getFocusControl());
+        // A page's control that can no longer take the focus hands it on in the window's order.
+        page.getDlgItem(31)->enableWindow(false);
+        EXPECT_EQ(10, dialog.getFocusControl()->getId());
+        page.getDlgItem(30)->setFocus();
+        EXPECT_EQ(page.getDlgItem(30), dialog.getFocusControl());
+    });
+    // The page has gone with the focus on its button: the window's focus does not stay on it.
+    onUi([&] {
+        EXPECT_EQ(nullptr, dialog.getFocusControl());
+        ASSERT_TRUE(input::pressTab(dialog));
+        EXPECT_EQ(10, dialog.getFocusControl()->getId());
+        dialog.endDialog(IDCANCEL);
+    });
     waitEnd(kTestDialog);
 }
 

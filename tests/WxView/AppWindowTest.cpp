@@ -49,6 +49,18 @@ using namespace res;
 
 namespace {
 
+// Where a window's focus lies: the model's dialog (or page) and the number of its control; none
+// is 0 and 0.
+struct FocusSpot {
+    ui::WindowHandle dialog = 0;
+    int id = 0;
+    bool operator==(const FocusSpot& o) const { return dialog == o.dialog && id == o.id; }
+    friend std::ostream& operator<<(std::ostream& out, const FocusSpot& spot)
+    {
+        return out << "control " << spot.id << " of dialog " << spot.dialog;
+    }
+};
+
 class AppWindow : public AppFixture
 {
 protected:
@@ -256,6 +268,101 @@ protected:
     }
 
     std::string label(int id) { return std::string(view->widget(id)->GetLabel().utf8_str()); }
+
+    // The control whose widget holds the window's focus.
+    static FocusSpot viewFocus(wxview::DialogView& window)
+    {
+        wxview::DialogSurface* surface = window.surface().surfaceHoldingFocus();
+        if (!surface)
+            return FocusSpot();
+        for (const wxview::ControlSnapshot& c : surface->snapshot().controls) {
+            wxWindow* w = c.id >= 0 ? surface->widget(c.id) : nullptr;
+            if (w && wxview::holdsFocus(*w))
+                return FocusSpot{surface->handle(), c.id};
+        }
+        return FocusSpot();
+    }
+    // The widget of a control of the window or of one of its pages.
+    static wxWindow* widgetOf(wxview::DialogView& window, const FocusSpot& spot)
+    {
+        if (window.surface().handle() == spot.dialog)
+            return window.surface().widget(spot.id);
+        for (wxWindow* child : window.surface().GetChildren()) {
+            auto* page = dynamic_cast<wxview::DialogSurface*>(child);
+            if (page && page->handle() == spot.dialog)
+                return page->widget(spot.id);
+        }
+        return nullptr;
+    }
+    // The model's focus control of the dialog's window.
+    FocusSpot modelFocus(ui::Dialog& d)
+    {
+        FocusSpot spot;
+        onUi([&] {
+            if (ui::Control* c = d.getFocusControl())
+                spot = FocusSpot{c->getOwner()->getHandle(), c->getId()};
+        });
+        return spot;
+    }
+    // The model's tab stops of the dialog's window, in order.
+    std::vector<FocusSpot> modelTabStops(ui::Dialog& d)
+    {
+        std::vector<FocusSpot> stops;
+        onUi([&] {
+            for (ui::Control* c : d.tabOrder())
+                if (ui::Dialog::canTakeFocus(*c))
+                    stops.push_back(FocusSpot{c->getOwner()->getHandle(), c->getId()});
+        });
+        return stops;
+    }
+    // Whether the widget that holds the window's focus shows it.
+    static bool focusShows(wxview::DialogView& window)
+    {
+        const FocusSpot spot = viewFocus(window);
+        wxview::DialogSurface* surface = window.surface().surfaceHoldingFocus();
+        if (auto* list = dynamic_cast<wxview::DrawnList*>(surface ? surface->widget(spot.id) : nullptr)) {
+            list->Refresh();
+            return wxtest::pumpUntil([&] { return list->focusShown(); }, 2000);
+        }
+        return wxtest::focusShownByToolkit(window);
+    }
+
+    // Real Tab through a whole cycle of the window's tab stops, then Shift+Tab back: at each step
+    // the widget that holds the focus is the next stop of the model's tab order, the model's
+    // focus is on it too, and it shows the focus.
+    void tabThrough(wxview::DialogView& window, ui::Dialog& d, const std::string& name)
+    {
+        const std::vector<FocusSpot> stops = modelTabStops(d);
+        ASSERT_FALSE(stops.empty()) << name;
+        // The first stop takes the focus, as a click on it gives it (a click on a button the
+        // program draws, such as the language button, leaves the model's focus there and the
+        // window's where it was).
+        wxWindow* first = widgetOf(window, stops[0]);
+        wxWindow* last = widgetOf(window, stops.back());
+        ASSERT_NE(first, nullptr) << name << ": no widget for " << stops[0];
+        ASSERT_NE(last, nullptr) << name << ": no widget for " << stops.back();
+        last->SetFocus(); // the focus moves, even where it is on the first stop already
+        wxtest::pumpFor(50);
+        first->SetFocus();
+        ASSERT_TRUE(shows(
+            window, [&] { return viewFocus(window) == stops[0] && modelFocus(d) == stops[0]; }, 5000))
+            << name << ": the window's focus " << viewFocus(window) << ", the model's " << modelFocus(d);
+        size_t index = 0;
+        for (bool backward : {false, true})
+            for (size_t step = 0; step < stops.size(); ++step) {
+                index = backward ? (index + stops.size() - 1) % stops.size() : (index + 1) % stops.size();
+                const FocusSpot expected = stops[index];
+                wxtest::pressKey(window, backward ? wxtest::Key::ShiftTab : wxtest::Key::Tab, 0);
+                const bool reached = shows(
+                    window, [&] { return viewFocus(window) == expected && modelFocus(d) == expected; }, 5000);
+                EXPECT_TRUE(reached) << name << (backward ? ", Shift+Tab " : ", Tab ") << step + 1
+                                     << ": the window's focus " << viewFocus(window) << ", the model's "
+                                     << modelFocus(d) << ", expected " << expected;
+                if (!reached)
+                    return;
+                EXPECT_TRUE(focusShows(window)) << name << ": the focus does not show on " << expected;
+            }
+    }
 
     void screenshot(wxWindow& window, const std::string& name)
     {
@@ -1070,6 +1177,36 @@ TEST_F(AppWindowRealPrompts, TheLanguageMenuOpensOnItsOwnNumbersAndSwitchesToChi
     screenshot(*view, "main-chinese-by-the-menu");
 }
 
+// The system's own commands of the system menu speak the language of the windows, as the
+// toolkit says them; the program's about item keeps its text.
+TEST_F(AppWindowRealPrompts, TheSystemMenuSpeaksTheLanguageOfTheWindows)
+{
+    auto labels = [&] {
+        std::unique_ptr<wxMenu> menu(view->makeSystemMenu());
+        std::vector<std::string> texts;
+        for (size_t i = 0; menu && i < menu->GetMenuItemCount(); ++i)
+            if (!menu->FindItemByPosition(i)->IsSeparator())
+                texts.push_back(std::string(menu->FindItemByPosition(i)->GetItemLabelText().utf8_str()));
+        return texts;
+    };
+    const std::string about = "关于 Plimset(A)...";
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Minimize", "Close", about}));
+    {
+        std::unique_ptr<wxMenu> menu(view->makeSystemMenu());
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(menu->FindItemByPosition(1)->GetItemLabel().EndsWith("\tAlt+F4"));
+    }
+
+    wxtest::MenuWatcher watcher; // the language menu's second item: Chinese
+    const unsigned source = wxtest::watch(&wxtest::MenuWatcher::look, &watcher);
+    clickWidget(*view, IDC_BTN_SETTINGS);
+    const std::string chinese = translation(2, TK_StartSearch);
+    const bool switched = viewShows([&] { return label(IDC_BTN_START_SEARCH) == chinese; });
+    wxtest::stopWatching(source);
+    ASSERT_TRUE(switched);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"最小化", "关闭", about}));
+}
+
 TEST_F(AppWindowRealPrompts, TheRepairDialogStaysAboveTheMainWindowAfterEachConfirmBox)
 {
     wxview::DialogView* repair = nullptr;
@@ -1193,4 +1330,138 @@ TEST(DeviceListColumns, ImagesAreDrawnInTheColumnThatShowsTheirSubItem)
     EXPECT_TRUE(list->imageRect(0, 0).IsEmpty());
     frame->Destroy();
     wxtest::pumpFor(20);
+}
+
+namespace {
+
+// The windows in either language: 1 English, 2 Chinese.
+class AppWindowKeys : public AppWindow, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        AppWindow::SetUp();
+        if (HasFatalFailure() || IsSkipped() || GetParam() != 2)
+            return;
+        services.queuePopupCommand(ID_LANGUAGE_CHINESE);
+        clickWidget(*view, IDC_BTN_SETTINGS);
+        const std::string chinese = translation(2, TK_StartSearch);
+        ASSERT_TRUE(viewShows([&] { return label(IDC_BTN_START_SEARCH) == chinese; }));
+    }
+    std::string named(const std::string& what) const { return what + (GetParam() == 2 ? "-chinese" : "-english"); }
+};
+
+} // namespace
+
+TEST_P(AppWindowKeys, TabAndShiftTabVisitEachWindowsTabStopsEachShownFocused)
+{
+    ASSERT_NO_FATAL_FAILURE(tabThrough(*view, *dialog, "main window"));
+    screenshot(*view, named("keys-main"));
+
+    clickWidget(*view, IDC_BTN_ADD_DEVICE);
+    wxview::DialogView* add = windowOf(IDD_DIALOG_ADD_DEVICE);
+    ASSERT_NE(add, nullptr);
+    ASSERT_NO_FATAL_FAILURE(tabThrough(*add, *waitForModal(IDD_DIALOG_ADD_DEVICE), "add device"));
+    screenshot(*add, named("keys-add-device"));
+    ASSERT_TRUE(closeWindow(*add));
+    waitForModalEnd(IDD_DIALOG_ADD_DEVICE);
+
+    view->systemCommand(IDM_ABOUTBOX);
+    wxview::DialogView* about = windowOf(IDD_ABOUTBOX);
+    ASSERT_NE(about, nullptr);
+    ASSERT_NO_FATAL_FAILURE(tabThrough(*about, *waitForModal(IDD_ABOUTBOX), "about"));
+    ASSERT_TRUE(closeWindow(*about));
+    waitForModalEnd(IDD_ABOUTBOX);
+
+    clickWidget(*view, IDC_BTN_CONFIG_ITEMS);
+    wxview::DialogView* items = windowOf(IDD_DIALOG_CONFIG_SELECT);
+    ASSERT_NE(items, nullptr);
+    ASSERT_NO_FATAL_FAILURE(tabThrough(*items, dialog->getSelectionPage(), "item selection"));
+    screenshot(*items, named("keys-config-select"));
+    ASSERT_TRUE(closeWindow(*items));
+
+    wxview::DialogView* repair = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTheCamerasRepairDialog(repair));
+    ui::Dialog* repairDialog = waitForModal(IDD_DIALOG_REPAIR);
+    ASSERT_NE(repairDialog, nullptr);
+    // Each page in turn: Tab goes from the tree into the page shown and back.
+    const struct {
+        int treeIndex;
+        int page;
+        int button;
+        const char* name;
+    } pages[] = {
+        {0, IDD_DIALOG_ALTER, IDC_ALTER_BTN_APPLY, "repair-network"},
+        {1, IDD_DIALOG_RESTART, IDC_RESTART_BTN, "repair-restart"},
+        {2, IDD_DIALOG_RESTORE, IDC_RESTORE_BTN, "repair-restore"},
+    };
+    for (const auto& page : pages) {
+        wxWindow* button = nullptr;
+        ASSERT_NO_FATAL_FAILURE(showRepairPage(*repair, page.treeIndex, page.page, page.button, button));
+        ASSERT_NO_FATAL_FAILURE(tabThrough(*repair, *repairDialog, page.name));
+        screenshot(*repair, named(std::string("keys-") + page.name));
+    }
+    ASSERT_TRUE(closeWindow(*repair));
+    waitForModalEnd(IDD_DIALOG_REPAIR);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AppWindowKeys, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 2 ? "Chinese" : "English";
+                         });
+
+// The main window takes Enter and does nothing with it, whichever control has the focus; Space
+// still clicks the focused button. The add-device dialog keeps its Enter: its focused button,
+// else its default button.
+TEST_P(AppWindowKeys, EnterOnAFocusedMainWindowControlDoesNothingAndSpaceClicksTheFocusedButton)
+{
+    auto focusOn = [&](wxview::DialogView& window, ui::Dialog& d, int id) {
+        wxWindow* w = window.widget(id);
+        ASSERT_NE(w, nullptr) << id;
+        w->SetFocus();
+        const FocusSpot spot{window.surface().handle(), id};
+        ASSERT_TRUE(shows(
+            window, [&] { return viewFocus(window) == spot && modelFocus(d) == spot; }, 5000))
+            << id;
+    };
+    const int controls[] = {IDC_BTN_ADD_DEVICE,     IDC_BTN_CONFIG_ITEMS, IDC_BTN_EXPORT,  IDC_BTN_START_SEARCH,
+                            IDC_CHECK_FORCE_IMPORT, IDC_EDIT_USERNAME,    IDC_LIST_DEVICES};
+    const size_t promptsBefore = services.records().size(); // the language menu, in Chinese
+    for (int id : controls) {
+        SCOPED_TRACE(id);
+        ASSERT_NO_FATAL_FAILURE(focusOn(*view, *dialog, id));
+        wxtest::pressKey(*view, wxtest::Key::Enter, 300);
+        EXPECT_TRUE(view->refresh());
+        ui::UiApplication* app = thread.application();
+        EXPECT_EQ(app->runningModals().size(), 1u) << "a dialog opened";
+        onUi([&] {
+            EXPECT_TRUE(dialog->isModalRunning());
+            EXPECT_FALSE(dialog->getSelectionPage().isWindowVisible());
+            EXPECT_EQ(dialog->getDlgItemAs<ui::ButtonControl>(IDC_CHECK_FORCE_IMPORT)->getCheck(), 0);
+            EXPECT_FALSE(dialog->getSearchFront().getManager().getImpl().isRunning());
+        });
+        EXPECT_EQ(services.records().size(), promptsBefore) << "a prompt came up";
+    }
+
+    ASSERT_NO_FATAL_FAILURE(focusOn(*view, *dialog, IDC_BTN_ADD_DEVICE));
+    wxtest::pressKey(*view, wxtest::Key::Space);
+    wxview::DialogView* add = windowOf(IDD_DIALOG_ADD_DEVICE);
+    ASSERT_NE(add, nullptr) << "Space did not click the focused button";
+    ui::Dialog* addDialog = waitForModal(IDD_DIALOG_ADD_DEVICE);
+    ASSERT_NE(addDialog, nullptr);
+    // Enter in a field presses the default button, OK: the blank address is refused.
+    ASSERT_NO_FATAL_FAILURE(focusOn(*add, *addDialog, IDC_ADD_EDIT_USERNAME));
+    wxtest::pressKey(*add, wxtest::Key::Enter);
+    const std::string refused = translation(GetParam(), TK_NoteInputIP);
+    EXPECT_TRUE(shows(*add, [&] {
+        const wxview::ControlSnapshot* result = add->snapshot().find(IDC_ADD_STATIC_RESULT);
+        return result && u8(result->paintedText) == refused;
+    })) << "Enter did not press OK";
+    // Enter on the focused Cancel button presses Cancel.
+    ASSERT_NO_FATAL_FAILURE(focusOn(*add, *addDialog, IDC_ADD_BTN_CANCEL));
+    wxtest::pressKey(*add, wxtest::Key::Enter);
+    EXPECT_TRUE(thread.application()->waitForModalEnd(IDD_DIALOG_ADD_DEVICE, 5000)) << "Enter did not press Cancel";
+    if (thread.application()->isModalRunning(IDD_DIALOG_ADD_DEVICE))
+        ASSERT_TRUE(closeWindow(*add));
+    waitForModalEnd(IDD_DIALOG_ADD_DEVICE);
+    onUi([&] { EXPECT_TRUE(dialog->getDevices().empty()); });
 }

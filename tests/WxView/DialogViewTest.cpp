@@ -27,12 +27,15 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 using namespace ui;
 using wxview::fromUtf8;
@@ -352,6 +355,35 @@ TEST_F(DialogViewTest, ALanguageSwitchRelabelsTheWindowInChinese)
     widget<wxListCtrl>(kDevices)->GetColumn(0, column);
     EXPECT_EQ(column.GetText(), wxString::FromUTF8("名称"));
     screenshot("sample-main-chinese");
+}
+
+// The window asks the model for a snapshot a few times a second without waiting for it. One asked
+// for before the model changed and answered after the window has shown the change is the model's
+// past: it does not undo what the window shows.
+TEST_F(DialogViewTest, ALateSnapshotDoesNotUndoANewerOne)
+{
+    // The model's thread is held up while the window's timer asks for a snapshot, and the change
+    // comes after that request. (The host, which would wait for the model's thread at each of its
+    // scans, is gone: the window stays.)
+    m_host.reset();
+    std::mutex gate;
+    std::unique_lock<std::mutex> hold(gate);
+    std::atomic<bool> busy{false};
+    ASSERT_TRUE(m_ui.post([&] {
+        busy = true;
+        std::lock_guard<std::mutex> wait(gate);
+    }));
+    while (!busy)
+        std::this_thread::yield();
+    pumpFor(250);
+    ASSERT_TRUE(m_ui.post([this] { m_dialog->setDlgItemText(kSearch, u"Changed"); }));
+    hold.unlock();
+    // Asked for and shown at once: the change.
+    ASSERT_TRUE(m_view->refresh());
+    EXPECT_EQ(widget<wxButton>(kSearch)->GetLabel(), "Changed");
+    // The late answer to the earlier request comes in meanwhile: the window never goes back.
+    EXPECT_FALSE(pumpUntil([&] { return widget<wxButton>(kSearch)->GetLabel() != "Changed"; }, 300))
+        << "the window went back to " << widget<wxButton>(kSearch)->GetLabel();
 }
 
 TEST_F(DialogViewTest, ADialogOpenedFromAHandlerShowsAsItsOwnWindowAndGoesWhenItEnds)

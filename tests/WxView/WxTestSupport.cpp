@@ -187,9 +187,13 @@ bool stackedAbove(wxWindow& upper, wxWindow& lower)
     return high != order.end() && low != order.end() && high > low;
 }
 
-void pressKey(wxWindow& topLevel, Key key)
+void pressKey(wxWindow& topLevel, Key key, int settleMs)
 {
-    const guint keyval = key == Key::Tab ? GDK_KEY_Tab : key == Key::ShiftTab ? GDK_KEY_ISO_Left_Tab : GDK_KEY_Escape;
+    const guint keyval = key == Key::Tab        ? GDK_KEY_Tab
+                         : key == Key::ShiftTab ? GDK_KEY_ISO_Left_Tab
+                         : key == Key::Enter    ? GDK_KEY_Return
+                         : key == Key::Space    ? GDK_KEY_space
+                                                : GDK_KEY_Escape;
     GdkWindow* window = gtk_widget_get_window(static_cast<GtkWidget*>(topLevel.GetHandle()));
     if (!window)
         return;
@@ -214,13 +218,21 @@ void pressKey(wxWindow& topLevel, Key key)
         gtk_main_do_event(event);
         gdk_event_free(event);
     }
-    pumpFor(100);
+    pumpFor(settleMs);
 }
 
 bool focusOnEnabledWidget(wxWindow& topLevel)
 {
     GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(topLevel.GetHandle()));
     return focus && gtk_widget_is_sensitive(focus);
+}
+
+bool focusShownByToolkit(wxWindow& topLevel)
+{
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(topLevel.GetHandle()));
+    return focus && gtk_widget_has_visible_focus(focus) && gtk_widget_is_drawable(focus) &&
+           gtk_widget_is_sensitive(focus) && gtk_widget_get_allocated_width(focus) > 1 &&
+           gtk_widget_get_allocated_height(focus) > 1;
 }
 
 bool pumpUntil(const std::function<bool()>& done, int timeoutMs)
@@ -350,6 +362,23 @@ int MenuWatcher::look(void* data)
     }
     g_list_free(windows);
     return G_SOURCE_CONTINUE;
+}
+
+bool toolkitWindowUp(ToolkitWindow kind)
+{
+    bool up = false;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* it = windows; it && !up; it = it->next) {
+        GtkWidget* window = GTK_WIDGET(it->data);
+        if (!gtk_widget_get_mapped(window))
+            continue;
+        GtkWidget* child = gtk_bin_get_child(GTK_BIN(window));
+        up = (kind == ToolkitWindow::MessageBox && GTK_IS_MESSAGE_DIALOG(window)) ||
+             (kind == ToolkitWindow::FileChooser && GTK_IS_FILE_CHOOSER_DIALOG(window)) ||
+             (kind == ToolkitWindow::Menu && child && GTK_IS_MENU(child) && gtk_widget_get_mapped(child));
+    }
+    g_list_free(windows);
+    return up;
 }
 
 unsigned watch(int (*look)(void*), void* watcher)

@@ -39,16 +39,22 @@ bool stackedAbove(wxWindow& upper, wxWindow& lower);
 
 // A key pressed and released on a top-level window as the toolkit delivers one from the
 // keyboard: to the widget that holds the window's focus (to none when none does).
-enum class Key
-{
+enum class Key {
     Tab,
     ShiftTab,
     Escape,
+    Enter,
+    Space,
 };
-void pressKey(wxWindow& topLevel, Key key);
+// Then runs wx's events for the time given.
+void pressKey(wxWindow& topLevel, Key key, int settleMs = 100);
 // Whether the top-level window's focus lies on a widget that takes input (not on none, nor on a
 // disabled one).
 bool focusOnEnabledWidget(wxWindow& topLevel);
+// Whether the toolkit shows the focus of the top-level window on the widget that holds it: the
+// widget is drawn, takes input and shows its focus as it does after a key (the focus of a widget
+// the program draws itself is the program's to show).
+bool focusShownByToolkit(wxWindow& topLevel);
 
 // The toolkit's assertions and GTK's warnings and critical messages fail the running test
 // (they are the program's faults); installed with the display, and again by a test that has
@@ -85,6 +91,14 @@ struct MenuWatcher
 
     static int look(void* data);
 };
+
+// Whether a window of the toolkit's own of that kind is up (mapped) on the display.
+enum class ToolkitWindow {
+    MessageBox,
+    Menu,
+    FileChooser,
+};
+bool toolkitWindowUp(ToolkitWindow kind);
 
 // Runs a watcher's look every 50 ms on the toolkit's loop until stopWatching.
 unsigned watch(int (*look)(void*), void* watcher);

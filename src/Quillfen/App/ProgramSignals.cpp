@@ -1,0 +1,149 @@
+#include "Quillfen/App/ProgramSignals.h"
+
+#include "Quillfen/App/ResourceIds.h"
+#include "UiModel/Dialog.h"
+#include "UiModel/UiApplication.h"
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <pthread.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// The pipe's end the handler writes to (-1 before the install).
+std::atomic<int> g_writeEnd{-1};
+static_assert(std::atomic<int>::is_always_lock_free, "the handler reads the pipe's end without a lock");
+
+// Async-signal-safe: one write of the signal's number, errno as it was. A full pipe (thousands of
+// signals nobody has read yet) drops the byte.
+extern "C" void onSignal(int number)
+{
+    const int saved = errno;
+    const int fd = g_writeEnd.load(std::memory_order_relaxed);
+    if (fd >= 0) {
+        const unsigned char byte = static_cast<unsigned char>(number);
+        const ssize_t written = write(fd, &byte, 1);
+        (void)written;
+    }
+    errno = saved;
+}
+
+sigset_t programSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (int number : kSignals)
+        sigaddset(&set, number);
+    return set;
+}
+
+// On the UI thread: the modal dialogs above the main window end as their close box ends them,
+// the top one first, and the main window's close button is clicked (it stops the search and the
+// run, and ends the main window). With no main window running there is nothing to close: the
+// loop runs tasks only inside the main window's modal loop, or after it has ended.
+void closeAsTheCloseButtonDoes(ui::UiApplication& app)
+{
+    auto* main = dynamic_cast<ui::Dialog*>(app.getMainWindow());
+    if (main == nullptr || !main->isModalRunning())
+        return;
+    const std::vector<ui::Dialog*> modals = app.runningModals();
+    for (auto it = modals.rbegin(); it != modals.rend(); ++it) {
+        ui::Dialog* modal = *it;
+        if (modal == main)
+            continue;
+        modal->sendMessage(ui::WM_CLOSE);
+        modal->endDialog(ui::IDCANCEL);
+    }
+    // The button's own handler, as its click runs it: the main window is disabled while a modal
+    // dialog above it still runs, so a click as a user makes it would not reach it.
+    main->dispatchCommand(res::IDC_BTN_CLOSE, ui::BN_CLICKED);
+}
+
+} // namespace
+
+ProgramSignals& ProgramSignals::install()
+{
+    // Made once and never taken down: the watcher and the handler may still run while the
+    // process ends.
+    static ProgramSignals* const signals = [] {
+        auto* made = new ProgramSignals;
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) {
+            std::fprintf(stderr, "quillfen: the signals cannot be watched (%d); they end the program at once\n", errno);
+            return made;
+        }
+        fcntl(ends[1], F_SETFL, fcntl(ends[1], F_GETFL) | O_NONBLOCK);
+        g_writeEnd = ends[1];
+        std::thread([made, readEnd = ends[0]] { made->watch(readEnd); }).detach();
+        struct sigaction action = {};
+        action.sa_handler = &onSignal;
+        action.sa_flags = SA_RESTART;
+        sigfillset(&action.sa_mask);
+        for (int number : kSignals)
+            sigaction(number, &action, nullptr);
+        return made;
+    }();
+    return *signals;
+}
+
+void ProgramSignals::watch(int readEnd)
+{
+    for (;;) {
+        unsigned char byte = 0;
+        const ssize_t got = read(readEnd, &byte, 1);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return;
+        arrived(byte);
+    }
+}
+
+void ProgramSignals::arrived(int signalNumber)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (m_received == 0)
+        m_received = signalNumber;
+    if (m_app != nullptr && !m_closeAsked)
+        askToClose();
+}
+
+void ProgramSignals::askToClose()
+{
+    m_closeAsked = true;
+    ui::UiApplication& app = *m_app;
+    // A box or chooser that holds the UI thread ends first, so that the task below gets to run.
+    app.services().endPrompts();
+    app.loop().post([&app] { closeAsTheCloseButtonDoes(app); });
+}
+
+void ProgramSignals::attach(ui::UiApplication& app)
+{
+    const sigset_t held = programSignals();
+    pthread_sigmask(SIG_BLOCK, &held, nullptr);
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_app = &app;
+    m_closeAsked = false;
+    if (m_received != 0)
+        askToClose();
+}
+
+void ProgramSignals::detach()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_app = nullptr;
+}
+
+int ProgramSignals::received() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_received;
+}

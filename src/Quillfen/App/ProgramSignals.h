@@ -1,0 +1,65 @@
+#pragma once
+// The signals that ask the program to end (SIGINT from Ctrl+C, SIGTERM, SIGHUP when its terminal
+// goes) take the road of the main window's close button: the search and the run in progress stop
+// (the device in progress keeps its earlier backup, its unfinished new one goes, its log says the
+// run was stopped), and the program ends with its usual clean-up.
+//
+// The handler only writes the signal's number into a pipe; a watcher thread reads it and hands the
+// work to the application: the prompt shown now ends as cancelled and every later one answers at
+// once (IUiServices::endPrompts), and a task on the UI thread ends the modal dialogs above the main
+// window as their close box does, top first, and then clicks the main window's close button. A
+// signal that comes before the application is attached is kept and acted on when it is; one that
+// comes while the program closes already changes nothing (the close road runs once).
+//
+// Only the program's first thread and the watcher take these signals: the UI thread holds them
+// back from when it is attached, and so does every thread it starts (the search, the workers, the
+// main window's threads), so that no wait of theirs is cut short by one.
+
+#include <mutex>
+
+namespace ui {
+class UiApplication;
+}
+
+class ProgramSignals {
+public:
+    // Installs the handlers of SIGINT, SIGTERM and SIGHUP and starts the watcher; the first call
+    // does, later ones answer the same object. Call it on the program's first thread, before the
+    // UI thread starts.
+    static ProgramSignals& install();
+
+    // The application a signal closes; on its UI thread, before that thread starts any other. A
+    // signal that came before is acted on now.
+    void attach(ui::UiApplication& app);
+    // No application to close any more (before it goes).
+    void detach();
+
+    // The first signal that came, 0 while none has.
+    int received() const;
+    // The exit code of a program ended by that signal, as a shell gives it: 128 and its number.
+    static int exitCode(int signalNumber) { return 128 + signalNumber; }
+
+    // The application attached while the object lives, on its UI thread.
+    class Attached {
+    public:
+        Attached(ProgramSignals& signals, ui::UiApplication& app) : m_signals(signals) { m_signals.attach(app); }
+        ~Attached() { m_signals.detach(); }
+        Attached(const Attached&) = delete;
+        Attached& operator=(const Attached&) = delete;
+
+    private:
+        ProgramSignals& m_signals;
+    };
+
+private:
+    ProgramSignals() = default;
+    void watch(int readEnd);
+    void arrived(int signalNumber);
+    // Starts the close road of the attached application (lock held).
+    void askToClose();
+
+    mutable std::mutex m_lock;
+    int m_received = 0;
+    ui::UiApplication* m_app = nullptr;
+    bool m_closeAsked = false;
+};

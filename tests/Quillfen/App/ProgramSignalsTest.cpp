@@ -1,0 +1,503 @@
+// SIGINT, SIGTERM and SIGHUP end the program as its close button does, whenever they come: during
+// an export (the device in progress keeps its earlier backup, its unfinished new one goes, its log
+// says the run was stopped), during the wait for a device that restarts after an import, with the
+// main window idle, with a box or a companion dialog open over it, while a box of the start holds
+// the main window back, before the application exists, and a second one while the first closes.
+//
+// Each case runs the application in a child process as the program does (the signal road
+// installed before any thread starts, the application attached on its UI thread), headless with
+// scripted prompts, against the device emulator on loopback in the test's own process. The child
+// is made before the emulator starts, so that it holds none of the emulator's sockets; it reports
+// each step through a pipe, the test sends the signal, and the child's exit says how it ended.
+
+#include "Quillfen/App/AppFixture.h"
+
+#include "emulator/DeviceProfiles.h"
+#include "Quillfen/App/ProgramSignals.h"
+#include "Quillfen/App/UiTextKeys.h"
+#include "Quillfen/Engine/BackupFile.h"
+#include "Quillfen/Engine/ConfigItemTable.h"
+
+#include <csignal>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace apptest;
+using namespace res;
+
+namespace {
+
+// The child's exit codes other than the signal's own (128 and its number).
+const int kChildFailed = 3; // its script could not do its part; it said why
+const int kChildHung = 4;   // the application did not end after the signal
+
+const char* const kCameraId = "CAM-2";
+const char* const kCameraAddress = "127.0.0.2";
+
+// Reads one line (without its end) from the pipe within the time; false at its end or on
+// time-out.
+bool readLine(int fd, std::string& line, int timeoutMs)
+{
+    line.clear();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd ready{fd, POLLIN, 0};
+        const int got = poll(&ready, 1, static_cast<int>(left.count()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        char c = 0;
+        const ssize_t n = read(fd, &c, 1);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        if (c == '\n')
+            return true;
+        line.push_back(c);
+    }
+}
+
+void writeLine(int fd, const std::string& line)
+{
+    const std::string text = line + "\n";
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        done += static_cast<size_t>(n);
+    }
+}
+
+// A backup file's record, as the export writes it.
+std::string recordBytes(char kind, uint16_t item, const std::string& payload)
+{
+    ConfigItemRecord record;
+    record.kind = kind;
+    record.itemId = item;
+    record.payload = payload;
+    std::vector<uint8_t> buffer(payload.size() * 2 + 64, 0);
+    const int size = serializeConfigItemRecord(record, buffer.data(), static_cast<int>(buffer.size()));
+    return size > 0 ? std::string(reinterpret_cast<const char*>(buffer.data()), static_cast<size_t>(size))
+                    : std::string();
+}
+
+std::string lastLine(const std::string& log)
+{
+    std::string text = log;
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    const size_t start = text.rfind('\n');
+    return start == std::string::npos ? text : text.substr(start + 1);
+}
+
+std::string signalName(int number)
+{
+    return number == SIGINT    ? "SIGINT"
+           : number == SIGTERM ? "SIGTERM"
+           : number == SIGHUP  ? "SIGHUP"
+                               : std::to_string(number);
+}
+
+// The boxes of an export that takes a while when each answer comes late.
+const std::vector<int> kSlowExportBoxes = {IDC_CHECK_DEVICE_NAME, IDC_CHECK_DEVICE_TIME, IDC_CHECK_NTP,
+                                           IDC_CHECK_OSD,         IDC_CHECK_TIME_ZONE,   IDC_CHECK_SYSTEM_LANGUAGE,
+                                           IDC_CHECK_MTU,         IDC_CHECK_UPNP,        IDC_CHECK_IP_FILTER};
+
+class ProgramSignalsRun : public AppFixture {
+protected:
+    ProgramSignalsRun() : camera(emulatedConfig(kCameraAddress, kCameraId, 1))
+    {
+        exportFolder = folder.path() + "/backups";
+        mkdir(exportFolder.c_str(), 0700);
+        camera.loadConfiguration(emu::factoryRecords(camera.config()), emu::readyProfile(camera.config()));
+    }
+
+    ~ProgramSignalsRun() override
+    {
+        if (child > 0) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
+        for (int fd : {toChild, fromChild})
+            if (fd >= 0)
+                close(fd);
+    }
+
+    // Makes the child, which runs the script once the test has started its devices; the test
+    // then starts them and tells the child the camera's port.
+    void startChild(const std::function<void()>& script, bool withCamera = true)
+    {
+        int down[2];
+        int up[2];
+        ASSERT_EQ(0, pipe(down));
+        ASSERT_EQ(0, pipe(up));
+        child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(down[1]);
+            close(up[0]);
+            toChild = down[0];
+            fromChild = up[1];
+            childMain(script);
+        }
+        close(down[0]);
+        close(up[1]);
+        toChild = down[1];
+        fromChild = up[0];
+        if (withCamera)
+            ASSERT_TRUE(camera.start());
+        writeLine(toChild, std::to_string(withCamera ? camera.port() : 0));
+    }
+
+    // The child's next report; fails the test with the child's own words when it failed.
+    void expectReport(const std::string& expected, int timeoutMs = 60000)
+    {
+        std::string line;
+        ASSERT_TRUE(readLine(fromChild, line, timeoutMs))
+            << "the child said nothing (waiting for \"" << expected << "\")";
+        ASSERT_EQ(line, expected);
+    }
+
+    // Sends the signal and waits for the child's end: its exit code, -1 when it did not end in
+    // time (it is killed then), -2 when a signal ended it.
+    int signalAndWait(int number, int secondNumber = 0)
+    {
+        kill(child, number);
+        if (secondNumber != 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            kill(child, secondNumber);
+        }
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        int status = 0;
+        for (;;) {
+            const pid_t done = waitpid(child, &status, WNOHANG);
+            if (done == child)
+                break;
+            if (std::chrono::steady_clock::now() > end) {
+                kill(child, SIGKILL);
+                waitpid(child, &status, 0);
+                child = -1;
+                return -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        child = -1;
+        if (WIFEXITED(status))
+            return WEXITSTATUS(status);
+        return -2;
+    }
+
+    // --- In the child ---
+
+    [[noreturn]] void childMain(const std::function<void()>& script)
+    {
+        signals = &ProgramSignals::install();
+        std::string port;
+        if (!readLine(toChild, port, 60000))
+            _exit(kChildFailed);
+        cameraPort = static_cast<uint16_t>(std::stoi(port));
+        script();
+        const bool ended = thread.application() != nullptr && thread.waitForBody(60000);
+        const int received = signals->received();
+        thread.stop();
+        _exit(!ended ? kChildHung : received != 0 ? ProgramSignals::exitCode(received) : 0);
+    }
+
+    void report(const std::string& line) { writeLine(fromChild, line); }
+    // A step of the child's script that must hold: the child ends, saying why, when it does not.
+    void need(bool holds, const std::string& what)
+    {
+        if (holds)
+            return;
+        report("failed: " + what);
+        _exit(kChildFailed);
+    }
+    void inChild(const std::function<void()>& work, const std::string& what)
+    {
+        need(thread.invoke(work), what + " (the UI thread did not take it)");
+    }
+
+    // The application as the program runs it: attached to the signal road on its UI thread.
+    void startAttached()
+    {
+        setExecutableFolderOverride(folder.path());
+        ProgramSignals* road = signals;
+        thread.start([this] { return new ui::UiApplication(services); },
+                     [road](ui::UiApplication& app) {
+                         ProgramSignals::Attached attached(*road, app);
+                         CQuillfenAPPApp application;
+                         application.InitInstance(app);
+                     });
+    }
+    void startAndWaitForTheMainWindow()
+    {
+        startAttached();
+        dialog = dynamic_cast<CQuillfenAPPDlg*>(thread.application()->waitForModal(IDD_QUILLFEN_DIALOG, 20000));
+        need(dialog != nullptr, "the main window did not open");
+    }
+
+    // The emulated camera in the list, ticked, with only the given item boxes ticked.
+    void tickTheCameraWithItems(const std::vector<int>& boxes)
+    {
+        bool done = false;
+        inChild(
+            [&] {
+                DeviceBaseInfo device;
+                device.setDeviceId(kCameraId);
+                device.setDeviceIP(kCameraAddress);
+                device.setDevicePort(cameraPort);
+                device.setIPProtoVer(1);
+                device.setDeviceType(1);
+                device.setProductModel(camera.config().productModel);
+                device.setUserID("admin");
+                device.setPassword("admin");
+                device.setState(4);
+                dialog->updateDeviceRow(device);
+                done = ui::input::click(*dialog, IDC_CHECK_SELECT_ALL);
+                CDialogConfigSelect& selection = dialog->getSelectionPage();
+                done = done && ui::input::click(*dialog, IDC_BTN_CONFIG_ITEMS) &&
+                       ui::input::click(selection, IDC_BTN_SELECT_NONE);
+                if (!selection.isAllCleared())
+                    done = done && ui::input::click(selection, IDC_BTN_SELECT_NONE);
+                for (int box : boxes)
+                    done = done && ui::input::click(selection, box);
+                done = done && ui::input::pressKey(selection, ui::VK_ESCAPE);
+            },
+            "ticking the camera");
+        need(done, "the camera and its items could not be ticked");
+    }
+    void clickInChild(int id)
+    {
+        bool clicked = false;
+        inChild([&] { clicked = ui::input::click(*dialog, id); }, "a click");
+        need(clicked, "the click on " + std::to_string(id) + " did not reach the main window");
+    }
+    bool controlEnabled(int id)
+    {
+        bool on = false;
+        inChild([&] { on = dialog->getDlgItem(id)->isWindowEnabled(); }, "reading a control");
+        return on;
+    }
+
+    // The child's part of an export at work: the camera listed and ticked, the export started.
+    void startTheExport()
+    {
+        startAndWaitForTheMainWindow();
+        tickTheCameraWithItems(kSlowExportBoxes);
+        services.queueFolder(u16(exportFolder));
+        clickInChild(IDC_BTN_EXPORT);
+        report("exporting");
+    }
+    // The test's part: the export, slowed down, is at work (its new backup begun, some items read).
+    void waitForTheExportAtWork()
+    {
+        camera.setReplyDelay(300);
+        ASSERT_NO_FATAL_FAILURE(startChild([this] { startTheExport(); }));
+        ASSERT_NO_FATAL_FAILURE(expectReport("exporting"));
+        ASSERT_TRUE(
+            eventually([&] { return std::filesystem::exists(partialPath()) && camera.received().size() >= 4; }, 30000));
+    }
+
+    std::string backupPath() const { return exportFolder + "/Config ID " + kCameraId; }
+    std::string partialPath() const { return exportFolder + "/.Config ID " + std::string(kCameraId) + ".part"; }
+    std::string logOf(const char* kind) const
+    {
+        return TempDir::read(folder.path() + "/log/Config ID " + std::string(kCameraId) + "_" + kind + ".log");
+    }
+
+    emu::DeviceEmulator camera;
+    std::string exportFolder;
+    pid_t child = -1;
+    int toChild = -1;
+    int fromChild = -1;
+    // The child's own.
+    ProgramSignals* signals = nullptr;
+    uint16_t cameraPort = 0;
+};
+
+enum class Moment {
+    Export,      // an export at work
+    RestartWait, // an import waits for the device it restarted
+};
+
+struct RunCase {
+    friend void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
+    const char* name;
+    Moment moment;
+    int signal;
+};
+
+const RunCase kRunCases[] = {
+    {"SIGINT_export", Moment::Export, SIGINT},
+    {"SIGTERM_export", Moment::Export, SIGTERM},
+    {"SIGHUP_export", Moment::Export, SIGHUP},
+    {"SIGINT_restart_wait", Moment::RestartWait, SIGINT},
+    {"SIGTERM_restart_wait", Moment::RestartWait, SIGTERM},
+    {"SIGHUP_restart_wait", Moment::RestartWait, SIGHUP},
+};
+
+class SignalDuringARun : public ProgramSignalsRun, public ::testing::WithParamInterface<RunCase> {
+protected:
+    // The child's part of a restart wait: the camera's security item and name exported, then
+    // imported back; the import of the security item restarts it.
+    void startTheImport()
+    {
+        startAndWaitForTheMainWindow();
+        tickTheCameraWithItems({IDC_CHECK_DEVICE_SECURITY, IDC_CHECK_DEVICE_NAME});
+        services.queueFolder(u16(exportFolder));
+        clickInChild(IDC_BTN_EXPORT);
+        need(eventually([&] { return controlEnabled(IDC_BTN_EXPORT); }, 60000), "the export did not end");
+        need(!TempDir::read(backupPath()).empty(), "the export wrote no backup");
+        services.queueFile(u16(backupPath()));
+        clickInChild(IDC_BTN_IMPORT);
+        report("importing");
+    }
+};
+
+} // namespace
+
+TEST_P(SignalDuringARun, EndsTheProgramAsItsCloseButtonDoes)
+{
+    const RunCase& c = GetParam();
+    // An earlier backup of the camera: the export writes its new one beside it.
+    const std::string earlier =
+        recordBytes(ConfigItemRecord::kOutline, 0,
+                    "<FileOutlineParam FileOutline=\"FileOutlineParam\" DeviceID=\"" + std::string(kCameraId) +
+                        "\" ProductModel=\"" + camera.config().productModel + "\" />") +
+        recordBytes(ConfigItemRecord::kEnd, ConfigItem::kEndFlag, "");
+    if (c.moment == Moment::Export) {
+        TempDir::write(backupPath(), earlier);
+        ASSERT_EQ(TempDir::read(backupPath()), earlier);
+        ASSERT_NO_FATAL_FAILURE(waitForTheExportAtWork());
+    } else {
+        // The restarted camera stays away longer than the test waits.
+        camera.setRestartDowntime(60000);
+        ASSERT_NO_FATAL_FAILURE(startChild([this] { startTheImport(); }));
+        ASSERT_NO_FATAL_FAILURE(expectReport("importing", 90000));
+        ASSERT_TRUE(camera.waitForCount(emu::kRestart, 1, 30000)) << "the import did not restart the camera";
+        // The worker checks for the camera going down and coming back meanwhile.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        EXPECT_EQ(camera.restarts(), 0) << "the camera came back before the signal";
+    }
+    const int exit = signalAndWait(c.signal);
+    EXPECT_EQ(exit, ProgramSignals::exitCode(c.signal))
+        << signalName(c.signal) << " did not end the program as it should";
+    EXPECT_FALSE(std::filesystem::exists(partialPath())) << "the unfinished backup is left";
+    if (c.moment == Moment::Export)
+        EXPECT_EQ(TempDir::read(backupPath()), earlier) << "the earlier backup changed";
+    // The log of the device in progress ends saying so.
+    const std::string log = logOf(c.moment == Moment::Export ? "Export" : "Import");
+    EXPECT_EQ(lastLine(log), "  Run Stopped!") << "the log does not say the run was stopped:\n" << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(SignalsAndRuns, SignalDuringARun, ::testing::ValuesIn(kRunCases),
+                         [](const ::testing::TestParamInfo<RunCase>& info) { return info.param.name; });
+
+namespace {
+
+// What is up when the signal comes: the child's script brings it up and says so.
+class SignalAtAMoment;
+struct MomentCase {
+    friend void PrintTo(const MomentCase& c, std::ostream* out) { *out << c.name; }
+    const char* name;
+    void (SignalAtAMoment::*bringUp)();
+    int signal;
+};
+
+class SignalAtAMoment : public ProgramSignalsRun, public ::testing::WithParamInterface<MomentCase> {
+public:
+    // The main window, idle.
+    void idleMainWindow() { startAndWaitForTheMainWindow(); }
+    // A message box over the main window, which holds the UI thread until it is answered: an
+    // export with no device ticked says so in one.
+    void boxOverTheMainWindow()
+    {
+        startAndWaitForTheMainWindow();
+        services.holdBoxes(true);
+        need(thread.post([this] { ui::input::click(*dialog, IDC_BTN_EXPORT); }), "the click");
+        need(services.waitForHeldBox(20000), "no box came up");
+    }
+    // A companion dialog over the main window.
+    void addDialogOverTheMainWindow()
+    {
+        startAndWaitForTheMainWindow();
+        need(thread.post([this] { ui::input::click(*dialog, IDC_BTN_ADD_DEVICE); }), "the click");
+        need(thread.application()->waitForModal(IDD_DIALOG_ADD_DEVICE, 20000) != nullptr,
+             "the add dialog did not open");
+    }
+    // The box of the start (no credential key), which holds the main window back.
+    void boxOfTheStart()
+    {
+        clearCredentialKey();
+        services.holdBoxes(true);
+        startAttached();
+        need(services.waitForHeldBox(20000), "no box came up at the start");
+    }
+    // Nothing yet: the application is made only once the signal has come.
+    void noApplicationYet()
+    {
+        report("up");
+        need(eventually([this] { return signals->received() != 0; }, 20000), "the signal did not come");
+        startAttached();
+    }
+};
+
+const MomentCase kMoments[] = {
+    {"main_window_idle_SIGINT", &SignalAtAMoment::idleMainWindow, SIGINT},
+    {"main_window_idle_SIGTERM", &SignalAtAMoment::idleMainWindow, SIGTERM},
+    {"main_window_idle_SIGHUP", &SignalAtAMoment::idleMainWindow, SIGHUP},
+    {"box_over_the_main_window_SIGTERM", &SignalAtAMoment::boxOverTheMainWindow, SIGTERM},
+    {"add_dialog_over_the_main_window_SIGINT", &SignalAtAMoment::addDialogOverTheMainWindow, SIGINT},
+    {"box_of_the_start_SIGHUP", &SignalAtAMoment::boxOfTheStart, SIGHUP},
+    {"before_the_application_exists_SIGTERM", &SignalAtAMoment::noApplicationYet, SIGTERM},
+};
+
+} // namespace
+
+// Whatever is up ends as its close box ends it (a box unanswered, a dialog as cancelled), and the
+// main window closes as its close button closes it; a signal that came before the application
+// existed is kept, and the main window closes as soon as it runs.
+TEST_P(SignalAtAMoment, WhatIsUpEndsAndTheProgramCloses)
+{
+    const MomentCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(startChild(
+        [this, &c] {
+            (this->*c.bringUp)();
+            if (c.bringUp != &SignalAtAMoment::noApplicationYet)
+                report("up");
+        },
+        false));
+    ASSERT_NO_FATAL_FAILURE(expectReport("up"));
+    EXPECT_EQ(signalAndWait(c.signal), ProgramSignals::exitCode(c.signal)) << signalName(c.signal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, SignalAtAMoment, ::testing::ValuesIn(kMoments),
+                         [](const ::testing::TestParamInfo<MomentCase>& info) { return info.param.name; });
+
+// A second signal while the first closes the program (the export's stop waits for the pass in
+// progress) changes nothing: the program ends once, cleanly, as the first asked.
+TEST_F(ProgramSignalsRun, ASecondSignalWhileClosingChangesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(waitForTheExportAtWork());
+    EXPECT_EQ(signalAndWait(SIGTERM, SIGINT), ProgramSignals::exitCode(SIGTERM));
+    EXPECT_FALSE(std::filesystem::exists(partialPath()));
+    EXPECT_EQ(lastLine(logOf("Export")), "  Run Stopped!") << "the log does not say the run was stopped:\n"
+                                                           << logOf("Export");
+}

@@ -1,0 +1,260 @@
+// SIGINT, SIGTERM and SIGHUP end the program with its real windows as closing the main window
+// does, whatever is up on the screen when they come: the box of the start, a box, the language
+// menu, the system menu, the folder chooser or the add-device dialog over the main window. What is
+// up ends unanswered, the program ends with its usual clean-up and the signal's exit code, and it
+// prints nothing on the terminal.
+//
+// Each case runs the program's own road (the signal road installed first, then the toolkit's
+// start and loop with the application attached) in a child process on a private virtual
+// display; a driver in the child brings the case's window up and leaves a mark once it is, and
+// the test then sends the signal.
+
+#include "Quillfen/App/AppFixture.h"
+
+#include "Quillfen/App/ProgramSignals.h"
+#include "Quillfen/App/QuillfenDrawing.h"
+#include "WxView/DialogView.h"
+#include "WxView/ViewApp.h"
+#include "WxView/VirtualDisplay.h"
+#include "WxView/WxTestSupport.h"
+#include "WxView/WxUiServices.h"
+
+#include <wx/app.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <poll.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace apptest;
+using namespace res;
+
+namespace {
+
+// What the driver does once the main window shows, and what it waits for before it marks.
+enum class Action {
+    None,
+    ClickExport,   // with no device ticked: a box says so
+    ClickSettings, // the language menu
+    SystemMenu,
+    ClickAdd,      // the add-device dialog
+    ExportADevice, // a device ticked, the export asks for its folder
+};
+
+enum class Up {
+    Box,
+    Menu,
+    Chooser,
+    AddWindow,
+};
+
+struct WindowCase {
+    friend void PrintTo(const WindowCase& c, std::ostream* out) { *out << c.name; }
+    const char* name;
+    bool withoutKey; // the start tells of the missing credential key in a box
+    int language;
+    Action action;
+    Up awaited;
+    int signal;
+};
+
+const WindowCase kWindowCases[] = {
+    {"start_box_SIGHUP", true, 1, Action::None, Up::Box, SIGHUP},
+    {"box_over_the_main_window_SIGTERM", false, 2, Action::ClickExport, Up::Box, SIGTERM},
+    {"language_menu_SIGINT", false, 1, Action::ClickSettings, Up::Menu, SIGINT},
+    {"system_menu_SIGTERM", false, 2, Action::SystemMenu, Up::Menu, SIGTERM},
+    {"folder_chooser_SIGHUP", false, 1, Action::ExportADevice, Up::Chooser, SIGHUP},
+    {"add_device_dialog_SIGINT", false, 2, Action::ClickAdd, Up::AddWindow, SIGINT},
+};
+
+wxview::DialogView* shownWindow(int templateId)
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* view = dynamic_cast<wxview::DialogView*>(window);
+        if (view && !view->IsBeingDeleted() && view->snapshot().templateId == templateId && view->IsShownOnScreen())
+            return view;
+    }
+    return nullptr;
+}
+
+// Brings the case's window up from the toolkit's loop, then leaves the mark.
+struct Driver {
+    const WindowCase* c = nullptr;
+    std::string mark;
+    bool acted = false;
+    bool marked = false;
+
+    void act(wxview::DialogView& main)
+    {
+        switch (c->action) {
+        case Action::ClickExport:
+            main.forward([](ui::Dialog& d) { ui::input::click(d, IDC_BTN_EXPORT); });
+            break;
+        case Action::ClickSettings:
+            main.forward([](ui::Dialog& d) { ui::input::click(d, IDC_BTN_SETTINGS); });
+            break;
+        case Action::SystemMenu:
+            main.CallAfter([&main] { main.showSystemMenu(wxPoint(20, 20)); });
+            break;
+        case Action::ClickAdd:
+            main.forward([](ui::Dialog& d) { ui::input::click(d, IDC_BTN_ADD_DEVICE); });
+            break;
+        case Action::ExportADevice:
+            main.forward([](ui::Dialog& d) {
+                auto* dialog = dynamic_cast<CQuillfenAPPDlg*>(&d);
+                if (!dialog)
+                    return;
+                DeviceBaseInfo device;
+                device.setDeviceId("CAM-9");
+                device.setDeviceIP("127.0.0.9");
+                device.setDevicePort(30001);
+                device.setIPProtoVer(1);
+                device.setDeviceType(1);
+                device.setUserID("admin");
+                device.setPassword("admin");
+                device.setState(4);
+                dialog->updateDeviceRow(device);
+                ui::input::click(d, IDC_CHECK_SELECT_ALL);
+                ui::input::click(d, IDC_BTN_EXPORT);
+            });
+            break;
+        case Action::None:
+            break;
+        }
+    }
+
+    static int tick(void* data)
+    {
+        auto* self = static_cast<Driver*>(data);
+        if (!self->acted) {
+            wxview::DialogView* main = shownWindow(IDD_QUILLFEN_DIALOG);
+            if (self->c->action == Action::None)
+                self->acted = true;
+            else if (main && !wxview::modelWaitsForWx() && main->refresh()) {
+                self->act(*main);
+                self->acted = true;
+            }
+        }
+        bool up = false;
+        switch (self->c->awaited) {
+        case Up::Box:
+            up = wxtest::toolkitWindowUp(wxtest::ToolkitWindow::MessageBox);
+            break;
+        case Up::Menu:
+            up = wxtest::toolkitWindowUp(wxtest::ToolkitWindow::Menu);
+            break;
+        case Up::Chooser:
+            up = wxtest::toolkitWindowUp(wxtest::ToolkitWindow::FileChooser);
+            break;
+        case Up::AddWindow:
+            up = shownWindow(IDD_DIALOG_ADD_DEVICE) != nullptr;
+            break;
+        }
+        if (self->acted && !self->marked && up) {
+            self->marked = true;
+            TempDir::write(self->mark, "up");
+        }
+        return 1; // on again
+    }
+};
+
+class SignalWindows : public AppFixture, public ::testing::WithParamInterface<WindowCase> {
+protected:
+    void SetUp() override
+    {
+        std::string whyNot;
+        if (!display.start(whyNot))
+            GTEST_SKIP() << "no display for the window tests: " << whyNot;
+        ASSERT_EQ(0, symlink((std::filesystem::current_path() / "res").c_str(), (folder.path() + "/res").c_str()));
+        writeSettings(" LanguageType=\"" + std::to_string(GetParam().language) + "\"");
+        mark = folder.path() + "/up";
+    }
+
+    // The program's run, in the child: its exit code.
+    int runTheProgram()
+    {
+        // As the program's main does: the signal road before any other thread.
+        ProgramSignals& signals = ProgramSignals::install();
+        unsetenv(kCredentialKeyEnvironment);
+        if (GetParam().withoutKey)
+            clearCredentialKey();
+        setExecutableFolderOverride(folder.path());
+        installQuillfenDrawing();
+        static Driver driver;
+        driver.c = &GetParam();
+        driver.mark = mark;
+        wxtest::watch(&Driver::tick, &driver);
+        static char name[] = "quillfen";
+        static char* argv[] = {name, nullptr};
+        const int code = wxview::runWithWindows(
+            1, argv, [](ui::IUiServices& services) { return new ui::UiApplication(services); },
+            [&signals](ui::UiApplication& app) {
+                ProgramSignals::Attached closedBySignals(signals, app);
+                CQuillfenAPPApp application;
+                application.InitInstance(app);
+            });
+        return signals.received() != 0 ? ProgramSignals::exitCode(signals.received()) : code;
+    }
+
+    VirtualDisplay display;
+    std::string mark;
+};
+
+} // namespace
+
+TEST_P(SignalWindows, WhatIsUpEndsAndTheProgramClosesQuietly)
+{
+    const WindowCase& c = GetParam();
+    int out[2];
+    ASSERT_EQ(0, pipe(out));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        dup2(out[1], STDERR_FILENO);
+        close(out[0]);
+        close(out[1]);
+        _exit(runTheProgram());
+    }
+    close(out[1]);
+    std::string printed;
+    auto readPrinted = [&](int waitMs) {
+        pollfd ready{out[0], POLLIN, 0};
+        if (poll(&ready, 1, waitMs) <= 0)
+            return true;
+        char buffer[4096];
+        const ssize_t got = read(out[0], buffer, sizeof(buffer));
+        if (got <= 0)
+            return false;
+        printed.append(buffer, static_cast<size_t>(got));
+        return true;
+    };
+    // The case's window comes up.
+    const auto upBy = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!std::filesystem::exists(mark) && std::chrono::steady_clock::now() < upBy)
+        readPrinted(50);
+    const bool up = std::filesystem::exists(mark);
+    EXPECT_TRUE(up) << c.name << ": the window did not come up";
+    // A moment for the window to settle, then the signal.
+    readPrinted(300);
+    kill(child, up ? c.signal : SIGKILL);
+    const auto endBy = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    bool closed = false;
+    while (!closed && std::chrono::steady_clock::now() < endBy)
+        closed = !readPrinted(200);
+    close(out[0]);
+    if (!closed)
+        kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(closed) << "the program did not end";
+    ASSERT_TRUE(WIFEXITED(status)) << "the program was ended by a signal (" << status << ")";
+    EXPECT_EQ(WEXITSTATUS(status), ProgramSignals::exitCode(c.signal));
+    EXPECT_EQ(printed, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, SignalWindows, ::testing::ValuesIn(kWindowCases),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
