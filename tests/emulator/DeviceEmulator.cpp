@@ -38,14 +38,6 @@ int32_t responseFor(int32_t command)
     return command + 1;
 }
 
-bool isLoopback(const std::string& address)
-{
-    in_addr a{};
-    if (::inet_pton(AF_INET, address.c_str(), &a) != 1)
-        return false;
-    return (ntohl(a.s_addr) >> 24) == 127;
-}
-
 bool sendAll(int fd, const void* data, size_t n)
 {
     const char* p = static_cast<const char*>(data);
@@ -111,6 +103,12 @@ std::string printElement(const TiXmlElement& e)
 
 } // namespace
 
+bool isLoopbackAddress(const std::string& address)
+{
+    in_addr a{};
+    return ::inet_pton(AF_INET, address.c_str(), &a) == 1 && (ntohl(a.s_addr) >> 24) == 127;
+}
+
 std::string buildMessage(int32_t command, int32_t session, uint16_t sequence, const std::string& body)
 {
     SDKCommandHeadInfo head;
@@ -148,7 +146,7 @@ DeviceEmulator::~DeviceEmulator() { stop(); }
 
 bool DeviceEmulator::openListener()
 {
-    if (!isLoopback(m_config.address))
+    if (!isLoopbackAddress(m_config.address))
         return false;
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0)

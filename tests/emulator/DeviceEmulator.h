@@ -198,6 +198,9 @@ private:
     int m_restarts = 0;
 };
 
+// Whether the text is an IPv4 address of 127.0.0.0/8, the only addresses an emulated device
+// listens, answers or sends on.
+bool isLoopbackAddress(const std::string& address);
 // Builds a whole message (head and body) as the device writes it.
 std::string buildMessage(int32_t command, int32_t session, uint16_t sequence, const std::string& body);
 // The XML body with the declaration line, "Parameters" Version 1 and the given inner elements.

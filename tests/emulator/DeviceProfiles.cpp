@@ -61,29 +61,6 @@ bool holdsRecord(const ConfigItem& item, int deviceType)
     return item.element[0] != '\0' && deviceTakes(deviceType, command);
 }
 
-// Sets attributes of a held element (texts as given, or scrambled).
-std::string withAttributes(const std::string& element, const std::vector<std::pair<const char*, std::string>>& values,
-                           bool scramble)
-{
-    TiXmlDocument doc;
-    doc.Parse(element.c_str());
-    TiXmlElement* root = doc.RootElement();
-    if (root == nullptr)
-        return element;
-    for (const auto& v : values) {
-        std::string text = v.second;
-        if (scramble) {
-            const char* current = root->Attribute(v.first);
-            text.clear();
-            encryptString(current != nullptr ? current : "", text);
-        }
-        root->SetAttribute(v.first, text.c_str());
-    }
-    TiXmlPrinter printer;
-    root->Accept(&printer);
-    return printer.Str();
-}
-
 void addSensorItems(RecordSet& records, bool ready)
 {
     for (const char* item : {"Sensor19005", "Sensor19013", "Sensor19015", "Sensor19017"})
@@ -124,6 +101,28 @@ RecordSet records(const DeviceEmulatorConfig& config, bool ready)
 }
 
 } // namespace
+
+std::string withAttributes(const std::string& element, const std::vector<std::pair<const char*, std::string>>& values,
+                           bool scramble)
+{
+    TiXmlDocument doc;
+    doc.Parse(element.c_str());
+    TiXmlElement* root = doc.RootElement();
+    if (root == nullptr)
+        return element;
+    for (const auto& v : values) {
+        std::string text = v.second;
+        if (scramble) {
+            const char* current = root->Attribute(v.first);
+            text.clear();
+            encryptString(current != nullptr ? current : "", text);
+        }
+        root->SetAttribute(v.first, text.c_str());
+    }
+    TiXmlPrinter printer;
+    root->Accept(&printer);
+    return printer.Str();
+}
 
 RecordSet factoryRecords(const DeviceEmulatorConfig& config) { return records(config, false); }
 

@@ -10,6 +10,7 @@
 #include "emulator/DeviceEmulator.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace emu {
@@ -22,6 +23,11 @@ RecordSet factoryRecords(const DeviceEmulatorConfig& config);
 RecordSet readyProfile(const DeviceEmulatorConfig& config);
 // The items of the device's kind that neither set holds, for want of a mapper.
 std::vector<std::string> itemsWithoutMapper(int deviceType);
+
+// The element with its attributes set to the texts given (scrambled under the credential key in
+// force, as a device keeps its PPPoE and DDNS credentials, when `scramble` is set).
+std::string withAttributes(const std::string& element, const std::vector<std::pair<const char*, std::string>>& values,
+                           bool scramble = false);
 
 // The element texts of a held list ("...List") as the items it holds.
 std::vector<std::string> listItems(const std::string& listElement);

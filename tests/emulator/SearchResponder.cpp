@@ -15,12 +15,6 @@ namespace emu {
 
 namespace {
 
-bool isLoopback(const std::string& address)
-{
-    in_addr a;
-    return inet_pton(AF_INET, address.c_str(), &a) == 1 && (ntohl(a.s_addr) >> 24) == 127;
-}
-
 bool isMulticastGroup(const std::string& address)
 {
     in_addr a;
@@ -162,7 +156,7 @@ std::string SearchResponder::answerBytes(const SearchAnswerDevice& device)
 bool SearchResponder::sendFrom(const std::string& fromAddress, const std::string& toAddress, uint16_t toPort,
                                const std::string& bytes)
 {
-    if (!isLoopback(fromAddress) || !isLoopback(toAddress))
+    if (!isLoopbackAddress(fromAddress) || !isLoopbackAddress(toAddress))
         return false;
     const int fd = socketFrom(fromAddress);
     return fd >= 0 && sendAndClose(fd, toAddress, toPort, bytes);
@@ -171,7 +165,7 @@ bool SearchResponder::sendFrom(const std::string& fromAddress, const std::string
 bool SearchResponder::sendToGroupFrom(const std::string& fromAddress, const std::string& group, uint16_t toPort,
                                       const std::string& bytes)
 {
-    if (!isLoopback(fromAddress) || !isMulticastGroup(group))
+    if (!isLoopbackAddress(fromAddress) || !isMulticastGroup(group))
         return false;
     const int fd = socketFrom(fromAddress);
     if (fd < 0)

@@ -18,10 +18,6 @@
 #include "emulator/DeviceEmulator.h"
 #include "emulator/DeviceProfiles.h"
 
-#include <tinyxml.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <pthread.h>
 #include <signal.h>
 
@@ -30,7 +26,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -93,12 +88,6 @@ bool readNumber(const std::string& text, long low, long high, long& value)
     return errno == 0 && value >= low && value <= high;
 }
 
-bool isLoopbackAddress(const std::string& text)
-{
-    in_addr address{};
-    return ::inet_pton(AF_INET, text.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
-}
-
 // A text the device can carry in its records and replies: not empty, printable, not too long.
 bool isPlainText(const std::string& text)
 {
@@ -137,7 +126,7 @@ bool readOptions(int argc, char** argv, Options& options, std::string& error)
         const std::string value = argv[++i];
         long number = 0;
         if (option == "--address") {
-            if (!isLoopbackAddress(value)) {
+            if (!emu::isLoopbackAddress(value)) {
                 error = "the address " + value + " is not a loopback address (127.0.0.0/8)";
                 return false;
             }
@@ -188,21 +177,6 @@ bool readOptions(int argc, char** argv, Options& options, std::string& error)
     return true;
 }
 
-// The element with the attributes set to the texts.
-std::string withAttributes(const std::string& element, std::initializer_list<std::pair<const char*, std::string>> values)
-{
-    TiXmlDocument document;
-    document.Parse(element.c_str());
-    TiXmlElement* root = document.RootElement();
-    if (root == nullptr)
-        return element;
-    for (const auto& value : values)
-        root->SetAttribute(value.first, value.second.c_str());
-    TiXmlPrinter printer;
-    root->Accept(&printer);
-    return printer.Str();
-}
-
 // The records of the device: at the start the ready profile of its kind; after a factory restore
 // the factory records of its kind. Both carry the identity of the command line, the hardware of
 // the profile with one wired adapter, and that adapter's settings.
@@ -210,12 +184,12 @@ void deviceRecords(const emu::DeviceEmulatorConfig& config, emu::RecordSet& fact
 {
     factory = emu::factoryRecords(config);
     start = emu::readyProfile(config);
-    const std::string hardware = withAttributes(start["HardwareCapability"], {{"WireNetworkNum", "1"}});
+    const std::string hardware = emu::withAttributes(start["HardwareCapability"], {{"WireNetworkNum", "1"}});
     for (emu::RecordSet* records : {&factory, &start}) {
         (*records)["HardwareCapability"] = hardware;
         (*records)["HostNetwork"] = std::string("<HostNetworkList>") + kAdapter + "</HostNetworkList>";
-        (*records)["DeviceId"] = withAttributes((*records)["DeviceId"], {{"Id", config.deviceId}});
-        (*records)["DeviceName"] = withAttributes((*records)["DeviceName"], {{"Name", config.deviceName}});
+        (*records)["DeviceId"] = emu::withAttributes((*records)["DeviceId"], {{"Id", config.deviceId}});
+        (*records)["DeviceName"] = emu::withAttributes((*records)["DeviceName"], {{"Name", config.deviceName}});
     }
 }
 

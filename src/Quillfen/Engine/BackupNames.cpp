@@ -307,17 +307,18 @@ std::vector<BackupName> chooseBackupFileNames(const std::string& folder, const s
         // Each number passed over is held in the run or has an entry of the folder; beyond these
         // (a folder that cannot be read, entries that came meanwhile) the device takes the first
         // number free in the run, whose file its export then does not replace unless it may.
+        const auto freeInRun = [&](const std::string& name) {
+            return isFree(name) && usualNames.count(name) == 0 && usualNames.count(incompleteBackupFileName(name)) == 0;
+        };
         const size_t last = chooser.entryCount() + 3 * count + 2;
         for (size_t n = 2; given[i].empty() && n <= last; ++n) {
             const std::string name = candidateName(usual[i], n);
-            if (isFree(name) && usualNames.count(name) == 0 && usualNames.count(incompleteBackupFileName(name)) == 0 &&
-                claims(i, name) == std::make_pair(Claim::kFree, Claim::kFree))
+            if (freeInRun(name) && claims(i, name) == std::make_pair(Claim::kFree, Claim::kFree))
                 give(i, name);
         }
         for (size_t n = 2; given[i].empty(); ++n) {
-            const std::string name = candidateName(usual[i], n);
-            if (isFree(name) && usualNames.count(name) == 0 && usualNames.count(incompleteBackupFileName(name)) == 0)
-                give(i, name);
+            if (freeInRun(candidateName(usual[i], n)))
+                give(i, candidateName(usual[i], n));
         }
     }
 
