@@ -12,7 +12,6 @@
 #ifdef QF_HAVE_VIEW
 #include "Quillfen/App/ProgramSignals.h"
 #include "Quillfen/App/QuillfenDrawing.h"
-#include "UiModel/UiApplication.h"
 #include "WxView/ViewApp.h"
 #endif
 
@@ -37,15 +36,7 @@ int main(int argc, char** argv)
     if (!folder.empty() && chdir(folder.c_str()) != 0)
         std::fprintf(stderr, "Quillfen: cannot work in the program's folder %s\n", folder.c_str());
 #ifdef QF_HAVE_VIEW
-    installQuillfenDrawing();
-    const int code = wxview::runWithWindows(
-        argc, argv, [](ui::IUiServices& services) { return new ui::UiApplication(services); },
-        [&signals](ui::UiApplication& app) {
-            ProgramSignals::Attached closedBySignals(signals, app);
-            theApp.InitInstance(app);
-        });
-    // Ended by a signal: the shell learns which, as it would had the signal ended it.
-    return signals.received() != 0 ? ProgramSignals::exitCode(signals.received()) : code;
+    return runQuillfenWithWindows(argc, argv, theApp, signals);
 #else
     (void)argc;
     (void)argv;

@@ -14,7 +14,6 @@
 #include "Quillfen/App/ProgramSignals.h"
 #include "Quillfen/App/QuillfenDrawing.h"
 #include "WxView/DialogView.h"
-#include "WxView/ViewApp.h"
 #include "WxView/VirtualDisplay.h"
 #include "WxView/WxTestSupport.h"
 #include "WxView/WxUiServices.h"
@@ -182,21 +181,14 @@ protected:
         if (GetParam().withoutKey)
             clearCredentialKey();
         setExecutableFolderOverride(folder.path());
-        installQuillfenDrawing();
         static Driver driver;
         driver.c = &GetParam();
         driver.mark = mark;
         wxtest::watch(&Driver::tick, &driver);
         static char name[] = "quillfen";
         static char* argv[] = {name, nullptr};
-        const int code = wxview::runWithWindows(
-            1, argv, [](ui::IUiServices& services) { return new ui::UiApplication(services); },
-            [&signals](ui::UiApplication& app) {
-                ProgramSignals::Attached closedBySignals(signals, app);
-                CQuillfenAPPApp application;
-                application.InitInstance(app);
-            });
-        return signals.received() != 0 ? ProgramSignals::exitCode(signals.received()) : code;
+        CQuillfenAPPApp application;
+        return runQuillfenWithWindows(1, argv, application, signals);
     }
 
     VirtualDisplay display;
