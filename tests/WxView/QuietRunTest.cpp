@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "WxView/ViewApp.h"
+#include "WxView/PrintingChild.h"
 #include "WxView/VirtualDisplay.h"
 
 #include "UiModel/UiApplication.h"
@@ -18,11 +19,9 @@
 #include <gtk/gtk.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <sys/wait.h>
-#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -73,41 +72,12 @@ TEST(QuietRun, TheWindowsPrintNothingWithoutASessionBus)
         GTEST_SKIP() << "no display for the window tests: " << whyNot;
     char runtime[] = "/tmp/qf_runtime_XXXXXX"; // the user's runtime folder, without a bus in it
     ASSERT_NE(mkdtemp(runtime), nullptr);
-    int out[2];
-    ASSERT_EQ(0, pipe(out));
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0)
-    {
-        dup2(out[1], STDOUT_FILENO);
-        dup2(out[1], STDERR_FILENO);
-        close(out[0]);
-        close(out[1]);
-        _exit(runTheWindows(runtime));
-    }
-    close(out[1]);
-    std::string printed;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    bool closed = false;
-    while (!closed && std::chrono::steady_clock::now() < end)
-    {
-        pollfd ready{out[0], POLLIN, 0};
-        if (poll(&ready, 1, 200) <= 0)
-            continue;
-        char buffer[4096];
-        const ssize_t got = read(out[0], buffer, sizeof(buffer));
-        if (got <= 0)
-            closed = true;
-        else
-            printed.append(buffer, static_cast<size_t>(got));
-    }
-    close(out[0]);
-    if (!closed)
-        kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
+    wxtest::PrintingChild child;
+    ASSERT_TRUE(child.start([&runtime] { return runTheWindows(runtime); }));
+    const bool closed = child.readToEnd(60000);
+    const int status = child.finish();
     EXPECT_TRUE(closed) << "the run did not end";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     rmdir(runtime);
-    EXPECT_EQ(printed, "");
+    EXPECT_EQ(child.printed(), "");
 }

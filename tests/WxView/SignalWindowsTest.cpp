@@ -14,6 +14,7 @@
 #include "Quillfen/App/ProgramSignals.h"
 #include "Quillfen/App/QuillfenDrawing.h"
 #include "WxView/DialogView.h"
+#include "WxView/PrintingChild.h"
 #include "WxView/VirtualDisplay.h"
 #include "WxView/WxTestSupport.h"
 #include "WxView/WxUiServices.h"
@@ -23,7 +24,6 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <poll.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -200,52 +200,23 @@ protected:
 TEST_P(SignalWindows, WhatIsUpEndsAndTheProgramClosesQuietly)
 {
     const WindowCase& c = GetParam();
-    int out[2];
-    ASSERT_EQ(0, pipe(out));
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        dup2(out[1], STDERR_FILENO);
-        close(out[0]);
-        close(out[1]);
-        _exit(runTheProgram());
-    }
-    close(out[1]);
-    std::string printed;
-    auto readPrinted = [&](int waitMs) {
-        pollfd ready{out[0], POLLIN, 0};
-        if (poll(&ready, 1, waitMs) <= 0)
-            return true;
-        char buffer[4096];
-        const ssize_t got = read(out[0], buffer, sizeof(buffer));
-        if (got <= 0)
-            return false;
-        printed.append(buffer, static_cast<size_t>(got));
-        return true;
-    };
+    wxtest::PrintingChild child;
+    ASSERT_TRUE(child.start([this] { return runTheProgram(); }));
     // The case's window comes up.
     const auto upBy = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!std::filesystem::exists(mark) && std::chrono::steady_clock::now() < upBy)
-        readPrinted(50);
+        child.read(50);
     const bool up = std::filesystem::exists(mark);
     EXPECT_TRUE(up) << c.name << ": the window did not come up";
     // A moment for the window to settle, then the signal.
-    readPrinted(300);
-    kill(child, up ? c.signal : SIGKILL);
-    const auto endBy = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    bool closed = false;
-    while (!closed && std::chrono::steady_clock::now() < endBy)
-        closed = !readPrinted(200);
-    close(out[0]);
-    if (!closed)
-        kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
+    child.read(300);
+    child.signal(up ? c.signal : SIGKILL);
+    const bool closed = child.readToEnd(30000);
+    const int status = child.finish();
     EXPECT_TRUE(closed) << "the program did not end";
     ASSERT_TRUE(WIFEXITED(status)) << "the program was ended by a signal (" << status << ")";
     EXPECT_EQ(WEXITSTATUS(status), ProgramSignals::exitCode(c.signal));
-    EXPECT_EQ(printed, "");
+    EXPECT_EQ(child.printed(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, SignalWindows, ::testing::ValuesIn(kWindowCases),
