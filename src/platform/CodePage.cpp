@@ -87,13 +87,7 @@ const size_t kHeldBack = 64;
 // The bytes of UTF-8 that a code point takes (as U+FFFD where UTF-8 cannot hold it).
 size_t utf8Length(uint32_t cp)
 {
-    if (cp < 0x80)
-        return 1;
-    if (cp < 0x800)
-        return 2;
-    if (cp < 0x10000 || cp > 0x10FFFF)
-        return 3;
-    return 4;
+    return 1 + (cp >= 0x80) + (cp >= 0x800) + (cp >= 0x10000 && cp <= 0x10FFFF);
 }
 
 // A code point that iconv wrote.
@@ -431,8 +425,10 @@ CharsetConversion appendCharsetAsUtf8(const std::string& charset, const char* by
     // the most, and the buffer of one within it is allocated once, to its size.
     size_t size = 0;
     const Decoded measured = decoder.decode(bytes, count, [&size, most](const wchar_t* points, size_t n) {
+        size_t run = 0;
         for (size_t i = 0; i < n; ++i)
-            size += utf8Length(codePoint(points[i]));
+            run += utf8Length(codePoint(points[i]));
+        size += run;
         return size <= most;
     });
     if (measured == Decoded::Stopped)
@@ -448,12 +444,20 @@ CharsetConversion appendCharsetAsUtf8(const std::string& charset, const char* by
     // The same bytes decode the same way again; a converter that did otherwise is stopped at the
     // end of the buffer and its text is not kept.
     const Decoded written = decoder.decode(bytes, count, [&p, end](const wchar_t* points, size_t n) {
+        char* q = p; // a local pointer, which the bytes written through it cannot change
         for (size_t i = 0; i < n; ++i) {
             const uint32_t cp = codePoint(points[i]);
-            if (static_cast<size_t>(end - p) < utf8Length(cp))
+            if (cp < 0x80 && q != end) {
+                *q++ = static_cast<char>(cp);
+                continue;
+            }
+            if (static_cast<size_t>(end - q) < utf8Length(cp)) {
+                p = q;
                 return false;
-            p = writeUtf8(cp, p);
+            }
+            q = writeUtf8(cp, q);
         }
+        p = q;
         return true;
     });
     if (written != Decoded::Whole || p != end) {
