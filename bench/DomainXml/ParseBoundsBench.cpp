@@ -155,11 +155,11 @@ BENCHMARK(BM_ElementsLibrary)->Arg(1 << 20)->Arg(8 << 20)->Unit(benchmark::kMill
 BENCHMARK(BM_ElementsBounded)->Arg(1 << 20)->Arg(8 << 20)->Arg(33000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Texts that grow as they are turned into UTF-8, of 8 MiB and 32 MiB. A TSCII text of such
-// bytes would grow twelve times over (to some 100 MB and 400 MB); the bounded read stops its
-// conversion at three times its size and refuses it. The costliest texts that are read: a TSCII
-// text that grows to just within that bound, and texts of bytes bad in their charset or in UTF-8,
-// each of which becomes a three-byte replacement character (and, in a charset, costs an iconv
-// call of its own).
+// bytes would grow twelve times over (to some 100 MB and 400 MB); the bounded read measures its
+// UTF-8 form past three times its size and refuses it, having allocated nothing for that form.
+// The costliest texts that are read: a TSCII text that grows to just within that bound, and
+// texts of bytes bad in their charset or in UTF-8, each of which becomes a three-byte
+// replacement character (and, in a charset, costs an iconv call of its own).
 BENCHMARK_CAPTURE(BM_GrowsBounded, Tscii, bodyInTscii)->Apply(growingSizes);
 BENCHMARK_CAPTURE(BM_GrowsBounded, TsciiToTheBound, bodyInTsciiToTheBound)->Apply(growingSizes);
 BENCHMARK_CAPTURE(BM_GrowsBounded, BadGbk, bodyOfBadGbk)->Apply(growingSizes);
