@@ -164,8 +164,9 @@ enum class Decoded {
 // room for all the characters it can give: a converter is then never cut short in the middle of
 // what it writes. (glibc's EUC-JISX0213 and SHIFT_JISX0213 converters, stopped for room between
 // the two characters that one of their characters stands for, write the second one again and
-// again at every later call and read no further; a conversion to UTF-8 takes two steps, and the
-// first one is stopped for room at the end of each of glibc's own buffers of 8,160 characters.)
+// again at every later call and read no further; a conversion to UTF-8 takes two steps, and glibc
+// stops the first one for room at the end of each of its own buffers between them, whatever room
+// the caller gives.)
 class CharsetDecoder {
 public:
     explicit CharsetDecoder(const std::string& charset)
@@ -305,7 +306,7 @@ std::u16string gbkToUtf16(const std::string& gbk) {
     // One unit for each byte at most: a GBK character of one or two bytes is one unit of the
     // Basic Multilingual Plane, and so is each replacement.
     out.reserve(gbk.size());
-    decoder.decode(gbk.data(), gbk.size(), [&out](const wchar_t* points, size_t n) {
+    const Decoded decoded = decoder.decode(gbk.data(), gbk.size(), [&out](const wchar_t* points, size_t n) {
         for (size_t i = 0; i < n; ++i) {
             uint32_t cp = codePoint(points[i]);
             if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = kReplacement;
@@ -318,6 +319,7 @@ std::u16string gbkToUtf16(const std::string& gbk) {
         }
         return true;
     });
+    if (decoded != Decoded::Whole) out.clear();
     return out;
 }
 

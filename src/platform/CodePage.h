@@ -57,9 +57,9 @@ constexpr size_t kMostConversionScratchBytes = 280 * 1024;
 //    that the converter held back (a letter that a following mark may join, in CP1255, CP1258,
 //    TCVN and TSCII) comes out before it, and the converter's shift state stays as it was: the
 //    bytes after a bad byte in an ISO-2022 two-byte run are still read as two-byte characters.
-//    (The bytes of a two-byte character that the charset leaves unassigned are two bad bytes
-//    in turn, and the rest of that run may read out of step, as other two-byte characters,
-//    up to its next escape sequence: never as ASCII.)
+//    (Of a two-byte character that the charset leaves unassigned, the first byte is the bad
+//    byte and the second begins the next character: the rest of that run may read out of step,
+//    as other two-byte characters, up to its next escape sequence; never as ASCII.)
 //  - A character cut by the end of a window begins the next one; what the converter holds at
 //    the end of the text is written out.
 //  - Memory: the size of the UTF-8 text is measured first, without keeping it. A text past the
