@@ -96,6 +96,7 @@ TEST(CodePage, NamedCharsetsConvertToUtf8)
          kHiraganaA + kReplacement + kReplacement + kHiraganaA + "<"},
         // A text that ends inside its two-byte run and inside a character.
         {"ISO-2022-JP", "\x1B$B$\"$", CharsetConversion::Converted, kHiraganaA + kReplacement},
+        {"ISO-2022-JP", "", CharsetConversion::Converted, ""},
         {"UTF-16", "<a/>", CharsetConversion::Unknown, ""}, // does not keep markup as it is
         {"x-unheard-of", "a", CharsetConversion::Unknown, ""},
         {"GBK//TRANSLIT", "a", CharsetConversion::Unknown, ""}, // not a plain name
