@@ -1,12 +1,14 @@
 // The checks of address texts (the address utility and the dotted IPv4 checks) and the text
-// helpers (number and flag texts, the GBK, UTF-8 and UTF-16 conversions) over any text. A text
-// that passes as an address is taken as one without any name lookup; valid UTF-16 survives a
-// conversion to UTF-8 and back.
+// helpers (number and flag texts, the GBK, UTF-8 and UTF-16 conversions, and the conversion from
+// a named charset) over any text. A text that passes as an address is taken as one without any
+// name lookup; valid UTF-16 survives a conversion to UTF-8 and back; a text in a charset iconv
+// knows is converted, whatever its bytes, to well-formed UTF-8 of the size it was measured at.
 
 #include "FuzzCheck.h"
 
 #include "Quillfen/IPTool.h"
 #include "Technic/TextConvert.h"
+#include "platform/CodePage.h"
 
 #include <cstring>
 
@@ -93,6 +95,35 @@ void checkConversions(const std::string& bytes)
     }
 }
 
+// Charsets whose converters hold characters back for a mark that may follow, shift between runs
+// of one-byte and two-byte characters, or stand one character for two; the first byte of the
+// input chooses one, the rest is the text.
+void checkCharsetConversion(const std::string& bytes)
+{
+    static const char* const charsets[] = {
+        "GBK",         "BIG5",          "SHIFT_JIS", "EUC-JISX0213", "SHIFT_JISX0213", "BIG5-HKSCS",
+        "ISO-2022-JP", "ISO-2022-JP-3", "CP1255",    "CP1258",       "TCVN",           "TSCII",
+    };
+    if (bytes.empty())
+        return;
+    const char* charset = charsets[static_cast<unsigned char>(bytes[0]) % (sizeof charsets / sizeof charsets[0])];
+    const char* text = bytes.data() + 1;
+    const size_t count = bytes.size() - 1;
+    // Twelve bytes of UTF-8 for one byte is the most that any charset makes (a TSCII byte).
+    std::string out = "kept";
+    QF_FUZZ_CHECK(qf::platform::appendCharsetAsUtf8(charset, text, count, out, 12 * count) ==
+                  qf::platform::CharsetConversion::Converted);
+    QF_FUZZ_CHECK(out.compare(0, 4, "kept") == 0 && qf::platform::isUtf8(out.data() + 4, out.size() - 4));
+    QF_FUZZ_CHECK(out.capacity() >= out.size() + qf::platform::kSpareBytes);
+    const size_t size = out.size() - 4;
+    if (size > 0) {
+        std::string refused = "kept";
+        QF_FUZZ_CHECK(qf::platform::appendCharsetAsUtf8(charset, text, count, refused, size - 1) ==
+                      qf::platform::CharsetConversion::TooLarge);
+        QF_FUZZ_CHECK(refused == "kept");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -102,5 +133,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     checkAddressTexts(text.c_str());
     checkNumberTexts(text);
     checkConversions(bytes);
+    checkCharsetConversion(bytes);
     return 0;
 }

@@ -43,6 +43,16 @@ TSCII = b"\x82\xab\xac\x87"
 ILL_FORMED = b"\xff\xc0\xaf\xe4\xb8\xed\xa0\x80"
 TSCII_PAST_BOUND = b"\x82" * 88000
 
+# Texts whose converters are easy to get wrong: characters of JIS X 0213 that stand for two
+# (A4 F7: U+304B U+309A) after two bytes, as many as glibc's two-step conversion to UTF-8 once
+# repeated without end; a bad byte inside a two-byte run of ISO-2022-JP whose pairs hold a quote
+# and angle brackets; a bad byte after a letter that CP1255 holds back for a point; and a GBK
+# text whose two-byte characters straddle the boundaries of the windows the conversion reads.
+JISX0213_PAIRS = b"aa" + b"\xa4\xf7\xa5\xf6" * 5440
+ISO2022JP_BAD_BYTE = b'\x1b$B$"\x80$<$>\x1b(B'
+CP1255_HELD = b"\xe0\xff\xe0"
+GBK_STRADDLING = b"\xd6\xd0" * 40000
+
 
 def be(*words):
     return b"".join(struct.pack(">i", w) for w in words)
@@ -95,6 +105,12 @@ REPLIES = {
                                                 b'<Result Code="0" />'])),
     "tscii-past-bound": message(10000, declared_body(b"TSCII", [b'<Result Code="0" Text="' + TSCII_PAST_BOUND +
                                                                 b'" />'])),
+    "euc-jisx0213-pairs": message(10000, declared_body(b"EUC-JISX0213", [b'<Result Code="0" Text="' +
+                                                                       JISX0213_PAIRS + b'" />'])),
+    "iso-2022-jp-bad-byte": message(30542, declared_body(b"ISO-2022-JP", [SUMMARY.replace(
+        b'"IPC"', b'"' + ISO2022JP_BAD_BYTE + b'"'), b'<Result Code="0" />'])),
+    "cp1255-held": message(30542, declared_body(b"windows-1255", [SUMMARY.replace(b'"IPC"', b'"' + CP1255_HELD + b'"'),
+                                                                  b'<Result Code="0" />'])),
 }
 
 XML = {
@@ -118,6 +134,13 @@ XML = {
     "tscii": b'<?xml version="1.0" encoding="TSCII"?>' + SUMMARY.replace(b'"IPC"', b'"' + TSCII + b'"'),
     "ill-formed-utf8": SUMMARY.replace(b'"IPC"', b'"' + ILL_FORMED + b'"'),
     "tscii-past-bound": b'<?xml version="1.0" encoding="TSCII"?><DeviceName Name="' + TSCII_PAST_BOUND + b'" />',
+    "euc-jisx0213-pairs": b'<?xml version="1.0" encoding="EUC-JISX0213"?><DeviceName Name="' + JISX0213_PAIRS +
+                          b'" />',
+    "iso-2022-jp-bad-byte": b'<?xml version="1.0" encoding="ISO-2022-JP"?><DeviceName Name="' + ISO2022JP_BAD_BYTE +
+                            b'" />',
+    "cp1255-held": b'<?xml version="1.0" encoding="windows-1255"?><DeviceName Name="' + CP1255_HELD + b'" />',
+    # The declaration, the tag and one letter before the characters take an odd number of bytes.
+    "gbk-straddling": b'<?xml version="1.0" encoding="GBK"?><DeviceName Name="a' + GBK_STRADDLING + b'" />',
 }
 
 SEARCH = {
@@ -210,6 +233,13 @@ TEXTS = {name: text for name, text in {
     "gbk": "\u4e2d\u6587".encode("gbk"),
     "utf8": "\u4e2d\u6587 \U0001f600".encode("utf-8"),
     "utf16": "a\u00e9\U0001f600".encode("utf-16-le"),
+    # A first byte that chooses a charset of the named-charset check (its index in that list,
+    # modulo its length), then the text.
+    "gbk-straddling": b"\x00a" + GBK_STRADDLING,
+    "euc-jisx0213-pairs": b"\x03" + JISX0213_PAIRS,
+    "iso-2022-jp-bad-byte": b"\x06" + ISO2022JP_BAD_BYTE + b'"',
+    "cp1255-held": b"\x08" + CP1255_HELD,
+    "tscii-held": b"\x0b" + b"a\xa6\xb8\xa6\xff\x82",
 }.items()}
 
 
@@ -272,6 +302,11 @@ IMPORTS = {
     "ill-formed-utf8": camera_backup((11, b'<DeviceName Name="' + ILL_FORMED + b'" />')),
     "tscii-past-bound": camera_backup((11, b'<?xml version="1.0" encoding="TSCII"?><DeviceName Name="' +
                                        TSCII_PAST_BOUND + b'" />')),
+    # An outline in EUC-JISX0213 whose model name holds the characters that stand for two.
+    "euc-jisx0213-outline": record(b"1", 0, b'<?xml version="1.0" encoding="EUC-JISX0213"?>' + CAMERA_OUTLINE.replace(
+        b'ProductModel="EMU-IPC-1"', b'ProductModel="EMU-IPC-1" Note="' + JISX0213_PAIRS + b'"')) +
+        record(b"2", 11, b'<?xml version="1.0" encoding="ISO-2022-JP"?><DeviceName Name="' + ISO2022JP_BAD_BYTE +
+               b'" />') + record(b"3", 1),
 }
 
 CORPORA = {

@@ -9,8 +9,10 @@
 //   bench_ParseBounds --benchmark_filter=Attributes
 //   bench_ParseBounds --benchmark_filter=Elements
 //   bench_ParseBounds --benchmark_filter=Grows
+//   bench_ParseBounds --benchmark_filter=Converts
 
 #include "DomainXml/DomainXmlNode.h"
+#include "platform/CodePage.h"
 
 #include <benchmark/benchmark.h>
 #include <tinyxml.h>
@@ -153,14 +155,107 @@ BENCHMARK(BM_ElementsLibrary)->Arg(1 << 20)->Arg(8 << 20)->Unit(benchmark::kMill
 BENCHMARK(BM_ElementsBounded)->Arg(1 << 20)->Arg(8 << 20)->Arg(33000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Texts that grow as they are turned into UTF-8, of 8 MiB and 32 MiB. A TSCII text of such
-// bytes would grow twelve times over (to some 100 MB and 400 MB); the bounded read stops its
-// conversion at three times its size and refuses it. The costliest texts that are read: a TSCII
-// text that grows to just within that bound, and texts of bytes bad in their charset or in UTF-8,
-// each of which becomes a three-byte replacement character (and, in a charset, costs an iconv
-// call of its own).
+// bytes would grow twelve times over (to some 100 MB and 400 MB); the bounded read measures its
+// UTF-8 form past three times its size and refuses it, having allocated nothing for that form.
+// The costliest texts that are read: a TSCII text that grows to just within that bound, and
+// texts of bytes bad in their charset or in UTF-8, each of which becomes a three-byte
+// replacement character (and, in a charset, costs an iconv call of its own).
 BENCHMARK_CAPTURE(BM_GrowsBounded, Tscii, bodyInTscii)->Apply(growingSizes);
 BENCHMARK_CAPTURE(BM_GrowsBounded, TsciiToTheBound, bodyInTsciiToTheBound)->Apply(growingSizes);
 BENCHMARK_CAPTURE(BM_GrowsBounded, BadGbk, bodyOfBadGbk)->Apply(growingSizes);
 BENCHMARK_CAPTURE(BM_GrowsBounded, IllFormedUtf8, bodyOfIllFormedUtf8)->Apply(growingSizes);
+
+// The charset conversion alone (platform/CodePage.h), held to three times the text's size as a
+// parsed text is: its peak is its output, allocated once, and its scratch buffer (256 KiB).
+// Figures of one run on a shared machine, before the conversion measured its output before
+// allocating it (and converted in two iconv steps, to UTF-8) and after:
+//                                     peak before        peak after        time before  after
+//   TsciiToTheBound, 32 MiB           151.0 MB           100.9 MB          0.51 s       0.45 s
+//   TsciiPastTheBound, 32 MiB         151.0 MB             0.26 MB         0.48 s       0.07 s
+//   GbkCharacters, 2 MiB - 1            9.4 MB             3.4 MB          13 ms        13 ms
+//   GbkAscii, 2 MiB - 1                 3.1 MB             2.4 MB          5.7 ms       8.4 ms
+//   BadGbk, 32 MiB                    151.0 MB           100.9 MB          2.4 s        2.2 s
+//   EucJisx0213, 32 MiB               151.0 MB, refused   75.8 MB, read    0.49 s       0.32 s
+// Through the whole read (BM_GrowsBounded) the library's own copies set the peak of a text that
+// is read; a TSCII text refused at 32 MiB peaks at 33.8 MB (184.6 MB before), its own copy.
+void BM_Converts(benchmark::State& state, const char* charset, std::string (*body)(long))
+{
+    const std::string text = body(state.range(0));
+    long long peak = 0;
+    std::size_t size = 0;
+    for (auto _ : state) {
+        std::string out;
+        allocation_counter::startPeak();
+        benchmark::DoNotOptimize(qf::platform::appendCharsetAsUtf8(charset, text.data(), text.size(), out,
+                                                                   DomainXmlNode::kMaxUtf8Growth * text.size()));
+        peak = allocation_counter::peakSinceStart();
+        size = out.size();
+    }
+    state.counters["peak_bytes"] = static_cast<double>(peak);
+    state.counters["utf8_bytes"] = static_cast<double>(size);
+    state.counters["text_bytes"] = static_cast<double>(text.size());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+
+// `bytes` bytes: as many bytes 82 as keep TSCII's UTF-8 form within three times its size (each is
+// eleven bytes more), ASCII after them.
+std::string tsciiToTheBound(long bytes)
+{
+    const std::size_t length = static_cast<std::size_t>(bytes);
+    const std::size_t growing = 2 * length / 11;
+    return std::string(growing, '\x82') + std::string(length - growing, 'x');
+}
+
+std::string tsciiPastTheBound(long bytes)
+{
+    return std::string(static_cast<std::size_t>(bytes), '\x82');
+}
+
+// One byte, then GBK's D6 D0 (U+4E2D) up to `bytes` bytes.
+std::string gbkCharacters(long bytes)
+{
+    std::string text = "a";
+    text.reserve(static_cast<std::size_t>(bytes));
+    while (text.size() + 2 <= static_cast<std::size_t>(bytes))
+        text += "\xD6\xD0";
+    return text;
+}
+
+std::string asciiText(long bytes)
+{
+    return std::string(static_cast<std::size_t>(bytes), 'x');
+}
+
+std::string badGbk(long bytes)
+{
+    return std::string(static_cast<std::size_t>(bytes), '\xFF');
+}
+
+// "aa", then EUC-JISX0213's A4 F7 (U+304B U+309A) and A5 F6 (U+30F6) up to `bytes` bytes.
+std::string eucJisx0213Pairs(long bytes)
+{
+    std::string text = "aa";
+    text.reserve(static_cast<std::size_t>(bytes));
+    while (text.size() + 4 <= static_cast<std::size_t>(bytes))
+        text += "\xA4\xF7\xA5\xF6";
+    return text;
+}
+
+void largeText(benchmark::internal::Benchmark* rows)
+{
+    rows->Arg(32 << 20)->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
+void textUnder2MiB(benchmark::internal::Benchmark* rows)
+{
+    rows->Arg((2 << 20) - 1)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(BM_Converts, TsciiToTheBound, "TSCII", tsciiToTheBound)->Apply(largeText);
+BENCHMARK_CAPTURE(BM_Converts, TsciiPastTheBound, "TSCII", tsciiPastTheBound)->Apply(largeText);
+BENCHMARK_CAPTURE(BM_Converts, GbkCharacters, "GBK", gbkCharacters)->Apply(textUnder2MiB);
+BENCHMARK_CAPTURE(BM_Converts, GbkAscii, "GBK", asciiText)->Apply(textUnder2MiB);
+BENCHMARK_CAPTURE(BM_Converts, BadGbk, "GBK", badGbk)->Apply(largeText);
+BENCHMARK_CAPTURE(BM_Converts, EucJisx0213, "EUC-JISX0213", eucJisx0213Pairs)->Apply(largeText);
 
 BENCHMARK_MAIN();

@@ -43,11 +43,11 @@ public:
     // Past three times its length a text is nothing a device or a backup writes in earnest; and
     // up to 1 MiB, the size of a backup record, in which ends whatever the tool keeps of a reply
     // or a file, a text reads in any charset. A text whose UTF-8 form would take more is refused
-    // like a text past the other bounds, its conversion stopped as soon as its output passes the
-    // bound, so that no more is allocated for it. A text within the bound costs the library some
-    // three times its UTF-8 form (the library grows its copy of a value by doubling) beside that
-    // form: twelve times the text's size at most (4 MiB for a short one), and time in proportion
-    // to its characters (bench/DomainXml).
+    // like a text past the other bounds, its size measured before anything is allocated for it
+    // (platform/CodePage.h says what a conversion holds). A text within the bound costs the
+    // library some three times its UTF-8 form (the library grows its copy of a value by
+    // doubling) beside that form: twelve times the text's size at most (4 MiB for a short one),
+    // and time in proportion to its characters (bench/DomainXml).
     static constexpr std::size_t kMaxUtf8Growth = 3;
     static constexpr std::size_t kMinUtf8Bound = 1024 * 1024;
     static constexpr std::size_t maxUtf8Size(std::size_t length)

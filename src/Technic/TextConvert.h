@@ -3,8 +3,9 @@
 // checks, the executable's folder, and int/bool texts. No function keeps state.
 //
 // UTF-16 text is std::u16string. The three conversions replace invalid input with U+FFFD
-// instead of failing; the output is cut at the first zero unit or byte of the result; the
-// answer is the number of units or bytes converted (0 and an empty output for an empty input).
+// instead of failing (platform/CodePage.h says how); the output is cut at the first zero unit or
+// byte of the result; the answer is the number of units or bytes converted (0 and an empty
+// output for an empty input).
 
 #include <string>
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace qf {
 namespace platform {
@@ -70,93 +71,214 @@ void resizeBuffer(std::string& out, size_t kept, size_t size, size_t room = 0)
     out.swap(bigger);
 }
 
-const size_t kNoLimit = static_cast<size_t>(-1);
+const wchar_t kReplacementPoint = 0xFFFD;
+
+static_assert(sizeof(wchar_t) == 4, "iconv's WCHAR_T is taken to be UCS-4");
 
 // The input bytes handed to iconv in one call.
-const size_t kWindow = 64 * 1024;
-// The most bytes of output one byte of input gives in any charset iconv knows (a TSCII byte
-// stands for up to four Tamil letters, twelve bytes of UTF-8; every other one for at most one
-// character), and some room for characters a charset holds back until the next byte.
-const size_t kMostOutputPerByte = 12;
+const size_t kWindow = 16 * 1024;
+// The most characters one byte of input gives in any charset iconv knows: a TSCII byte stands for
+// up to four Tamil letters, a byte of any other charset for at most one character (a two-byte
+// character that stands for two, as in EUC-JISX0213, BIG5-HKSCS, gives one for each byte). And
+// room for the characters a converter holds back from one call to the next.
+const size_t kMostCharactersPerByte = 4;
 const size_t kHeldBack = 64;
 
-// Runs an iconv conversion over all of the input, appending its output to out; each byte that
-// starts no valid character (or a character cut off by the end) becomes the replacement bytes,
-// and the conversion starts afresh after it. iconv writes straight into out's buffer, a window
-// of input at a time, with room for the most that window can give: iconv never runs out of room
-// in the middle of a character (some converters, TSCII's among them, garble a character they
-// are stopped in). The buffer starts with room for the input and half as much again (what a
-// double-byte charset such as GBK needs at most) and doubles when it is short of room, so the
-// whole conversion takes a few iconv calls for each window and a few copies whatever the text
-// (and one call more for each bad byte). It never grows past `most` bytes appended: when the
-// output needs more, the conversion stops there and the answer is false, with out as it was.
-bool convertReplacing(iconv_t cd, const char* bytes, size_t count, const char* replacement, size_t replacementSize,
-                      std::string& out, size_t most)
+// The bytes of UTF-8 that a code point takes (as U+FFFD where UTF-8 cannot hold it).
+size_t utf8Length(uint32_t cp)
 {
-    const size_t start = out.size();
-    const size_t limit = most < kNoLimit / 2 - start ? start + most : kNoLimit / 2;
-    size_t used = start;
-    // Room for `wanted` bytes after the output, as far as the limit allows.
-    const auto makeRoom = [&](size_t wanted) {
-        if (out.size() - used < wanted && out.size() < limit)
-            resizeBuffer(out, used, std::min(limit, std::max(out.size() * 2, used + wanted)));
-    };
-    const auto fail = [&]() {
-        out.resize(start);
-        return false;
-    };
-    resizeBuffer(out, start, std::min(limit, start + count + count / 2 + kHeldBack));
-    char* in = const_cast<char*>(bytes);
-    size_t inLeft = count;
-    while (inLeft > 0) {
-        const size_t window = std::min(inLeft, kWindow);
-        makeRoom(window * kMostOutputPerByte + kHeldBack);
-        size_t windowLeft = window;
-        char* outPtr = &out[used];
-        size_t outLeft = out.size() - used;
-        const size_t r = iconv(cd, &in, &windowLeft, &outPtr, &outLeft);
-        used = static_cast<size_t>(outPtr - out.data());
-        inLeft -= window - windowLeft;
-        if (r != static_cast<size_t>(-1))
-            continue;
-        if (errno == E2BIG) {
-            // Out of room: at the limit, the output needs more than it allows.
-            if (out.size() >= limit)
-                return fail();
-            makeRoom(out.size() - used + 1);
-            continue;
-        }
-        // A character cut off by the end of the window: the next window begins with it.
-        if (errno == EINVAL && windowLeft < inLeft && windowLeft < window)
-            continue;
-        // A byte that starts no valid character (EILSEQ), or a lead byte cut off by the end of
-        // the text (EINVAL): one replacement character, then go on after that byte.
-        makeRoom(replacementSize);
-        if (out.size() - used < replacementSize)
-            return fail();
-        std::memcpy(&out[used], replacement, replacementSize);
-        used += replacementSize;
-        ++in;
-        --inLeft;
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    }
-    // A stateful charset may end with a shift back to its initial state, or with characters it
-    // held back for the next byte.
-    for (;;) {
-        makeRoom(kHeldBack);
-        char* outPtr = &out[used];
-        size_t outLeft = out.size() - used;
-        const size_t r = iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
-        used = static_cast<size_t>(outPtr - out.data());
-        if (r != static_cast<size_t>(-1) || errno != E2BIG)
-            break;
-        if (out.size() >= limit)
-            return fail();
-        makeRoom(out.size() - used + 1);
-    }
-    out.resize(used);
-    return true;
+    return 1 + (cp >= 0x80) + (cp >= 0x800) + (cp >= 0x10000 && cp <= 0x10FFFF);
 }
+
+// A code point that iconv wrote.
+uint32_t codePoint(wchar_t unit)
+{
+    return static_cast<uint32_t>(unit);
+}
+
+// Writes the code point as UTF-8 at p (utf8Length(cp) bytes); a surrogate or a number past
+// U+10FFFF is written as U+FFFD.
+char* writeUtf8(uint32_t cp, char* p)
+{
+    if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+        cp = 0xFFFD;
+    if (cp < 0x80) {
+        *p++ = static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        *p++ = static_cast<char>(0xC0 | (cp >> 6));
+        *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        *p++ = static_cast<char>(0xE0 | (cp >> 12));
+        *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        *p++ = static_cast<char>(0xF0 | (cp >> 18));
+        *p++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return p;
+}
+
+// Whether the charset's converter holds a character back until it sees the next one (a letter
+// that a following mark may join: CP1255, CP1258, TCVN, TSCII's vowel signs written before their
+// consonant): a byte of it that iconv takes without writing anything, and writes when told that
+// the text has ended. Such a converter keeps nothing else from one character to the next.
+bool holdsCharactersBack(const std::string& charset)
+{
+    iconv_t cd = iconv_open("WCHAR_T", charset.c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return false;
+    bool holds = false;
+    for (int b = 0; b < 256 && !holds; ++b) {
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        char byte = static_cast<char>(b);
+        char* in = &byte;
+        size_t inLeft = 1;
+        wchar_t out[kHeldBack];
+        char* outPtr = reinterpret_cast<char*>(out);
+        size_t outLeft = sizeof out;
+        if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) || inLeft != 0 ||
+            outLeft != sizeof out)
+            continue;
+        iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
+        holds = outLeft != sizeof out;
+    }
+    iconv_close(cd);
+    return holds;
+}
+
+// What became of a decoding.
+enum class Decoded {
+    // Every byte was read.
+    Whole,
+    // The sink wanted no more.
+    Stopped,
+    // The converter made no progress where every converter iconv knows makes some: its output
+    // cannot be trusted.
+    Stuck,
+};
+
+// The text of a named charset as code points, through glibc iconv. The conversion goes from the
+// charset straight to WCHAR_T (UCS-4), one iconv step, in windows of kWindow bytes, each with
+// room for all the characters it can give: a converter is then never cut short in the middle of
+// what it writes. (glibc's EUC-JISX0213 and SHIFT_JISX0213 converters, stopped for room between
+// the two characters that one of their characters stands for, write the second one again and
+// again at every later call and read no further; a conversion to UTF-8 takes two steps, and glibc
+// stops the first one for room at the end of each of its own buffers between them, whatever room
+// the caller gives.)
+class CharsetDecoder {
+public:
+    explicit CharsetDecoder(const std::string& charset)
+        : m_charset(charset), m_cd(iconv_open("WCHAR_T", charset.c_str()))
+    {
+    }
+    ~CharsetDecoder()
+    {
+        if (known())
+            iconv_close(m_cd);
+    }
+    CharsetDecoder(const CharsetDecoder&) = delete;
+    CharsetDecoder& operator=(const CharsetDecoder&) = delete;
+
+    bool known() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+
+    // Decodes the bytes from the converter's initial state and hands the code points to
+    // sink(const wchar_t* points, size_t n), a run at a time; the sink answers false to stop.
+    // Each byte at which iconv finds no valid character (EILSEQ), or a character cut short by
+    // the end of the text (EINVAL there), is one U+FFFD, and the bytes after it are read on:
+    //  - a converter that holds characters back writes them first (iconv with a null input), so
+    //    that a bad byte takes no valid character with it;
+    //  - any other converter is left in its state: its shift state (an ISO-2022 charset's
+    //    two-byte run) stays as it was, so that the bytes after a bad byte read as they would
+    //    have read without it. (A reset would make the rest of a two-byte run read as ASCII,
+    //    quotes and angle brackets included.)
+    // A character cut by the end of a window (EINVAL, more bytes after it) begins the next
+    // window. After the last byte, iconv with a null input writes what the converter still
+    // holds. A call that reads nothing and reports neither a bad nor a cut character, or that
+    // runs out of the room that the most any charset gives leaves it, is no progress: the
+    // decoding stops there as Stuck.
+    template <class Sink>
+    Decoded decode(const char* bytes, size_t count, Sink&& sink)
+    {
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        const size_t room = std::min(count, kWindow) * kMostCharactersPerByte + kHeldBack;
+        if (m_scratch.size() < room)
+            m_scratch.assign(room, 0);
+        const size_t roomBytes = m_scratch.size() * sizeof(wchar_t);
+        char* in = const_cast<char*>(bytes);
+        size_t inLeft = count;
+        while (inLeft > 0) {
+            const size_t window = std::min(inLeft, kWindow);
+            size_t windowLeft = window;
+            char* outPtr = reinterpret_cast<char*>(m_scratch.data());
+            size_t outLeft = roomBytes;
+            const size_t r = iconv(m_cd, &in, &windowLeft, &outPtr, &outLeft);
+            const int error = r == static_cast<size_t>(-1) ? errno : 0;
+            const size_t read = window - windowLeft;
+            inLeft -= read;
+            if (!hand(roomBytes - outLeft, sink))
+                return Decoded::Stopped;
+            if (error == 0 && windowLeft == 0)
+                continue;
+            if (error == 0 || error == E2BIG) {
+                // Input left without an error: progress while the call read something. Out of
+                // room: more than any charset gives.
+                if (error == 0 && read > 0)
+                    continue;
+                return Decoded::Stuck;
+            }
+            // A character cut by the end of the window: the next window begins with it.
+            if (error == EINVAL && windowLeft < inLeft && read > 0)
+                continue;
+            if (error != EILSEQ && error != EINVAL)
+                return Decoded::Stuck;
+            if (holdsBack()) {
+                outPtr = reinterpret_cast<char*>(m_scratch.data());
+                outLeft = roomBytes;
+                iconv(m_cd, nullptr, nullptr, &outPtr, &outLeft);
+                if (!hand(roomBytes - outLeft, sink))
+                    return Decoded::Stopped;
+            }
+            if (!sink(&kReplacementPoint, 1))
+                return Decoded::Stopped;
+            ++in;
+            --inLeft;
+        }
+        char* outPtr = reinterpret_cast<char*>(m_scratch.data());
+        size_t outLeft = roomBytes;
+        if (iconv(m_cd, nullptr, nullptr, &outPtr, &outLeft) == static_cast<size_t>(-1))
+            return Decoded::Stuck;
+        return hand(roomBytes - outLeft, sink) ? Decoded::Whole : Decoded::Stopped;
+    }
+
+    // The most bytes the decoder's scratch buffer takes, whatever the text.
+    static constexpr size_t kMostScratchBytes = (kWindow * kMostCharactersPerByte + kHeldBack) * sizeof(wchar_t);
+
+private:
+    // Hands the first `bytes` bytes of the scratch buffer, as code points, to the sink.
+    template <class Sink>
+    bool hand(size_t bytes, Sink& sink)
+    {
+        const size_t n = bytes / sizeof(wchar_t);
+        return n == 0 || sink(static_cast<const wchar_t*>(m_scratch.data()), n);
+    }
+
+    bool holdsBack()
+    {
+        if (m_holdsBack < 0)
+            m_holdsBack = holdsCharactersBack(m_charset) ? 1 : 0;
+        return m_holdsBack == 1;
+    }
+
+    std::string m_charset;
+    iconv_t m_cd;
+    int m_holdsBack = -1;
+    std::vector<wchar_t> m_scratch;
+};
+
+static_assert(CharsetDecoder::kMostScratchBytes <= kMostConversionScratchBytes,
+              "the header states the most a conversion holds besides its output");
 
 // A charset name as charsets are named: letters, digits and - _ . : only, at most 40 of them.
 // Anything else never reaches iconv.
@@ -179,15 +301,25 @@ const char kMarkupCharacters[] =
 std::u16string gbkToUtf16(const std::string& gbk) {
     std::u16string out;
     if (gbk.empty()) return out;
-    iconv_t cd = iconv_open("UTF-16LE", "GBK");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return out;
-    std::string units;
-    convertReplacing(cd, gbk.data(), gbk.size(), "\xFD\xFF", 2, units, kNoLimit);
-    iconv_close(cd);
-    out.reserve(units.size() / 2);
-    for (size_t i = 0; i + 1 < units.size(); i += 2)
-        out.push_back(static_cast<char16_t>(static_cast<unsigned char>(units[i]) |
-                                            (static_cast<unsigned char>(units[i + 1]) << 8)));
+    CharsetDecoder decoder("GBK");
+    if (!decoder.known()) return out;
+    // One unit for each byte at most: a GBK character of one or two bytes is one unit of the
+    // Basic Multilingual Plane, and so is each replacement.
+    out.reserve(gbk.size());
+    const Decoded decoded = decoder.decode(gbk.data(), gbk.size(), [&out](const wchar_t* points, size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            uint32_t cp = codePoint(points[i]);
+            if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = kReplacement;
+            if (cp >= 0x10000) {
+                out.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
+                out.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+            } else {
+                out.push_back(static_cast<char16_t>(cp));
+            }
+        }
+        return true;
+    });
+    if (decoded != Decoded::Whole) out.clear();
     return out;
 }
 
@@ -274,18 +406,67 @@ CharsetConversion appendCharsetAsUtf8(const std::string& charset, const char* by
 {
     if (!plainCharsetName(charset))
         return CharsetConversion::Unknown;
-    iconv_t cd = iconv_open("UTF-8", charset.c_str());
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    CharsetDecoder decoder(charset);
+    if (!decoder.known())
         return CharsetConversion::Unknown;
+    // The markup characters must come out as themselves.
+    const size_t markupCount = sizeof kMarkupCharacters - 1;
     std::string markup;
-    convertReplacing(cd, kMarkupCharacters, sizeof kMarkupCharacters - 1, kReplacementUtf8, 3, markup, kNoLimit);
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    CharsetConversion result = CharsetConversion::Unknown;
-    if (markup == kMarkupCharacters)
-        result = convertReplacing(cd, bytes, count, kReplacementUtf8, 3, out, most) ? CharsetConversion::Converted
-                                                                                    : CharsetConversion::TooLarge;
-    iconv_close(cd);
-    return result;
+    const Decoded markupDecoded = decoder.decode(kMarkupCharacters, markupCount, [&markup](const wchar_t* points, size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            const uint32_t cp = codePoint(points[i]);
+            if (cp == 0 || cp >= 0x80 || markup.size() >= markupCount)
+                return false;
+            markup.push_back(static_cast<char>(cp));
+        }
+        return true;
+    });
+    if (markupDecoded != Decoded::Whole || markup != kMarkupCharacters)
+        return CharsetConversion::Unknown;
+    // The size of the UTF-8 text first, without keeping it: nothing is allocated for a text past
+    // the most, and the buffer of one within it is allocated once, to its size.
+    size_t size = 0;
+    const Decoded measured = decoder.decode(bytes, count, [&size, most](const wchar_t* points, size_t n) {
+        size_t run = 0;
+        for (size_t i = 0; i < n; ++i)
+            run += utf8Length(codePoint(points[i]));
+        size += run;
+        return size <= most;
+    });
+    if (measured == Decoded::Stopped)
+        return CharsetConversion::TooLarge;
+    if (measured == Decoded::Stuck)
+        return CharsetConversion::Unknown;
+    const size_t start = out.size();
+    if (out.capacity() < start + size + kSpareBytes)
+        resizeBuffer(out, start, start, size);
+    out.resize(start + size);
+    char* p = &out[start];
+    char* const end = p + size;
+    // The same bytes decode the same way again; a converter that did otherwise is stopped at the
+    // end of the buffer and its text is not kept.
+    const Decoded written = decoder.decode(bytes, count, [&p, end](const wchar_t* points, size_t n) {
+        char* q = p; // a local pointer, which the bytes written through it cannot change
+        for (size_t i = 0; i < n; ++i) {
+            const uint32_t cp = codePoint(points[i]);
+            if (cp < 0x80 && q != end) {
+                *q++ = static_cast<char>(cp);
+                continue;
+            }
+            if (static_cast<size_t>(end - q) < utf8Length(cp)) {
+                p = q;
+                return false;
+            }
+            q = writeUtf8(cp, q);
+        }
+        p = q;
+        return true;
+    });
+    if (written != Decoded::Whole || p != end) {
+        out.resize(start);
+        return CharsetConversion::Unknown;
+    }
+    return CharsetConversion::Converted;
 }
 
 std::string utf16ToUtf8(const std::u16string& utf16) {

@@ -1,7 +1,8 @@
 #pragma once
 // Code-page conversions on Linux means. GBK (code page 936) and other named charsets go through
-// glibc iconv; UTF-8 and UTF-16 are converted here. Invalid input never stops a conversion: each bad sequence becomes
-// U+FFFD (for UTF-8 output: EF BF BD) and the conversion goes on.
+// glibc iconv (see appendCharsetAsUtf8 for how); UTF-8 and UTF-16 are converted here. Invalid
+// input never stops a conversion: each bad sequence becomes U+FFFD (for UTF-8 output: EF BF BD)
+// and the conversion goes on.
 
 #include <cstddef>
 #include <string>
@@ -9,6 +10,7 @@
 namespace qf {
 namespace platform {
 
+// GBK read as appendCharsetAsUtf8 reads a charset.
 std::u16string gbkToUtf16(const std::string& gbk);
 std::u16string utf8ToUtf16(const std::string& utf8);
 std::string utf16ToUtf8(const std::u16string& utf16);
@@ -19,9 +21,9 @@ bool isUtf8(const char* bytes, size_t count);
 // The size of the UTF-8 text that appendAsUtf8 makes of the bytes, found without making it.
 size_t utf8RepairedSize(const char* bytes, size_t count);
 
-// The appending functions below write their output into out's buffer, grown to fit it with room
-// for at least kSpareBytes more (a terminator or padding that a caller adds after it), in large
-// steps and never by one character or chunk at a time.
+// The appending functions below measure their output before they append it and grow out's buffer
+// at most once, to fit it with room for kSpareBytes more (a terminator or padding that a caller
+// adds after it).
 constexpr size_t kSpareBytes = 16;
 
 // Appends the bytes to out as UTF-8: well-formed sequences as they are, each ill-formed one
@@ -34,16 +36,37 @@ enum class CharsetConversion {
     // Converted and appended.
     Converted,
     // Nothing appended: the name is not a plain charset name (letters, digits, - _ . : and at
-    // most 40 of them), iconv does not know it, or the charset does not keep the ASCII
-    // characters of XML markup as they are.
+    // most 40 of them), iconv does not know it, the charset does not keep the ASCII characters
+    // of XML markup as they are, or its converter stopped making progress on the text (which no
+    // converter of glibc's does: see appendCharsetAsUtf8).
     Unknown,
-    // Nothing appended: the UTF-8 text would take more than the most allowed. The conversion
-    // stopped as soon as its output passed that, so no more than that was ever allocated.
+    // Nothing appended: the UTF-8 text would take more than the most allowed. Nothing was
+    // allocated for it.
     TooLarge,
 };
 
+// The most bytes that appendCharsetAsUtf8 holds besides its output, whatever the text.
+constexpr size_t kMostConversionScratchBytes = 280 * 1024;
+
 // Appends the bytes, in the named charset, to out converted to UTF-8, at most `most` bytes of
-// it; each byte that starts no valid character becomes U+FFFD.
+// it. The conversion goes through glibc iconv from the charset to UCS-4, in windows of input
+// each given room for the most that any charset makes of it (a TSCII byte is four characters),
+// so that no converter is ever stopped for room in the middle of what it writes.
+//  - Each byte at which the converter finds no valid character, or a character cut short by the
+//    end of the text, is one U+FFFD, and the conversion reads on after that byte. A character
+//    that the converter held back (a letter that a following mark may join, in CP1255, CP1258,
+//    TCVN and TSCII) comes out before it, and the converter's shift state stays as it was: the
+//    bytes after a bad byte in an ISO-2022 two-byte run are still read as two-byte characters.
+//    (Of a two-byte character that the charset leaves unassigned, the first byte is the bad
+//    byte and the second begins the next character: the rest of that run may read out of step,
+//    as other two-byte characters, up to its next escape sequence; never as ASCII.)
+//  - A character cut by the end of a window begins the next one; what the converter holds at
+//    the end of the text is written out.
+//  - Memory: the size of the UTF-8 text is measured first, without keeping it. A text past the
+//    most is refused with nothing allocated for it; the output of one within it is allocated
+//    once, to its size and kSpareBytes more. Besides the output the conversion holds at most
+//    kMostConversionScratchBytes. The price is time: the text is converted twice, with one
+//    iconv call more for each bad byte.
 CharsetConversion appendCharsetAsUtf8(const std::string& charset, const char* bytes, size_t count, std::string& out,
                                       size_t most = static_cast<size_t>(-1));
 

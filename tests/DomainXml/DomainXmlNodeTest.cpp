@@ -423,6 +423,14 @@ TEST(DomainXmlNodeTest, TextsAreReadAsUtf8)
         {"ISO-8859-1", declared("ISO-8859-1", "caf\xE9"), "caf\xC3\xA9"},
         {"windows-1252", declared("windows-1252", "\x80"), "\xE2\x82\xAC"},
         {"a byte not in GB2312", declared("GB2312", "x\xFF"), "x" + replacement},
+        // A bad byte takes no valid character with it: CP1255's alef (E0, U+05D0), held back
+        // for a point that may follow it, comes out before the replacement.
+        {"a byte not in CP1255", declared("windows-1255", "\xE0\xFF"), "\xD7\x90" + replacement},
+        // A bad byte in a two-byte run of ISO-2022-JP: the run goes on, its pairs 24 22, 24 3C
+        // and 24 3E (hiragana of row 4, cells 2, 28 and 30: U+3042, U+305C, U+305E) hold a quote
+        // and angle brackets as their second bytes.
+        {"a bad byte in an ISO-2022-JP run", declared("ISO-2022-JP", "\x1B$B$\"\x80$\"$<$>\x1B(B"),
+         "\xE3\x81\x82" + replacement + "\xE3\x81\x82\xE3\x81\x9C\xE3\x81\x9E"},
         // Ill-formed UTF-8: each bad sequence is one replacement character.
         {"ill-formed UTF-8", declared("UTF-8", "\xC0\xAF|\xE4\xB8|\xED\xA0\x80"),
          replacement + replacement + "|" + replacement + "|" + replacement + replacement + replacement},
@@ -445,11 +453,40 @@ TEST(DomainXmlNodeTest, TextsAreReadAsUtf8)
     }
 }
 
+// Bad bytes in a two-byte run of ISO-2022-JP, or a pair the charset leaves unassigned (row 9,
+// 29 21, and row 13, 2D 7E), leave the run a run of two-byte characters: its second bytes (a
+// quote, angle brackets, an apostrophe, an ampersand) are never read as markup, and the attribute
+// after it reads as written.
+TEST(DomainXmlNodeTest, MarkupNeverComesOutOfATwoByteRun)
+{
+    const std::string run = "$\"$<$>$'$&";
+    const std::string texts[] = {
+        "\x80" + run,
+        run + "\xFF",
+        "\x1B" + run,
+        ")!" + run,
+        run + "-~" + run,
+        "$" + run,
+        "$\x80" + run,
+        "\n" + run,
+    };
+    for (const std::string& inside : texts) {
+        SCOPED_TRACE(testing::PrintToString(inside));
+        const std::string text =
+            "<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?><r a=\"\x1B$B" + inside + "\x1B(B\" b=\"2\"/>";
+        const std::string a = attributeOf(text, "a");
+        EXPECT_EQ(a.find_first_of("\"<>'&"), std::string::npos) << testing::PrintToString(a);
+        EXPECT_EQ(attributeOf(text, "b"), "2");
+    }
+}
+
 namespace {
 
 // What TSCII's byte 82 stands for: the four Tamil letters of "sri" (U+0BB8 U+0BCD U+0BB0
 // U+0BC0), twelve bytes of UTF-8 for one byte.
 const std::string kSri = "\xE0\xAE\xB8\xE0\xAF\x8D\xE0\xAE\xB0\xE0\xAF\x80";
+// Plane 1 row 4 cell 87 and row 5 cell 86 of JIS X 0213: U+304B U+309A, U+30F6.
+const std::string kKaWithMarkAndKe = "\xE3\x81\x8B\xE3\x82\x9A\xE3\x83\xB6";
 
 // A text of exactly `length` bytes declared in `charset` (none: no declaration), whose root's
 // attribute "a" holds `value` and then ASCII letters up to that length.
@@ -497,6 +534,12 @@ TEST(DomainXmlNodeTest, TextsThatGrowPastTheirBoundAreRefused)
         {"a short TSCII text", "TSCII", 1000, repeated("\x82", 900), repeated(kSri, 900), true},
         {"GBK", "GBK", 2 * mib, repeated("\xD6\xD0", mib - 64), repeated("\xE4\xB8\xAD", mib - 64), true},
         {"bytes bad in GBK", "GBK", mib, repeated("\xFF", mib - 64), repeated(replacement, mib - 64), true},
+        // Characters of JIS X 0213 that stand for two (plane 1 row 4 cell 87: U+304B U+309A),
+        // each followed by one that stands for one (row 5 cell 86: U+30F6).
+        {"EUC-JISX0213", "EUC-JISX0213", 22000, "aa" + repeated("\xA4\xF7\xA5\xF6", 5440),
+         "aa" + repeated(kKaWithMarkAndKe, 5440), true},
+        {"SHIFT_JISX0213", "SHIFT_JISX0213", 22000, "aaa" + repeated("\x82\xF5\x83\x96", 5440),
+         "aaa" + repeated(kKaWithMarkAndKe, 5440), true},
         {"a charset iconv does not know", "x-unheard-of", mib, repeated("\xE9", mib - 64),
          repeated(replacement, mib - 64), true},
         {"ill-formed UTF-8", "UTF-8", mib, repeated("\xFF", mib - 64), repeated(replacement, mib - 64), true},

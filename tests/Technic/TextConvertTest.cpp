@@ -8,18 +8,35 @@
 #include <unistd.h>
 
 TEST(TextConvert, GbkToUtf16) {
-    std::u16string out = u"old";
-    // "中文" in GBK is D6 D0 CE C4; ASCII passes unchanged.
-    EXPECT_EQ(convertGbkToUtf16(std::string("A\xD6\xD0\xCE\xC4z"), out), 4);
-    EXPECT_EQ(out, u"A\u4E2D\u6587z");
-    // A lead byte without a valid trail byte, and one cut off by the end: replaced, not fatal.
-    EXPECT_GT(convertGbkToUtf16(std::string("a\xD6\x7F" "b\xD6"), out), 0);
-    EXPECT_EQ(out.front(), u'a');
-    EXPECT_NE(out.find(u'\uFFFD'), std::u16string::npos);
-    EXPECT_NE(out.find(u'b'), std::u16string::npos);
-    EXPECT_EQ(out.back(), u'\uFFFD');
-    EXPECT_EQ(convertGbkToUtf16(std::string(), out), 0);
-    EXPECT_EQ(out, u"");
+    // "中" and "文" in GBK are D6 D0 and CE C4; ASCII passes unchanged.
+    std::string pairs = "a";
+    std::u16string chinese = u"a";
+    for (int i = 0; i < 40000; ++i) {
+        pairs += "\xD6\xD0";
+        chinese += u"\u4E2D";
+    }
+    struct Case {
+        std::string gbk;
+        std::u16string utf16;
+    };
+    const Case cases[] = {
+        {"A\xD6\xD0\xCE\xC4z", u"A\u4E2D\u6587z"},
+        // A lead byte without a valid trail byte (7F is none), and one cut off by the end: one
+        // replacement each, the byte after the first read as itself.
+        {"a\xD6\x7F" "b\xD6", u"a\uFFFD\u007F" u"b\uFFFD"},
+        // FF starts no character; 80 alone is the euro sign in code page 936.
+        {"\xFF\x80", u"\uFFFD\u20AC"},
+        // One byte before 40,000 two-byte characters: a character straddles every boundary
+        // between the windows of input converted at a time.
+        {pairs, chinese},
+        {"", u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gbk.substr(0, 16));
+        std::u16string out = u"old";
+        EXPECT_EQ(convertGbkToUtf16(c.gbk, out), static_cast<int>(c.utf16.size()));
+        EXPECT_TRUE(out == c.utf16) << out.size() << " units, not " << c.utf16.size();
+    }
 }
 
 TEST(TextConvert, Utf8AndUtf16BothWays) {

@@ -11,6 +11,19 @@ using namespace qf::platform;
 const std::string kReplacement = "\xEF\xBF\xBD";
 // What TSCII's byte 82 stands for: the four Tamil letters of "sri" (U+0BB8 U+0BCD U+0BB0 U+0BC0).
 const std::string kSri = "\xE0\xAE\xB8\xE0\xAF\x8D\xE0\xAE\xB0\xE0\xAF\x80";
+// Hiragana A, U+3042.
+const std::string kHiraganaA = "\xE3\x81\x82";
+
+// Plane 1 row 4 cell 87 and row 5 cell 86 of JIS X 0213: U+304B U+309A, U+30F6.
+const std::string kKaWithMarkAndKe = "\xE3\x81\x8B\xE3\x82\x9A\xE3\x83\xB6";
+
+std::size_t firstDifference(const std::string& a, const std::string& b)
+{
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    return i;
+}
 
 std::string repeated(const std::string& piece, std::size_t times)
 {
@@ -69,6 +82,21 @@ TEST(CodePage, NamedCharsetsConvertToUtf8)
         {"ISO-8859-1", "caf\xE9", CharsetConversion::Converted, "caf\xC3\xA9"},
         {"Shift_JIS", "\x82\xA0", CharsetConversion::Converted, "\xE3\x81\x82"},
         {"TSCII", "\x82", CharsetConversion::Converted, kSri},
+        // A bad byte takes no valid character with it: the alef (E0, U+05D0) and the letter a that
+        // these converters hold back for a mark that may follow come out before the replacement.
+        {"CP1255", "\xE0\xFF", CharsetConversion::Converted, "\xD7\x90" + kReplacement},
+        {"CP1255", "\xE0\xFF\xE0", CharsetConversion::Converted, "\xD7\x90" + kReplacement + "\xD7\x90"},
+        {"CP1258", "a\x81" "b", CharsetConversion::Converted, "a" + kReplacement + "b"},
+        // A bad byte inside a two-byte run of ISO-2022-JP (ESC $ B ... ESC ( B): the run goes on
+        // after it. Its pairs 24 22, 24 3C, 24 3E, 24 27 are the hiragana of row 4, cells 2, 28,
+        // 30 and 7 (U+3040 + cell): their second bytes are a quote and angle brackets in ASCII.
+        {"ISO-2022-JP", "\x1B$B$\"\x80$<$>$'\x1B(B\"", CharsetConversion::Converted,
+         kHiraganaA + kReplacement + "\xE3\x81\x9C\xE3\x81\x9E\xE3\x81\x87\""},
+        {"ISO-2022-JP", "\x1B$B$\"\xFF\xFF$\"\x1B(B<", CharsetConversion::Converted,
+         kHiraganaA + kReplacement + kReplacement + kHiraganaA + "<"},
+        // A text that ends inside its two-byte run and inside a character.
+        {"ISO-2022-JP", "\x1B$B$\"$", CharsetConversion::Converted, kHiraganaA + kReplacement},
+        {"ISO-2022-JP", "", CharsetConversion::Converted, ""},
         {"UTF-16", "<a/>", CharsetConversion::Unknown, ""}, // does not keep markup as it is
         {"x-unheard-of", "a", CharsetConversion::Unknown, ""},
         {"GBK//TRANSLIT", "a", CharsetConversion::Unknown, ""}, // not a plain name
@@ -97,12 +125,32 @@ TEST(CodePage, LongConversionsComeOutWhole)
         {"TSCII", repeated("a\x82", 50000), repeated("a" + kSri, 50000)},
         {"GBK", repeated("\xD6\xD0", 500000), repeated("\xE4\xB8\xAD", 500000)},
         {"GBK", repeated("\xFF", 300000), repeated(kReplacement, 300000)},
+        // One byte before 40,000 two-byte characters: a character straddles every boundary
+        // between the windows of input that the conversion reads at a time. D6 D0 in GBK and
+        // A4 A4 in Big5 are U+4E2D; 82 A0 in Shift_JIS is U+3042 (row 4, cell 2).
+        {"GBK", "a" + repeated("\xD6\xD0", 40000), "a" + repeated("\xE4\xB8\xAD", 40000)},
+        {"BIG5", "a" + repeated("\xA4\xA4", 40000), "a" + repeated("\xE4\xB8\xAD", 40000)},
+        {"Shift_JIS", "a" + repeated("\x82\xA0", 40000), "a" + repeated(kHiraganaA, 40000)},
+        // Characters that stand for two: in JIS X 0213, plane 1 row 4 cell 87 is U+304B U+309A
+        // (EUC-JISX0213 A4 F7, SHIFT_JISX0213 82 F5), and row 5 cell 86 is U+30F6 (A5 F6, 83 96).
+        // 21,762 bytes, converted in one step to UTF-8, made glibc write U+309A without end.
+        {"EUC-JISX0213", "aa" + repeated("\xA4\xF7\xA5\xF6", 5440), "aa" + repeated(kKaWithMarkAndKe, 5440)},
+        {"SHIFT_JISX0213", "aa" + repeated("\x82\xF5\x83\x96", 5440), "aa" + repeated(kKaWithMarkAndKe, 5440)},
+        {"SHIFT_JISX0213", repeated("a\x82\xF5\x83\x96", 40000), repeated("a" + kKaWithMarkAndKe, 40000)},
+        // A vowel sign that TSCII writes before its consonant and Unicode after it, held back
+        // until the consonant comes (A6 B8: KA U+0B95, then the sign E U+0BC6), and cut from it by
+        // the end of a window.
+        {"TSCII", repeated("a\xA6\xB8", 30000), repeated("a\xE0\xAE\x95\xE0\xAF\x86", 30000)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.charset);
         std::string out = "kept";
-        EXPECT_EQ(appendCharsetAsUtf8(c.charset, c.bytes.data(), c.bytes.size(), out), CharsetConversion::Converted);
-        EXPECT_TRUE(out == "kept" + c.utf8) << out.size() << " bytes, not " << 4 + c.utf8.size();
+        // Held to twelve times their size (the most any charset makes of a byte), so that a
+        // conversion that runs away stops.
+        EXPECT_EQ(appendCharsetAsUtf8(c.charset, c.bytes.data(), c.bytes.size(), out, 12 * c.bytes.size()),
+                  CharsetConversion::Converted);
+        EXPECT_TRUE(out == "kept" + c.utf8) << out.size() << " bytes, not " << 4 + c.utf8.size() << ", first difference at "
+                                            << firstDifference(out, "kept" + c.utf8);
         // Room for a terminator or padding after the text, without copying it again.
         EXPECT_GE(out.capacity(), out.size() + kSpareBytes);
     }
