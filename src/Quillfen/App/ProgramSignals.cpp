@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <iterator>
 #include <pthread.h>
 #include <thread>
 #include <unistd.h>
@@ -21,6 +22,13 @@ const int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 // The pipe's end the handler writes to (-1 before the install).
 std::atomic<int> g_writeEnd{-1};
 static_assert(std::atomic<int>::is_always_lock_free, "the handler reads the pipe's end without a lock");
+
+// What the program found at the install, which a forked child gets back: the signals taken, the
+// first thread's mask and each taken signal's disposition. Written once, before any thread starts
+// and before the fork handler is registered; read only after.
+sigset_t g_taken;
+sigset_t g_maskAtStart;
+struct sigaction g_actionAtStart[std::size(kSignals)];
 
 // Async-signal-safe: one write of the signal's number, errno as it was. A full pipe (thousands of
 // signals nobody has read yet) drops the byte.
@@ -36,12 +44,29 @@ extern "C" void onSignal(int number)
     errno = saved;
 }
 
-sigset_t programSignals()
+// In the child of a fork (async-signal-safe calls only): the taken signals as the program found
+// them, so that a program it starts can be stopped and hung up as usual, and a signal before its
+// start does not reach this process's pipe.
+extern "C" void restoreInChild()
+{
+    for (size_t i = 0; i < std::size(kSignals); ++i) {
+        if (sigismember(&g_taken, kSignals[i]) == 1)
+            sigaction(kSignals[i], &g_actionAtStart[i], nullptr);
+    }
+    pthread_sigmask(SIG_SETMASK, &g_maskAtStart, nullptr);
+}
+
+// The signals the program takes: SIGHUP stays as it is when it was ignored at the start.
+sigset_t takenSignals()
 {
     sigset_t set;
     sigemptyset(&set);
-    for (int number : kSignals)
-        sigaddset(&set, number);
+    for (size_t i = 0; i < std::size(kSignals); ++i) {
+        sigaction(kSignals[i], nullptr, &g_actionAtStart[i]);
+        if (kSignals[i] == SIGHUP && g_actionAtStart[i].sa_handler == SIG_IGN)
+            continue;
+        sigaddset(&set, kSignals[i]);
+    }
     return set;
 }
 
@@ -82,13 +107,19 @@ ProgramSignals& ProgramSignals::install()
         }
         fcntl(ends[1], F_SETFL, fcntl(ends[1], F_GETFL) | O_NONBLOCK);
         g_writeEnd = ends[1];
-        std::thread([made, readEnd = ends[0]] { made->watch(readEnd); }).detach();
+        g_taken = takenSignals();
+        // Held back from here on: every thread started after this inherits the mask.
+        pthread_sigmask(SIG_BLOCK, &g_taken, &g_maskAtStart);
+        pthread_atfork(nullptr, nullptr, &restoreInChild);
         struct sigaction action = {};
         action.sa_handler = &onSignal;
         action.sa_flags = SA_RESTART;
         sigfillset(&action.sa_mask);
-        for (int number : kSignals)
-            sigaction(number, &action, nullptr);
+        for (int number : kSignals) {
+            if (sigismember(&g_taken, number) == 1)
+                sigaction(number, &action, nullptr);
+        }
+        std::thread([made, readEnd = ends[0]] { made->watch(readEnd); }).detach();
         return made;
     }();
     return *signals;
@@ -96,6 +127,9 @@ ProgramSignals& ProgramSignals::install()
 
 void ProgramSignals::watch(int readEnd)
 {
+    pthread_setname_np(pthread_self(), "signal watcher");
+    // The one thread that takes the signals: the handler runs here, its byte read below.
+    pthread_sigmask(SIG_UNBLOCK, &g_taken, nullptr);
     for (;;) {
         unsigned char byte = 0;
         const ssize_t got = read(readEnd, &byte, 1);
@@ -127,8 +161,6 @@ void ProgramSignals::askToClose()
 
 void ProgramSignals::attach(ui::UiApplication& app)
 {
-    const sigset_t held = programSignals();
-    pthread_sigmask(SIG_BLOCK, &held, nullptr);
     std::lock_guard<std::mutex> guard(m_lock);
     m_app = &app;
     m_closeAsked = false;

@@ -11,9 +11,21 @@
 // signal that comes before the application is attached is kept and acted on when it is; one that
 // comes while the program closes already changes nothing (the close road runs once).
 //
-// Only the program's first thread and the watcher take these signals: the UI thread holds them
-// back from when it is attached, and so does every thread it starts (the search, the workers, the
-// main window's threads), so that no wait of theirs is cut short by one.
+// Which signals it takes: SIGTERM and SIGINT always, SIGINT also when the program was started with
+// it ignored (a shell without job control starts a command it runs in the background so): a
+// "kill -INT" from the script that started it still closes it, as it stops the tests' device
+// emulator. SIGHUP only when it was not ignored at the start: under nohup the program stays when
+// its terminal goes, and a SIGHUP sent to it changes nothing.
+//
+// Only the watcher, the thread named "signal watcher", takes them. The install blocks them in the
+// calling thread, the program's first, before the toolkit, GLib or any library starts a thread:
+// every thread started after it inherits that (the UI thread and all it starts, the toolkit's and
+// GLib's own, as the "pool-" threads), so that no wait of theirs is cut short by one; the watcher
+// alone unblocks them, and the handler runs there. A child process the program forks (the toolkit
+// starts the session bus's launcher so) gets the signal mask and the dispositions of these
+// signals back as the program found them, in a fork handler; a spawn that runs no fork handlers
+// (posix_spawn, vfork) passes the blocked mask on unless it sets the mask itself, and the program
+// starts none that way.
 
 #include <mutex>
 
@@ -23,13 +35,13 @@ class UiApplication;
 
 class ProgramSignals {
 public:
-    // Installs the handlers of SIGINT, SIGTERM and SIGHUP and starts the watcher; the first call
-    // does, later ones answer the same object. Call it on the program's first thread, before the
-    // UI thread starts.
+    // Installs the handlers of the signals it takes, blocks them in the calling thread and starts
+    // the watcher; the first call does, later ones answer the same object. Call it on the
+    // program's first thread, before any other thread starts.
     static ProgramSignals& install();
 
-    // The application a signal closes; on its UI thread, before that thread starts any other. A
-    // signal that came before is acted on now.
+    // The application a signal closes, on its UI thread. A signal that came before is acted on
+    // now.
     void attach(ui::UiApplication& app);
     // No application to close any more (before it goes).
     void detach();

@@ -3,6 +3,9 @@
 // says the run was stopped), during the wait for a device that restarts after an import, with the
 // main window idle, with a box or a companion dialog open over it, while a box of the start holds
 // the main window back, before the application exists, and a second one while the first closes.
+// Started as a user starts it (from a terminal, under nohup, in the background of a script), the
+// program takes the signals it should, only its watcher thread takes them, and a program it starts
+// gets them as the program found them.
 //
 // Each case runs the application in a child process as the program does (the signal road
 // installed before any thread starts, the application attached on its UI thread), headless with
@@ -14,11 +17,13 @@
 
 #include "emulator/DeviceProfiles.h"
 #include "Quillfen/App/ProgramSignals.h"
+#include "Quillfen/App/SignalMasks.h"
 #include "Quillfen/App/UiTextKeys.h"
 #include "Quillfen/Engine/BackupFile.h"
 #include "Quillfen/Engine/ConfigItemTable.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -208,6 +213,14 @@ protected:
 
     [[noreturn]] void childMain(const std::function<void()>& script)
     {
+        // As a shell starts the program: none of the signals blocked, the one given ignored.
+        sigset_t three;
+        sigemptyset(&three);
+        for (int number : {SIGINT, SIGTERM, SIGHUP}) {
+            sigaddset(&three, number);
+            signal(number, number == ignoredAtStart ? SIG_IGN : SIG_DFL);
+        }
+        pthread_sigmask(SIG_UNBLOCK, &three, nullptr);
         signals = &ProgramSignals::install();
         std::string port;
         if (!readLine(toChild, port, 60000))
@@ -324,6 +337,8 @@ protected:
 
     emu::DeviceEmulator camera;
     std::string exportFolder;
+    // Ignored when the child starts, as nohup or a shell leaves it to the program; 0: none.
+    int ignoredAtStart = 0;
     pid_t child = -1;
     int toChild = -1;
     int fromChild = -1;
@@ -501,3 +516,106 @@ TEST_F(ProgramSignalsRun, ASecondSignalWhileClosingChangesNothing)
     EXPECT_EQ(lastLine(logOf("Export")), "  Run Stopped!") << "the log does not say the run was stopped:\n"
                                                            << logOf("Export");
 }
+
+namespace {
+
+// How a user starts the program, and the signals then: the one that leaves it running (0: none)
+// and the one that closes it.
+struct StartCase {
+    friend void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
+    const char* name;
+    int ignoredAtStart;
+    int leavesItRunning;
+    int closes;
+};
+
+const StartCase kStarts[] = {
+    {"from_a_terminal_SIGTERM", 0, 0, SIGTERM},
+    {"nohup_SIGHUP_leaves_it_SIGTERM_closes", SIGHUP, SIGHUP, SIGTERM},
+    {"nohup_SIGHUP_leaves_it_SIGINT_closes", SIGHUP, SIGHUP, SIGINT},
+    {"background_of_a_script_SIGINT_closes", SIGINT, 0, SIGINT},
+    {"background_of_a_script_SIGHUP_closes", SIGINT, 0, SIGHUP},
+};
+
+std::string signalNames(uint64_t mask)
+{
+    std::string names;
+    for (int number : {SIGINT, SIGTERM, SIGHUP}) {
+        if ((mask & signalBit(number)) != 0)
+            names += (names.empty() ? "" : " ") + signalName(number);
+    }
+    return names.empty() ? "nothing" : names;
+}
+
+// Starts a program from the calling thread as a library does (fork, then exec), and waits until it
+// runs: its process, or -1.
+pid_t startAProgram()
+{
+    int started[2];
+    if (pipe2(started, O_CLOEXEC) != 0)
+        return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execlp("sleep", "sleep", "60", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(started[1]);
+    // The end of the pipe comes with the exec (or the child's end).
+    char byte = 0;
+    while (pid > 0 && read(started[0], &byte, 1) < 0 && errno == EINTR) {
+    }
+    close(started[0]);
+    return pid;
+}
+
+class SignalsAsStarted : public ProgramSignalsRun, public ::testing::WithParamInterface<StartCase> {
+protected:
+    // The child's part: the main window up, then what its threads and a program its UI thread
+    // starts hold.
+    void reportTheMasks()
+    {
+        startAndWaitForTheMainWindow();
+        std::vector<int> taken = {SIGINT, SIGTERM};
+        if (ignoredAtStart != SIGHUP)
+            taken.push_back(SIGHUP);
+        const std::string faults = signalMaskFaults(threadSignals(), taken);
+        report("threads: " + (faults.empty() ? std::string("as they should") : faults));
+        pid_t started = -1;
+        inChild([&] { started = startAProgram(); }, "starting a program");
+        need(started > 0, "no program could be started");
+        const std::string status = "/proc/" + std::to_string(started) + "/status";
+        const uint64_t three = signalBit(SIGINT) | signalBit(SIGTERM) | signalBit(SIGHUP);
+        report("started: blocks " + signalNames(statusMask(status, "SigBlk") & three) + ", ignores " +
+               signalNames(statusMask(status, "SigIgn") & three));
+        kill(started, SIGKILL);
+        waitpid(started, nullptr, 0);
+        report("up");
+    }
+};
+
+} // namespace
+
+// Under nohup SIGHUP leaves the program running and the other two still close it; in the
+// background of a script, where the shell ignores SIGINT, SIGINT still closes it. Whatever the
+// start, every thread but the watcher holds the signals back, and a program started from the UI
+// thread (it holds them back) gets them as the program found them.
+TEST_P(SignalsAsStarted, TheSignalsThatCloseItAndWhoTakesThem)
+{
+    const StartCase& c = GetParam();
+    ignoredAtStart = c.ignoredAtStart;
+    ASSERT_NO_FATAL_FAILURE(startChild([this] { reportTheMasks(); }, false));
+    EXPECT_NO_FATAL_FAILURE(expectReport("threads: as they should"));
+    EXPECT_NO_FATAL_FAILURE(expectReport("started: blocks nothing, ignores " +
+                                         (c.ignoredAtStart != 0 ? signalName(c.ignoredAtStart) : "nothing")));
+    ASSERT_NO_FATAL_FAILURE(expectReport("up"));
+    if (c.leavesItRunning != 0) {
+        kill(child, c.leavesItRunning);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ASSERT_EQ(waitpid(child, nullptr, WNOHANG), 0) << signalName(c.leavesItRunning) << " ended the program";
+    }
+    // The exit code names the first signal the program took.
+    EXPECT_EQ(signalAndWait(c.closes), ProgramSignals::exitCode(c.closes)) << signalName(c.closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, SignalsAsStarted, ::testing::ValuesIn(kStarts),
+                         [](const ::testing::TestParamInfo<StartCase>& info) { return info.param.name; });
