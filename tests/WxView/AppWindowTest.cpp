@@ -17,9 +17,11 @@
 
 #include "Quillfen/App/ConfigRunPool.h"
 #include "Quillfen/App/DialogConfigSelect.h"
+#include "Quillfen/App/DialogRepair.h"
 #include "Quillfen/App/QuillfenDrawing.h"
 #include "Quillfen/App/UiTextKeys.h"
 #include "NewSDK/DeviceSessionManager.h"
+#include "emulator/ConfiguredDevice.h"
 #include "emulator/DeviceProfiles.h"
 #include "emulator/SearchResponder.h"
 
@@ -1348,6 +1350,44 @@ protected:
         ASSERT_TRUE(viewShows([&] { return label(IDC_BTN_START_SEARCH) == chinese; }));
     }
     std::string named(const std::string& what) const { return what + (GetParam() == 2 ? "-chinese" : "-english"); }
+
+    // The repair dialog as it opens: its tree has the focus and no entry is selected, and the
+    // focus shows on it all the same (its picture differs from the one with the focus elsewhere).
+    // Tab and Shift+Tab leave the page and the selection as they were.
+    void expectTheTreesFocusShownAsItOpens(wxview::DialogView& repair, ui::Dialog& repairDialog)
+    {
+        wxWindow* tree = repair.widget(IDC_TREE_REPAIR);
+        ASSERT_NE(tree, nullptr);
+        const FocusSpot onTree{repair.surface().handle(), IDC_TREE_REPAIR};
+        ASSERT_TRUE(shows(repair, [&] { return viewFocus(repair) == onTree && modelFocus(repairDialog) == onTree; }, 5000))
+            << "the window's focus " << viewFocus(repair) << ", the model's " << modelFocus(repairDialog);
+        auto nothingSelected = [&] {
+            bool none = false;
+            onUi([&] { none = static_cast<CDialogRepair&>(repairDialog).getTree().getSelectedItem() == 0; });
+            return none;
+        };
+        ASSERT_TRUE(nothingSelected());
+        const wxImage focused = pictureOf(repair, named("keys-repair-tree-focused"));
+        wxtest::pressKey(repair, wxtest::Key::Tab, 0);
+        ASSERT_TRUE(shows(repair, [&] { return !(viewFocus(repair) == onTree); }, 5000));
+        const wxImage away = pictureOf(repair, named("keys-repair-tree-left"));
+        ASSERT_TRUE(focused.IsOk() && away.IsOk());
+        wxRect area = tree->GetScreenRect();
+        area.Offset(-repair.GetScreenPosition());
+        area.Intersect(wxRect(0, 0, focused.GetWidth(), focused.GetHeight()));
+        int differing = 0;
+        for (int y = area.y; y <= area.GetBottom(); ++y)
+            for (int x = area.x; x <= area.GetRight(); ++x) {
+                const wxColour a = pixelAt(focused, wxPoint(x, y));
+                const wxColour b = pixelAt(away, wxPoint(x, y));
+                differing += std::abs(a.Red() - b.Red()) + std::abs(a.Green() - b.Green()) + std::abs(a.Blue() - b.Blue()) > 90;
+            }
+        EXPECT_GE(differing, 20) << "the tree shows no focus";
+        wxtest::pressKey(repair, wxtest::Key::ShiftTab, 0);
+        ASSERT_TRUE(shows(repair, [&] { return viewFocus(repair) == onTree && modelFocus(repairDialog) == onTree; }, 5000));
+        EXPECT_TRUE(nothingSelected());
+        onUi([&] { EXPECT_TRUE(static_cast<CDialogRepair&>(repairDialog).getNetworkPage().isShownOnScreen()); });
+    }
 };
 
 } // namespace
@@ -1383,6 +1423,7 @@ TEST_P(AppWindowKeys, TabAndShiftTabVisitEachWindowsTabStopsEachShownFocused)
     ASSERT_NO_FATAL_FAILURE(openTheCamerasRepairDialog(repair));
     ui::Dialog* repairDialog = waitForModal(IDD_DIALOG_REPAIR);
     ASSERT_NE(repairDialog, nullptr);
+    ASSERT_NO_FATAL_FAILURE(expectTheTreesFocusShownAsItOpens(*repair, *repairDialog));
     // Each page in turn: Tab goes from the tree into the page shown and back.
     const struct {
         int treeIndex;
@@ -1464,4 +1505,131 @@ TEST_P(AppWindowKeys, EnterOnAFocusedMainWindowControlDoesNothingAndSpaceClicksT
         ASSERT_TRUE(closeWindow(*add));
     waitForModalEnd(IDD_DIALOG_ADD_DEVICE);
     onUi([&] { EXPECT_TRUE(dialog->getDevices().empty()); });
+}
+
+// Enter in the repair dialog, with the keys as the toolkit delivers them: on each field and check
+// box of each page and on the tree it does nothing (the dialog stays open, what was typed stays,
+// nothing is sent); on a focused push button it presses that button. In the item selection window
+// it keeps what it does: the focused button is pressed; on a box the window takes its ticks and
+// hides.
+TEST_P(AppWindowKeys, EnterInTheRepairDialogPressesOnlyAFocusedButtonAndTheSelectionWindowKeepsItsEnter)
+{
+    wxview::DialogView* repair = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTheCamerasRepairDialog(repair));
+    auto* repairDialog = dynamic_cast<CDialogRepair*>(waitForModal(IDD_DIALOG_REPAIR));
+    ASSERT_NE(repairDialog, nullptr);
+    DialogAlter& network = repairDialog->getNetworkPage();
+    DialogRestore& restore = repairDialog->getRestorePage();
+    // Typed, not applied: a new device address; and the keep-address box cleared (its page is
+    // not shown yet).
+    onUi([&] {
+        EXPECT_TRUE(ui::input::enterAddress(network, IDC_ALTER_IP_DEVICE, 192, 168, 1, 20));
+        restore.getDlgItemAs<ui::ButtonControl>(IDC_RESTORE_CHECK_KEEP_IP)->setCheck(0);
+    });
+    const auto stillOpenAndKept = [&](const std::string& where) {
+        onUi([] {});
+        EXPECT_TRUE(thread.application()->isModalRunning(IDD_DIALOG_REPAIR)) << where << ": Enter closed the dialog";
+        onUi([&] {
+            uint32_t device = 0;
+            network.getDlgItemAs<ui::IPAddressControl>(IDC_ALTER_IP_DEVICE)->getAddress(device);
+            EXPECT_EQ(device, 0xC0A80114u) << where;
+            EXPECT_EQ(restore.getDlgItemAs<ui::ButtonControl>(IDC_RESTORE_CHECK_KEEP_IP)->getCheck(), 0) << where;
+        });
+    };
+    // The tree as the dialog opens: it has the focus, no entry selected.
+    ASSERT_TRUE(shows(*repair, [&] { return modelFocus(*repairDialog) == (FocusSpot{repair->surface().handle(), IDC_TREE_REPAIR}); }, 5000));
+    wxtest::pressKey(*repair, wxtest::Key::Enter, 300);
+    stillOpenAndKept("the tree as it opens");
+
+    const struct {
+        int treeIndex;
+        int page;
+        int button;
+        std::vector<int> stops; // the page's fields and check boxes
+    } pages[] = {
+        {0, IDD_DIALOG_ALTER, IDC_ALTER_BTN_APPLY,
+         {IDC_ALTER_COMBO_ADAPTER, IDC_ALTER_CHECK_DHCP, IDC_ALTER_IP_DEVICE, IDC_ALTER_IP_MASK, IDC_ALTER_IP_GATEWAY,
+          IDC_ALTER_IP_PREFERRED_DNS, IDC_ALTER_IP_ALTERNATE_DNS}},
+        {1, IDD_DIALOG_RESTART, IDC_RESTART_BTN, {}},
+        {2, IDD_DIALOG_RESTORE, IDC_RESTORE_BTN, {IDC_RESTORE_CHECK_KEEP_IP}},
+    };
+    for (const auto& page : pages) {
+        wxWindow* button = nullptr;
+        ASSERT_NO_FATAL_FAILURE(showRepairPage(*repair, page.treeIndex, page.page, page.button, button));
+        wxview::DialogSurface* surface = repair->page(page.page);
+        std::vector<std::pair<wxWindow*, FocusSpot>> stops = {
+            {repair->widget(IDC_TREE_REPAIR), FocusSpot{repair->surface().handle(), IDC_TREE_REPAIR}}};
+        for (int id : page.stops)
+            stops.emplace_back(surface->widget(id), FocusSpot{surface->handle(), id});
+        for (const auto& stop : stops) {
+            const std::string where = named("page " + std::to_string(page.treeIndex) + ", control " + std::to_string(stop.second.id));
+            ASSERT_NE(stop.first, nullptr) << where;
+            stop.first->SetFocus();
+            ASSERT_TRUE(shows(*repair, [&] { return modelFocus(*repairDialog) == stop.second; }, 5000)) << where;
+            wxtest::pressKey(*repair, wxtest::Key::Enter, 300);
+            stillOpenAndKept(where);
+            EXPECT_EQ(modelFocus(*repairDialog), stop.second) << where;
+        }
+    }
+    EXPECT_EQ(camera.countOf(32506) + camera.countOf(emu::kRestart) + camera.countOf(emu::kRestore), 0u)
+        << "Enter sent something";
+    EXPECT_TRUE(messages().empty());
+
+    // A focused push button: Enter presses it. Apply writes what was typed; Restore asks first
+    // (answered Cancel).
+    wxWindow* apply = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showRepairPage(*repair, 0, IDD_DIALOG_ALTER, IDC_ALTER_BTN_APPLY, apply));
+    apply->SetFocus();
+    ASSERT_TRUE(shows(*repair, [&] { return modelFocus(*repairDialog) == (FocusSpot{repair->page(IDD_DIALOG_ALTER)->handle(), IDC_ALTER_BTN_APPLY}); }, 5000));
+    wxtest::pressKey(*repair, wxtest::Key::Enter, 0);
+    const std::string applied = translation(GetParam(), TK_AlterIPOK);
+    EXPECT_TRUE(shows(*repair, [&] {
+        const wxview::ControlSnapshot* result = repair->page(IDD_DIALOG_ALTER)->snapshot().find(IDC_ALTER_STATIC_RESULT);
+        return result && u8(result->paintedText) == applied;
+    })) << "Enter did not press Apply";
+    EXPECT_EQ(camera.countOf(32506), 1u);
+    wxWindow* restoreButton = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showRepairPage(*repair, 2, IDD_DIALOG_RESTORE, IDC_RESTORE_BTN, restoreButton));
+    restoreButton->SetFocus();
+    ASSERT_TRUE(shows(*repair, [&] { return modelFocus(*repairDialog) == (FocusSpot{repair->page(IDD_DIALOG_RESTORE)->handle(), IDC_RESTORE_BTN}); }, 5000));
+    services.queueMessageBoxAnswer(ui::IDCANCEL_ANSWER);
+    wxtest::pressKey(*repair, wxtest::Key::Enter, 0);
+    ASSERT_TRUE(services.waitForCount(ui::PromptRecord::MessageBox, 1, 5000)) << "Enter did not press Restore";
+    EXPECT_EQ(messages().back(), translation(GetParam(), TK_NoteSureRestore));
+    stillOpenAndKept("after the restore box");
+    EXPECT_EQ(camera.countOf(emu::kRestore), 0u);
+    ASSERT_TRUE(closeWindow(*repair));
+    waitForModalEnd(IDD_DIALOG_REPAIR);
+
+    // The item selection window.
+    clickWidget(*view, IDC_BTN_CONFIG_ITEMS);
+    wxview::DialogView* items = windowOf(IDD_DIALOG_CONFIG_SELECT);
+    ASSERT_NE(items, nullptr);
+    CDialogConfigSelect& selection = dialog->getSelectionPage();
+    items->widget(IDC_BTN_SELECT_NONE)->SetFocus();
+    ASSERT_TRUE(shows(*items, [&] { return modelFocus(selection) == (FocusSpot{items->surface().handle(), IDC_BTN_SELECT_NONE}); }, 5000));
+    wxtest::pressKey(*items, wxtest::Key::Enter, 0);
+    ASSERT_TRUE(shows(*items, [&] { return !static_cast<wxCheckBox*>(items->widget(IDC_CHECK_NTP))->GetValue(); }))
+        << "Enter did not press the select button";
+    auto* ntp = static_cast<wxCheckBox*>(items->widget(IDC_CHECK_NTP));
+    ntp->SetValue(true);
+    wxCommandEvent tick(wxEVT_CHECKBOX, ntp->GetId());
+    tick.SetEventObject(ntp);
+    tick.SetInt(1);
+    ntp->ProcessWindowEvent(tick);
+    ntp->SetFocus();
+    ASSERT_TRUE(shows(*items, [&] { return modelFocus(selection) == (FocusSpot{items->surface().handle(), IDC_CHECK_NTP}); }, 5000));
+    bool gone = false;
+    items->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& e) {
+        if (e.GetEventObject() == items)
+            gone = true;
+        e.Skip();
+    });
+    wxtest::pressKey(*items, wxtest::Key::Enter, 0);
+    EXPECT_TRUE(wxtest::pumpUntil([&] { return gone; }, 20000)) << "Enter did not hide the selection window";
+    onUi([&] {
+        EXPECT_FALSE(selection.isWindowVisible());
+        dialog->collectSelectedItems();
+        EXPECT_EQ(dialog->getItemNumbers(), std::vector<uint16_t>{7});
+    });
 }
