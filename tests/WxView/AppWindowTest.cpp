@@ -1633,3 +1633,278 @@ TEST_P(AppWindowKeys, EnterInTheRepairDialogPressesOnlyAFocusedButtonAndTheSelec
         EXPECT_EQ(dialog->getItemNumbers(), std::vector<uint16_t>{7});
     });
 }
+
+namespace {
+
+// The run the device list shows: the test sets the state and progress the pool reports.
+struct RunProgress
+{
+    std::mutex lock;
+    std::vector<std::string> deviceIds;
+    std::vector<std::string> starts;
+    int state = ConfigThreadPool::kRunning;
+    std::map<std::string, int> progress;
+
+    void report(int newState, const std::map<std::string, int>& newProgress)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        state = newState;
+        progress = newProgress;
+    }
+};
+
+class ReportingPool : public ConfigRunPool
+{
+public:
+    explicit ReportingPool(std::shared_ptr<RunProgress> run) : m_run(std::move(run)) {}
+    void setDevices(const std::vector<DeviceBaseInfo>& devices) override
+    {
+        std::lock_guard<std::mutex> guard(m_run->lock);
+        m_run->deviceIds.clear();
+        for (const DeviceBaseInfo& device : devices)
+            m_run->deviceIds.push_back(device.getDeviceId());
+    }
+    void setItems(const std::vector<uint16_t>&) override {}
+    void setExportDirectory(const std::string&) override {}
+    void setImportFile(const std::string&) override {}
+    void setBaseDirectory(const std::string&) override {}
+    void setForceImport(int) override {}
+    bool startExport() override { return started("export"); }
+    bool startImport() override { return started("import"); }
+    bool stopExport() override { return true; }
+    bool stopImport() override { return true; }
+    void getState(int& state, std::map<std::string, int>& progress) override
+    {
+        std::lock_guard<std::mutex> guard(m_run->lock);
+        state = m_run->state;
+        progress = m_run->progress;
+    }
+    void reset() override {}
+
+private:
+    bool started(const std::string& kind)
+    {
+        std::lock_guard<std::mutex> guard(m_run->lock);
+        m_run->starts.push_back(kind);
+        return true;
+    }
+    std::shared_ptr<RunProgress> m_run;
+};
+
+// The toolkit's own message boxes (and menus and pictures), with the folder and file choosers
+// answered by the test's script.
+class RealBoxes : public ui::IUiServices
+{
+public:
+    RealBoxes(wxview::WxUiServices& real, ui::ScriptedUiServices& script) : m_real(real), m_script(script) {}
+    int messageBox(ui::Window* owner, const std::u16string& text, const std::u16string& caption, unsigned type) override
+    {
+        return m_real.messageBox(owner, text, caption, type);
+    }
+    bool browseForFolder(ui::Window* owner, const std::u16string& title, unsigned flags, std::u16string& path) override
+    {
+        return m_script.browseForFolder(owner, title, flags, path);
+    }
+    bool getOpenFileName(ui::Window* owner, const std::u16string& title, unsigned flags, std::u16string& path) override
+    {
+        return m_script.getOpenFileName(owner, title, flags, path);
+    }
+    int trackPopupMenu(const ui::MenuItem& popup, unsigned flags, const ui::Point& screen, ui::Window* owner) override
+    {
+        return m_real.trackPopupMenu(popup, flags, screen, owner);
+    }
+    bool loadPicture(const std::string& path, ui::Picture& picture) override { return m_real.loadPicture(path, picture); }
+    void setBoxButtons(const std::u16string& ok, const std::u16string& cancel, const std::string& language) override
+    {
+        m_real.setBoxButtons(ok, cancel, language);
+    }
+    void endPrompts() override
+    {
+        m_real.endPrompts();
+        m_script.endPrompts();
+    }
+
+private:
+    wxview::WxUiServices& m_real;
+    ui::ScriptedUiServices& m_script;
+};
+
+// Watches, from the toolkit's loop, the first message box that comes up: once it is up the run
+// moves on (`moveOn`), and while the box stays up the list is looked at until it shows the move
+// (`shown`); then the box is answered (`response`, one of BoxWatcher's), as its user would. A box
+// whose list never moves is answered after a while all the same.
+struct BoxUpWatcher
+{
+    std::function<void()> moveOn;
+    std::function<bool()> shown;
+    int response = wxtest::BoxWatcher::kCancel;
+    wxtest::BoxWatcher answerer;
+    bool up = false;
+    bool movedWhileUp = false;
+    int looks = 0;
+
+    bool answered() const { return answerer.answered > 0; }
+
+    static int look(void* data)
+    {
+        auto* self = static_cast<BoxUpWatcher*>(data);
+        if (self->answered() || !wxtest::toolkitWindowUp(wxtest::ToolkitWindow::MessageBox))
+            return 1; // goes on
+        if (!self->up) {
+            self->up = true;
+            self->moveOn();
+        }
+        self->movedWhileUp = self->movedWhileUp || self->shown();
+        // At 50 ms a look: the list has 15 s to show the move.
+        if (self->movedWhileUp || ++self->looks > 300) {
+            self->answerer.responses = {self->response};
+            wxtest::BoxWatcher::look(&self->answerer);
+        }
+        return 1;
+    }
+};
+
+struct WindowBoxCase
+{
+    friend void PrintTo(const WindowBoxCase& c, std::ostream* out) { *out << c.name; }
+    const char* name;
+    int page; // the repair page whose confirm box comes up; 0: the message of a device that refuses
+    bool import;
+    int language;
+};
+
+class AppWindowBoxes : public AppWindow, public ::testing::WithParamInterface<WindowBoxCase>
+{
+protected:
+    AppWindowBoxes() : run(std::make_shared<RunProgress>()), boxes(realPrompts, services)
+    {
+        prompts = &boxes;
+        std::shared_ptr<RunProgress> shared = run;
+        setConfigRunPoolFactory([shared] { return std::unique_ptr<ConfigRunPool>(new ReportingPool(shared)); });
+    }
+    ~AppWindowBoxes() override { setConfigRunPoolFactory(ConfigRunPoolFactory()); }
+
+    void SetUp() override
+    {
+        writeSettings(" LanguageType=\"" + std::to_string(GetParam().language) + "\"");
+        AppWindow::SetUp();
+    }
+    void TearDown() override
+    {
+        AppWindow::TearDown();
+        realPrompts.shutDown();
+        thread.stop();
+    }
+
+    std::string stateShown(int row)
+    {
+        return row < deviceList().GetItemCount() ? std::string(deviceList().GetItemText(row, 4).utf8_str()) : "";
+    }
+
+    std::shared_ptr<RunProgress> run;
+    wxview::WxUiServices realPrompts;
+    RealBoxes boxes;
+};
+
+const WindowBoxCase kWindowBoxCases[] = {
+    {"restart_confirm_export_english", IDD_DIALOG_RESTART, false, 1},
+    {"restore_confirm_import_chinese", IDD_DIALOG_RESTORE, true, 2},
+    {"message_export_chinese", 0, false, 2},
+    {"message_import_english", 0, true, 1},
+};
+
+} // namespace
+
+// While a box of the toolkit's is up, the device list the window draws goes on following the run
+// (the rows jumped only once the box was closed), and the box keeps its own keyboard and focus.
+TEST_P(AppWindowBoxes, TheDeviceListMovesWhileABoxIsUp)
+{
+    const WindowBoxCase& c = GetParam();
+    emu::RecordSet records;
+    records["HardwareCapability"] = "<HardwareCapability WireNetworkNum=\"1\" />";
+    records["HostNetwork"] =
+        "<HostNetworkList><HostNetwork NetId=\"1\" WorkingType=\"3\" DHCP=\"false\" LocalIp=\"192.168.1.10\" "
+        "LocalSubnetMask=\"255.255.255.0\" Gateway=\"192.168.1.1\" PrimaryDNSIp=\"8.8.8.8\" SpareDNSIp=\"8.8.4.4\" "
+        "IPProtoVer=\"1\" /></HostNetworkList>";
+    camera.loadConfiguration(records, records);
+    ASSERT_NO_FATAL_FAILURE(searchThroughTheWindow());
+    const int cameraRow = rowOf("CAM-2");
+    const int recorderRow = 1 - cameraRow;
+    ASSERT_GE(cameraRow, 0);
+    for (int row : {0, 1}) {
+        clickCell(row, 0);
+        ASSERT_TRUE(viewShows([&] { return imageShown(row, 0) == 1; }));
+    }
+    // All 38 items, as the selection window starts.
+    if (c.import)
+        services.queueFile(u"/tmp/backup.dat");
+    else
+        services.queueFolder(u"/tmp/export-folder");
+    run->report(ConfigThreadPool::kRunning, {{"CAM-2", 12}, {"NVR-3", 3}});
+    clickWidget(*view, c.import ? IDC_BTN_IMPORT : IDC_BTN_EXPORT);
+    const std::string work = translation(c.language, TK_Work);
+    ASSERT_TRUE(viewShows([&] { return stateShown(cameraRow) == work + "(12/38)"; })) << stateShown(cameraRow);
+    {
+        std::lock_guard<std::mutex> guard(run->lock);
+        EXPECT_EQ(run->starts, std::vector<std::string>{c.import ? "import" : "export"});
+    }
+
+    BoxUpWatcher watcher;
+    watcher.moveOn = [&] { run->report(ConfigThreadPool::kRunning, {{"CAM-2", 34}, {"NVR-3", 20}}); };
+    watcher.shown = [&] {
+        return stateShown(cameraRow) == work + "(34/38)" && stateShown(recorderRow) == work + "(20/38)";
+    };
+    wxview::DialogView* repair = nullptr;
+    ui::Dialog* repairDialog = nullptr;
+    wxWindow* button = nullptr;
+    if (c.page == 0) {
+        // The recorder refuses the login that its pen tries first: a message with OK only.
+        recorder.setLoginAccepted(false);
+        watcher.response = wxtest::BoxWatcher::kEnter; // its one button, from the keyboard
+        const unsigned source = wxtest::watch(&BoxUpWatcher::look, &watcher);
+        clickCell(recorderRow, 5);
+        wxtest::pumpUntil([&] { return watcher.answered(); }, 30000);
+        wxtest::stopWatching(source);
+    } else {
+        clickCell(cameraRow, 5);
+        repair = windowOf(IDD_DIALOG_REPAIR);
+        ASSERT_NE(repair, nullptr);
+        repairDialog = waitForModal(IDD_DIALOG_REPAIR);
+        const bool restart = c.page == IDD_DIALOG_RESTART;
+        ASSERT_NO_FATAL_FAILURE(showRepairPage(*repair, restart ? 1 : 2, c.page, restart ? IDC_RESTART_BTN : IDC_RESTORE_BTN, button));
+        button->SetFocus();
+        ASSERT_TRUE(wxtest::pumpUntil([&] { return wxview::holdsFocus(*button); }, 5000));
+        const unsigned source = wxtest::watch(&BoxUpWatcher::look, &watcher);
+        wxtest::pressKey(*repair, wxtest::Key::Space, 0);
+        wxtest::pumpUntil([&] { return watcher.answered(); }, 30000);
+        wxtest::stopWatching(source);
+    }
+    ASSERT_TRUE(watcher.up) << "no box came up";
+    ASSERT_EQ(watcher.answerer.texts.size(), 1u);
+    EXPECT_EQ(watcher.answerer.texts[0], translation(c.language, c.page == IDD_DIALOG_RESTART   ? TK_NoteSureRestart
+                                                                 : c.page == IDD_DIALOG_RESTORE ? TK_NoteSureRestore
+                                                                                                : TK_NoteGetParameterFail));
+    EXPECT_TRUE(watcher.movedWhileUp) << "the list stood still while the box was up: " << stateShown(cameraRow);
+
+    if (repair) {
+        // Cancelled: nothing was sent, the dialog is still open and its focus is where it was.
+        ASSERT_TRUE(wxtest::pumpUntil([&] { return !wxtest::toolkitWindowUp(wxtest::ToolkitWindow::MessageBox); }, 5000));
+        EXPECT_TRUE(thread.application()->isModalRunning(IDD_DIALOG_REPAIR));
+        EXPECT_TRUE(shows(*repair, [&] { return wxview::holdsFocus(*button); }, 5000));
+        EXPECT_EQ(modelFocus(*repairDialog),
+                  (FocusSpot{repair->page(c.page)->handle(), c.page == IDD_DIALOG_RESTART ? IDC_RESTART_BTN : IDC_RESTORE_BTN}));
+        EXPECT_EQ(camera.countOf(emu::kRestart) + camera.countOf(emu::kRestore), 0u);
+        ASSERT_TRUE(closeWindow(*repair));
+        waitForModalEnd(IDD_DIALOG_REPAIR);
+    } else {
+        onUi([] {});
+        EXPECT_FALSE(thread.application()->isModalRunning(IDD_DIALOG_REPAIR));
+    }
+    run->report(ConfigThreadPool::kFinished, {{"CAM-2", 38}, {"NVR-3", 20}});
+    EXPECT_TRUE(viewShows([&] {
+        return stateShown(cameraRow) == translation(c.language, TK_Succeed) && view->widget(IDC_BTN_EXPORT)->IsEnabled();
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, AppWindowBoxes, ::testing::ValuesIn(kWindowBoxCases),
+                         [](const ::testing::TestParamInfo<WindowBoxCase>& info) { return info.param.name; });
