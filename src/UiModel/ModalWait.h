@@ -3,8 +3,8 @@
 // box, a chooser, a pop-up menu): as a box's own modal loop does, it goes on running the
 // application's loop meanwhile. So the work other threads post keeps running while a prompt is
 // up: the rows and controls that the poll and refresh threads hand to the UI thread, the drawing
-// layer's snapshots, the timers. The prompt's answer is awaited, not hurried: whoever gives it
-// calls wake (from any thread, also once the wait is over).
+// layer's snapshots, the timers. Whoever gives the answer calls wake (from any thread, also once
+// the wait is over).
 //
 // A wait made elsewhere than on the UI thread of the application that exists only waits.
 

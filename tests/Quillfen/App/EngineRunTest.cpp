@@ -279,6 +279,9 @@ TEST_F(EngineRun, TheRowsFollowAnImportsRestartWaitWhileABoxIsUp)
     ASSERT_TRUE(services.waitForHeldBox(20000));
     EXPECT_EQ(translation(1, TK_NoteGetParameterFail), messages().back());
     const std::string succeed = translation(1, TK_Succeed);
+    // The box came up while the camera was still away.
+    EXPECT_NE(stateTexts()["CAM-A"], succeed);
+    EXPECT_EQ(first.restarts(), 0);
     EXPECT_TRUE(eventually([&] { return stateTexts()["CAM-A"] == succeed && enabled(IDC_BTN_IMPORT); }, 60000))
         << "the row stood still while the box was up: " << stateTexts()["CAM-A"];
     EXPECT_EQ(first.restarts(), 1) << "the camera is not back";
