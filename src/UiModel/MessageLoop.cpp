@@ -80,6 +80,17 @@ bool MessageLoop::runOne(std::unique_lock<std::mutex>& lock)
 
 void MessageLoop::runUntil(const std::function<bool()>& done)
 {
+    run(done, nullptr);
+}
+
+bool MessageLoop::runFor(const std::function<bool()>& done, int limitMs)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs < 0 ? 0 : limitMs);
+    return run(done, &until);
+}
+
+bool MessageLoop::run(const std::function<bool()>& done, const std::chrono::steady_clock::time_point* until)
+{
     std::unique_lock<std::mutex> lock(m_lock);
     for (;;)
     {
@@ -87,12 +98,18 @@ void MessageLoop::runUntil(const std::function<bool()>& done)
         const bool finished = done();
         lock.lock();
         if (finished || m_shutDown)
-            return;
+            return finished;
+        if (until != nullptr && std::chrono::steady_clock::now() >= *until)
+            return false;
         std::chrono::steady_clock::time_point next;
-        const bool timers = queueDueTimers(next);
+        bool timed = queueDueTimers(next);
         if (runOne(lock))
             continue;
-        if (timers)
+        if (until != nullptr && (!timed || *until < next)) {
+            next = *until;
+            timed = true;
+        }
+        if (timed)
             m_wake.wait_until(lock, next);
         else
             m_wake.wait(lock);
@@ -121,6 +138,12 @@ void MessageLoop::shutDown()
         m_timers.clear();
     }
     m_wake.notify_all();
+}
+
+bool MessageLoop::isShutDown() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_shutDown;
 }
 
 WindowHandle MessageLoop::registerWindow(Window* window)

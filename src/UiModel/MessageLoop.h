@@ -42,11 +42,14 @@ public:
     // Runs tasks and timers until `done` answers true (checked before each wait and after each
     // task), or until the loop is shut down. On the loop's thread only.
     void runUntil(const std::function<bool()>& done);
+    // The same for at most `limitMs` milliseconds; answers what `done` answered last.
+    bool runFor(const std::function<bool()>& done, int limitMs);
     // Runs the tasks and due timer ticks already waiting, without waiting for more.
     int runPending();
 
     // After this no task is queued or run any more; a running runUntil returns.
     void shutDown();
+    bool isShutDown() const;
 
     // Windows known to the loop (made on the loop's thread).
     WindowHandle registerWindow(Window* window);
@@ -76,6 +79,8 @@ private:
     // Moves due timer ticks into the queue (lock held); the time of the next tick.
     bool queueDueTimers(std::chrono::steady_clock::time_point& next);
     bool runOne(std::unique_lock<std::mutex>& lock);
+    // runUntil with a time limit (none when null).
+    bool run(const std::function<bool()>& done, const std::chrono::steady_clock::time_point* until);
 
     mutable std::mutex m_lock;
     std::condition_variable m_wake;

@@ -1,5 +1,6 @@
 #include "UiModel/ScriptedUiServices.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace ui {
@@ -29,15 +30,22 @@ int ScriptedUiServices::messageBox(Window* owner, const std::u16string& text, co
     if (m_ending)
         return cancelled;
     if (m_holdBoxes) {
-        m_boxHeld = true;
-        m_heldAnswered = false;
+        auto held = std::make_shared<HeldBox>();
+        m_held.push_back(held);
         m_changed.notify_all();
+        lock.unlock();
         // A box no one answers goes after a minute as cancelled, so that a test that forgot it
         // ends rather than hangs.
-        m_changed.wait_for(lock, std::chrono::seconds(kHeldBoxSeconds), [this] { return m_heldAnswered || m_ending; });
-        m_boxHeld = false;
+        held->wait.wait(
+            [this, held] {
+                std::lock_guard<std::mutex> guard(m_lock);
+                return held->answered || m_ending;
+            },
+            kHeldBoxSeconds * 1000);
+        lock.lock();
+        m_held.erase(std::find(m_held.begin(), m_held.end(), held));
         m_changed.notify_all();
-        return m_heldAnswered && type != MB_OK ? m_heldAnswer : cancelled;
+        return held->answered && type != MB_OK ? held->answer : cancelled;
     }
     if (type == MB_OK || m_boxAnswers.empty())
         return IDOK_ANSWER;
@@ -51,6 +59,8 @@ void ScriptedUiServices::endPrompts()
     std::lock_guard<std::mutex> guard(m_lock);
     m_ending = true;
     m_changed.notify_all();
+    for (const std::shared_ptr<HeldBox>& held : m_held)
+        held->wait.wake();
 }
 
 void ScriptedUiServices::holdBoxes(bool hold)
@@ -62,17 +72,18 @@ void ScriptedUiServices::holdBoxes(bool hold)
 bool ScriptedUiServices::waitForHeldBox(int timeoutMs) const
 {
     std::unique_lock<std::mutex> lock(m_lock);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_boxHeld; });
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return !m_held.empty(); });
 }
 
 bool ScriptedUiServices::answerHeldBox(int answer)
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    if (!m_boxHeld || m_heldAnswered)
+    if (m_held.empty() || m_held.back()->answered)
         return false;
-    m_heldAnswer = answer;
-    m_heldAnswered = true;
+    m_held.back()->answer = answer;
+    m_held.back()->answered = true;
     m_changed.notify_all();
+    m_held.back()->wait.wake();
     return true;
 }
 

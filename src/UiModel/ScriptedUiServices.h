@@ -4,14 +4,18 @@
 // a chooser without one is cancelled; a pop-up without one chooses nothing). Pictures come from
 // a table the test fills. Calls come from the UI thread; the test reads the records from its
 // own thread. A test may hold the message boxes up, as a user who has not answered yet does:
-// each then waits until the test answers it or the program closes (endPrompts). After
-// endPrompts every prompt is recorded as not shown and answered as a cancel.
+// each then waits until the test answers it or the program closes (endPrompts), running the UI
+// thread's loop meanwhile as a box does (ModalWait.h); a box shown by work run meanwhile is held
+// above it and answered first. After endPrompts every prompt is recorded as not shown and
+// answered as a cancel.
 
+#include "UiModel/ModalWait.h"
 #include "UiModel/UiServices.h"
 
 #include <condition_variable>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -66,7 +70,7 @@ public:
     void holdBoxes(bool hold);
     // Waits until a message box is held up; false on time-out.
     bool waitForHeldBox(int timeoutMs) const;
-    // Answers the box held up now; false when none is.
+    // Answers the box held up now (the top one); false when none is.
     bool answerHeldBox(int answer);
 
     std::vector<PromptRecord> records() const;
@@ -78,6 +82,13 @@ public:
     void clearRecords();
 
 private:
+    struct HeldBox
+    {
+        ModalWait wait;
+        bool answered = false;
+        int answer = 0;
+    };
+
     void record(const PromptRecord& prompt);
     bool answerChooser(PromptRecord::Kind kind, std::deque<std::u16string>& answers, Window* owner,
                        const std::u16string& title, unsigned flags, std::u16string& path);
@@ -95,9 +106,8 @@ private:
     std::string m_language;
     bool m_ending = false;
     bool m_holdBoxes = false;
-    bool m_boxHeld = false;
-    int m_heldAnswer = 0;
-    bool m_heldAnswered = false;
+    // The boxes held up now, the top one last.
+    std::vector<std::shared_ptr<HeldBox>> m_held;
 };
 
 } // namespace ui

@@ -1,8 +1,9 @@
 #pragma once
 // What the dialogs ask of the desktop beyond their own windows: message boxes, the folder
 // browser, the open-file dialog, tracking a pop-up menu, and loading a picture file. The
-// drawing layer shows the real ones; tests answer them (ScriptedUiServices). Each call blocks
-// the UI thread until it is answered, as a modal box does.
+// drawing layer shows the real ones; tests answer them (ScriptedUiServices). Each call returns
+// only when it is answered, as a modal box does, and the UI thread goes on with its loop
+// meanwhile (ModalWait.h).
 
 #include "UiModel/Menu.h"
 #include "UiModel/Picture.h"

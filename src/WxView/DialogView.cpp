@@ -21,6 +21,7 @@
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
+#include <wx/renderer.h>
 #include <wx/settings.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
@@ -287,6 +288,47 @@ private:
     wxColour m_colour = *wxWHITE;
     unsigned m_format = 0;
     wxFont m_font;
+};
+
+// The toolkit's tree shows its focus only on the entry that is selected. While none is (as the
+// repair dialog opens), a tree that has the focus frames the entry a key would act on with the
+// focus rectangle, so that Tab shows where it went; it selects nothing by itself, so the dialog's
+// page stays as it is.
+class FocusCueTree : public wxTreeCtrl
+{
+public:
+    FocusCueTree(wxWindow* parent, const wxRect& rect, long style)
+        : wxTreeCtrl(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), style)
+    {
+        Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+            OnPaint(event);
+            drawFocusCue();
+        });
+        auto redraw = [this](wxFocusEvent& event) {
+            Refresh();
+            event.Skip();
+        };
+        Bind(wxEVT_SET_FOCUS, redraw);
+        Bind(wxEVT_KILL_FOCUS, redraw);
+    }
+
+private:
+    void drawFocusCue()
+    {
+        // The entry a key acts on: the tree's current one, else (none, or the hidden root) its
+        // first. A selected one shows the focus by itself.
+        wxTreeItemId entry = GetFocusedItem();
+        if (!entry.IsOk() || entry == GetRootItem())
+        {
+            wxTreeItemIdValue cookie;
+            entry = GetFirstChild(GetRootItem(), cookie);
+        }
+        wxRect place;
+        if (!holdsFocus(*this) || !entry.IsOk() || IsSelected(entry) || !GetBoundingRect(entry, place, true))
+            return;
+        wxPaintDC dc(this);
+        wxRendererNative::Get().DrawFocusRect(this, dc, place.Inflate(2, 0));
+    }
 };
 
 } // namespace
@@ -852,7 +894,7 @@ void DialogSurface::makeWidget(const ControlSnapshot& c)
         long style = wxTR_HIDE_ROOT | wxTR_SINGLE | wxBORDER_SUNKEN;
         style |= (c.treeStyle & ui::TVS_HASLINES) ? 0 : wxTR_NO_LINES;
         style |= (c.treeStyle & ui::TVS_LINESATROOT) ? wxTR_LINES_AT_ROOT : 0;
-        auto* tree = new wxTreeCtrl(this, wxID_ANY, r.GetPosition(), r.GetSize(), style);
+        auto* tree = new FocusCueTree(this, r, style);
         // The tree draws its entries in a font of its own, which it takes only when the font
         // given differs from the one it inherited: the system's first, then the dialog's.
         tree->SetFont(*wxNORMAL_FONT);

@@ -4,6 +4,7 @@
 #include "WxView/ModelSnapshot.h"
 
 #include "UiModel/Dialog.h"
+#include "UiModel/ModalWait.h"
 
 #include <wx/app.h>
 #include <wx/dirdlg.h>
@@ -19,7 +20,6 @@
 
 #include <gtk/gtk.h>
 
-#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -245,35 +245,31 @@ bool WxUiServices::onWxThread(const std::function<void()>& work)
         work();
         return true;
     }
-    struct Done
-    {
-        std::mutex lock;
-        std::condition_variable changed;
-        bool done = false;
-    };
-    auto state = std::make_shared<Done>();
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    // Made on the model's thread: while it waits, its loop goes on (the rows the worker threads
+    // post, the view's snapshots), as a box's own loop does.
+    const ui::ModalWait wait;
     Waiting waiting;
     std::shared_ptr<std::atomic<bool>> ending = m_ending;
-    wxTheApp->CallAfter([state, work, ending] {
+    wxTheApp->CallAfter([done, work, ending, wait] {
         // The program began to close before the prompt came up: it is not shown.
         if (!*ending)
             work();
-        std::lock_guard<std::mutex> guard(state->lock);
-        state->done = true;
-        state->changed.notify_all();
+        *done = true;
+        wait.wake();
     });
-    std::unique_lock<std::mutex> lock(state->lock);
     // The user takes the time they need; only wx going away ends the wait early. While the
     // program closes, the prompt is cancelled again now and then, in case it came up only after
-    // the first time.
+    // the first time, and the model's own work waits until the prompt has returned.
     int waits = 0;
-    while (!state->done)
+    while (!*done)
     {
         if (m_down)
             return false;
-        if (*m_ending && ++waits % 10 == 0)
+        const bool closing = *m_ending;
+        if (closing && ++waits % 10 == 0)
             wxTheApp->CallAfter(&cancelShownPrompts);
-        state->changed.wait_for(lock, std::chrono::milliseconds(100));
+        wait.wait([&] { return *done || m_down || (*m_ending && !closing); }, 100, !closing);
     }
     return !*m_ending;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The desktop services of the model shown as real ones: message boxes, the folder and file
 // choosers and pop-up menus as wx dialogs and menus, pictures read with wx's image loaders.
-// The model calls them on its own UI thread; each call is handed to wx's thread and waits
-// there for the user's answer, as a modal box does. After shutDown every call answers at once
-// as a cancel would.
+// The model calls them on its own UI thread; each call is handed to wx's thread and waits for
+// the user's answer there, the model's loop going on meanwhile (ModalWait.h). After shutDown
+// every call answers at once as a cancel would.
 
 #include "UiModel/UiServices.h"
 

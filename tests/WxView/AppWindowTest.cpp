@@ -17,9 +17,11 @@
 
 #include "Quillfen/App/ConfigRunPool.h"
 #include "Quillfen/App/DialogConfigSelect.h"
+#include "Quillfen/App/DialogRepair.h"
 #include "Quillfen/App/QuillfenDrawing.h"
 #include "Quillfen/App/UiTextKeys.h"
 #include "NewSDK/DeviceSessionManager.h"
+#include "emulator/ConfiguredDevice.h"
 #include "emulator/DeviceProfiles.h"
 #include "emulator/SearchResponder.h"
 
@@ -1348,6 +1350,44 @@ protected:
         ASSERT_TRUE(viewShows([&] { return label(IDC_BTN_START_SEARCH) == chinese; }));
     }
     std::string named(const std::string& what) const { return what + (GetParam() == 2 ? "-chinese" : "-english"); }
+
+    // The repair dialog as it opens: its tree has the focus and no entry is selected, and the
+    // focus shows on it all the same (its picture differs from the one with the focus elsewhere).
+    // Tab and Shift+Tab leave the page and the selection as they were.
+    void expectTheTreesFocusShownAsItOpens(wxview::DialogView& repair, ui::Dialog& repairDialog)
+    {
+        wxWindow* tree = repair.widget(IDC_TREE_REPAIR);
+        ASSERT_NE(tree, nullptr);
+        const FocusSpot onTree{repair.surface().handle(), IDC_TREE_REPAIR};
+        ASSERT_TRUE(shows(repair, [&] { return viewFocus(repair) == onTree && modelFocus(repairDialog) == onTree; }, 5000))
+            << "the window's focus " << viewFocus(repair) << ", the model's " << modelFocus(repairDialog);
+        auto nothingSelected = [&] {
+            bool none = false;
+            onUi([&] { none = static_cast<CDialogRepair&>(repairDialog).getTree().getSelectedItem() == 0; });
+            return none;
+        };
+        ASSERT_TRUE(nothingSelected());
+        const wxImage focused = pictureOf(repair, named("keys-repair-tree-focused"));
+        wxtest::pressKey(repair, wxtest::Key::Tab, 0);
+        ASSERT_TRUE(shows(repair, [&] { return !(viewFocus(repair) == onTree); }, 5000));
+        const wxImage away = pictureOf(repair, named("keys-repair-tree-left"));
+        ASSERT_TRUE(focused.IsOk() && away.IsOk());
+        wxRect area = tree->GetScreenRect();
+        area.Offset(-repair.GetScreenPosition());
+        area.Intersect(wxRect(0, 0, focused.GetWidth(), focused.GetHeight()));
+        int differing = 0;
+        for (int y = area.y; y <= area.GetBottom(); ++y)
+            for (int x = area.x; x <= area.GetRight(); ++x) {
+                const wxColour a = pixelAt(focused, wxPoint(x, y));
+                const wxColour b = pixelAt(away, wxPoint(x, y));
+                differing += std::abs(a.Red() - b.Red()) + std::abs(a.Green() - b.Green()) + std::abs(a.Blue() - b.Blue()) > 90;
+            }
+        EXPECT_GE(differing, 20) << "the tree shows no focus";
+        wxtest::pressKey(repair, wxtest::Key::ShiftTab, 0);
+        ASSERT_TRUE(shows(repair, [&] { return viewFocus(repair) == onTree && modelFocus(repairDialog) == onTree; }, 5000));
+        EXPECT_TRUE(nothingSelected());
+        onUi([&] { EXPECT_TRUE(static_cast<CDialogRepair&>(repairDialog).getNetworkPage().isShownOnScreen()); });
+    }
 };
 
 } // namespace
@@ -1383,6 +1423,7 @@ TEST_P(AppWindowKeys, TabAndShiftTabVisitEachWindowsTabStopsEachShownFocused)
     ASSERT_NO_FATAL_FAILURE(openTheCamerasRepairDialog(repair));
     ui::Dialog* repairDialog = waitForModal(IDD_DIALOG_REPAIR);
     ASSERT_NE(repairDialog, nullptr);
+    ASSERT_NO_FATAL_FAILURE(expectTheTreesFocusShownAsItOpens(*repair, *repairDialog));
     // Each page in turn: Tab goes from the tree into the page shown and back.
     const struct {
         int treeIndex;
@@ -1465,3 +1506,405 @@ TEST_P(AppWindowKeys, EnterOnAFocusedMainWindowControlDoesNothingAndSpaceClicksT
     waitForModalEnd(IDD_DIALOG_ADD_DEVICE);
     onUi([&] { EXPECT_TRUE(dialog->getDevices().empty()); });
 }
+
+// Enter in the repair dialog, with the keys as the toolkit delivers them: on each field and check
+// box of each page and on the tree it does nothing (the dialog stays open, what was typed stays,
+// nothing is sent); on a focused push button it presses that button. In the item selection window
+// it keeps what it does: the focused button is pressed; on a box the window takes its ticks and
+// hides.
+TEST_P(AppWindowKeys, EnterInTheRepairDialogPressesOnlyAFocusedButtonAndTheSelectionWindowKeepsItsEnter)
+{
+    wxview::DialogView* repair = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTheCamerasRepairDialog(repair));
+    auto* repairDialog = dynamic_cast<CDialogRepair*>(waitForModal(IDD_DIALOG_REPAIR));
+    ASSERT_NE(repairDialog, nullptr);
+    DialogAlter& network = repairDialog->getNetworkPage();
+    DialogRestore& restore = repairDialog->getRestorePage();
+    // Typed, not applied: a new device address; and the keep-address box cleared (its page is
+    // not shown yet).
+    onUi([&] {
+        EXPECT_TRUE(ui::input::enterAddress(network, IDC_ALTER_IP_DEVICE, 192, 168, 1, 20));
+        restore.getDlgItemAs<ui::ButtonControl>(IDC_RESTORE_CHECK_KEEP_IP)->setCheck(0);
+    });
+    const auto stillOpenAndKept = [&](const std::string& where) {
+        onUi([] {});
+        EXPECT_TRUE(thread.application()->isModalRunning(IDD_DIALOG_REPAIR)) << where << ": Enter closed the dialog";
+        onUi([&] {
+            uint32_t device = 0;
+            network.getDlgItemAs<ui::IPAddressControl>(IDC_ALTER_IP_DEVICE)->getAddress(device);
+            EXPECT_EQ(device, 0xC0A80114u) << where;
+            EXPECT_EQ(restore.getDlgItemAs<ui::ButtonControl>(IDC_RESTORE_CHECK_KEEP_IP)->getCheck(), 0) << where;
+        });
+    };
+    // The tree as the dialog opens: it has the focus, no entry selected.
+    ASSERT_TRUE(shows(*repair, [&] { return modelFocus(*repairDialog) == (FocusSpot{repair->surface().handle(), IDC_TREE_REPAIR}); }, 5000));
+    wxtest::pressKey(*repair, wxtest::Key::Enter, 300);
+    stillOpenAndKept("the tree as it opens");
+
+    const struct {
+        int treeIndex;
+        int page;
+        int button;
+        std::vector<int> stops; // the page's fields and check boxes
+    } pages[] = {
+        {0, IDD_DIALOG_ALTER, IDC_ALTER_BTN_APPLY,
+         {IDC_ALTER_COMBO_ADAPTER, IDC_ALTER_CHECK_DHCP, IDC_ALTER_IP_DEVICE, IDC_ALTER_IP_MASK, IDC_ALTER_IP_GATEWAY,
+          IDC_ALTER_IP_PREFERRED_DNS, IDC_ALTER_IP_ALTERNATE_DNS}},
+        {1, IDD_DIALOG_RESTART, IDC_RESTART_BTN, {}},
+        {2, IDD_DIALOG_RESTORE, IDC_RESTORE_BTN, {IDC_RESTORE_CHECK_KEEP_IP}},
+    };
+    for (const auto& page : pages) {
+        wxWindow* button = nullptr;
+        ASSERT_NO_FATAL_FAILURE(showRepairPage(*repair, page.treeIndex, page.page, page.button, button));
+        wxview::DialogSurface* surface = repair->page(page.page);
+        std::vector<std::pair<wxWindow*, FocusSpot>> stops = {
+            {repair->widget(IDC_TREE_REPAIR), FocusSpot{repair->surface().handle(), IDC_TREE_REPAIR}}};
+        for (int id : page.stops)
+            stops.emplace_back(surface->widget(id), FocusSpot{surface->handle(), id});
+        for (const auto& stop : stops) {
+            const std::string where = named("page " + std::to_string(page.treeIndex) + ", control " + std::to_string(stop.second.id));
+            ASSERT_NE(stop.first, nullptr) << where;
+            stop.first->SetFocus();
+            ASSERT_TRUE(shows(*repair, [&] { return modelFocus(*repairDialog) == stop.second; }, 5000)) << where;
+            wxtest::pressKey(*repair, wxtest::Key::Enter, 300);
+            stillOpenAndKept(where);
+            EXPECT_EQ(modelFocus(*repairDialog), stop.second) << where;
+        }
+    }
+    EXPECT_EQ(camera.countOf(32506) + camera.countOf(emu::kRestart) + camera.countOf(emu::kRestore), 0u)
+        << "Enter sent something";
+    EXPECT_TRUE(messages().empty());
+
+    // A focused push button: Enter presses it. Apply writes what was typed; Restore asks first
+    // (answered Cancel).
+    wxWindow* apply = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showRepairPage(*repair, 0, IDD_DIALOG_ALTER, IDC_ALTER_BTN_APPLY, apply));
+    apply->SetFocus();
+    ASSERT_TRUE(shows(*repair, [&] { return modelFocus(*repairDialog) == (FocusSpot{repair->page(IDD_DIALOG_ALTER)->handle(), IDC_ALTER_BTN_APPLY}); }, 5000));
+    wxtest::pressKey(*repair, wxtest::Key::Enter, 0);
+    const std::string applied = translation(GetParam(), TK_AlterIPOK);
+    EXPECT_TRUE(shows(*repair, [&] {
+        const wxview::ControlSnapshot* result = repair->page(IDD_DIALOG_ALTER)->snapshot().find(IDC_ALTER_STATIC_RESULT);
+        return result && u8(result->paintedText) == applied;
+    })) << "Enter did not press Apply";
+    EXPECT_EQ(camera.countOf(32506), 1u);
+    wxWindow* restoreButton = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showRepairPage(*repair, 2, IDD_DIALOG_RESTORE, IDC_RESTORE_BTN, restoreButton));
+    restoreButton->SetFocus();
+    ASSERT_TRUE(shows(*repair, [&] { return modelFocus(*repairDialog) == (FocusSpot{repair->page(IDD_DIALOG_RESTORE)->handle(), IDC_RESTORE_BTN}); }, 5000));
+    services.queueMessageBoxAnswer(ui::IDCANCEL_ANSWER);
+    wxtest::pressKey(*repair, wxtest::Key::Enter, 0);
+    ASSERT_TRUE(services.waitForCount(ui::PromptRecord::MessageBox, 1, 5000)) << "Enter did not press Restore";
+    EXPECT_EQ(messages().back(), translation(GetParam(), TK_NoteSureRestore));
+    stillOpenAndKept("after the restore box");
+    EXPECT_EQ(camera.countOf(emu::kRestore), 0u);
+    ASSERT_TRUE(closeWindow(*repair));
+    waitForModalEnd(IDD_DIALOG_REPAIR);
+
+    // The item selection window.
+    clickWidget(*view, IDC_BTN_CONFIG_ITEMS);
+    wxview::DialogView* items = windowOf(IDD_DIALOG_CONFIG_SELECT);
+    ASSERT_NE(items, nullptr);
+    CDialogConfigSelect& selection = dialog->getSelectionPage();
+    items->widget(IDC_BTN_SELECT_NONE)->SetFocus();
+    ASSERT_TRUE(shows(*items, [&] { return modelFocus(selection) == (FocusSpot{items->surface().handle(), IDC_BTN_SELECT_NONE}); }, 5000));
+    wxtest::pressKey(*items, wxtest::Key::Enter, 0);
+    ASSERT_TRUE(shows(*items, [&] { return !static_cast<wxCheckBox*>(items->widget(IDC_CHECK_NTP))->GetValue(); }))
+        << "Enter did not press the select button";
+    auto* ntp = static_cast<wxCheckBox*>(items->widget(IDC_CHECK_NTP));
+    ntp->SetValue(true);
+    wxCommandEvent tick(wxEVT_CHECKBOX, ntp->GetId());
+    tick.SetEventObject(ntp);
+    tick.SetInt(1);
+    ntp->ProcessWindowEvent(tick);
+    ntp->SetFocus();
+    ASSERT_TRUE(shows(*items, [&] { return modelFocus(selection) == (FocusSpot{items->surface().handle(), IDC_CHECK_NTP}); }, 5000));
+    bool gone = false;
+    items->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& e) {
+        if (e.GetEventObject() == items)
+            gone = true;
+        e.Skip();
+    });
+    wxtest::pressKey(*items, wxtest::Key::Enter, 0);
+    EXPECT_TRUE(wxtest::pumpUntil([&] { return gone; }, 20000)) << "Enter did not hide the selection window";
+    onUi([&] {
+        EXPECT_FALSE(selection.isWindowVisible());
+        dialog->collectSelectedItems();
+        EXPECT_EQ(dialog->getItemNumbers(), std::vector<uint16_t>{7});
+    });
+}
+
+namespace {
+
+// The run the device list shows: the test sets the state and progress the pool reports.
+struct RunProgress
+{
+    std::mutex lock;
+    std::vector<std::string> deviceIds;
+    std::vector<std::string> starts;
+    int state = ConfigThreadPool::kRunning;
+    std::map<std::string, int> progress;
+
+    void report(int newState, const std::map<std::string, int>& newProgress)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        state = newState;
+        progress = newProgress;
+    }
+};
+
+class ReportingPool : public ConfigRunPool
+{
+public:
+    explicit ReportingPool(std::shared_ptr<RunProgress> run) : m_run(std::move(run)) {}
+    void setDevices(const std::vector<DeviceBaseInfo>& devices) override
+    {
+        std::lock_guard<std::mutex> guard(m_run->lock);
+        m_run->deviceIds.clear();
+        for (const DeviceBaseInfo& device : devices)
+            m_run->deviceIds.push_back(device.getDeviceId());
+    }
+    void setItems(const std::vector<uint16_t>&) override {}
+    void setExportDirectory(const std::string&) override {}
+    void setImportFile(const std::string&) override {}
+    void setBaseDirectory(const std::string&) override {}
+    void setForceImport(int) override {}
+    bool startExport() override { return started("export"); }
+    bool startImport() override { return started("import"); }
+    bool stopExport() override { return true; }
+    bool stopImport() override { return true; }
+    void getState(int& state, std::map<std::string, int>& progress) override
+    {
+        std::lock_guard<std::mutex> guard(m_run->lock);
+        state = m_run->state;
+        progress = m_run->progress;
+    }
+    void reset() override {}
+
+private:
+    bool started(const std::string& kind)
+    {
+        std::lock_guard<std::mutex> guard(m_run->lock);
+        m_run->starts.push_back(kind);
+        return true;
+    }
+    std::shared_ptr<RunProgress> m_run;
+};
+
+// The toolkit's own message boxes (and menus and pictures), with the folder and file choosers
+// answered by the test's script.
+class RealBoxes : public ui::IUiServices
+{
+public:
+    RealBoxes(wxview::WxUiServices& real, ui::ScriptedUiServices& script) : m_real(real), m_script(script) {}
+    int messageBox(ui::Window* owner, const std::u16string& text, const std::u16string& caption, unsigned type) override
+    {
+        return m_real.messageBox(owner, text, caption, type);
+    }
+    bool browseForFolder(ui::Window* owner, const std::u16string& title, unsigned flags, std::u16string& path) override
+    {
+        return m_script.browseForFolder(owner, title, flags, path);
+    }
+    bool getOpenFileName(ui::Window* owner, const std::u16string& title, unsigned flags, std::u16string& path) override
+    {
+        return m_script.getOpenFileName(owner, title, flags, path);
+    }
+    int trackPopupMenu(const ui::MenuItem& popup, unsigned flags, const ui::Point& screen, ui::Window* owner) override
+    {
+        return m_real.trackPopupMenu(popup, flags, screen, owner);
+    }
+    bool loadPicture(const std::string& path, ui::Picture& picture) override { return m_real.loadPicture(path, picture); }
+    void setBoxButtons(const std::u16string& ok, const std::u16string& cancel, const std::string& language) override
+    {
+        m_real.setBoxButtons(ok, cancel, language);
+    }
+    void endPrompts() override
+    {
+        m_real.endPrompts();
+        m_script.endPrompts();
+    }
+
+private:
+    wxview::WxUiServices& m_real;
+    ui::ScriptedUiServices& m_script;
+};
+
+// Watches, from the toolkit's loop, the first message box that comes up: once it is up the run
+// moves on (`moveOn`), and while the box stays up the list is looked at until it shows the move
+// (`shown`); then the box is answered (`response`, one of BoxWatcher's), as its user would. A box
+// whose list never moves is answered after a while all the same.
+struct BoxUpWatcher
+{
+    std::function<void()> moveOn;
+    std::function<bool()> shown;
+    int response = wxtest::BoxWatcher::kCancel;
+    wxtest::BoxWatcher answerer;
+    bool up = false;
+    bool movedWhileUp = false;
+    int looks = 0;
+
+    bool answered() const { return answerer.answered > 0; }
+
+    static int look(void* data)
+    {
+        auto* self = static_cast<BoxUpWatcher*>(data);
+        if (self->answered() || !wxtest::toolkitWindowUp(wxtest::ToolkitWindow::MessageBox))
+            return 1; // goes on
+        if (!self->up) {
+            self->up = true;
+            self->moveOn();
+        }
+        self->movedWhileUp = self->movedWhileUp || self->shown();
+        // At 50 ms a look: the list has 15 s to show the move.
+        if (self->movedWhileUp || ++self->looks > 300) {
+            self->answerer.responses = {self->response};
+            wxtest::BoxWatcher::look(&self->answerer);
+        }
+        return 1;
+    }
+};
+
+struct WindowBoxCase
+{
+    friend void PrintTo(const WindowBoxCase& c, std::ostream* out) { *out << c.name; }
+    const char* name;
+    int page; // the repair page whose confirm box comes up; 0: the message of a device that refuses
+    bool import;
+    int language;
+};
+
+class AppWindowBoxes : public AppWindow, public ::testing::WithParamInterface<WindowBoxCase>
+{
+protected:
+    AppWindowBoxes() : run(std::make_shared<RunProgress>()), boxes(realPrompts, services)
+    {
+        prompts = &boxes;
+        std::shared_ptr<RunProgress> shared = run;
+        setConfigRunPoolFactory([shared] { return std::unique_ptr<ConfigRunPool>(new ReportingPool(shared)); });
+    }
+    ~AppWindowBoxes() override { setConfigRunPoolFactory(ConfigRunPoolFactory()); }
+
+    void SetUp() override
+    {
+        writeSettings(" LanguageType=\"" + std::to_string(GetParam().language) + "\"");
+        AppWindow::SetUp();
+    }
+    void TearDown() override
+    {
+        AppWindow::TearDown();
+        realPrompts.shutDown();
+        thread.stop();
+    }
+
+    std::string stateShown(int row)
+    {
+        return row < deviceList().GetItemCount() ? std::string(deviceList().GetItemText(row, 4).utf8_str()) : "";
+    }
+
+    std::shared_ptr<RunProgress> run;
+    wxview::WxUiServices realPrompts;
+    RealBoxes boxes;
+};
+
+const WindowBoxCase kWindowBoxCases[] = {
+    {"restart_confirm_export_english", IDD_DIALOG_RESTART, false, 1},
+    {"restore_confirm_import_chinese", IDD_DIALOG_RESTORE, true, 2},
+    {"message_export_chinese", 0, false, 2},
+    {"message_import_english", 0, true, 1},
+};
+
+} // namespace
+
+// While a box of the toolkit's is up, the device list the window draws goes on following the run
+// (the rows jumped only once the box was closed), and the box keeps its own keyboard and focus.
+TEST_P(AppWindowBoxes, TheDeviceListMovesWhileABoxIsUp)
+{
+    const WindowBoxCase& c = GetParam();
+    emu::RecordSet records;
+    records["HardwareCapability"] = "<HardwareCapability WireNetworkNum=\"1\" />";
+    records["HostNetwork"] =
+        "<HostNetworkList><HostNetwork NetId=\"1\" WorkingType=\"3\" DHCP=\"false\" LocalIp=\"192.168.1.10\" "
+        "LocalSubnetMask=\"255.255.255.0\" Gateway=\"192.168.1.1\" PrimaryDNSIp=\"8.8.8.8\" SpareDNSIp=\"8.8.4.4\" "
+        "IPProtoVer=\"1\" /></HostNetworkList>";
+    camera.loadConfiguration(records, records);
+    ASSERT_NO_FATAL_FAILURE(searchThroughTheWindow());
+    const int cameraRow = rowOf("CAM-2");
+    const int recorderRow = 1 - cameraRow;
+    ASSERT_GE(cameraRow, 0);
+    for (int row : {0, 1}) {
+        clickCell(row, 0);
+        ASSERT_TRUE(viewShows([&] { return imageShown(row, 0) == 1; }));
+    }
+    // All 38 items, as the selection window starts.
+    if (c.import)
+        services.queueFile(u"/tmp/backup.dat");
+    else
+        services.queueFolder(u"/tmp/export-folder");
+    run->report(ConfigThreadPool::kRunning, {{"CAM-2", 12}, {"NVR-3", 3}});
+    clickWidget(*view, c.import ? IDC_BTN_IMPORT : IDC_BTN_EXPORT);
+    const std::string work = translation(c.language, TK_Work);
+    ASSERT_TRUE(viewShows([&] { return stateShown(cameraRow) == work + "(12/38)"; })) << stateShown(cameraRow);
+    {
+        std::lock_guard<std::mutex> guard(run->lock);
+        EXPECT_EQ(run->starts, std::vector<std::string>{c.import ? "import" : "export"});
+    }
+
+    BoxUpWatcher watcher;
+    watcher.moveOn = [&] { run->report(ConfigThreadPool::kRunning, {{"CAM-2", 34}, {"NVR-3", 20}}); };
+    watcher.shown = [&] {
+        return stateShown(cameraRow) == work + "(34/38)" && stateShown(recorderRow) == work + "(20/38)";
+    };
+    wxview::DialogView* repair = nullptr;
+    ui::Dialog* repairDialog = nullptr;
+    wxWindow* button = nullptr;
+    if (c.page == 0) {
+        // The recorder refuses the login that its pen tries first: a message with OK only.
+        recorder.setLoginAccepted(false);
+        watcher.response = wxtest::BoxWatcher::kEnter; // its one button, from the keyboard
+        const unsigned source = wxtest::watch(&BoxUpWatcher::look, &watcher);
+        clickCell(recorderRow, 5);
+        wxtest::pumpUntil([&] { return watcher.answered(); }, 30000);
+        wxtest::stopWatching(source);
+    } else {
+        clickCell(cameraRow, 5);
+        repair = windowOf(IDD_DIALOG_REPAIR);
+        ASSERT_NE(repair, nullptr);
+        repairDialog = waitForModal(IDD_DIALOG_REPAIR);
+        const bool restart = c.page == IDD_DIALOG_RESTART;
+        ASSERT_NO_FATAL_FAILURE(showRepairPage(*repair, restart ? 1 : 2, c.page, restart ? IDC_RESTART_BTN : IDC_RESTORE_BTN, button));
+        button->SetFocus();
+        ASSERT_TRUE(wxtest::pumpUntil([&] { return wxview::holdsFocus(*button); }, 5000));
+        const unsigned source = wxtest::watch(&BoxUpWatcher::look, &watcher);
+        wxtest::pressKey(*repair, wxtest::Key::Space, 0);
+        wxtest::pumpUntil([&] { return watcher.answered(); }, 30000);
+        wxtest::stopWatching(source);
+    }
+    ASSERT_TRUE(watcher.up) << "no box came up";
+    ASSERT_EQ(watcher.answerer.texts.size(), 1u);
+    EXPECT_EQ(watcher.answerer.texts[0], translation(c.language, c.page == IDD_DIALOG_RESTART   ? TK_NoteSureRestart
+                                                                 : c.page == IDD_DIALOG_RESTORE ? TK_NoteSureRestore
+                                                                                                : TK_NoteGetParameterFail));
+    EXPECT_TRUE(watcher.movedWhileUp) << "the list stood still while the box was up: " << stateShown(cameraRow);
+
+    if (repair) {
+        // Cancelled: nothing was sent, the dialog is still open and its focus is where it was.
+        ASSERT_TRUE(wxtest::pumpUntil([&] { return !wxtest::toolkitWindowUp(wxtest::ToolkitWindow::MessageBox); }, 5000));
+        EXPECT_TRUE(thread.application()->isModalRunning(IDD_DIALOG_REPAIR));
+        EXPECT_TRUE(shows(*repair, [&] { return wxview::holdsFocus(*button); }, 5000));
+        EXPECT_EQ(modelFocus(*repairDialog),
+                  (FocusSpot{repair->page(c.page)->handle(), c.page == IDD_DIALOG_RESTART ? IDC_RESTART_BTN : IDC_RESTORE_BTN}));
+        EXPECT_EQ(camera.countOf(emu::kRestart) + camera.countOf(emu::kRestore), 0u);
+        ASSERT_TRUE(closeWindow(*repair));
+        waitForModalEnd(IDD_DIALOG_REPAIR);
+    } else {
+        onUi([] {});
+        EXPECT_FALSE(thread.application()->isModalRunning(IDD_DIALOG_REPAIR));
+    }
+    run->report(ConfigThreadPool::kFinished, {{"CAM-2", 38}, {"NVR-3", 20}});
+    EXPECT_TRUE(viewShows([&] {
+        return stateShown(cameraRow) == translation(c.language, TK_Succeed) && view->widget(IDC_BTN_EXPORT)->IsEnabled();
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, AppWindowBoxes, ::testing::ValuesIn(kWindowBoxCases),
+                         [](const ::testing::TestParamInfo<WindowBoxCase>& info) { return info.param.name; });

@@ -2,6 +2,11 @@
 // CDialogRepair: the modal dialog in which the user repairs one device: a tree of three entries
 // on the left and, on the right, one of three pages: network settings, restart, factory
 // restore. The frame sends nothing to the device; each page logs in for each of its actions.
+//
+// Enter clicks the push button that has the focus (a page's Apply, Restart or Restore) and
+// otherwise does nothing: the frame has no OK button, and the OK command that Enter sends
+// elsewhere leaves it open, so that what the user typed or ticked on a page stays there until
+// they apply it. The close box and Escape close it.
 
 #include "Domain/DeviceInfoEx.h"
 #include "Quillfen/App/RepairPages.h"
@@ -31,6 +36,8 @@ public:
 protected:
     void doDataExchange(ui::DataExchange& dx) override;
     bool onInitDialog() override;
+    // Nothing: see above.
+    void onOK() override {}
 
 private:
     ui::LResult OnTvnSelchangedTree(ui::Notification& notification);

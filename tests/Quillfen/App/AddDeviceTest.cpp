@@ -185,3 +185,30 @@ TEST_F(AddDevice, AnAnsweringDeviceIsAddedOnceAndAWrongKindFails)
     waitForModalEnd(IDD_DIALOG_ADD_DEVICE);
     closeApp();
 }
+
+// Enter in the add dialog, as it has always been: on any of its fields it presses the default
+// button, OK (the entries are checked and the dialog stays open), and on a focused button it
+// presses that button, Cancel closing the dialog.
+TEST_F(AddDevice, EnterPressesOkFromEveryFieldAndAFocusedButtonItself)
+{
+    for (int id : {IDC_ADD_COMBO_TYPE, IDC_ADD_EDIT_USERNAME, IDC_ADD_EDIT_PASSWORD, IDC_ADD_EDIT_PORT,
+                   IDC_ADD_IPADDRESS, IDC_ADD_BTN_OK}) {
+        SCOPED_TRACE(id);
+        onUi([&] {
+            addDialog->getResultLine().setText(u"");
+            addDialog->getDlgItem(id)->setFocus();
+            EXPECT_TRUE(ui::input::pressKey(*addDialog, ui::VK_RETURN));
+            // The address is still blank: OK says so.
+            EXPECT_EQ(translation(1, TK_NoteInputIP), u8(addDialog->getResultLine().getText()));
+        });
+        onUi([] {});
+        EXPECT_TRUE(thread.application()->isModalRunning(IDD_DIALOG_ADD_DEVICE));
+    }
+    onUi([&] {
+        addDialog->getDlgItem(IDC_ADD_BTN_CANCEL)->setFocus();
+        EXPECT_TRUE(ui::input::pressKey(*addDialog, ui::VK_RETURN));
+    });
+    waitForModalEnd(IDD_DIALOG_ADD_DEVICE);
+    EXPECT_EQ(0u, rowCount());
+    closeApp();
+}

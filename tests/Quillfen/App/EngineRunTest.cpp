@@ -9,6 +9,7 @@
 #include "Quillfen/Engine/BackupFile.h"
 #include "Quillfen/Engine/ConfigItemTable.h"
 #include "Quillfen/App/UiTextKeys.h"
+#include "emulator/ConfiguredDevice.h"
 #include "emulator/DeviceProfiles.h"
 #include "emulator/SearchResponder.h"
 
@@ -242,6 +243,53 @@ TEST_F(EngineRun, AnImportOfAnotherModelsBackupNeedsTheForceFlag)
     const std::string log = logOf("CAM-B", "Import");
     EXPECT_NE(std::string::npos, log.find("NTP : Import Success")) << log;
     EXPECT_TRUE(messages().empty());
+    closeApp();
+}
+
+// A box held up while an import waits for the cameras it restarted: the rows follow the run to
+// its end meanwhile (the refresh thread's texts reach them), and the box still gets its answer.
+TEST_F(EngineRun, TheRowsFollowAnImportsRestartWaitWhileABoxIsUp)
+{
+    findAndTickBoth();
+    chooseItems({IDC_CHECK_DEVICE_SECURITY, kDeviceNameBox});
+    exportBoth();
+    // A row whose device does not answer: its pen brings up a message box.
+    onUi([&] {
+        DeviceBaseInfo gone;
+        gone.setDeviceId("GONE");
+        gone.setDeviceIP("127.0.0.9");
+        gone.setDevicePort(first.port());
+        gone.setState(4);
+        dialog->updateDeviceRow(gone);
+    });
+    // Away long enough for the import to see it go, on a busy machine too.
+    first.setRestartDowntime(3000);
+    // The first camera alone takes its backup back.
+    onUi([&] {
+        for (int row = 0; row < list().getItemCount(); ++row)
+            if (u8(list().getItemText(row, 1)) == "CAM-B")
+                EXPECT_TRUE(ui::input::clickListItem(*dialog, IDC_LIST_DEVICES, row, 0, ui::LVHT_ONITEM));
+    });
+    services.queueFile(u16(backupOf("CAM-A")));
+    onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_IMPORT)); });
+    // The import of the security item restarts the camera; the box comes up during the wait.
+    ASSERT_TRUE(first.waitForCount(emu::kRestart, 1, 30000)) << "the import did not restart the camera";
+    services.holdBoxes(true);
+    postUi([this] { ui::input::clickListItem(*dialog, IDC_LIST_DEVICES, 2, 5, ui::LVHT_ONITEM); });
+    ASSERT_TRUE(services.waitForHeldBox(20000));
+    EXPECT_EQ(translation(1, TK_NoteGetParameterFail), messages().back());
+    const std::string succeed = translation(1, TK_Succeed);
+    // The box came up while the camera was still away.
+    EXPECT_NE(stateTexts()["CAM-A"], succeed);
+    EXPECT_EQ(first.restarts(), 0);
+    EXPECT_TRUE(eventually([&] { return stateTexts()["CAM-A"] == succeed && enabled(IDC_BTN_IMPORT); }, 60000))
+        << "the row stood still while the box was up: " << stateTexts()["CAM-A"];
+    EXPECT_EQ(first.restarts(), 1) << "the camera is not back";
+    EXPECT_EQ(second.countOf(emu::kRestart), 0u);
+    ASSERT_TRUE(services.answerHeldBox(ui::IDOK_ANSWER));
+    services.holdBoxes(false);
+    onUi([] {});
+    EXPECT_FALSE(thread.application()->isModalRunning(IDD_DIALOG_REPAIR));
     closeApp();
 }
 

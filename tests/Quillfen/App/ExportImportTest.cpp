@@ -1,11 +1,14 @@
 // The export and import controls with a scripted worker pool: what a run hands to the pool, the
 // progress texts the refresh thread writes, the controls during and after a run, the cases that
-// start nothing, the force flag, the item selection window, and closing during a run.
+// start nothing, the force flag, the item selection window, closing during a run, and the rows
+// that go on moving while a box is up.
 
 #include "Quillfen/App/AppFixture.h"
 
 #include "Quillfen/App/ConfigRunPool.h"
+#include "Quillfen/App/DialogRepair.h"
 #include "Quillfen/App/UiTextKeys.h"
+#include "emulator/ConfiguredDevice.h"
 
 #include <algorithm>
 #include <chrono>
@@ -363,6 +366,34 @@ TEST_F(ExportImport, TheSelectionWindowTogglesAllBoxesAndKeepsItsTicksWhenClosed
     closeApp();
 }
 
+// Enter in the item selection window, as it has always been: on a focused box it is the OK
+// command, which takes the ticks and hides the window (they stay as they were ticked); on the
+// focused select button it presses that button.
+TEST_F(ExportImport, EnterInTheSelectionWindowHidesItWithItsTicksOrPressesTheFocusedButton)
+{
+    startApp();
+    onUi([&] {
+        CDialogConfigSelect& selection = dialog->getSelectionPage();
+        EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_CONFIG_ITEMS));
+        selection.getDlgItem(IDC_BTN_SELECT_NONE)->setFocus();
+        EXPECT_TRUE(ui::input::pressKey(selection, ui::VK_RETURN));
+        EXPECT_TRUE(selection.isAllCleared());
+        EXPECT_TRUE(selection.isShownOnScreen());
+        EXPECT_TRUE(ui::input::click(selection, IDC_CHECK_NTP));
+        EXPECT_TRUE(ui::input::click(selection, IDC_CHECK_DEVICE_NAME));
+        selection.getDlgItem(IDC_CHECK_NTP)->setFocus();
+        EXPECT_TRUE(ui::input::pressKey(selection, ui::VK_RETURN));
+        EXPECT_FALSE(selection.isWindowVisible());
+        dialog->collectSelectedItems();
+        EXPECT_EQ((std::vector<uint16_t>{11, 7}), dialog->getItemNumbers());
+        // Shown again, it holds the same ticks.
+        EXPECT_TRUE(ui::input::click(*dialog, IDC_BTN_CONFIG_ITEMS));
+        EXPECT_EQ(1, selection.getDlgItemAs<ui::ButtonControl>(IDC_CHECK_NTP)->getCheck());
+        EXPECT_EQ(0, selection.getDlgItemAs<ui::ButtonControl>(IDC_CHECK_PTZ)->getCheck());
+    });
+    closeApp();
+}
+
 TEST_F(ExportImport, ClosingDuringARunStopsTheWorkersAndTheRefreshThread)
 {
     startApp();
@@ -446,3 +477,186 @@ TEST_F(ExportImport, WithoutTheWaitAndCameraTextsTheRowsStartEmptyAndTheCameraBo
     EXPECT_EQ(translation(1, TK_Failed), stateText(1));
     closeApp();
 }
+
+namespace {
+
+// What brings a box up while a run goes on, and which run: the confirm boxes of the repair
+// dialog's restart and factory restore pages (OK and Cancel), and the message (OK only) of a
+// pen clicked on a device that does not answer.
+enum class BoxKind {
+    RestartConfirm,
+    RestoreConfirm,
+    Message,
+};
+
+struct BoxCase {
+    friend void PrintTo(const BoxCase& c, std::ostream* out) { *out << c.name; }
+    const char* name;
+    BoxKind box;
+    bool import;
+    int language;
+};
+
+class RowsWhileABoxIsUp : public ExportImport, public ::testing::WithParamInterface<BoxCase>
+{
+protected:
+    RowsWhileABoxIsUp() : camera(emulatedConfig("127.0.0.2", "A", 1)) {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(camera.start());
+        emu::RecordSet records;
+        records["HardwareCapability"] = "<HardwareCapability WireNetworkNum=\"1\" />";
+        records["HostNetwork"] =
+            "<HostNetworkList><HostNetwork NetId=\"1\" WorkingType=\"3\" DHCP=\"false\" LocalIp=\"192.168.1.10\" "
+            "LocalSubnetMask=\"255.255.255.0\" Gateway=\"192.168.1.1\" PrimaryDNSIp=\"8.8.8.8\" "
+            "SpareDNSIp=\"8.8.4.4\" IPProtoVer=\"1\" /></HostNetworkList>";
+        camera.loadConfiguration(records, records);
+        writeSettings(" LanguageType=\"" + std::to_string(GetParam().language) + "\"");
+        startApp();
+    }
+
+    // Row A is the emulated camera, B a device that answers nothing; all three ticked.
+    void listTheCameraAndTwoOthers()
+    {
+        onUi([&] {
+            DeviceBaseInfo a = onlineDevice("A");
+            a.setDevicePort(camera.port());
+            a.setIPProtoVer(1);
+            a.setDeviceType(1);
+            a.setUserID("admin");
+            a.setPassword("admin");
+            dialog->updateDeviceRow(a);
+            DeviceBaseInfo b = onlineDevice("B");
+            b.setDeviceIP("127.0.0.9");
+            b.setDevicePort(camera.port());
+            dialog->updateDeviceRow(b);
+            dialog->updateDeviceRow(onlineDevice("C"));
+            EXPECT_TRUE(ui::input::click(*dialog, IDC_CHECK_SELECT_ALL));
+        });
+    }
+
+    // The state column of each row, read without waiting long for the UI thread (empty when it
+    // does not take the work).
+    std::vector<std::string> rowTexts()
+    {
+        std::vector<std::string> texts;
+        thread.invoke(
+            [&] {
+                for (int row = 0; row < dialog->getDeviceList().getItemCount(); ++row)
+                    texts.push_back(u8(dialog->getDeviceList().getItemText(row, 4)));
+            },
+            1000);
+        return texts;
+    }
+    bool rowsShow(const std::vector<std::string>& expected)
+    {
+        return eventually([&] { return rowTexts() == expected; }, 10000);
+    }
+
+    // Brings the case's box up (held, unanswered); the repair dialog it lies over, if any.
+    CDialogRepair* bringTheBoxUp()
+    {
+        const BoxCase& c = GetParam();
+        if (c.box == BoxKind::Message) {
+            services.holdBoxes(true);
+            postUi([this] { ui::input::clickListItem(*dialog, IDC_LIST_DEVICES, 1, 5, ui::LVHT_ONITEM); });
+            return nullptr;
+        }
+        postUi([this] { ui::input::clickListItem(*dialog, IDC_LIST_DEVICES, 0, 5, ui::LVHT_ONITEM); });
+        auto* repair = dynamic_cast<CDialogRepair*>(waitForModal(IDD_DIALOG_REPAIR));
+        if (repair == nullptr)
+            return nullptr;
+        const bool restart = c.box == BoxKind::RestartConfirm;
+        onUi([&] { ui::input::selectTreeItem(*repair, IDC_TREE_REPAIR, repair->getTree().getRootItem(restart ? 1 : 2)); });
+        services.holdBoxes(true);
+        // The page's button has the focus, and Enter presses it, as a user at the keyboard does.
+        RepairPage& page = restart ? static_cast<RepairPage&>(repair->getRestartPage()) : repair->getRestorePage();
+        const int button = restart ? IDC_RESTART_BTN : IDC_RESTORE_BTN;
+        postUi([&page, button] {
+            page.getDlgItem(button)->setFocus();
+            ui::input::pressKey(page, ui::VK_RETURN);
+        });
+        return repair;
+    }
+
+    emu::DeviceEmulator camera;
+};
+
+const BoxCase kBoxCases[] = {
+    {"restart_confirm_export_english", BoxKind::RestartConfirm, false, 1},
+    {"restart_confirm_import_chinese", BoxKind::RestartConfirm, true, 2},
+    {"restore_confirm_export_chinese", BoxKind::RestoreConfirm, false, 2},
+    {"restore_confirm_import_english", BoxKind::RestoreConfirm, true, 1},
+    {"message_export_english", BoxKind::Message, false, 1},
+    {"message_import_chinese", BoxKind::Message, true, 2},
+};
+
+} // namespace
+
+// The refresh thread hands each second's texts to the UI thread: while a box waits for the user,
+// the rows still follow the run to its end and the controls come back; the box keeps its own
+// answer, and the window under it its focus.
+TEST_P(RowsWhileABoxIsUp, FollowTheRunToItsEnd)
+{
+    const BoxCase& c = GetParam();
+    listTheCameraAndTwoOthers();
+    chooseItems({IDC_CHECK_DEVICE_NAME, IDC_CHECK_DEVICE_TIME, IDC_CHECK_PPPOE});
+    if (c.import)
+        services.queueFile(u"/tmp/backup.dat");
+    else
+        services.queueFolder(u"/tmp/export-folder");
+    onUi([&] { EXPECT_TRUE(ui::input::click(*dialog, c.import ? IDC_BTN_IMPORT : IDC_BTN_EXPORT)); });
+    EXPECT_EQ(script->callList().back(), c.import ? "startImport" : "startExport");
+    const std::string work = translation(c.language, TK_Work);
+    script->report(ConfigThreadPool::kRunning, {{"A", 0}, {"B", 1}, {"C", 0}});
+    ASSERT_TRUE(rowsShow({work + "(0/3)", work + "(1/3)", work + "(0/3)"})) << rowTexts().size();
+
+    const size_t boxesBefore = services.count(ui::PromptRecord::MessageBox);
+    CDialogRepair* repair = bringTheBoxUp();
+    ASSERT_TRUE(c.box == BoxKind::Message || repair != nullptr);
+    ASSERT_TRUE(services.waitForHeldBox(20000)) << "no box came up";
+    const ui::PromptRecord box = services.records().back();
+    EXPECT_EQ(services.count(ui::PromptRecord::MessageBox), boxesBefore + 1);
+    EXPECT_EQ(u8(box.text), translation(c.language, c.box == BoxKind::RestartConfirm   ? TK_NoteSureRestart
+                                                    : c.box == BoxKind::RestoreConfirm ? TK_NoteSureRestore
+                                                                                       : TK_NoteGetParameterFail));
+
+    // The run goes on and ends while the box is up.
+    script->report(ConfigThreadPool::kRunning, {{"A", 1}, {"B", 2}, {"C", 3}});
+    EXPECT_TRUE(rowsShow({work + "(1/3)", work + "(2/3)", work + "(3/3)"})) << "the rows stood still";
+    script->report(ConfigThreadPool::kFinished, {{"A", 3}, {"B", 2}, {"C", 0}});
+    EXPECT_TRUE(rowsShow({translation(c.language, TK_Succeed), translation(c.language, TK_Complete) + "(2/3)",
+                          translation(c.language, TK_Failed)}));
+    bool back = false;
+    EXPECT_TRUE(eventually([&] {
+        thread.invoke([&] { back = dialog->getDlgItem(IDC_BTN_EXPORT)->isWindowEnabled(); }, 1000);
+        return back;
+    }, 10000)) << "the controls did not come back";
+
+    // The box is still the user's: answered, it does what its answer says, and the focus is
+    // where it was.
+    if (c.box == BoxKind::Message) {
+        ASSERT_TRUE(services.answerHeldBox(ui::IDOK_ANSWER));
+        services.holdBoxes(false);
+        onUi([] {});
+        EXPECT_FALSE(thread.application()->isModalRunning(IDD_DIALOG_REPAIR));
+    } else {
+        ASSERT_TRUE(services.answerHeldBox(ui::IDCANCEL_ANSWER));
+        services.holdBoxes(false);
+        const int button = c.box == BoxKind::RestartConfirm ? IDC_RESTART_BTN : IDC_RESTORE_BTN;
+        onUi([] {});
+        EXPECT_TRUE(thread.application()->isModalRunning(IDD_DIALOG_REPAIR));
+        onUi([&] {
+            ui::Control* focus = repair->getFocusControl();
+            EXPECT_TRUE(focus != nullptr && focus->getId() == button) << "the focus moved";
+        });
+        EXPECT_EQ(camera.countOf(emu::kRestart) + camera.countOf(emu::kRestore), 0u) << "a cancelled box sent";
+        onUi([&] { EXPECT_TRUE(ui::input::systemCommand(*repair, ui::SC_CLOSE)); });
+        waitForModalEnd(IDD_DIALOG_REPAIR);
+    }
+    closeApp();
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, RowsWhileABoxIsUp, ::testing::ValuesIn(kBoxCases),
+                         [](const ::testing::TestParamInfo<BoxCase>& info) { return info.param.name; });

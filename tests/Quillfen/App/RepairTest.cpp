@@ -431,3 +431,128 @@ TEST_F(Repair, WithoutTheConfirmTextRestartAndRestoreSayTheirOwnFailureAndSendNo
     closeApp();
     ASSERT_NE(nullptr, repair);
 }
+
+namespace {
+
+class RepairKeys : public Repair, public ::testing::WithParamInterface<int>
+{
+protected:
+    // Whether the repair dialog still runs once the UI thread has finished what it was doing (a
+    // dialog that was ended leaves its loop then).
+    bool stillOpen()
+    {
+        onUi([] {});
+        return thread.application()->isModalRunning(IDD_DIALOG_REPAIR);
+    }
+};
+
+} // namespace
+
+// Enter keeps what the user typed: on a field, a check box or the tree it does nothing (the frame
+// has no OK button to stand for), and the page keeps its values; on a focused push button it
+// presses that button.
+TEST_P(RepairKeys, EnterPressesOnlyAFocusedButtonAndKeepsWhatWasTyped)
+{
+    const int language = GetParam();
+    writeSettings(" LanguageType=\"" + std::to_string(language) + "\"");
+    CDialogRepair* repair = openRepair();
+    ASSERT_NE(nullptr, repair);
+    DialogAlter* network = &repair->getNetworkPage();
+    DialogRestore* restore = &repair->getRestorePage();
+    // What the user has typed, not applied yet (and below, the keep-address box cleared).
+    auto typed = [&] {
+        EXPECT_TRUE(ui::input::enterAddress(*network, IDC_ALTER_IP_DEVICE, 192, 168, 1, 20));
+        EXPECT_TRUE(ui::input::enterAddress(*network, IDC_ALTER_IP_PREFERRED_DNS, 9, 9, 9, 9));
+    };
+    onUi([&] {
+        // As it opens, the tree has the focus and no entry is selected.
+        EXPECT_EQ(static_cast<ui::Control*>(&repair->getTree()), repair->getFocusControl());
+        typed();
+    });
+    const struct {
+        int treeIndex; // -1: the tree as the dialog opens, no entry selected
+        int id;
+    } stops[] = {
+        {-1, IDC_TREE_REPAIR},
+        {0, IDC_TREE_REPAIR},
+        {0, IDC_ALTER_COMBO_ADAPTER},
+        {0, IDC_ALTER_CHECK_DHCP},
+        {0, IDC_ALTER_IP_DEVICE},
+        {0, IDC_ALTER_IP_MASK},
+        {0, IDC_ALTER_IP_GATEWAY},
+        {0, IDC_ALTER_IP_PREFERRED_DNS},
+        {0, IDC_ALTER_IP_ALTERNATE_DNS},
+        {2, IDC_RESTORE_CHECK_KEEP_IP},
+        {1, IDC_TREE_REPAIR},
+    };
+    for (const auto& stop : stops) {
+        SCOPED_TRACE(std::to_string(stop.treeIndex) + " " + std::to_string(stop.id));
+        onUi([&] {
+            ui::TreeControl& tree = repair->getTree();
+            if (stop.treeIndex >= 0)
+                EXPECT_TRUE(ui::input::selectTreeItem(*repair, IDC_TREE_REPAIR, tree.getRootItem(stop.treeIndex)));
+            else
+                EXPECT_EQ(0u, tree.getSelectedItem());
+            if (stop.treeIndex == 2 && restore->getDlgItemAs<ui::ButtonControl>(IDC_RESTORE_CHECK_KEEP_IP)->getCheck())
+                EXPECT_TRUE(ui::input::click(*restore, IDC_RESTORE_CHECK_KEEP_IP));
+            RepairPage* page = stop.treeIndex == 0 ? static_cast<RepairPage*>(network)
+                               : stop.treeIndex == 2 ? static_cast<RepairPage*>(restore)
+                                                     : nullptr;
+            ui::Dialog& owner = stop.id == IDC_TREE_REPAIR ? static_cast<ui::Dialog&>(*repair) : *page;
+            ui::Control* control = owner.getDlgItem(stop.id);
+            ASSERT_NE(nullptr, control);
+            control->setFocus();
+            ASSERT_EQ(control, repair->getFocusControl());
+            EXPECT_TRUE(ui::input::pressKey(owner, ui::VK_RETURN));
+            EXPECT_EQ(control, repair->getFocusControl());
+            EXPECT_EQ(0xC0A80114u, address(*network, IDC_ALTER_IP_DEVICE));
+            EXPECT_EQ(0x09090909u, address(*network, IDC_ALTER_IP_PREFERRED_DNS));
+        });
+        if (HasFatalFailure() || !stillOpen())
+            break;
+    }
+    EXPECT_EQ(0u, device.countOf(32506) + device.countOf(emu::kRestart) + device.countOf(emu::kRestore))
+        << "Enter sent something";
+    EXPECT_TRUE(messages().empty());
+    if (!stillOpen()) {
+        closeApp();
+        FAIL() << "Enter closed the dialog";
+    }
+    onUi([&] { EXPECT_EQ(0, restore->getDlgItemAs<ui::ButtonControl>(IDC_RESTORE_CHECK_KEEP_IP)->getCheck()); });
+
+    // A focused push button: Enter presses it. Apply sends what was typed; Restart and Restore
+    // ask first (answered Cancel here).
+    onUi([&] {
+        EXPECT_TRUE(ui::input::selectTreeItem(*repair, IDC_TREE_REPAIR, repair->getTree().getRootItem(0)));
+        network->getDlgItem(IDC_ALTER_BTN_APPLY)->setFocus();
+        EXPECT_TRUE(ui::input::pressKey(*network, ui::VK_RETURN));
+    });
+    EXPECT_EQ(translation(language, TK_AlterIPOK), result(*network));
+    ASSERT_EQ(1u, device.countOf(32506));
+    EXPECT_NE(std::string::npos, device.record("HostNetwork").find("LocalIp=\"192.168.1.20\""));
+    const struct {
+        int treeIndex;
+        int id;
+        const char* question;
+    } buttons[] = {{1, IDC_RESTART_BTN, TK_NoteSureRestart}, {2, IDC_RESTORE_BTN, TK_NoteSureRestore}};
+    for (const auto& button : buttons) {
+        services.queueMessageBoxAnswer(ui::IDCANCEL_ANSWER);
+        onUi([&] {
+            EXPECT_TRUE(ui::input::selectTreeItem(*repair, IDC_TREE_REPAIR, repair->getTree().getRootItem(button.treeIndex)));
+            RepairPage& page = button.treeIndex == 1 ? static_cast<RepairPage&>(repair->getRestartPage()) : *restore;
+            page.getDlgItem(button.id)->setFocus();
+            EXPECT_TRUE(ui::input::pressKey(page, ui::VK_RETURN));
+        });
+        EXPECT_TRUE(stillOpen());
+        ASSERT_FALSE(messages().empty());
+        EXPECT_EQ(translation(language, button.question), messages().back());
+    }
+    EXPECT_EQ(0u, device.countOf(emu::kRestart) + device.countOf(emu::kRestore));
+    closeRepair(repair);
+    closeApp();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RepairKeys, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 2 ? "Chinese" : "English";
+                         });
