@@ -444,6 +444,16 @@ TEST_F(ExportRun, WhatIsInTheFolderDoesNotFailTheDevice)
                  TempDir::write(backupPath("A1"), otherBackup);
          },
          "", "A1 (2)", heldByOther},
+        // The other device's identifier comes from the file: its control characters do not reach
+        // the log as they are (a line break would make a log line of its own).
+        {"another device's backup whose identifier holds control characters",
+         [this] {
+             TempDir::write(backupPath("A1"),
+                            recordBytes('1', 0, outlinePayload("EVIL&#10;  FAKE&#9;\x7f\xc2\x85" "END", "EMU-IPC-1")) +
+                                kEndRecord);
+         },
+         nullptr, "", "A1 (2)",
+         "  Name Held By The Backup Of Another Device (EVIL_  FAKE___END), Saved As: Config ID A1 (2)\r\n"},
         {"a link at the hidden name of an earlier version",
          [&] { ASSERT_EQ(::symlink(outside.c_str(), (exportDir + "/.Config ID A1.part").c_str()), 0); }, nullptr, "",
          "A1", ""},
