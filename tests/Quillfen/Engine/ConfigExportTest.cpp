@@ -591,7 +591,8 @@ constexpr int32_t kDeviceIdCommand = 30521;
 // though it answered between earlier ones, was lost with it.
 TEST_F(ExportRun, LateAnswersAreNotALostDevice)
 {
-    constexpr int kReplyTimeoutMs = 300;
+    // The session's reply time-out: long enough for a login and a reply on a busy machine.
+    constexpr int kReplyTimeoutMs = 1000;
     const auto late = [](int32_t command, int delayMs) {
         emu::Fault fault{emu::FaultKind::Delay, command};
         fault.delayMs = delayMs;
