@@ -4,7 +4,6 @@
 #include "Technic/Base64.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -27,7 +26,9 @@ bool BackupFile::open(int mode, const std::string& utf8Path, int permissions)
         return false;
     close();
 
-    int flags = O_CLOEXEC;
+    // A link is not followed, a pipe or a device file is not waited on, and nothing is emptied
+    // before the handle shows a plain file.
+    int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
     const bool create = (mode & fileModeCreate) != 0;
     const bool truncate = create && (mode & fileModeTruncate) != 0;
     if (mode & fileModeReadWrite)
@@ -38,23 +39,47 @@ bool BackupFile::open(int mode, const std::string& utf8Path, int permissions)
         flags |= O_RDONLY;
     if (create)
         flags |= O_CREAT;
-    if (truncate)
-        flags |= O_TRUNC;
     m_openFlags = flags;
 
     int fd;
     do {
         fd = ::open(utf8Path.c_str(), flags, static_cast<mode_t>(permissions));
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
+    if (fd < 0 || !adopt(fd))
         return false;
-    // A file emptied here may have been made by someone else with wider permissions: what is
-    // written into it from now on is ours, so it becomes ours alone.
-    if (truncate)
-        (void)::fchmod(fd, static_cast<mode_t>(permissions));
-    m_file = fd;
+    if (truncate) {
+        if (::ftruncate(m_file, 0) != 0) {
+            close();
+            return false;
+        }
+        // A file emptied here may have been made by someone else with wider permissions: what
+        // is written into it from now on is ours, so it becomes ours alone.
+        (void)::fchmod(m_file, static_cast<mode_t>(permissions));
+    }
+    return true;
+}
+
+bool BackupFile::adopt(int handle)
+{
+    close();
+    if (handle < 0)
+        return false;
+    struct stat st;
+    if (::fstat(handle, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(handle);
+        return false;
+    }
+    m_file = handle;
     m_isOpen = true;
     return true;
+}
+
+int64_t BackupFile::length() const
+{
+    struct stat st;
+    if (!m_isOpen || ::fstat(m_file, &st) != 0)
+        return -1;
+    return static_cast<int64_t>(st.st_size);
 }
 
 void BackupFile::close()
@@ -250,23 +275,6 @@ int parseConfigItemRecord(const uint8_t* buffer, int size, ConfigItemRecord& rec
 // ---------------------------------------------------------------------------------------------
 // Files
 
-int writeRecordToFile(const std::string& folder, const std::string& name, const uint8_t* data, int size)
-{
-    if (data == nullptr)
-        return BackupResult::kNoBuffer;
-    if (size <= 0 || name.empty())
-        return BackupResult::kBadArgument;
-    std::string path;
-    if (!utf8PathOf(joinPath(folder, name), path))
-        return BackupResult::kBadArgument;
-    BackupFile file;
-    if (!file.open(BackupFile::fileModeCreate | BackupFile::fileModeReadWrite, path))
-        return BackupResult::kOpenFailed;
-    if (!file.seek(0, 2))
-        return BackupResult::kSeekFailed;
-    return file.write(data, size) == size ? BackupResult::kOk : BackupResult::kShortWrite;
-}
-
 int readRecordFromFile(const std::string& path, uint8_t* buffer, int bufferSize, int64_t offset, int& totalSize)
 {
     std::string utf8;
@@ -291,6 +299,24 @@ int readRecordFromFile(const std::string& path, uint8_t* buffer, int bufferSize,
     return BackupResult::kOk;
 }
 
+int readRecordBytes(BackupFile& file, std::vector<uint8_t>& record)
+{
+    if (!file.isOpen())
+        return BackupResult::kOpenFailed;
+    uint8_t header[kRecordHeaderSize];
+    if (file.read(header, kRecordHeaderSize) != kRecordHeaderSize)
+        return BackupResult::kShortRead;
+    const uint64_t total = announcedRecordSize(header);
+    if (total > static_cast<uint64_t>(kRecordBufferSize))
+        return BackupResult::kRecordTooLong;
+    record.assign(header, header + kRecordHeaderSize);
+    record.resize(static_cast<size_t>(total));
+    const int length = static_cast<int>(total) - kRecordHeaderSize;
+    if (file.read(record.data() + kRecordHeaderSize, length) != length)
+        return BackupResult::kShortRead;
+    return BackupResult::kOk;
+}
+
 int readRecordFromBytes(const std::string& bytes, int64_t offset, ConfigItemRecord& record, int& totalSize)
 {
     if (offset < 0 || static_cast<uint64_t>(offset) + kRecordHeaderSize > bytes.size())
@@ -307,37 +333,6 @@ int readRecordFromBytes(const std::string& bytes, int64_t offset, ConfigItemReco
         return parsed < 0 ? parsed : BackupResult::kBadArgument;
     totalSize = size;
     return BackupResult::kOk;
-}
-
-int createBackupFile(const std::string& path)
-{
-    std::string utf8;
-    if (!utf8PathOf(path, utf8))
-        return BackupResult::kBadArgument;
-    BackupFile file;
-    if (!file.open(BackupFile::fileModeCreate | BackupFile::fileModeTruncate, utf8))
-        return BackupResult::kOpenFailed;
-    return BackupResult::kOk;
-}
-
-int deleteBackupFile(const std::string& path)
-{
-    std::string utf8;
-    if (!utf8PathOf(path, utf8))
-        return BackupResult::kBadArgument;
-    struct stat st;
-    if (::lstat(utf8.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
-        (void)::unlink(utf8.c_str());
-    return BackupResult::kOk;
-}
-
-int renameBackupFile(const std::string& fromPath, const std::string& toPath)
-{
-    std::string from;
-    std::string to;
-    if (!utf8PathOf(fromPath, from) || !utf8PathOf(toPath, to))
-        return BackupResult::kBadArgument;
-    return std::rename(from.c_str(), to.c_str()) == 0 ? BackupResult::kOk : BackupResult::kRenameFailed;
 }
 
 std::string makeSafeNamePart(const std::string& text)
@@ -358,22 +353,30 @@ std::string backupFileName(const std::string& deviceId)
 
 std::vector<std::string> runBackupFileNames(const std::vector<std::string>& deviceIds)
 {
+    // Names as a folder that ignores letter case takes them.
+    const auto folded = [](std::string name) {
+        for (char& c : name) {
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        }
+        return name;
+    };
     std::vector<std::string> names;
     names.reserve(deviceIds.size());
-    std::set<std::string> taken;
+    std::set<std::string> taken; // folded: every usual name of the list, and every name given
     for (const std::string& id : deviceIds)
-        taken.insert(backupFileName(id));
-    std::set<std::string> given;
+        taken.insert(folded(backupFileName(id)));
+    std::set<std::string> given; // folded
     for (const std::string& id : deviceIds) {
         const std::string usual = backupFileName(id);
         std::string name = usual;
-        for (size_t n = 2; given.count(name) != 0; ++n) {
+        for (size_t n = 2; given.count(folded(name)) != 0; ++n) {
             name = usual + " (" + std::to_string(n) + ")";
-            if (taken.count(name) != 0)
+            if (taken.count(folded(name)) != 0)
                 name = usual; // another device's own name: try the next number
         }
-        given.insert(name);
-        taken.insert(name);
+        given.insert(folded(name));
+        taken.insert(folded(name));
         names.push_back(name);
     }
     return names;

@@ -12,8 +12,10 @@
 // DDNS): every file made here is readable and writable by its owner only. Nothing here prints.
 //
 // BackupFile is the small file class through which the engine reaches its files (the logs use
-// it too). Paths reach the free functions as the tool's 8-bit text and are checked to be UTF-8
-// (convertAnsiToUtf8) before any file is touched.
+// it too). It opens a file once, follows no link, waits on nothing (a pipe, a device file) and
+// takes only a plain file: what it reads or writes is what it checked. Paths reach the free
+// functions as the tool's 8-bit text and are checked to be UTF-8 (convertAnsiToUtf8) before any
+// file is touched.
 
 #include "Quillfen/Engine/ConfigItemRecord.h"
 
@@ -31,7 +33,6 @@ constexpr int kOpenFailed = -103;
 constexpr int kShortRead = -104;
 constexpr int kShortWrite = -105;
 constexpr int kSeekFailed = -106;
-constexpr int kRenameFailed = -107; // the finished backup could not take its name
 } // namespace BackupResult
 
 constexpr int kRecordHeaderSize = 8;
@@ -58,10 +59,15 @@ public:
     BackupFile(const BackupFile&) = delete;
     BackupFile& operator=(const BackupFile&) = delete;
 
-    // Opens the UTF-8 path with the mode bits. A file that this open creates or empties gets
-    // the permissions given (owner read and write only, unless the caller says otherwise).
-    // False for an empty path or when the file cannot be opened.
+    // Opens the UTF-8 path with the mode bits, following no link at its last part and waiting
+    // on nothing; anything but a plain file is refused (closed again, false). A file is emptied
+    // only once it has been checked so. A file that this open creates or empties gets the
+    // permissions given (owner read and write only, unless the caller says otherwise). False
+    // for an empty path or when the file cannot be opened.
     bool open(int mode, const std::string& utf8Path, int permissions = kOwnerOnly);
+    // Takes an open handle as its own: true when it is a plain file; otherwise the handle is
+    // closed and the answer is false.
+    bool adopt(int handle);
     void close();
     // Bytes read (fewer than asked only at the end of the file); kFailed without a buffer or an
     // open file, or on an error, which also closes the file.
@@ -74,6 +80,10 @@ public:
     // beginning. Origin 1 (current) moves as asked. False without an open file or on failure.
     bool seek(int64_t offset, int origin);
     bool isOpen() const { return m_isOpen; }
+    // The open file's length as its handle tells it; -1 without an open file.
+    int64_t length() const;
+    // The open handle (-1 without one); the file keeps it.
+    int handle() const { return m_file; }
 
 private:
     int m_file = -1;
@@ -95,16 +105,17 @@ int serializeConfigItemRecord(const ConfigItemRecord& record, uint8_t* buffer, i
 // Pure: it reads only the bytes given and allocates no more than their Base64 decodes to.
 int parseConfigItemRecord(const uint8_t* buffer, int size, ConfigItemRecord& record);
 
-// Appends size bytes to the file of that name in the folder (the name alone when the folder is
-// empty), creating it when missing: 0, kNoBuffer, kBadArgument, kOpenFailed, kShortWrite,
-// kSeekFailed.
-int writeRecordToFile(const std::string& folder, const std::string& name, const uint8_t* data, int size);
-
 // Reads the bytes of the record at the offset into the buffer: 0 with its total size, or
 // kNoBuffer, kBadArgument, kOpenFailed, kShortRead (the file ends before the header or the
 // payload), kSeekFailed, kRecordTooLong (a length field that makes the record longer than 1 MiB
 // or than the buffer; nothing more is read).
 int readRecordFromFile(const std::string& path, uint8_t* buffer, int bufferSize, int64_t offset, int& totalSize);
+
+// Reads the bytes of the record at the open file's position, header and payload: 0, or
+// kShortRead (the file ends before its header or its payload), kRecordTooLong (a length field
+// that makes it longer than 1 MiB: refused from the header alone, before anything more is read
+// or allocated), kOpenFailed (no open file).
+int readRecordBytes(BackupFile& file, std::vector<uint8_t>& record);
 
 // Reads the record at the offset of the bytes (a whole file read into memory): 0 with the record
 // and the bytes it takes, or kShortRead (the bytes end before its header or its payload),
@@ -112,24 +123,18 @@ int readRecordFromFile(const std::string& path, uint8_t* buffer, int bufferSize,
 // kBadArgument or parseConfigItemRecord's failure (a record that does not read as it says).
 int readRecordFromBytes(const std::string& bytes, int64_t offset, ConfigItemRecord& record, int& totalSize);
 
-// Creates the file, or empties it when it exists: 0, kBadArgument, kOpenFailed.
-int createBackupFile(const std::string& path);
-// Deletes the file when it exists: 0, or kBadArgument for an empty or unconvertible path.
-int deleteBackupFile(const std::string& path);
-// Gives a finished backup its name, replacing an older file of that name in one step:
-// 0, kBadArgument, kRenameFailed.
-int renameBackupFile(const std::string& fromPath, const std::string& toPath);
-
 // The text as one part of a file name: every character that a file name on the desktop
 // systems cannot hold (\ / : * ? < > | and the quotation mark) and every control character
 // becomes an underscore.
 std::string makeSafeNamePart(const std::string& text);
 // "Config ID " + the device identifier as a safe name part.
 std::string backupFileName(const std::string& deviceId);
-// The backup names of a run's devices, in the order of their identifiers: each device's
+// The base names of a run's device logs, in the order of their identifiers: each device's
 // backupFileName, except that a device whose name an earlier device of the list already has
-// gets the first free name "<name> (2)", "<name> (3)", ... (free among every name of the list),
-// so that no two devices of a run share a backup or a log.
+// gets the first free name "<name> (2)", "<name> (3)", ... (free among every name of the list).
+// Names are compared without regard to ASCII letter case, so that no two devices of a run
+// share a log, even in a log folder that takes names so. (A backup's own name follows the rule
+// of BackupNames.h, decided when the backup is complete.)
 std::vector<std::string> runBackupFileNames(const std::vector<std::string>& deviceIds);
 // The name under which an export keeps a new backup that misses items lost with the device.
 std::string incompleteBackupFileName(const std::string& backupName);

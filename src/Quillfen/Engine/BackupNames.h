@@ -1,91 +1,156 @@
 #pragma once
-// The names of a run's backups.
-//
-// Every device has its usual name U, "Config ID <id>" with the identifier made a safe name
-// part (backupFileName), and the numbered names "U (2)", "U (3)", ... (a number of at most six
-// digits, written without leading zeros); beside each of these, "<name>.incomplete" is where a
-// backup that misses items lost with the device is kept. The names of a device, all of these,
-// are compared without regard to letter case when it comes to telling whose a file is, since a
-// device may give its identifier (command 30521, the outline's DeviceID) in another case than
-// its row of the list shows.
-//
-// Whose a file is, by its outline (its first record) and by the name it has:
-//  - the device's own: the outline names the device (the same identifier, letter case aside);
-//  - another device's: the outline names another device to whose names this name belongs
-//    (a device whose identifier has the same safe form: a collision partner; or a device whose
-//    usual name this is, such as "X.incomplete" beside "X");
-//  - anything else: no file there; a file that is no readable backup (damaged, unreadable); a
-//    folder, a link or an entry that cannot be looked at; a backup whose outline names a device
-//    that never comes to this name.
+// The name of a device's backup.
 //
 // The rule:
-//  1. A device takes U whenever neither U nor "U.incomplete" holds another device's backup and
-//     no other device of the run takes it (3). Its new backup replaces what is at U only when
-//     that is its own backup or a file that is no readable backup (damaged, unreadable: it
-//     counts as the device's, whose name it bears). A backup whose outline names a device that
-//     never comes to U (no collision partner, so no reason for a numbered name), a folder, a
-//     link or an entry that cannot be looked at is never replaced: the device keeps U and its
-//     new backup fails to take the name (its log says the backup could not be saved), so
-//     nothing is lost and no numbered file is made.
-//  2. A numbered name is used only while U is held by another device: its backup (or its
-//     incomplete one) is at U, or another device of the run takes U. Then the device takes
-//     the lowest number whose file (or incomplete file, when only that is there) is its own
-//     and beside which nothing else is; else the lowest number at which neither the name nor
-//     its incomplete name holds anything, and neither is the usual name of a device of the run.
-//     Any other file under a numbered name (a copy the user kept the way file managers name
-//     one, another device's backup, a damaged file) is never written over; nor is any numbered
-//     file while the device takes U, even one whose outline names the device: it is the user's.
-//  3. Within one run, devices that come to the same U: the one whose own backup is at U keeps
-//     it (with two rows of the same identifier, the first in run order). With none, the first
-//     in run order that has no own backup under a number takes U, so that a device that has
-//     one keeps it; when each has one, the device whose own numbered backups start at the
-//     highest number takes U (the lower number is likelier a name this tool gave, the higher a
-//     copy the user kept beside it), the first in run order among equals. A name given to a
-//     device holds its incomplete name too. When one device's usual name is another's
-//     incomplete name ("X.incomplete" beside "X"), the device whose own backup is at its usual
-//     name keeps it; with neither, the usual name goes before the incomplete one: "X" goes
-//     without its usual name, as the one name cannot serve both.
+//   A device's new backup goes to the first of "Config ID <id>", "Config ID <id> (2)",
+//   "Config ID <id> (3)", ... (the identifier made a safe name part, backupFileName) that is free
+//   or holds a backup of this same device. A backup of this same device is a regular file whose
+//   outline (its first record) names the device by the identifier of its row or by the
+//   identifier the device gave in this run's outline (command 30521), compared exactly. Nothing
+//   else is ever written over: another device's backup, a file that is not a readable backup,
+//   a folder, a link.
 //
-// The log of a device without U says why: "taken in the run" when another device of the run
-// takes U or its incomplete name, else "held by a file" (another device's backup is at U or at
-// "U.incomplete"). Nothing else makes a device go without U.
+// How it is kept:
+//  - The name is decided when the new backup is complete (its end record written), under one
+//    lock for the whole run (the pool's two workers share it), so a backup that another device
+//    wrote earlier in the run is simply another device's backup. Nothing else decides it: no
+//    run order, no other numbered file than the candidates walked.
+//  - Each candidate is looked at once, by one open that follows no link and waits on nothing
+//    (lookAtName). "Free" is as the folder resolves the name: in a folder that takes names
+//    without regard to letter case, "Config ID CAM-K" is not free while "Config ID cam-k" is
+//    there. A free name is taken by a rename that replaces nothing (where the file system cannot
+//    promise that, by a plain rename after a fresh look); one taken meanwhile is looked at again.
+//    The device's own backup is replaced by a rename, in one step.
+//  - At most kMaxBackupCandidates names are walked; beyond them, or in a folder that cannot be
+//    opened or looked into, the new backup is not kept and the device fails.
+//  - A device lost on the way (ConfigThread::deviceStillAnswers) keeps what it read as
+//    "N.incomplete", N being the first candidate that is free or its own and beside which
+//    "N.incomplete" is free or its own (an own incomplete file: a regular file whose outline
+//    names the device as above). Its backup at N, if any, is left as it is.
+//  - The new backup is written beforehand into a file of its own (NewBackup), made exclusively
+//    under a hidden name, and written through the one handle it was made with.
+//  - A device's logs do not follow its backup's name: they are named over the run's rows when
+//    the run starts (runBackupFileNames, BackupFile.h).
 
+#include "Quillfen/Engine/BackupFile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-struct BackupName {
-    enum Taken {
-        kOwnName = 0, // the usual name
-        kTakenInRun,  // the usual name (or its incomplete name) went to another device of the run
-        kTakenByFile, // another device's backup is at the usual name (or its incomplete name)
-    };
-    std::string file;
-    Taken taken = kOwnName;
+#include <sys/stat.h>
+
+// The most candidate names walked for one backup.
+constexpr size_t kMaxBackupCandidates = 1000;
+
+// The operations of the export folder that the new backup and the name choice use, each
+// relative to one open folder, each on a name within it. They answer 0 (openEntry and
+// createEntry: a handle the caller closes) or minus the errno. The real one works on a handle
+// of the folder, so that each name is resolved once and in that folder; tests put in its place
+// a folder that takes names without regard to letter case, as a FAT stick does.
+class BackupFolder {
+public:
+    virtual ~BackupFolder() = default;
+    // Opens what is at the name for reading, following no link and waiting on nothing
+    // (O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC).
+    virtual int openEntry(const std::string& name) = 0;
+    // What is at the name, a link not followed.
+    virtual int statEntry(const std::string& name, struct stat& st) = 0;
+    // Makes a new file for reading and writing, exclusively (O_CREAT | O_EXCL | O_NOFOLLOW):
+    // -EEXIST when anything is at the name.
+    virtual int createEntry(const std::string& name, int permissions) = 0;
+    // Renames, replacing nothing: -EEXIST when the name is taken, -EINVAL or -ENOSYS when the
+    // file system cannot promise that.
+    virtual int renameNoReplace(const std::string& from, const std::string& to) = 0;
+    // Renames, replacing what is at the new name in one step.
+    virtual int renameReplace(const std::string& from, const std::string& to) = 0;
+    virtual int removeEntry(const std::string& name) = 0;
 };
 
-// What is at a name of the export folder, and whose it is.
-struct BackupOwner {
+// Opens the folder at the UTF-8 path ("" is the current folder); null when it cannot be opened
+// as a folder.
+using BackupFolderOpener = std::function<std::unique_ptr<BackupFolder>(const std::string& utf8Path)>;
+std::unique_ptr<BackupFolder> openBackupFolder(const std::string& utf8Path);
+
+// What is at a name, for one device.
+struct NameLook {
     enum Kind {
-        kNoFile = 0, // nothing at the path
-        kDevice,     // a file whose first record is an outline: deviceId names its device
-        kUnknown,    // a file that is no readable backup (damaged, unreadable)
-        kNotAFile,   // a folder, a link, or an entry that cannot be looked at
+        kFree = 0,      // nothing
+        kOwn,           // a backup of this device
+        kAnotherDevice, // a backup whose outline names another device (deviceId, as the file has it)
+        kNotABackup,    // anything else: a link, a folder, a pipe, a damaged or unreadable file
     };
-    Kind kind = kNoFile;
+    Kind kind = kFree;
     std::string deviceId;
-    std::string name; // the entry's name in its folder
 
-    // True when what is there may be replaced by a new backup of the device under this name
-    // (see the rule above): nothing, the device's own backup, or, under the device's usual
-    // name or the incomplete name beside it, a file that is no readable backup.
-    bool mayHold(const std::string& id) const;
+    bool freeOrOwn() const { return kind == kFree || kind == kOwn; }
 };
 
-// Reads no more than the first record of the file.
-BackupOwner backupOwnerOf(const std::string& path);
+// Looks at the name: one open (BackupFolder::openEntry); a plain file has its first record read
+// from that handle (a length above 1 MiB is refused before anything is allocated) and its
+// outline parsed. ownIds: the identifiers that make a backup the device's own.
+NameLook lookAtName(BackupFolder& folder, const std::string& name, const std::vector<std::string>& ownIds);
 
-// The names for an export of the devices into the folder, in the order of the identifiers.
-std::vector<BackupName> chooseBackupFileNames(const std::string& folder, const std::vector<std::string>& deviceIds);
+// The n-th candidate for the usual name: the name itself for 1, "<name> (n)" after.
+std::string backupCandidateName(const std::string& usualName, size_t n);
 
-// The names of a run that writes no backup (the import logs): runBackupFileNames.
-std::vector<BackupName> runBackupNames(const std::vector<std::string>& deviceIds);
+// A device's new backup while it is written: a file of its own in the export folder, made
+// exclusively under a hidden name ("." + the usual name + "." + a random suffix + ".part";
+// another suffix while one is taken), never one that was there, and written through the handle
+// it was made with until placeBackup gives it its name or discard removes it.
+class NewBackup {
+public:
+    NewBackup() = default;
+    // Closes the file; the file itself stays (discard removes it).
+    ~NewBackup() = default;
+    NewBackup(const NewBackup&) = delete;
+    NewBackup& operator=(const NewBackup&) = delete;
+
+    // Makes the file in the folder, which it keeps: 0, or BackupResult::kOpenFailed.
+    int create(std::unique_ptr<BackupFolder> folder, const std::string& usualName);
+    bool isOpen() const { return m_file.isOpen(); }
+    // Appends the bytes: 0, or BackupResult::kShortWrite (some of them may have been written).
+    int write(const uint8_t* data, int size);
+    // The file holds exactly the bytes written, and its hidden name still is this file (a file
+    // removed or put in its place meanwhile is not).
+    bool intact();
+    // Removes the file by its hidden name, only while that name still is this file, and closes it.
+    void discard();
+    // Closes the file and lets the folder go; the file stays where it is.
+    void close();
+
+    BackupFolder* folder() const { return m_folder.get(); }
+    const std::string& hiddenName() const { return m_name; }
+
+private:
+    bool isThisFile(const struct stat& st) const;
+
+    std::unique_ptr<BackupFolder> m_folder;
+    BackupFile m_file;
+    std::string m_name;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+    int64_t m_written = 0;
+};
+
+// Where placeBackup put the new backup.
+struct BackupPlacement {
+    enum Outcome {
+        kPlaced = 0,
+        kNoFreeName, // no candidate up to kMaxBackupCandidates was free or the device's own
+        kFailed,     // the folder refused the rename (or there was no new backup)
+    };
+    Outcome outcome = kFailed;
+    std::string candidate;       // the candidate taken
+    std::string name;            // the name the backup now has ("<candidate>.incomplete" for an incomplete one)
+    NameLook atUsualName;        // what kept the backup from the usual name, when it took another
+    bool ownAtCandidate = false; // the device's own backup is at the candidate (incomplete: left there)
+};
+
+// Gives the complete new backup its name by the rule above (incomplete: "<N>.incomplete"). The
+// caller holds the run's name lock. After kPlaced the new backup is closed under its name.
+BackupPlacement placeBackup(NewBackup& backup, const std::string& usualName, const std::vector<std::string>& ownIds,
+                            bool incomplete);

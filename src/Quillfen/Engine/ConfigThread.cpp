@@ -11,6 +11,7 @@
 #include "Quillfen/Engine/ConfigItemTable.h"
 #include "Quillfen/Engine/ConvertAnsiToUtf8.h"
 #include "Quillfen/Engine/RemoteDeviceController.h"
+#include "Quillfen/QuickConfig/QuickConfigFileHandlers.h"
 #include "Quillfen/QuickConfig/QuickConfigHandler.h"
 #include "Technic/TimeValue.h"
 #include "VLThread/GThread.h"
@@ -34,8 +35,11 @@ constexpr char kRestartWaitTimeout[] = "  Wait Device Restart Timeout!";
 constexpr char kSaveBackupFailed[] = "  Save Backup File Failed!";
 constexpr char kBackupIncomplete[] = "  Backup Incomplete (Connection Lost), Saved As: ";
 constexpr char kEarlierBackupKept[] = "  Earlier Backup Kept: ";
-constexpr char kNameTaken[] = "  Name Taken By Another Device Of This Run, Files Named: ";
-constexpr char kNameHeld[] = "  Name Held By The Backup Of Another Device, Files Named: ";
+constexpr char kLogNameTaken[] = "  Name Taken By Another Device Of This Run, Logs Named: ";
+constexpr char kNameHeldByBackup[] = "  Name Held By The Backup Of Another Device (";
+constexpr char kNameHeldByBackupEnd[] = "), Saved As: ";
+constexpr char kNameHeldByFile[] = "  Name Held By A File That Is Not A Backup Of This Device, Saved As: ";
+constexpr char kNoFreeName[] = "  No Free Name Found For The Backup!";
 constexpr char kDeviceFailed[] = "  Device Failed (Unexpected Error)!";
 constexpr char kRestartLoginRefused[] = "  Login Refused After Restart!";
 constexpr char kDeviceNotRestarted[] = "  Device Did Not Restart!";
@@ -85,16 +89,6 @@ bool isLoginRefusal(int result)
 // session's reply time-out.
 constexpr int kEndCheckTries = 2;
 
-// The size of the file at the path (in the ANSI code page), or -1 when there is none.
-int64_t fileSizeOf(const std::string& path)
-{
-    std::string utf8;
-    struct stat st;
-    if (!convertAnsiToUtf8(path.c_str(), utf8) || ::stat(utf8.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return -1;
-    return static_cast<int64_t>(st.st_size);
-}
-
 int64_t nowMilliseconds()
 {
     const TimeValue now = TimeValue::now();
@@ -116,10 +110,25 @@ bool ensureFolder(const std::string& path)
     return errno == EEXIST && ::stat(utf8.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// The new backup file of a device, beside its earlier one until it is complete.
-std::string partialBackupName(const std::string& fileName)
+// A text from a file (another device's identifier) as a part of one log line: its control
+// characters (C0, DEL, and C1 in UTF-8) become underscores.
+std::string logLinePart(const std::string& text)
 {
-    return "." + fileName + ".part";
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7f) {
+            out.push_back('_');
+        } else if (c == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9f) {
+            out.push_back('_');
+            ++i;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
 }
 
 std::vector<std::string> deviceIdsOf(const std::vector<DeviceBaseInfo>& devices)
@@ -151,6 +160,8 @@ ConfigThread::ConfigThread()
       m_importThread(new GThread(function<int>(bind_funcobj0<int, ConfigThread>(&ConfigThread::importRun, this)),
                                  "Quillfen_ImportRun", function<int>(&threadNoop), function<int>(&threadNoop))),
       m_recordBuffer(new uint8_t[kRecordBufferSize]()),
+      m_nameLock(std::make_shared<std::mutex>()),
+      m_folderOpener(&openBackupFolder),
       m_handlerFactory(&createQuickConfigHandler),
       m_loginOperations(sdkDeviceLoginOperations())
 {
@@ -168,19 +179,27 @@ void ConfigThread::setHandlerFactory(HandlerFactory factory)
     m_handlerFactory = factory ? factory : &createQuickConfigHandler;
 }
 
+void ConfigThread::setNameLock(const std::shared_ptr<std::mutex>& lock)
+{
+    std::lock_guard<std::mutex> guard(m_controlLock);
+    m_nameLock = lock ? lock : std::make_shared<std::mutex>();
+}
+
+void ConfigThread::setBackupFolderOpener(const BackupFolderOpener& opener)
+{
+    std::lock_guard<std::mutex> guard(m_controlLock);
+    m_folderOpener = opener ? opener : BackupFolderOpener(&openBackupFolder);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Starting, stopping, state
 
-bool ConfigThread::startThread(GThread& thread, int runningState, const std::vector<BackupName>* names,
-                               const ImportFile* importFile)
+bool ConfigThread::startThread(GThread& thread, int runningState, const ImportFile* importFile)
 {
     std::lock_guard<std::mutex> guard(m_controlLock);
     if (thread.isRunning())
         return true;
     clearRun();
-    if (names != nullptr)
-        m_fileNames = names->size() == m_devices.size() ? *names
-                                                         : chooseBackupFileNames(m_exportDirectory, deviceIdsOf(m_devices));
     if (importFile != nullptr) {
         m_importBytes = importFile->bytes;
         m_importTooLarge = importFile->tooLarge;
@@ -196,12 +215,7 @@ bool ConfigThread::startThread(GThread& thread, int runningState, const std::vec
 
 bool ConfigThread::startExport()
 {
-    return startExport({});
-}
-
-bool ConfigThread::startExport(const std::vector<BackupName>& names)
-{
-    return startThread(*m_exportThread, kExportRunning, &names, nullptr);
+    return startThread(*m_exportThread, kExportRunning, nullptr);
 }
 
 bool ConfigThread::startImport()
@@ -211,7 +225,7 @@ bool ConfigThread::startImport()
 
 bool ConfigThread::startImport(const ImportFile& importFile)
 {
-    return startThread(*m_importThread, kImportRunning, nullptr, &importFile);
+    return startThread(*m_importThread, kImportRunning, &importFile);
 }
 
 ConfigThread::ImportFile ConfigThread::loadImportFile(const std::string& path)
@@ -220,21 +234,21 @@ ConfigThread::ImportFile ConfigThread::loadImportFile(const std::string& path)
     std::string utf8;
     if (path.empty() || !convertAnsiToUtf8(path.c_str(), utf8))
         return loaded;
-    // A backup is a plain file: anything else (a folder, a device that never ends, a pipe whose
-    // opening would wait for a writer) is not read. A file that says it is too large is not read
-    // at all.
-    struct stat st;
-    if (::stat(utf8.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return loaded;
-    if (static_cast<uint64_t>(st.st_size) > kImportFileLimit) {
-        loaded.tooLarge = true;
-        return loaded;
-    }
+    // One open, which follows no link and waits on nothing: only a plain file is read (a folder,
+    // a device that never ends or a pipe is not), and the size is that of the file opened. A
+    // file that says it is too large is not read at all.
     BackupFile file;
     if (!file.open(BackupFile::fileModeRead, utf8))
         return loaded;
+    const int64_t size = file.length();
+    if (size < 0)
+        return loaded;
+    if (static_cast<uint64_t>(size) > kImportFileLimit) {
+        loaded.tooLarge = true;
+        return loaded;
+    }
     auto bytes = std::make_shared<std::string>();
-    bytes->reserve(static_cast<size_t>(st.st_size));
+    bytes->reserve(static_cast<size_t>(size));
     // One byte past the limit tells a file that grew meanwhile from one that fits.
     std::vector<char> chunk(1 << 16);
     while (bytes->size() <= kImportFileLimit) {
@@ -275,7 +289,7 @@ void ConfigThread::stopExport()
     stopThread(*m_exportThread);
     // The device in progress keeps its earlier backup; its unfinished new one goes.
     if (m_exportFileCreated)
-        deleteBackupFile(partialBackupPath());
+        m_newBackup.discard();
 }
 
 void ConfigThread::stopImport()
@@ -309,21 +323,21 @@ void ConfigThread::reset()
     clearRestartWait();
     m_forceImport = 0;
     m_devices.clear();
-    m_fileNames.clear();
+    m_logNames.clear();
     m_importBytes.reset();
     m_importTooLarge = false;
 }
 
 void ConfigThread::setDevices(const std::vector<DeviceBaseInfo>& devices)
 {
-    setDevices(devices, runBackupNames(deviceIdsOf(devices)));
+    setDevices(devices, runBackupFileNames(deviceIdsOf(devices)));
 }
 
-void ConfigThread::setDevices(const std::vector<DeviceBaseInfo>& devices, const std::vector<BackupName>& fileNames)
+void ConfigThread::setDevices(const std::vector<DeviceBaseInfo>& devices, const std::vector<std::string>& logNames)
 {
     std::lock_guard<std::mutex> guard(m_controlLock);
     m_devices = devices;
-    m_fileNames = fileNames.size() == devices.size() ? fileNames : runBackupNames(deviceIdsOf(devices));
+    m_logNames = logNames.size() == devices.size() ? logNames : runBackupFileNames(deviceIdsOf(devices));
 }
 
 void ConfigThread::setForceImport(int force)
@@ -384,16 +398,6 @@ int ConfigThread::buildRecord(const ConfigItemRecord& record)
     return serializeConfigItemRecord(record, m_recordBuffer.get(), kRecordBufferSize);
 }
 
-int ConfigThread::appendRecord(const ConfigItemRecord& record, const std::string& fileName)
-{
-    if (fileName.empty())
-        return BackupResult::kBadArgument;
-    const int size = buildRecord(record);
-    if (size < 0)
-        return size;
-    return writeRecordToFile(m_exportDirectory, fileName, m_recordBuffer.get(), size);
-}
-
 int ConfigThread::readImportRecord(ConfigItemRecord& record)
 {
     if (!m_importBytes)
@@ -403,16 +407,6 @@ int ConfigThread::readImportRecord(ConfigItemRecord& record)
     if (result == 0)
         m_importOffset += total;
     return result;
-}
-
-std::string ConfigThread::backupPath() const
-{
-    return joinPath(m_exportDirectory, m_fileName);
-}
-
-std::string ConfigThread::partialBackupPath() const
-{
-    return joinPath(m_exportDirectory, partialBackupName(m_fileName));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -434,13 +428,11 @@ bool ConfigThread::openDeviceLog(const char* suffix, const char* title)
     const std::string folder = joinPath(m_baseDirectory, "log");
     if (!ensureFolder(folder))
         return false;
-    if (m_log.open(joinPath(folder, m_fileName + suffix)) != 0)
+    if (m_log.open(joinPath(folder, m_logName + suffix)) != 0)
         return false;
     m_log.writeLine(deviceId() + "(" + m_currentDevice.getDeviceIP() + title + ":");
-    if (m_nameTaken == BackupName::kTakenInRun)
-        m_log.writeLine(kNameTaken + m_fileName);
-    else if (m_nameTaken == BackupName::kTakenByFile)
-        m_log.writeLine(kNameHeld + m_fileName);
+    if (m_logName != backupFileName(deviceId()))
+        m_log.writeLine(kLogNameTaken + m_logName);
     m_logOpened = true;
     return true;
 }
@@ -489,7 +481,7 @@ void ConfigThread::failDevice()
     }
     try {
         if (m_exportFileCreated)
-            deleteBackupFile(partialBackupPath());
+            m_newBackup.discard();
     } catch (const std::exception&) {
     }
     m_itemsDone = 0;
@@ -520,7 +512,8 @@ void ConfigThread::resetDeviceState()
     m_exportFileCreated = false;
     m_outlineSeen = false;
     m_backupDamaged = false;
-    m_bytesWritten = 0;
+    m_newBackup.close();
+    m_outlineId.clear();
     m_unanswered = false;
     m_repliesAtUnanswered = 0;
 }
@@ -556,42 +549,64 @@ bool ConfigThread::deviceStillAnswers()
     return false;
 }
 
+bool ConfigThread::createNewBackup()
+{
+    std::string folder;
+    std::string usual;
+    if (convertAnsiToUtf8(m_exportDirectory.c_str(), folder) &&
+        convertAnsiToUtf8(backupFileName(deviceId()).c_str(), usual)) {
+        std::unique_ptr<BackupFolder> opened = m_folderOpener(folder);
+        if (opened && m_newBackup.create(std::move(opened), usual) == 0)
+            return true;
+    }
+    m_log.writeLine(kSaveBackupFailed);
+    return false;
+}
+
 bool ConfigThread::completeExport()
 {
-    const std::string partial = partialBackupPath();
-    const std::string id = deviceId();
-    // The new file holds exactly what was written into it, or it is not kept: one removed
-    // meanwhile (by hand, by a cleaner) was made anew by the next record and misses the records
-    // before it, the outline among them.
-    if (fileSizeOf(partial) != m_bytesWritten)
+    // The new file holds exactly what was written into it, and its name still is that file, or
+    // it is not kept: one removed meanwhile (by hand, by a cleaner) misses what was written.
+    if (!m_newBackup.intact())
         m_backupDamaged = true;
     if (m_itemsDone > 0 && !m_backupDamaged) {
         // Items that got no answer fail alone while the device still answers; when it does not
-        // any more, it was lost with them.
-        if (!m_unanswered || deviceStillAnswers()) {
-            // A file that another device's outline names is never replaced.
-            if (backupOwnerOf(backupPath()).mayHold(id) && renameBackupFile(partial, backupPath()) == 0)
-                return true;
-        } else {
-            // The earlier backup keeps its name, and what this run read is kept beside it under
-            // a name that says it is incomplete.
-            const std::string incomplete = incompleteBackupFileName(m_fileName);
-            const std::string incompletePath = joinPath(m_exportDirectory, incomplete);
-            if (backupOwnerOf(incompletePath).mayHold(id) && renameBackupFile(partial, incompletePath) == 0) {
-                m_log.writeLine(kBackupIncomplete + incomplete);
-                const BackupOwner earlier = backupOwnerOf(backupPath());
-                if (earlier.kind != BackupOwner::kNoFile && earlier.mayHold(id))
-                    m_log.writeLine(kEarlierBackupKept + m_fileName);
-                return true;
-            }
+        // any more, it was lost with them, and what this run read is kept as incomplete beside
+        // the earlier backup, which stays as it is.
+        const bool lost = m_unanswered && !deviceStillAnswers();
+        std::vector<std::string> ownIds{deviceId()};
+        if (!m_outlineId.empty() && m_outlineId != deviceId())
+            ownIds.push_back(m_outlineId);
+        std::string usual;
+        BackupPlacement placement;
+        if (convertAnsiToUtf8(backupFileName(deviceId()).c_str(), usual)) {
+            std::lock_guard<std::mutex> guard(*m_nameLock);
+            placement = placeBackup(m_newBackup, usual, ownIds, lost);
         }
+        if (placement.outcome == BackupPlacement::kPlaced) {
+            if (placement.candidate != usual) {
+                if (placement.atUsualName.kind == NameLook::kAnotherDevice)
+                    m_log.writeLine(kNameHeldByBackup + logLinePart(placement.atUsualName.deviceId) +
+                                    kNameHeldByBackupEnd + placement.name);
+                else
+                    m_log.writeLine(kNameHeldByFile + placement.name);
+            }
+            if (lost) {
+                m_log.writeLine(kBackupIncomplete + placement.name);
+                if (placement.ownAtCandidate)
+                    m_log.writeLine(kEarlierBackupKept + placement.candidate);
+            }
+            return true;
+        }
+        if (placement.outcome == BackupPlacement::kNoFreeName)
+            m_log.writeLine(kNoFreeName);
     }
     // Nothing worth keeping, or a file that misses a record the device gave (it could not be
-    // written, or in part only: a full disk) or would not take its name: the device's earlier
+    // written, or in part only: a full disk) or would not take a name: the device's earlier
     // backup stays as it was.
     if (m_itemsDone > 0 || m_backupDamaged)
         m_log.writeLine(kSaveBackupFailed);
-    deleteBackupFile(partial);
+    m_newBackup.discard();
     return false;
 }
 
@@ -603,13 +618,7 @@ int ConfigThread::beginPass(int finishedState, const char* logSuffix, const char
         return 1;
     }
     m_currentDevice = m_devices[m_deviceIndex];
-    if (m_deviceIndex < m_fileNames.size()) {
-        m_fileName = m_fileNames[m_deviceIndex].file;
-        m_nameTaken = m_fileNames[m_deviceIndex].taken;
-    } else {
-        m_fileName = backupFileName(deviceId());
-        m_nameTaken = BackupName::kOwnName;
-    }
+    m_logName = m_deviceIndex < m_logNames.size() ? m_logNames[m_deviceIndex] : backupFileName(deviceId());
     if (!m_logOpened && !openDeviceLog(logSuffix, logTitle)) {
         publish();
         finishDevice();
@@ -644,8 +653,7 @@ int ConfigThread::exportPass()
     if (begun != kPassGoesOn)
         return begun;
     if (!m_exportFileCreated) {
-        if (createBackupFile(partialBackupPath()) != 0) {
-            m_log.writeLine(kSaveBackupFailed);
+        if (!createNewBackup()) {
             publish();
             finishDevice();
             return 0;
@@ -671,7 +679,7 @@ int ConfigThread::exportPass()
     if (!m_loggedIn && loginDevice() != 0) {
         m_log.writeLine(kCreateSessionFailed);
         publish();
-        deleteBackupFile(partialBackupPath());
+        m_newBackup.discard();
         finishDevice();
         return 0;
     }
@@ -696,7 +704,7 @@ int ConfigThread::exportPass()
         }
         if (itemId == ConfigItem::kOutline) {
             publish();
-            deleteBackupFile(partialBackupPath());
+            m_newBackup.discard();
             finishDevice();
         }
         return 0;
@@ -709,17 +717,20 @@ int ConfigThread::exportPass()
         publish();
         return 0;
     }
-    if (writeRecordToFile(m_exportDirectory, partialBackupName(m_fileName), m_recordBuffer.get(), size) != 0) {
-        // A record the device gave and the file does not hold whole (a full disk, a file that
-        // cannot be opened any more): a write that stopped short leaves part of it behind, and
-        // every record after it would be read out of step; one not written at all leaves the
-        // file without it (the outline, perhaps). Either way the new file is not kept.
+    if (m_newBackup.write(m_recordBuffer.get(), size) != 0) {
+        // A record the device gave and the file does not hold whole (a full disk, a file
+        // error): a write that stopped short leaves part of it behind, and every record after it
+        // would be read out of step; one not written at all leaves the file without it (the
+        // outline, perhaps). Either way the new file is not kept.
         m_log.writeResult(kExportFailed, itemName);
         m_backupDamaged = true;
         publish();
         return 0;
     }
-    m_bytesWritten += size;
+    // The identifier the device gave in its outline makes a backup its own as well as its row's.
+    std::string outlineId;
+    if (itemId == ConfigItem::kOutline && QuickConfigFileOutlineHandler::outlineDeviceId(record.payload, outlineId))
+        m_outlineId = outlineId;
     if (itemId != ConfigItem::kOutline && itemId != ConfigItem::kEndFlag)
         ++m_itemsDone;
     m_log.writeResult(kExportSuccess, itemName);

@@ -3,28 +3,31 @@
 // "Quillfen_ExportRun" and the import thread "Quillfen_ImportRun"; each pass of a thread handles
 // one configuration item (export) or one backup record (import) of one device, 50 ms apart.
 //
-// Export, per device: opens the device's log, makes a new backup file beside the device's
-// earlier one, logs in on the first item that needs the device, asks each item's handler to
-// read its item, appends the record and writes one log line per item; after the last item it
-// gives the new file the device's backup name (the earlier file stays whole until then) and
-// logs out. An item that got no answer (a time-out, a closed connection) fails alone when the
-// device answered anything after it, or answers the check at the end of its export; a new file
-// that misses items because the device was gone does not replace the earlier backup: it is
-// kept beside it as an incomplete one. A new file that cannot be kept (a record that could not
-// be written whole, a name it cannot take) fails the device (its progress is 0), and its log's
-// last line says so. Import, per device: reads the one import file from its start, checks the
-// outline first, asks each chosen record's handler to write it to the device, restarts the
+// Export, per device: opens the device's log, makes a new backup file of its own beside the
+// device's earlier one (NewBackup: opened once, every record written through that handle), logs
+// in on the first item that needs the device, asks each item's handler to read its item,
+// appends the record and writes one log line per item; after the last item it gives the new
+// file its name and logs out. The name follows the one rule of BackupNames.h (the first of the
+// usual name and "(2)", "(3)", ... that is free or holds this device's own backup), decided
+// then, under the run's name lock; the earlier file stays whole until then. An item that got no
+// answer (a time-out, a closed connection) fails alone when the device answered anything after
+// it, or answers the check at the end of its export; a new file that misses items because the
+// device was gone does not replace the earlier backup: it is kept beside it as an incomplete
+// one. A new file that cannot be kept (a record that could not be written whole, a file removed
+// or replaced on the way, no name it may take) fails the device (its progress is 0), and its
+// log's last line says so. Import, per device: reads the one import file from its start, checks
+// the outline first, asks each chosen record's handler to write it to the device, restarts the
 // device after the items that require it and waits (within bounds) for it to go down, answer
 // eleven checks and take a login (one per login pause; only a login refused for its user name
 // or password ends the wait early); then it goes on with the remaining records.
 //
-// Every device of a run has a file name of its own: an export chooses it among the device's
-// candidate names by the outlines of the files in the export folder (chooseBackupFileNames), an
-// import by the run's identifiers alone (runBackupNames); its backup and its logs bear it. No
-// rename ever replaces a file whose outline names another device.
+// Every device of a run has log names of its own, given over the run's rows when the devices
+// are set (runBackupFileNames); an export and an import of the same devices name their logs
+// alike.
 //
 // An import reads its file once, when the run starts: every device of the run imports those
-// bytes, whatever happens to the file meanwhile. A file larger than kImportFileLimit is not
+// bytes, whatever happens to the file meanwhile. The file is opened once, following no link and
+// waiting on nothing, and only a plain file is read. A file larger than kImportFileLimit is not
 // read: every device's log says it is too large, and no device is logged in to.
 //
 // A run stopped from outside (stopExport, stopImport) while a device is in progress ends that
@@ -105,10 +108,8 @@ public:
     ConfigThread& operator=(const ConfigThread&) = delete;
 
     // Start the thread (after setDevices and setItems); true also when it already runs (nothing
-    // changes then). The export without names chooses its devices' names in the export folder;
-    // the import without a file read reads the import file (loadImportFile).
+    // changes then). The import without a file read reads the import file (loadImportFile).
     bool startExport();
-    bool startExport(const std::vector<BackupName>& names);
     bool startImport();
     bool startImport(const ImportFile& importFile);
     // Stops the thread after the pass in progress. Stopping an export also removes the
@@ -125,10 +126,9 @@ public:
     // first.
     void reset();
 
-    // The devices with the file names of the whole run (the pool gives each worker its share
-    // of the names); without names each device gets its name among this worker's devices. An
-    // export's start chooses the names anew in the export folder.
-    void setDevices(const std::vector<DeviceBaseInfo>& devices, const std::vector<BackupName>& fileNames);
+    // The devices with the log names of the whole run (the pool gives each worker its share of
+    // the names); without names each device gets its name among this worker's devices.
+    void setDevices(const std::vector<DeviceBaseInfo>& devices, const std::vector<std::string>& logNames);
     // 0 first, the chosen numbers (while the list holds at most 511), 1 last (likewise).
     void setItems(const std::vector<uint16_t>& items);
     void setDevices(const std::vector<DeviceBaseInfo>& devices);
@@ -152,14 +152,15 @@ public:
     int exportRun();
     int importRun();
 
-    // Builds the record in the record buffer and appends it to the file of that name in the
-    // export folder: 0 or a negative code.
-    int appendRecord(const ConfigItemRecord& record, const std::string& fileName);
-
     void setPacing(const Pacing& pacing) { m_pacing = pacing; }
     void setHandlerFactory(HandlerFactory factory);
     // The login and logout of the device sessions (the device SDK's by default).
     void setLoginOperations(const DeviceLoginOperations& operations) { m_loginOperations = operations; }
+    // The lock under which a backup's name is decided: the pool gives its two workers one; a
+    // worker alone has its own.
+    void setNameLock(const std::shared_ptr<std::mutex>& lock);
+    // How the export folder is opened (openBackupFolder by default; null puts that back).
+    void setBackupFolderOpener(const BackupFolderOpener& opener);
 
     // Reads the whole file at the path: its bytes; none when it cannot be read, or when it holds
     // more than kImportFileLimit bytes (tooLarge; such a file is not read beyond the limit).
@@ -167,18 +168,13 @@ public:
     // The bytes of loadImportFile: null when the file cannot be read or is too large.
     static std::shared_ptr<const std::string> readImportFile(const std::string& path);
 
-    // The paths of the current device's files (for the messages of the run steps).
-    std::string backupPath() const;
-    std::string partialBackupPath() const;
-
 private:
     // The outcome of one restart-wait step.
     enum class RestartWait { Waiting, Back, GaveUp, Refused };
 
     // Builds the record at the start of the record buffer: its size, or a negative code.
     int buildRecord(const ConfigItemRecord& record);
-    bool startThread(GThread& thread, int runningState, const std::vector<BackupName>* names,
-                     const ImportFile* importFile);
+    bool startThread(GThread& thread, int runningState, const ImportFile* importFile);
     // Stops the thread; a device it left in progress gets the stop line in its log. The caller
     // holds controlLock.
     void stopThread(GThread& thread);
@@ -214,6 +210,8 @@ private:
     void clearRestartWait();
     // True when the new backup was kept (under its name, or as incomplete beside it).
     bool completeExport();
+    // Makes the current device's new backup file: false (logged) when it cannot be made.
+    bool createNewBackup();
     void pause(int milliseconds);
     std::string deviceId() const { return m_currentDevice.getDeviceId(); }
     bool deviceAnswers(int timeoutMs);
@@ -243,9 +241,12 @@ private:
     size_t m_itemIndex = 0;
     std::unique_ptr<uint8_t[]> m_recordBuffer;
     std::vector<DeviceBaseInfo> m_devices;
-    std::vector<BackupName> m_fileNames; // one per device
-    std::string m_fileName;              // the current device's
-    BackupName::Taken m_nameTaken = BackupName::kOwnName;
+    std::vector<std::string> m_logNames; // one per device
+    std::string m_logName;               // the current device's
+    NewBackup m_newBackup;               // the current device's new backup while it is written
+    std::string m_outlineId;             // the identifier the current device gave in its outline
+    std::shared_ptr<std::mutex> m_nameLock;
+    BackupFolderOpener m_folderOpener;
     SafePointer<RemoteDeviceController> m_controller;
     int m_sessionHandle = 0;
     ConfigLogFile m_log;
@@ -258,7 +259,6 @@ private:
     int64_t m_restartDeadlineMs = 0;
     int64_t m_restartDownDeadlineMs = 0;
     bool m_backupDamaged = false;  // a record could not be written whole (a full disk, a file error)
-    int64_t m_bytesWritten = 0;    // the bytes of the records written into the new backup
     bool m_unanswered = false;     // an item got no answer (a time-out, a closed connection)
     uint64_t m_repliesAtUnanswered = 0; // the session's replies when the last such item ended
     Pacing m_pacing;

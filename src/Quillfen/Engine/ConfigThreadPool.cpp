@@ -1,13 +1,19 @@
 #include "Quillfen/Engine/ConfigThreadPool.h"
 
 #include "Quillfen/Engine/BackupFile.h"
-#include "Quillfen/Engine/BackupNames.h"
 #include "Quillfen/Engine/ConfigThread.h"
+
+#include <memory>
 
 ConfigThreadPool::ConfigThreadPool()
 {
     m_workers.push_back(SafePointer<ConfigThread>(new ConfigThread()));
     m_workers.push_back(SafePointer<ConfigThread>(new ConfigThread()));
+    // One name lock for the run: a backup that one worker's device wrote is another device's
+    // backup to the other worker's devices.
+    const auto nameLock = std::make_shared<std::mutex>();
+    for (const SafePointer<ConfigThread>& worker : m_workers)
+        worker->setNameLock(nameLock);
 }
 
 ConfigThreadPool::~ConfigThreadPool()
@@ -22,14 +28,13 @@ ConfigThreadPool::~ConfigThreadPool()
 void ConfigThreadPool::setDevices(const std::vector<DeviceBaseInfo>& devices)
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    // The file names are given over the whole run, so that no two devices share a backup or a
-    // log whichever worker has them.
-    m_deviceIds.clear();
-    m_deviceIds.reserve(devices.size());
+    // The log names are given over the whole run, so that no two devices share a log whichever
+    // worker has them.
+    std::vector<std::string> deviceIds;
+    deviceIds.reserve(devices.size());
     for (const DeviceBaseInfo& device : devices)
-        m_deviceIds.push_back(device.getDeviceId());
-    const std::vector<BackupName> names = runBackupNames(m_deviceIds);
-    m_shares.clear();
+        deviceIds.push_back(device.getDeviceId());
+    const std::vector<std::string> names = runBackupFileNames(deviceIds);
     const size_t share = devices.size() / 2 + 1;
     size_t next = 0;
     for (const SafePointer<ConfigThread>& worker : m_workers) {
@@ -37,12 +42,10 @@ void ConfigThreadPool::setDevices(const std::vector<DeviceBaseInfo>& devices)
         const auto from = static_cast<std::ptrdiff_t>(next);
         const auto to = static_cast<std::ptrdiff_t>(end);
         std::vector<DeviceBaseInfo> part(devices.begin() + from, devices.begin() + to);
-        std::vector<BackupName> partNames(names.begin() + from, names.begin() + to);
-        m_shares.emplace_back(next, end);
+        std::vector<std::string> partNames(names.begin() + from, names.begin() + to);
         if (part.size() > kMaxDevicesPerWorker) {
             part.clear();
             partNames.clear();
-            m_shares.back() = {next, next};
         }
         worker->setDevices(part, partNames);
         next = end;
@@ -59,7 +62,6 @@ void ConfigThreadPool::setItems(const std::vector<uint16_t>& items)
 void ConfigThreadPool::setExportDirectory(const std::string& folder)
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    m_exportDirectory = folder;
     for (const SafePointer<ConfigThread>& worker : m_workers)
         worker->setExportDirectory(folder);
 }
@@ -89,14 +91,8 @@ void ConfigThreadPool::setForceImport(int force)
 bool ConfigThreadPool::startExport()
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    const std::vector<BackupName> names = chooseBackupFileNames(m_exportDirectory, m_deviceIds);
-    for (size_t i = 0; i < m_workers.size(); ++i) {
-        std::vector<BackupName> part;
-        if (i < m_shares.size() && m_shares[i].second <= names.size())
-            part.assign(names.begin() + static_cast<std::ptrdiff_t>(m_shares[i].first),
-                        names.begin() + static_cast<std::ptrdiff_t>(m_shares[i].second));
-        m_workers[i]->startExport(part);
-    }
+    for (const SafePointer<ConfigThread>& worker : m_workers)
+        worker->startExport();
     return true;
 }
 
@@ -160,8 +156,6 @@ int ConfigThreadPool::combineStates(const std::vector<int>& states)
 void ConfigThreadPool::reset()
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    m_deviceIds.clear();
-    m_shares.clear();
     for (const SafePointer<ConfigThread>& worker : m_workers) {
         // A pass still in progress finishes before the worker is emptied.
         worker->stopImport();

@@ -5,10 +5,11 @@
 // devices), hands both the same items, folders and force flag, starts and stops their threads,
 // and gives one combined state and the merged per-device progress.
 //
-// The export chooses the file names over the whole run when it starts, so that no two devices
-// share a backup or a log whichever worker has them; the import reads its file once when it
-// starts and gives both workers those bytes (or, for a file above the read limit, none, and
-// each device's log says the file is too large).
+// The log names are given over the whole run's devices (runBackupFileNames), so that no two
+// devices share a log whichever worker has them; both workers decide their backups' names under
+// one name lock (the rule: BackupNames.h). The import reads its file once when it starts and
+// gives both workers those bytes (or, for a file above the read limit, none, and each device's
+// log says the file is too large).
 //
 // The setters and the starts are called while no worker thread runs; getState is called by the
 // application's refresh thread while they run. Every operation holds the pool's lock for its
@@ -23,7 +24,6 @@
 #include <map>
 #include <mutex>
 #include <string>
-#include <utility>
 #include <vector>
 
 class ConfigThread;
@@ -77,8 +77,5 @@ public:
 private:
     std::mutex m_lock;
     std::vector<SafePointer<ConfigThread>> m_workers;
-    std::string m_exportDirectory;
     std::string m_importFile;
-    std::vector<std::string> m_deviceIds;              // the run's, in the order given
-    std::vector<std::pair<size_t, size_t>> m_shares;  // per worker: its devices' range in them
 };

@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <map>
 
 using namespace apptest;
@@ -340,8 +341,8 @@ void EngineRun::closeDuringExportAndSearch(bool systemClose)
     EXPECT_EQ(firstCount, first.received().size());
     EXPECT_EQ(secondCount, second.received().size());
     EXPECT_EQ(std::string::npos, TempDir::read(threadLog).find("force stop thread("));
-    for (const char* id : {"CAM-A", "CAM-B"})
-        EXPECT_TRUE(TempDir::read(exportFolder + "/.Config ID " + id + ".part").empty()) << id;
+    for (const auto& entry : std::filesystem::directory_iterator(exportFolder))
+        EXPECT_NE(entry.path().extension(), ".part") << entry.path();
 }
 
 TEST_F(EngineRun, TheCloseButtonDuringASearchAndAnExportStopsEveryThread)

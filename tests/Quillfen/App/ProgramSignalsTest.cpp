@@ -324,12 +324,22 @@ protected:
         camera.setReplyDelay(300);
         ASSERT_NO_FATAL_FAILURE(startChild([this] { startTheExport(); }));
         ASSERT_NO_FATAL_FAILURE(expectReport("exporting"));
-        ASSERT_TRUE(
-            eventually([&] { return std::filesystem::exists(partialPath()) && camera.received().size() >= 4; }, 30000));
+        ASSERT_TRUE(eventually([&] { return hasPartialFile() && camera.received().size() >= 4; }, 30000));
     }
 
     std::string backupPath() const { return exportFolder + "/Config ID " + kCameraId; }
-    std::string partialPath() const { return exportFolder + "/.Config ID " + std::string(kCameraId) + ".part"; }
+    // The camera's unfinished new backup: ".Config ID <id>.<suffix>.part".
+    bool hasPartialFile() const
+    {
+        const std::string prefix = ".Config ID " + std::string(kCameraId) + ".";
+        for (const auto& entry : std::filesystem::directory_iterator(exportFolder)) {
+            const std::string name = entry.path().filename().string();
+            if (name.compare(0, prefix.size(), prefix) == 0 && name.size() > 5 &&
+                name.substr(name.size() - 5) == ".part")
+                return true;
+        }
+        return false;
+    }
     std::string logOf(const char* kind) const
     {
         return TempDir::read(folder.path() + "/log/Config ID " + std::string(kCameraId) + "_" + kind + ".log");
@@ -414,7 +424,7 @@ TEST_P(SignalDuringARun, EndsTheProgramAsItsCloseButtonDoes)
     const int exit = signalAndWait(c.signal);
     EXPECT_EQ(exit, ProgramSignals::exitCode(c.signal))
         << signalName(c.signal) << " did not end the program as it should";
-    EXPECT_FALSE(std::filesystem::exists(partialPath())) << "the unfinished backup is left";
+    EXPECT_FALSE(hasPartialFile()) << "the unfinished backup is left";
     if (c.moment == Moment::Export)
         EXPECT_EQ(TempDir::read(backupPath()), earlier) << "the earlier backup changed";
     // The log of the device in progress ends saying so.
@@ -512,7 +522,7 @@ TEST_F(ProgramSignalsRun, ASecondSignalWhileClosingChangesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(waitForTheExportAtWork());
     EXPECT_EQ(signalAndWait(SIGTERM, SIGINT), ProgramSignals::exitCode(SIGTERM));
-    EXPECT_FALSE(std::filesystem::exists(partialPath()));
+    EXPECT_FALSE(hasPartialFile());
     EXPECT_EQ(lastLine(logOf("Export")), "  Run Stopped!") << "the log does not say the run was stopped:\n"
                                                            << logOf("Export");
 }

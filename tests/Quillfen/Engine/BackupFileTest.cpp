@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -156,13 +158,19 @@ TEST(BackupRecord, LongPayloadsReadBackWhole)
 
 class BackupFileTest : public ::testing::Test {
 protected:
+    // Appends the record's bytes through a BackupFile that creates the file when missing.
     int append(const std::string& name, const ConfigItemRecord& record)
     {
         std::string out;
         const int n = serialize(record, out);
         if (n < 0)
             return n;
-        return writeRecordToFile(dir.path(), name, reinterpret_cast<const uint8_t*>(out.data()), n);
+        BackupFile file;
+        if (!file.open(BackupFile::fileModeCreate | BackupFile::fileModeReadWrite, dir.file(name)))
+            return BackupResult::kOpenFailed;
+        if (!file.seek(0, 2))
+            return BackupResult::kSeekFailed;
+        return file.write(out.data(), n) == n ? 0 : BackupResult::kShortWrite;
     }
     // Reads the record at the offset as the worker does: the code, the record and the size.
     int readAt(const std::string& path, int64_t offset, ConfigItemRecord& record, int& total)
@@ -236,42 +244,97 @@ TEST_F(BackupFileTest, ReaderRefusesOversizedAndTruncatedRecordsInFiles)
     EXPECT_EQ(readRecordFromBytes(two, 20, r, total), BackupResult::kShortRead);
 }
 
-TEST_F(BackupFileTest, WriterArgumentsAndPaths)
-{
-    const uint8_t data[4] = {1, 2, 3, 4};
-    EXPECT_EQ(writeRecordToFile(dir.path(), "f", nullptr, 4), BackupResult::kNoBuffer);
-    EXPECT_EQ(writeRecordToFile(dir.path(), "f", data, 0), BackupResult::kBadArgument);
-    EXPECT_EQ(writeRecordToFile(dir.path(), "", data, 4), BackupResult::kBadArgument);
-    EXPECT_EQ(writeRecordToFile(dir.path(), "f\xc3", data, 4), BackupResult::kBadArgument);
-    EXPECT_EQ(writeRecordToFile(dir.file("no-such-folder"), "f", data, 4), BackupResult::kOpenFailed);
-    EXPECT_FALSE(TempDir::exists(dir.file("f")));
-    EXPECT_EQ(writeRecordToFile(dir.path() + "/", "f", data, 4), 0);
-    EXPECT_EQ(TempDir::read(dir.file("f")), bytes({1, 2, 3, 4}));
-}
-
-TEST_F(BackupFileTest, CreateEmptiesDeleteRemovesRenameReplaces)
+TEST_F(BackupFileTest, EmptyingMakesTheFileOwnerOnly)
 {
     const std::string path = dir.file("Config ID X");
     TempDir::write(path, "old contents");
     ::chmod(path.c_str(), 0644);
-    ASSERT_EQ(createBackupFile(path), 0);
+    BackupFile file;
+    ASSERT_TRUE(file.open(BackupFile::fileModeCreate | BackupFile::fileModeTruncate, path));
+    EXPECT_EQ(file.length(), 0);
+    file.close();
     EXPECT_EQ(TempDir::read(path), "");
     EXPECT_EQ(permissionsOf(path), 0600);
+    EXPECT_FALSE(file.open(BackupFile::fileModeCreate, dir.file("none/x")));
+    EXPECT_EQ(file.length(), -1);
+}
 
-    const std::string part = dir.file(".Config ID X.part");
-    ASSERT_EQ(createBackupFile(part), 0);
-    TempDir::write(part, "new");
-    EXPECT_EQ(renameBackupFile(part, path), 0);
-    EXPECT_EQ(TempDir::read(path), "new");
-    EXPECT_FALSE(TempDir::exists(part));
-    EXPECT_EQ(renameBackupFile(part, path), BackupResult::kRenameFailed);
+// Whatever the mode, a file is opened once, never through a link, never waiting on a pipe or a
+// device file, and only a plain file is taken: what is at the link's end keeps its bytes, even
+// with the mode that empties a file.
+TEST_F(BackupFileTest, OnlyAPlainFileIsOpenedAndNothingIsFollowed)
+{
+    const std::string outside = dir.file("outside");
+    TempDir::write(outside, "keep me");
+    const std::string link = dir.file("link");
+    ASSERT_EQ(::symlink(outside.c_str(), link.c_str()), 0);
+    const std::string pipe = dir.file("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string folder = dir.file("folder");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    const int modes[] = {
+        BackupFile::fileModeRead,
+        BackupFile::fileModeCreate | BackupFile::fileModeWrite,
+        BackupFile::fileModeCreate | BackupFile::fileModeReadWrite,
+        BackupFile::fileModeCreate | BackupFile::fileModeTruncate,
+    };
+    for (const int mode : modes) {
+        for (const std::string& path : {link, pipe, folder, std::string("/dev/null")}) {
+            SCOPED_TRACE(path + " mode " + std::to_string(mode));
+            BackupFile file;
+            EXPECT_FALSE(file.open(mode, path));
+            EXPECT_FALSE(file.isOpen());
+        }
+    }
+    EXPECT_EQ(TempDir::read(outside), "keep me");
+    struct stat st;
+    ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
 
-    EXPECT_EQ(deleteBackupFile(path), 0);
-    EXPECT_FALSE(TempDir::exists(path));
-    EXPECT_EQ(deleteBackupFile(path), 0); // nothing there: nothing to do
-    EXPECT_EQ(deleteBackupFile(""), BackupResult::kBadArgument);
-    EXPECT_EQ(createBackupFile(""), BackupResult::kBadArgument);
-    EXPECT_EQ(createBackupFile(dir.file("none/x")), BackupResult::kOpenFailed);
+    // A handle taken over is checked the same way.
+    BackupFile file;
+    EXPECT_FALSE(file.adopt(::open(folder.c_str(), O_RDONLY | O_CLOEXEC)));
+    EXPECT_FALSE(file.adopt(-1));
+    ASSERT_TRUE(file.adopt(::open(outside.c_str(), O_RDONLY | O_CLOEXEC)));
+    EXPECT_EQ(file.length(), 7);
+}
+
+// The bytes of one record read from an open file: a length field beyond 1 MiB is refused from the
+// header alone; a file that ends early is a short read.
+TEST_F(BackupFileTest, RecordBytesFromAnOpenFile)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int result;
+        size_t size;
+    } cases[] = {
+        {"a record", bytes({0x40, 0x31, 0, 0, 0, 0, 0, 4}) + "YWJj" + "more", 0, 12},
+        {"an end record", bytes({0x50, 0x33, 0, 1, 0, 0, 0, 0}), 0, 8},
+        {"too long", bytes({0x40, 0x31, 0, 0, 0x00, 0x10, 0x00, 0x01}) + std::string(64, 'A'),
+         BackupResult::kRecordTooLong, 0},
+        {"the largest length field", bytes({0x40, 0x31, 0, 0, 0xff, 0xff, 0xff, 0xff}), BackupResult::kRecordTooLong,
+         0},
+        {"cut payload", bytes({0x40, 0x31, 0, 0, 0, 0, 0, 8}) + "YWJj", BackupResult::kShortRead, 0},
+        {"cut header", bytes({0x40, 0x31, 0}), BackupResult::kShortRead, 0},
+        {"empty", "", BackupResult::kShortRead, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.file("record");
+        TempDir::write(path, c.bytes);
+        BackupFile file;
+        ASSERT_TRUE(file.open(BackupFile::fileModeRead, path));
+        std::vector<uint8_t> record;
+        EXPECT_EQ(readRecordBytes(file, record), c.result);
+        if (c.result == 0) {
+            ASSERT_EQ(record.size(), c.size);
+            EXPECT_EQ(std::string(record.begin(), record.end()), c.bytes.substr(0, c.size));
+        }
+    }
+    BackupFile closed;
+    std::vector<uint8_t> record;
+    EXPECT_EQ(readRecordBytes(closed, record), BackupResult::kOpenFailed);
 }
 
 TEST_F(BackupFileTest, SeekKeepsWithinTheFile)
@@ -338,6 +401,25 @@ TEST(BackupFileName, DevicesOfOneRunGetNamesOfTheirOwn)
     for (const Case& c : cases)
         EXPECT_EQ(runBackupFileNames(c.ids), c.names) << c.what;
     EXPECT_EQ(incompleteBackupFileName("Config ID A1"), "Config ID A1.incomplete");
+}
+
+// Log names that differ only in ASCII letter case are one name in a folder that takes names
+// so: the later device of the run takes a number, in either order; other letters are not folded.
+TEST(BackupFileName, LogNamesOfOneRunDifferBeyondLetterCase)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> ids;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"lower case first", {"cam-k", "CAM-K"}, {"Config ID cam-k", "Config ID CAM-K (2)"}},
+        {"upper case first", {"CAM-K", "cam-k"}, {"Config ID CAM-K", "Config ID cam-k (2)"}},
+        {"a third case, and one device's own name", {"Cam-K", "cam-k", "CAM-K (2)", "CAM-k"},
+         {"Config ID Cam-K", "Config ID cam-k (3)", "Config ID CAM-K (2)", "Config ID CAM-k (4)"}},
+        {"letters beyond ASCII are not folded", {"\xc3\xa9", "\xc3\x89"}, {"Config ID \xc3\xa9", "Config ID \xc3\x89"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(runBackupFileNames(c.ids), c.names) << c.what;
 }
 
 TEST(ConvertAnsiToUtf8, PassesTextsThatAreTheToolsOwn)

@@ -1,13 +1,16 @@
-// Backup names: which name each device of a run gets in a folder (the user's copies, collision
-// partners, damaged files, outlines that give the identifier in another case, the incomplete
-// names beside each), what a new backup may replace, and the same cases over three whole runs
-// through the pool against the emulator, with what the user does in between.
+// Backup names: where a new backup goes in a folder (what is at each candidate name, a device
+// lost on the way, a folder that takes names without regard to letter case, names taken
+// meanwhile, a file system that cannot rename without replacing, a pipe put in place while the
+// tool looks, the bound of the walk), how the new file is made, and the same over three whole
+// runs through the pool against the emulator, with what the user does in between.
 
 #include "Quillfen/Engine/BackupNames.h"
 #include "Quillfen/Engine/ConfigThreadPool.h"
 #include "Quillfen/Engine/EngineFixture.h"
 
-#include <dirent.h>
+#include <future>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,269 +19,392 @@ namespace {
 using namespace engine_test;
 
 const std::string kPrefix = "Config ID ";
-const std::string kHeldLine = "  Name Held By The Backup Of Another Device, Files Named: Config ID ";
-const std::string kTakenLine = "  Name Taken By Another Device Of This Run, Files Named: Config ID ";
-const std::string kSaveFailedLine = "  Save Backup File Failed!\r\n";
-const std::string kSavedAsLine = "  Backup Incomplete (Connection Lost), Saved As: Config ID ";
 
-// The entries of a folder, without "." and "..".
-std::set<std::string> entriesOf(const std::string& folder)
+// The notes a device's export log holds besides its header and its items' lines.
+std::string heldByBackup(const std::string& other, const std::string& name)
 {
-    std::set<std::string> entries;
-    DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr)
-        return entries;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            entries.insert(name);
+    return "  Name Held By The Backup Of Another Device (" + other + "), Saved As: " + kPrefix + name;
+}
+std::string heldByFile(const std::string& name)
+{
+    return "  Name Held By A File That Is Not A Backup Of This Device, Saved As: " + kPrefix + name;
+}
+std::string logsNamed(const std::string& name)
+{
+    return "  Name Taken By Another Device Of This Run, Logs Named: " + kPrefix + name;
+}
+std::string savedIncomplete(const std::string& name)
+{
+    return "  Backup Incomplete (Connection Lost), Saved As: " + kPrefix + name;
+}
+std::string earlierKept(const std::string& name)
+{
+    return "  Earlier Backup Kept: " + kPrefix + name;
+}
+
+// What is at a name, for comparing a folder before and after: the kind, the inode and a plain
+// file's bytes.
+struct Entry {
+    mode_t type = 0;
+    ino_t inode = 0;
+    std::string bytes;
+    bool operator==(const Entry& other) const
+    {
+        return type == other.type && inode == other.inode && bytes == other.bytes;
     }
-    ::closedir(dir);
+};
+
+std::map<std::string, Entry> snapshotOf(const std::string& folder)
+{
+    std::map<std::string, Entry> entries;
+    for (const std::string& name : entriesOf(folder)) {
+        struct stat st;
+        const std::string path = folder + "/" + name;
+        if (::lstat(path.c_str(), &st) != 0)
+            continue;
+        Entry& e = entries[name];
+        e.type = st.st_mode & S_IFMT;
+        e.inode = st.st_ino;
+        if (S_ISREG(st.st_mode))
+            e.bytes = TempDir::read(path);
+    }
     return entries;
 }
 
 class BackupNames : public EngineFixture {
 protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        outside = tmp.file("outside");
+        TempDir::write(outside, "a file outside the folder");
+    }
+
     static std::string backupNaming(const std::string& id)
     {
         return recordBytes('1', 0, outlinePayload(id, "EMU-IPC-1")) +
                std::string("\x50\x33\x00\x01\x00\x00\x00\x00", 8);
     }
 
-    // A folder of its own, holding the files: name (without "Config ID ") -> what is there: "/"
-    // a folder, "@<id>" a backup whose outline names the device, "~<target>" a link, "=" an
-    // empty file, anything else the file's bytes.
+    // Puts at the path (what): "/" a folder, "@<id>" a backup whose outline names the device,
+    // "~<name>" a link to that name beside it, "^" a link to the file outside the folder, "|" a
+    // pipe, "=" an empty file, "!" a first record longer than a record may be, "#" a first
+    // record that is no outline, anything else the file's bytes.
+    void put(const std::string& path, const std::string& what)
+    {
+        const std::string folder = path.substr(0, path.rfind('/'));
+        if (what == "/") {
+            EXPECT_EQ(::mkdir(path.c_str(), 0755), 0);
+        } else if (what[0] == '@') {
+            TempDir::write(path, backupNaming(what.substr(1)));
+        } else if (what[0] == '~') {
+            EXPECT_EQ(::symlink((folder + "/" + kPrefix + what.substr(1)).c_str(), path.c_str()), 0);
+        } else if (what == "^") {
+            EXPECT_EQ(::symlink(outside.c_str(), path.c_str()), 0);
+        } else if (what == "|") {
+            EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        } else if (what == "=") {
+            TempDir::write(path, "");
+        } else if (what == "!") {
+            TempDir::write(path, std::string("\x40\x31\x00\x00\xff\xff\xff\xff", 8) + "AAAA");
+        } else if (what == "#") {
+            TempDir::write(path, recordBytes('2', 3, outlinePayload("A", "EMU-IPC-1")));
+        } else {
+            TempDir::write(path, what);
+        }
+    }
+
+    // A folder of its own holding the files: name (without "Config ID ") -> what is there.
     std::string folderWith(const std::map<std::string, std::string>& files)
     {
         const std::string folder = tmp.file("folder-" + std::to_string(++m_folders));
         EXPECT_EQ(::mkdir(folder.c_str(), 0755), 0);
-        for (const auto& f : files) {
-            const std::string path = folder + "/" + kPrefix + f.first;
-            if (f.second == "/")
-                EXPECT_EQ(::mkdir(path.c_str(), 0755), 0);
-            else if (f.second.compare(0, 1, "@") == 0)
-                TempDir::write(path, backupNaming(f.second.substr(1)));
-            else if (f.second.compare(0, 1, "~") == 0)
-                EXPECT_EQ(::symlink((folder + "/" + kPrefix + f.second.substr(1)).c_str(), path.c_str()), 0);
-            else
-                TempDir::write(path, f.second == "=" ? std::string() : f.second);
-        }
+        for (const auto& f : files)
+            put(folder + "/" + kPrefix + f.first, f.second);
         return folder;
     }
+
+    // A new backup of device A in the folder, holding its bytes.
+    static std::string newBytes() { return backupNaming("A") + "new"; }
+    void makeNewBackup(NewBackup& backup, const std::string& folder, const BackupFolderOpener& opener = nullptr)
+    {
+        ASSERT_EQ(backup.create((opener ? opener : BackupFolderOpener(&openBackupFolder))(folder), kPrefix + "A"), 0);
+        const std::string bytes = newBytes();
+        ASSERT_EQ(backup.write(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size())), 0);
+    }
+
+    std::string outside;
 
 private:
     int m_folders = 0;
 };
 
-// The names chosen in a folder, and why a device goes without its usual name. "A/" and "A:"
-// are collision partners (both "Config ID A_"); "OTHER" never comes to their names.
-TEST_F(BackupNames, ChoiceFollowsTheOutlinesAndTheNamesInTheFolder)
+// The entry of the folder that the name stands for in a folder that takes names without regard
+// to letter case: the name itself, else one that differs from it only so.
+std::string entryFor(const std::string& folder, const std::string& name)
 {
-    const BackupName::Taken own = BackupName::kOwnName, run = BackupName::kTakenInRun, file = BackupName::kTakenByFile;
+    const std::set<std::string> entries = entriesOf(folder);
+    if (entries.count(name) != 0)
+        return name;
+    for (const std::string& entry : entries) {
+        if (foldedCase(entry) == foldedCase(name))
+            return entry;
+    }
+    return name;
+}
+
+// Where device A's new backup goes (its row's identifier "A", its outline's "A-OUTLINE"), by
+// what is at each candidate name; what else is there stays as it was.
+TEST_F(BackupNames, TheFirstCandidateThatIsFreeOrTheDevicesOwn)
+{
+    const NameLook::Kind kFree = NameLook::kFree, kAnother = NameLook::kAnotherDevice,
+                         kNotABackup = NameLook::kNotABackup;
     struct Case {
         const char* what;
         std::map<std::string, std::string> files;
-        std::vector<std::string> ids;
-        std::vector<std::string> names;
-        std::vector<BackupName::Taken> taken;
+        bool lost;           // the device was lost on the way: an incomplete backup
+        bool foldCase;       // a folder that takes names without regard to letter case
+        std::string name;    // the name taken, without "Config ID "
+        NameLook::Kind kind; // what kept it from the usual name
+        std::string otherId; // the other device there
+        bool ownAtName;      // the device's own backup was at the candidate taken
     } cases[] = {
-        {"nothing there", {}, {"A/", "B"}, {"A_", "B"}, {own, own}},
-        {"the device's own backup", {{"A_", "@A/"}}, {"A/"}, {"A_"}, {own}},
-        {"its own backup in another case", {{"A_", "@a/"}}, {"A/"}, {"A_"}, {own}},
-        {"a partner's backup at the usual name", {{"A_", "@A:"}}, {"A/"}, {"A_ (2)"}, {file}},
-        {"a partner's backup in another case", {{"A_", "@a:"}}, {"A/"}, {"A_ (2)"}, {file}},
-        {"a partner's incomplete backup beside the usual name", {{"A_.incomplete", "@A:"}}, {"A/"}, {"A_ (2)"}, {file}},
-        {"own backup under a later number", {{"A_", "@A:"}, {"A_ (4)", "@A/"}}, {"A/"}, {"A_ (4)"}, {file}},
-        {"own backup under a number, in another case", {{"A_", "@A:"}, {"A_ (3)", "@a/"}}, {"A/"}, {"A_ (3)"}, {file}},
-        {"own backup under a far number", {{"A_", "@A:"}, {"A_ (900000)", "@A/"}}, {"A/"}, {"A_ (900000)"}, {file}},
-        {"own incomplete backup alone under a number",
-         {{"A_", "@A:"}, {"A_ (3).incomplete", "@A/"}},
-         {"A/"},
-         {"A_ (3)"},
-         {file}},
-        {"a number written otherwise is no candidate", {{"A_", "@A:"}, {"A_ (02)", "@A/"}}, {"A/"}, {"A_ (2)"}, {file}},
-        {"a number of seven digits is no candidate",
-         {{"A_", "@A:"}, {"A_ (1000000)", "@A/"}},
-         {"A/"},
-         {"A_ (2)"},
-         {file}},
-        {"own backup under a number while the usual name is free is the user's",
-         {{"A_ (2)", "@A/"}},
-         {"A/"},
-         {"A_"},
-         {own}},
-        {"the user's copy beside the device's own backup", {{"A_", "@A/"}, {"A_ (2)", "@A/"}}, {"A/"}, {"A_"}, {own}},
-        {"a damaged file under a number is the user's",
-         {{"A_", "@A:"}, {"A_ (2)", "junk"}},
-         {"A/"},
-         {"A_ (3)"},
-         {file}},
-        {"a damaged file beside a number is the user's",
-         {{"A_", "@A:"}, {"A_ (2).incomplete", "junk"}},
-         {"A/"},
-         {"A_ (3)"},
-         {file}},
-        {"a partner's incomplete backup beside an own number",
-         {{"A_", "@A:"}, {"A_ (2)", "@A/"}, {"A_ (2).incomplete", "@A:"}},
-         {"A/"},
-         {"A_ (3)"},
-         {file}},
-        {"another device's backup under a number is no one's to take",
-         {{"A_", "@A:"}, {"A_ (2)", "@OTHER"}},
-         {"A/"},
-         {"A_ (3)"},
-         {file}},
-        // What is at the usual name and is no partner's backup stays the usual name's: the export
-        // replaces a damaged file and fails to replace the rest (tested over runs below).
-        {"a damaged file at the usual name", {{"A_", "junk"}}, {"A/"}, {"A_"}, {own}},
-        {"a folder at the usual name", {{"A_", "/"}}, {"A/"}, {"A_"}, {own}},
-        {"a link at the usual name", {{"A_", "~B"}, {"B", "@A:"}}, {"A/"}, {"A_"}, {own}},
-        {"an unrelated device's backup at the usual name", {{"A_", "@OTHER"}}, {"A/"}, {"A_"}, {own}},
-        // Partners of one run.
-        {"two partners, no file", {}, {"A/", "A:"}, {"A_", "A_ (2)"}, {own, run}},
-        {"the second's own backup at the usual name", {{"A_", "@A:"}}, {"A/", "A:"}, {"A_ (2)", "A_"}, {run, own}},
-        {"both backups there, in the other order",
-         {{"A_", "@A/"}, {"A_ (2)", "@A:"}},
-         {"A:", "A/"},
-         {"A_ (2)", "A_"},
-         {run, own}},
-        {"usual name free: the one without a numbered backup takes it",
-         {{"A_ (2)", "@A:"}},
-         {"A:", "A/"},
-         {"A_ (2)", "A_"},
-         {run, own}},
-        {"usual name free, both numbered: the higher number is the user's copy",
-         {{"A_ (2)", "@A:"}, {"A_ (3)", "@A/"}},
-         {"A:", "A/"},
-         {"A_ (2)", "A_"},
-         {run, own}},
-        {"usual name free, both under the same number form: run order",
-         {{"A_ (2)", "@A:"}, {"A_ (2).incomplete", "@A:"}, {"A_ (3)", "@A/"}, {"A_ (4)", "@A/"}},
-         {"A:", "A/"},
-         {"A_ (2)", "A_"},
-         {run, own}},
-        {"a damaged file at the usual name goes to the one without a numbered backup",
-         {{"A_", "junk"}, {"A_ (2)", "@A:"}},
-         {"A:", "A/"},
-         {"A_ (2)", "A_"},
-         {run, own}},
-        {"own incomplete backup beside the free usual name",
-         {{"A_.incomplete", "@A:"}},
-         {"A/", "A:"},
-         {"A_ (2)", "A_"},
-         {run, own}},
-        {"a partner not in the run holds the usual name",
-         {{"A_", "@A?"}},
-         {"A/", "A:"},
-         {"A_ (2)", "A_ (3)"},
-         {file, file}},
-        {"two rows of one identifier", {}, {"A", "A"}, {"A", "A (2)"}, {own, run}},
-        {"two rows of one identifier, both files there",
-         {{"A", "@A"}, {"A (2)", "@A"}},
-         {"A", "A"},
-         {"A", "A (2)"},
-         {own, run}},
-        // Names that are other devices' names.
-        {"another device's backup under the incomplete name",
-         {{"X.incomplete", "@X.incomplete"}, {"X", "@X"}},
-         {"X"},
-         {"X (2)"},
-         {file}},
-        {"a usual name before the same name as an incomplete one",
-         {},
-         {"X", "X.incomplete"},
-         {"X (2)", "X.incomplete"},
-         {run, own}},
-        {"an own backup at the usual name before another's usual name as its incomplete name",
-         {{"X", "@X"}},
-         {"X", "X.incomplete"},
-         {"X", "X.incomplete (2)"},
-         {own, run}},
-        {"a device whose identifier looks like a numbered name",
-         {},
-         {"A/", "A:", "A (2)"},
-         {"A_", "A_ (2)", "A (2)"},
-         {own, run, own}},
-        {"a device whose identifier is a partner's numbered name",
-         {},
-         {"A/", "A:", "A_ (2)"},
-         {"A_", "A_ (3)", "A_ (2)"},
-         {own, run, own}},
-        {"a numbered name that is another device's usual name, holding a partner's backup",
-         {{"A_ (2)", "@A:"}},
-         {"A/", "A_ (2)"},
-         {"A_", "A_ (2) (2)"},
-         {own, file}},
+        {"nothing there", {}, false, false, "A", kFree, "", false},
+        {"its own backup", {{"A", "@A"}}, false, false, "A", kFree, "", true},
+        {"its own backup by the identifier of its outline", {{"A", "@A-OUTLINE"}}, false, false, "A", kFree, "", true},
+        {"a backup naming it in another case is another device's", {{"A", "@a"}}, false, false, "A (2)", kAnother,
+         "a", false},
+        {"another device's backup", {{"A", "@OTHER"}}, false, false, "A (2)", kAnother, "OTHER", false},
+        {"another device's, then its own at (2), as the previous version left them",
+         {{"A", "@OTHER"}, {"A (2)", "@A"}}, false, false, "A (2)", kAnother, "OTHER", true},
+        {"its own further up: (2) is free first", {{"A", "@OTHER"}, {"A (3)", "@A"}}, false, false, "A (2)", kAnother,
+         "OTHER", false},
+        {"other devices' backups up to (3)", {{"A", "@OTHER"}, {"A (2)", "@B"}, {"A (3)", "@C"}}, false, false,
+         "A (4)", kAnother, "OTHER", false},
+        {"its own at (2) while the usual name is free", {{"A (2)", "@A"}}, false, false, "A", kFree, "", false},
+        {"a number written otherwise is no candidate", {{"A", "@OTHER"}, {"A (02)", "@A"}}, false, false, "A (2)",
+         kAnother, "OTHER", false},
+        {"a folder", {{"A", "/"}}, false, false, "A (2)", kNotABackup, "", false},
+        {"a link to its own backup", {{"A", "~A (5)"}, {"A (5)", "@A"}}, false, false, "A (2)", kNotABackup, "", false},
+        {"a link to a file outside the folder", {{"A", "^"}}, false, false, "A (2)", kNotABackup, "", false},
+        {"a pipe", {{"A", "|"}}, false, false, "A (2)", kNotABackup, "", false},
+        {"a damaged file", {{"A", "not a backup"}}, false, false, "A (2)", kNotABackup, "", false},
+        {"an empty file", {{"A", "="}}, false, false, "A (2)", kNotABackup, "", false},
+        {"a first record longer than a record may be", {{"A", "!"}}, false, false, "A (2)", kNotABackup, "", false},
+        {"a first record that is no outline", {{"A", "#"}}, false, false, "A (2)", kNotABackup, "", false},
+        {"a link and a pipe at numbered names", {{"A", "@OTHER"}, {"A (2)", "^"}, {"A (3)", "|"}}, false, false,
+         "A (4)", kAnother, "OTHER", false},
+        // A device lost on the way: "<N>.incomplete", its backup at N left as it is.
+        {"lost, nothing there", {}, true, false, "A.incomplete", kFree, "", false},
+        {"lost, its own backup stays", {{"A", "@A"}}, true, false, "A.incomplete", kFree, "", true},
+        {"lost, its own incomplete one is replaced", {{"A", "@A"}, {"A.incomplete", "@A"}}, true, false,
+         "A.incomplete", kFree, "", true},
+        {"lost, another device's backup beside the usual name", {{"A.incomplete", "@OTHER"}}, true, false,
+         "A (2).incomplete", kAnother, "OTHER", false},
+        {"lost, a folder beside its own backup", {{"A", "@A"}, {"A.incomplete", "/"}}, true, false, "A (2).incomplete",
+         kNotABackup, "", false},
+        {"lost, another device's backup at the usual name", {{"A", "@OTHER"}}, true, false, "A (2).incomplete",
+         kAnother, "OTHER", false},
+        {"lost, its own at (2) after another device's", {{"A", "@OTHER"}, {"A (2)", "@A"}}, true, false,
+         "A (2).incomplete", kAnother, "OTHER", true},
+        {"lost, a damaged file at the usual name", {{"A", "not a backup"}}, true, false, "A (2).incomplete",
+         kNotABackup, "", false},
+        // A folder that takes names as one when they differ only in letter case.
+        {"another device's backup under the name in another case", {{"a", "@a"}}, false, true, "A (2)", kAnother, "a",
+         false},
+        {"its own backup under the name in another case", {{"a", "@A"}}, false, true, "A", kFree, "", true},
+        {"a folder under the name in another case", {{"a", "/"}}, false, true, "A (2)", kNotABackup, "", false},
+        {"another device's at a numbered name in another case", {{"A", "@OTHER"}, {"a (2)", "@B"}}, false, true,
+         "A (3)", kAnother, "OTHER", false},
+        {"lost, another device's incomplete one in another case", {{"a.INCOMPLETE", "@OTHER"}}, true, true,
+         "A (2).incomplete", kAnother, "OTHER", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string folder = folderWith(c.files);
-        std::vector<std::string> names;
-        std::vector<BackupName::Taken> taken;
-        for (const BackupName& n : chooseBackupFileNames(folder, c.ids)) {
-            names.push_back(n.file.substr(kPrefix.size()));
-            taken.push_back(n.taken);
+        auto script = std::make_shared<FolderScript>();
+        script->foldCase = c.foldCase;
+        const auto before = snapshotOf(folder);
+        NewBackup backup;
+        makeNewBackup(backup, folder, scriptedFolders(script));
+        const BackupPlacement placement = placeBackup(backup, kPrefix + "A", {"A", "A-OUTLINE"}, c.lost);
+        ASSERT_EQ(placement.outcome, BackupPlacement::kPlaced);
+        EXPECT_EQ(placement.name, kPrefix + c.name);
+        EXPECT_EQ(placement.candidate, kPrefix + c.name.substr(0, c.name.find(".incomplete")));
+        EXPECT_EQ(placement.ownAtCandidate, c.ownAtName);
+        if (placement.name != kPrefix + "A" && placement.name != kPrefix + "A.incomplete") {
+            EXPECT_EQ(placement.atUsualName.kind, c.kind);
+            EXPECT_EQ(placement.atUsualName.deviceId, c.otherId);
         }
-        EXPECT_EQ(names, c.names);
-        EXPECT_EQ(taken, c.taken);
+        EXPECT_FALSE(backup.isOpen());
+        // The new backup is at its name; everything else is as it was, and no hidden file is left.
+        const std::string taken = entryFor(folder, kPrefix + c.name);
+        EXPECT_EQ(TempDir::read(folder + "/" + taken), newBytes());
+        auto after = snapshotOf(folder);
+        after.erase(taken);
+        auto expected = before;
+        expected.erase(taken);
+        EXPECT_EQ(after.size(), expected.size());
+        EXPECT_TRUE(after == expected);
+        EXPECT_EQ(TempDir::read(outside), "a file outside the folder");
     }
 }
 
-// A folder that cannot be looked into (a file where the folder should be): every device still
-// gets a name of its own, and the choice ends; what is behind such a name is never replaced.
-TEST_F(BackupNames, ChoiceEndsInAFolderThatCannotBeLookedInto)
+// A name taken meanwhile is looked at again: another device's backup put there makes the walk go
+// on, the device's own is replaced. Where the file system cannot rename without replacing, the
+// name is looked at afresh and renamed plainly, and what is not free or the device's own is
+// still never written over.
+TEST_F(BackupNames, NamesTakenMeanwhileAreLookedAtAgain)
 {
-    const std::string notAFolder = tmp.file("not-a-folder");
-    TempDir::write(notAFolder, "x");
-    std::vector<std::string> names;
-    for (const BackupName& n : chooseBackupFileNames(notAFolder, {"A/", "A:", "A?", "B"}))
-        names.push_back(n.file);
-    EXPECT_EQ(names, (std::vector<std::string>{"Config ID A_", "Config ID A_ (2)", "Config ID A_ (3)", "Config ID B"}));
-    // Such a name is not free: no new backup replaces what may be there.
-    const BackupOwner owner = backupOwnerOf(notAFolder + "/Config ID A_");
-    EXPECT_EQ(owner.kind, BackupOwner::kNotAFile);
-    EXPECT_FALSE(owner.mayHold("A/"));
-}
-
-// What a new backup of a device may replace under a name: what the rule gave the device, and
-// nothing that another device's outline names or that is no file.
-TEST_F(BackupNames, WhatANewBackupMayReplace)
-{
-    const struct {
+    struct Case {
         const char* what;
-        const char* name;  // without "Config ID "
-        const char* there; // as folderWith takes it; "" nothing
-        bool mayHold;
-    } cases[] = {
-        {"nothing", "A_", "", true},
-        {"its own backup", "A_", "@A/", true},
-        {"its own backup in another case", "A_", "@a/", true},
-        {"its own backup under a number", "A_ (2)", "@A/", true},
-        {"its own incomplete backup", "A_ (2).incomplete", "@a/", true},
-        {"a partner's backup", "A_", "@A:", false},
-        {"a partner's backup in another case", "A_ (2)", "@a:", false},
-        {"an unrelated device's backup at the usual name", "A_", "@OTHER", false},
-        {"an unrelated device's backup beside it", "A_.incomplete", "@OTHER", false},
-        {"a damaged file at the usual name", "A_", "junk", true},
-        {"a damaged file beside the usual name", "A_.incomplete", "junk", true},
-        {"a damaged file under a number", "A_ (2)", "junk", false},
-        {"a damaged file beside a number", "A_ (2).incomplete", "junk", false},
-        {"an empty file at the usual name", "A_", "=", true},
-        {"a folder", "A_", "/", false},
-        {"a link to its own backup", "A_", "~A_ (2)", false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
         std::map<std::string, std::string> files;
-        if (*c.there != '\0')
-            files[c.name] = c.there;
-        if (c.there[0] == '~')
-            files[c.there + 1] = "@A/";
-        const std::string folder = folderWith(files);
-        const BackupOwner owner = backupOwnerOf(folder + "/" + kPrefix + c.name);
-        EXPECT_EQ(owner.name, kPrefix + c.name);
-        EXPECT_EQ(owner.mayHold("A/"), c.mayHold);
+        std::string putBeforeRename; // what appears at the usual name as the rename begins ("" nothing)
+        bool refuseNoReplace;
+        std::string name;
+        std::string atUsual; // the outline at the usual name afterwards
+    } cases[] = {
+        {"another device's backup appears", {}, "@OTHER", false, "A (2)", "OTHER"},
+        {"the device's own backup appears", {}, "@A", false, "A", "A"},
+        {"no rename without replacing, nothing there", {}, "", true, "A", "A"},
+        {"no rename without replacing, another device's backup there", {{"A", "@OTHER"}}, "", true, "A (2)", "OTHER"},
+        {"no rename without replacing, another device's backup appears", {}, "@OTHER", true, "A (2)", "OTHER"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = folderWith(c.files);
+        auto script = std::make_shared<FolderScript>();
+        script->refuseNoReplace = c.refuseNoReplace;
+        bool put = false;
+        script->beforeRename = [&](const std::string& in, const std::string& to) {
+            if (!put && !c.putBeforeRename.empty() && to == kPrefix + "A") {
+                put = true;
+                this->put(in + "/" + to, c.putBeforeRename);
+            }
+        };
+        NewBackup backup;
+        makeNewBackup(backup, folder, scriptedFolders(script));
+        const BackupPlacement placement = placeBackup(backup, kPrefix + "A", {"A"}, false);
+        ASSERT_EQ(placement.outcome, BackupPlacement::kPlaced);
+        EXPECT_EQ(placement.name, kPrefix + c.name);
+        EXPECT_EQ(TempDir::read(folder + "/" + kPrefix + c.name), newBytes());
+        EXPECT_EQ(outlineIdOf(folder + "/" + kPrefix + "A"), c.atUsual);
     }
+}
+
+// A pipe put at a name between any earlier look and the open (here: as the look begins) does not
+// hold the tool: the one open waits on nothing and sees no backup there.
+TEST_F(BackupNames, APipeSwappedInWhileTheToolLooksDoesNotHoldIt)
+{
+    const std::string folder = folderWith({{"A", "@A"}});
+    auto script = std::make_shared<FolderScript>();
+    script->beforeLook = [](const std::string& in, const std::string& name) {
+        const std::string path = in + "/" + name;
+        struct stat st;
+        if (name == kPrefix + "A" && ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+            ASSERT_EQ(::unlink(path.c_str()), 0);
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        }
+    };
+    NewBackup backup;
+    makeNewBackup(backup, folder, scriptedFolders(script));
+    auto placed = std::async(std::launch::async, [&] { return placeBackup(backup, kPrefix + "A", {"A"}, false); });
+    if (placed.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // Held on the pipe: a writer lets it go, so that the test can end.
+        const int writer = ::open((folder + "/" + kPrefix + "A").c_str(), O_WRONLY | O_NONBLOCK);
+        placed.wait();
+        ::close(writer);
+        FAIL() << "the look waited on a pipe";
+    }
+    const BackupPlacement placement = placed.get();
+    ASSERT_EQ(placement.outcome, BackupPlacement::kPlaced);
+    EXPECT_EQ(placement.name, kPrefix + "A (2)");
+    EXPECT_EQ(placement.atUsualName.kind, NameLook::kNotABackup);
+    struct stat st;
+    ASSERT_EQ(::lstat((folder + "/" + kPrefix + "A").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// The walk ends after kMaxBackupCandidates names: no name is taken, the new file stays hidden
+// until it is discarded.
+TEST_F(BackupNames, TheWalkEndsAfterItsLastCandidate)
+{
+    const std::string folder = folderWith({});
+    for (size_t n = 1; n <= kMaxBackupCandidates; ++n)
+        ASSERT_EQ(::symlink(outside.c_str(), (folder + "/" + backupCandidateName(kPrefix + "A", n)).c_str()), 0);
+    NewBackup backup;
+    makeNewBackup(backup, folder);
+    const std::string hidden = backup.hiddenName();
+    EXPECT_EQ(placeBackup(backup, kPrefix + "A", {"A"}, false).outcome, BackupPlacement::kNoFreeName);
+    EXPECT_EQ(TempDir::read(folder + "/" + hidden), newBytes());
+    backup.discard();
+    EXPECT_FALSE(TempDir::exists(folder + "/" + hidden));
+    EXPECT_EQ(entriesOf(folder).size(), kMaxBackupCandidates);
+    EXPECT_EQ(TempDir::read(outside), "a file outside the folder");
+
+    // One more name is free: the walk ends there.
+    ::unlink((folder + "/" + backupCandidateName(kPrefix + "A", kMaxBackupCandidates)).c_str());
+    NewBackup last;
+    makeNewBackup(last, folder);
+    EXPECT_EQ(placeBackup(last, kPrefix + "A", {"A"}, false).name,
+              backupCandidateName(kPrefix + "A", kMaxBackupCandidates));
+}
+
+// The new file is made under a hidden name of its own, never one that is there: a link or a pipe
+// at the name it first chose (put there as it is made) makes it choose another, and neither they
+// nor what the link points to are touched. A file removed or put in its place meanwhile is not
+// intact, and a discard removes only the file it made.
+TEST_F(BackupNames, TheNewFileIsMadeUnderANameOfItsOwn)
+{
+    for (const std::string what : {"^", "|", "@OTHER"}) {
+        SCOPED_TRACE(what);
+        const std::string folder = folderWith({});
+        auto script = std::make_shared<FolderScript>();
+        std::string planted;
+        script->beforeCreate = [&](const std::string& in, const std::string& name) {
+            if (planted.empty()) {
+                planted = name;
+                put(in + "/" + name, what);
+            }
+        };
+        NewBackup backup;
+        makeNewBackup(backup, folder, scriptedFolders(script));
+        ASSERT_FALSE(planted.empty());
+        EXPECT_NE(backup.hiddenName(), planted);
+        EXPECT_EQ(backup.hiddenName().compare(0, kPrefix.size() + 2, "." + kPrefix + "A"), 0);
+        EXPECT_TRUE(backup.intact());
+        EXPECT_EQ(TempDir::read(outside), "a file outside the folder");
+        struct stat st;
+        ASSERT_EQ(::lstat((folder + "/" + planted).c_str(), &st), 0);
+        EXPECT_EQ(S_ISLNK(st.st_mode), what == "^");
+        EXPECT_EQ(S_ISFIFO(st.st_mode), what == "|");
+        EXPECT_EQ(placeBackup(backup, kPrefix + "A", {"A"}, false).name, kPrefix + "A");
+        EXPECT_EQ(TempDir::read(folder + "/" + kPrefix + "A"), newBytes());
+    }
+
+    const std::string folder = folderWith({});
+    NewBackup removed;
+    makeNewBackup(removed, folder);
+    ASSERT_TRUE(removed.intact());
+    ASSERT_EQ(::unlink((folder + "/" + removed.hiddenName()).c_str()), 0);
+    EXPECT_FALSE(removed.intact());
+    removed.discard();
+
+    NewBackup replaced;
+    makeNewBackup(replaced, folder);
+    const std::string hidden = folder + "/" + replaced.hiddenName();
+    ASSERT_EQ(::unlink(hidden.c_str()), 0);
+    TempDir::write(hidden, newBytes()); // the same bytes, another file
+    EXPECT_FALSE(replaced.intact());
+    replaced.discard();
+    EXPECT_EQ(TempDir::read(hidden), newBytes());
+
+    // A folder that cannot be opened gives no new file.
+    NewBackup none;
+    EXPECT_EQ(none.create(openBackupFolder(tmp.file("no-such-folder")), kPrefix + "A"), BackupResult::kOpenFailed);
+    EXPECT_EQ(none.create(openBackupFolder(outside), kPrefix + "A"), BackupResult::kOpenFailed);
+    EXPECT_FALSE(none.isOpen());
+    EXPECT_EQ(placeBackup(none, kPrefix + "A", {"A"}, false).outcome, BackupPlacement::kFailed);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -291,21 +417,28 @@ struct Row {
     std::string outline;
 };
 
-// One run of a case. What the user does before it: "mv A > B", "cp A > B", "rm A" (a file or a
-// folder), "junk A" (a damaged file), "other A" (the backup of a device that never comes to
-// these names), "mkdir A"; names without "Config ID ". Then the run's rows in order; one of
-// them (alone in its run) may be lost before its item 7. Afterwards, the export folder holds
-// exactly the files named: "<id>+" a backup this run wrote whose outline names the device,
-// "<id>" one left as it was before the run, "user" the user's file as the user left it, "/" a
-// folder. And the run wrote exactly the logs named (without "Config ID " and "_Export.log"):
-// "<row>|<lines>", lines among H (name held by another device's backup), T (name taken in the
-// run), F (the backup could not be saved), I (saved as incomplete).
+// The log of one device in a run: the row, and the log's lines besides its header and its
+// items' lines, in order.
+struct Log {
+    std::string row;
+    std::vector<std::string> notes;
+};
+
+// One run of a case. What the user does before it, names without "Config ID ": "mv A > B",
+// "cp A > B", "rm A" (a file or a folder), "junk A" (a damaged file), "other A" (the backup of
+// the device OTHER, copied there), "prev:<id> A" (a whole backup of the device as the previous
+// version wrote it), "mkdir A", "ln A" (a link to a file outside the folder), "fifo A". Then the
+// run's rows in order; one of them (alone in its run) may be lost before its item 7. Afterwards
+// the export folder holds exactly the files named: "<id>+" a backup this run wrote whose outline
+// names the device, "<id>" one left as it was before the run, "user" the user's file as the user
+// left it (a folder, a link or a pipe included). And the run wrote exactly the logs named
+// (without "Config ID " and "_Export.log").
 struct Step {
-    std::string user;
+    std::vector<std::string> user;
     std::vector<std::string> run;
     std::string lost;
     std::map<std::string, std::string> files;
-    std::map<std::string, std::string> logs;
+    std::map<std::string, Log> logs;
 };
 
 struct Case {
@@ -337,56 +470,8 @@ protected:
         }
     }
 
-private:
-    std::string path(const std::string& name) const { return exportDir + "/" + kPrefix + name; }
-
-    void userAction(const std::string& action)
-    {
-        if (action.empty())
-            return;
-        const size_t space = action.find(' ');
-        const std::string verb = action.substr(0, space);
-        const std::string rest = action.substr(space + 1);
-        const size_t arrow = rest.find(" > ");
-        const std::string from = rest.substr(0, arrow);
-        const std::string to = arrow == std::string::npos ? "" : rest.substr(arrow + 3);
-        if (verb == "mv") {
-            ASSERT_EQ(::rename(path(from).c_str(), path(to).c_str()), 0) << action;
-            userFiles[to] = TempDir::read(path(to));
-        } else if (verb == "cp") {
-            userFiles[to] = TempDir::read(path(from));
-            TempDir::write(path(to), userFiles[to]);
-        } else if (verb == "rm") {
-            ASSERT_TRUE(::unlink(path(from).c_str()) == 0 || ::rmdir(path(from).c_str()) == 0) << action;
-            userFiles.erase(from);
-        } else if (verb == "junk") {
-            userFiles[from] = "not a backup";
-            TempDir::write(path(from), userFiles[from]);
-        } else if (verb == "other") {
-            userFiles[from] = backupNaming("OTHER");
-            TempDir::write(path(from), userFiles[from]);
-        } else if (verb == "mkdir") {
-            ASSERT_EQ(::mkdir(path(from).c_str(), 0755), 0);
-        } else {
-            FAIL() << "no such action: " << action;
-        }
-    }
-
-    // The entries of the export folder with their inodes and bytes.
-    std::map<std::string, std::pair<ino_t, std::string>> snapshot() const
-    {
-        std::map<std::string, std::pair<ino_t, std::string>> files;
-        for (const std::string& entry : entriesOf(exportDir)) {
-            struct stat st;
-            const std::string full = exportDir + "/" + entry;
-            if (::lstat(full.c_str(), &st) != 0)
-                continue;
-            files[entry] = {st.st_ino, S_ISREG(st.st_mode) ? TempDir::read(full) : std::string()};
-        }
-        return files;
-    }
-
-    void exportRows(const std::vector<std::string>& rows)
+    // Exports the rows through the pool, in that order, and waits for the run's end.
+    void exportRows(const std::vector<std::string>& rows, const BackupFolderOpener& folders = nullptr)
     {
         std::vector<DeviceBaseInfo> infos;
         for (const std::string& id : rows) {
@@ -400,6 +485,7 @@ private:
         for (size_t i = 0; i < 2; ++i) {
             pool.getWorker(i)->setPacing(quickPacing());
             pool.getWorker(i)->setHandlerFactory(&standInFactory);
+            pool.getWorker(i)->setBackupFolderOpener(folders);
         }
         pool.setDevices(infos);
         pool.setItems({3, 7});
@@ -416,13 +502,80 @@ private:
         ASSERT_EQ(state, ConfigThreadPool::kFinished);
     }
 
-    void runStep(const Step& step)
+    void clearLogs()
     {
-        userAction(step.user);
-        const auto before = snapshot();
         const std::string logs = baseDir + "/log";
         for (const std::string& entry : entriesOf(logs))
             ::unlink((logs + "/" + entry).c_str());
+    }
+
+    // The lines of a log besides its header and its items' lines.
+    static std::vector<std::string> notesOf(const std::string& log)
+    {
+        std::vector<std::string> notes;
+        size_t at = log.find("\r\n");
+        while (at != std::string::npos && at + 2 < log.size()) {
+            const size_t next = log.find("\r\n", at + 2);
+            const std::string line = log.substr(at + 2, next == std::string::npos ? std::string::npos : next - at - 2);
+            if (line.find(" : Export ") == std::string::npos &&
+                line.find(" : Device Not Support!") == std::string::npos)
+                notes.push_back(line);
+            at = next;
+        }
+        return notes;
+    }
+
+private:
+    std::string path(const std::string& name) const { return exportDir + "/" + kPrefix + name; }
+
+    void userAction(const std::string& action)
+    {
+        const size_t space = action.find(' ');
+        const std::string verb = action.substr(0, space);
+        const std::string rest = action.substr(space + 1);
+        const size_t arrow = rest.find(" > ");
+        const std::string from = rest.substr(0, arrow);
+        const std::string to = arrow == std::string::npos ? "" : rest.substr(arrow + 3);
+        if (verb == "mv") {
+            ASSERT_EQ(::rename(path(from).c_str(), path(to).c_str()), 0) << action;
+            userFiles.insert(to);
+        } else if (verb == "cp") {
+            TempDir::write(path(to), TempDir::read(path(from)));
+            userFiles.insert(to);
+        } else if (verb == "rm") {
+            ASSERT_TRUE(::unlink(path(from).c_str()) == 0 || ::rmdir(path(from).c_str()) == 0) << action;
+            userFiles.erase(from);
+        } else if (verb == "junk") {
+            put(path(from), "not a backup");
+            userFiles.insert(from);
+        } else if (verb == "other") {
+            put(path(from), "@OTHER");
+            userFiles.insert(from);
+        } else if (verb.compare(0, 5, "prev:") == 0) {
+            const std::string id = verb.substr(5);
+            TempDir::write(path(from), recordBytes('1', 0, outlinePayload(id, "EMU-IPC-1")) +
+                                           recordBytes('2', 3, StandInHandler::payloadOf(3, "earlier")) +
+                                           std::string("\x50\x33\x00\x01\x00\x00\x00\x00", 8));
+        } else if (verb == "mkdir") {
+            put(path(from), "/");
+            userFiles.insert(from);
+        } else if (verb == "ln") {
+            put(path(from), "^");
+            userFiles.insert(from);
+        } else if (verb == "fifo") {
+            put(path(from), "|");
+            userFiles.insert(from);
+        } else {
+            FAIL() << "no such action: " << action;
+        }
+    }
+
+    void runStep(const Step& step)
+    {
+        for (const std::string& action : step.user)
+            userAction(action);
+        const auto before = snapshotOf(exportDir);
+        clearLogs();
 
         emu::DeviceEmulator* lost = nullptr;
         for (Device& d : devices) {
@@ -442,7 +595,7 @@ private:
             ASSERT_TRUE(lost->comeBack());
         }
 
-        const auto after = snapshot();
+        const auto after = snapshotOf(exportDir);
         std::set<std::string> expectedNames;
         for (const auto& f : step.files)
             expectedNames.insert(kPrefix + f.first);
@@ -455,433 +608,438 @@ private:
             const std::string entry = kPrefix + f.first;
             if (after.count(entry) == 0)
                 continue;
-            const auto now = after.at(entry);
             const auto was = before.find(entry);
-            const bool kept = was != before.end() && was->second == now;
-            struct stat st;
-            ASSERT_EQ(::lstat(path(f.first).c_str(), &st), 0);
-            if (f.second == "/") {
-                EXPECT_TRUE(S_ISDIR(st.st_mode));
-            } else if (f.second == "user") {
+            const bool kept = was != before.end() && was->second == after.at(entry);
+            if (f.second == "user") {
                 EXPECT_TRUE(kept);
-                EXPECT_EQ(now.second, userFiles[f.first]);
-            } else {
-                const bool written = f.second.back() == '+';
-                const std::string id = written ? f.second.substr(0, f.second.size() - 1) : f.second;
-                EXPECT_EQ(backupOwnerOf(path(f.first)).deviceId, id);
-                EXPECT_EQ(kept, !written);
-                if (written)
-                    EXPECT_EQ(recordsOf(now.second).size(), f.first.find(".incomplete") == std::string::npos ? 4u : 3u);
+                EXPECT_EQ(userFiles.count(f.first), 1u);
+                continue;
             }
+            ASSERT_EQ(after.at(entry).type, static_cast<mode_t>(S_IFREG));
+            const bool written = f.second.back() == '+';
+            const std::string id = written ? f.second.substr(0, f.second.size() - 1) : f.second;
+            EXPECT_EQ(outlineIdOf(path(f.first)), id);
+            EXPECT_EQ(kept, !written);
+            if (written)
+                EXPECT_EQ(recordsOf(after.at(entry).bytes).size(),
+                          f.first.find(".incomplete") == std::string::npos ? 4u : 3u);
         }
+        EXPECT_EQ(TempDir::read(outside), "a file outside the folder");
 
         std::set<std::string> expectedLogs;
         for (const auto& l : step.logs)
             expectedLogs.insert(kPrefix + l.first + "_Export.log");
-        EXPECT_EQ(entriesOf(logs), expectedLogs);
+        EXPECT_EQ(entriesOf(baseDir + "/log"), expectedLogs);
         for (const auto& l : step.logs) {
             SCOPED_TRACE(l.first + " log");
             const std::string log = logOf(l.first, "Export");
-            const size_t bar = l.second.find('|');
-            const std::string row = l.second.substr(0, bar);
-            const std::string lines = l.second.substr(bar + 1);
-            EXPECT_EQ(log.compare(0, row.size() + 1, row + "("), 0) << log;
-            const auto has = [&](char c) { return lines.find(c) != std::string::npos; };
-            EXPECT_EQ(log.find("Name Held") != std::string::npos, has('H')) << log;
-            EXPECT_EQ(log.find("Name Taken") != std::string::npos, has('T')) << log;
-            if (has('H'))
-                EXPECT_NE(log.find(kHeldLine + l.first + "\r\n"), std::string::npos) << log;
-            if (has('T'))
-                EXPECT_NE(log.find(kTakenLine + l.first + "\r\n"), std::string::npos) << log;
-            EXPECT_EQ(log.find("Save Backup File Failed!") != std::string::npos, has('F')) << log;
-            if (has('F'))
-                EXPECT_EQ(log.substr(log.size() - std::min(log.size(), kSaveFailedLine.size())), kSaveFailedLine);
-            EXPECT_EQ(log.find("Saved As") != std::string::npos, has('I')) << log;
-            if (has('I'))
-                EXPECT_NE(log.find(kSavedAsLine + l.first + ".incomplete\r\n"), std::string::npos) << log;
+            EXPECT_EQ(log.compare(0, l.second.row.size() + 1, l.second.row + "("), 0) << log;
+            EXPECT_EQ(notesOf(log), l.second.notes) << log;
         }
     }
 
-    std::map<std::string, std::string> userFiles; // name -> the bytes the user left there
+    std::set<std::string> userFiles; // the names the user made
     int folders = 0;
 };
 
-// The user's copies under numbered names stay as the user left them while the device writes
-// its usual name.
+// What is at the usual name before the first run, over three runs of one device.
+TEST_F(BackupNamesOverRuns, WhatIsAtTheUsualName)
+{
+    runCases({
+        {"nothing, then the device's own backup",
+         {{"CAM-A1", ""}},
+         {
+             {{}, {"CAM-A1"}, "", {{"CAM-A1", "CAM-A1+"}}, {{"CAM-A1", {"CAM-A1", {}}}}},
+             {{}, {"CAM-A1"}, "", {{"CAM-A1", "CAM-A1+"}}, {{"CAM-A1", {"CAM-A1", {}}}}},
+             {{}, {"CAM-A1"}, "", {{"CAM-A1", "CAM-A1+"}}, {{"CAM-A1", {"CAM-A1", {}}}}},
+         }},
+        {"one written by the previous version",
+         {{"CAM-A2", ""}},
+         {
+             {{"prev:CAM-A2 CAM-A2"}, {"CAM-A2"}, "", {{"CAM-A2", "CAM-A2+"}}, {{"CAM-A2", {"CAM-A2", {}}}}},
+             {{}, {"CAM-A2"}, "", {{"CAM-A2", "CAM-A2+"}}, {{"CAM-A2", {"CAM-A2", {}}}}},
+             {{}, {"CAM-A2"}, "", {{"CAM-A2", "CAM-A2+"}}, {{"CAM-A2", {"CAM-A2", {}}}}},
+         }},
+        {"another device's backup, copied there by the user",
+         {{"CAM-A3", ""}},
+         {
+             {{"other CAM-A3"},
+              {"CAM-A3"},
+              "",
+              {{"CAM-A3", "user"}, {"CAM-A3 (2)", "CAM-A3+"}},
+              {{"CAM-A3", {"CAM-A3", {heldByBackup("OTHER", "CAM-A3 (2)")}}}}},
+             {{},
+              {"CAM-A3"},
+              "",
+              {{"CAM-A3", "user"}, {"CAM-A3 (2)", "CAM-A3+"}},
+              {{"CAM-A3", {"CAM-A3", {heldByBackup("OTHER", "CAM-A3 (2)")}}}}},
+             {{},
+              {"CAM-A3"},
+              "",
+              {{"CAM-A3", "user"}, {"CAM-A3 (2)", "CAM-A3+"}},
+              {{"CAM-A3", {"CAM-A3", {heldByBackup("OTHER", "CAM-A3 (2)")}}}}},
+         }},
+        {"a folder",
+         {{"CAM-A4", ""}},
+         {
+             {{"mkdir CAM-A4"},
+              {"CAM-A4"},
+              "",
+              {{"CAM-A4", "user"}, {"CAM-A4 (2)", "CAM-A4+"}},
+              {{"CAM-A4", {"CAM-A4", {heldByFile("CAM-A4 (2)")}}}}},
+             {{},
+              {"CAM-A4"},
+              "",
+              {{"CAM-A4", "user"}, {"CAM-A4 (2)", "CAM-A4+"}},
+              {{"CAM-A4", {"CAM-A4", {heldByFile("CAM-A4 (2)")}}}}},
+             {{},
+              {"CAM-A4"},
+              "",
+              {{"CAM-A4", "user"}, {"CAM-A4 (2)", "CAM-A4+"}},
+              {{"CAM-A4", {"CAM-A4", {heldByFile("CAM-A4 (2)")}}}}},
+         }},
+        {"a link to a file outside the folder",
+         {{"CAM-A5", ""}},
+         {
+             {{"ln CAM-A5"},
+              {"CAM-A5"},
+              "",
+              {{"CAM-A5", "user"}, {"CAM-A5 (2)", "CAM-A5+"}},
+              {{"CAM-A5", {"CAM-A5", {heldByFile("CAM-A5 (2)")}}}}},
+             {{},
+              {"CAM-A5"},
+              "",
+              {{"CAM-A5", "user"}, {"CAM-A5 (2)", "CAM-A5+"}},
+              {{"CAM-A5", {"CAM-A5", {heldByFile("CAM-A5 (2)")}}}}},
+             {{},
+              {"CAM-A5"},
+              "",
+              {{"CAM-A5", "user"}, {"CAM-A5 (2)", "CAM-A5+"}},
+              {{"CAM-A5", {"CAM-A5", {heldByFile("CAM-A5 (2)")}}}}},
+         }},
+        {"a damaged file, then a pipe",
+         {{"CAM-A6", ""}},
+         {
+             {{"junk CAM-A6"},
+              {"CAM-A6"},
+              "",
+              {{"CAM-A6", "user"}, {"CAM-A6 (2)", "CAM-A6+"}},
+              {{"CAM-A6", {"CAM-A6", {heldByFile("CAM-A6 (2)")}}}}},
+             {{},
+              {"CAM-A6"},
+              "",
+              {{"CAM-A6", "user"}, {"CAM-A6 (2)", "CAM-A6+"}},
+              {{"CAM-A6", {"CAM-A6", {heldByFile("CAM-A6 (2)")}}}}},
+             {{"rm CAM-A6", "fifo CAM-A6"},
+              {"CAM-A6"},
+              "",
+              {{"CAM-A6", "user"}, {"CAM-A6 (2)", "CAM-A6+"}},
+              {{"CAM-A6", {"CAM-A6", {heldByFile("CAM-A6 (2)")}}}}},
+         }},
+        {"another device's backup, the device's own at (2), as the previous version left them",
+         {{"CAM-A7", ""}},
+         {
+             {{"other CAM-A7", "prev:CAM-A7 CAM-A7 (2)"},
+              {"CAM-A7"},
+              "",
+              {{"CAM-A7", "user"}, {"CAM-A7 (2)", "CAM-A7+"}},
+              {{"CAM-A7", {"CAM-A7", {heldByBackup("OTHER", "CAM-A7 (2)")}}}}},
+             {{},
+              {"CAM-A7"},
+              "",
+              {{"CAM-A7", "user"}, {"CAM-A7 (2)", "CAM-A7+"}},
+              {{"CAM-A7", {"CAM-A7", {heldByBackup("OTHER", "CAM-A7 (2)")}}}}},
+             {{"rm CAM-A7"},
+              {"CAM-A7"},
+              "",
+              {{"CAM-A7", "CAM-A7+"}, {"CAM-A7 (2)", "CAM-A7"}},
+              {{"CAM-A7", {"CAM-A7", {}}}}},
+         }},
+        {"a link at (2) and a pipe at (3) beside another device's backup",
+         {{"CAM-A8", ""}},
+         {
+             {{"other CAM-A8", "ln CAM-A8 (2)", "fifo CAM-A8 (3)"},
+              {"CAM-A8"},
+              "",
+              {{"CAM-A8", "user"}, {"CAM-A8 (2)", "user"}, {"CAM-A8 (3)", "user"}, {"CAM-A8 (4)", "CAM-A8+"}},
+              {{"CAM-A8", {"CAM-A8", {heldByBackup("OTHER", "CAM-A8 (4)")}}}}},
+             {{},
+              {"CAM-A8"},
+              "",
+              {{"CAM-A8", "user"}, {"CAM-A8 (2)", "user"}, {"CAM-A8 (3)", "user"}, {"CAM-A8 (4)", "CAM-A8+"}},
+              {{"CAM-A8", {"CAM-A8", {heldByBackup("OTHER", "CAM-A8 (4)")}}}}},
+             {{},
+              {"CAM-A8"},
+              "",
+              {{"CAM-A8", "user"}, {"CAM-A8 (2)", "user"}, {"CAM-A8 (3)", "user"}, {"CAM-A8 (4)", "CAM-A8+"}},
+              {{"CAM-A8", {"CAM-A8", {heldByBackup("OTHER", "CAM-A8 (4)")}}}}},
+         }},
+    });
+}
+
+// The user's copies under numbered names stay as the user left them while the device's usual
+// name is free or its own: the device never walks to them.
 TEST_F(BackupNamesOverRuns, TheUsersCopiesStayAsTheUserLeftThem)
 {
     runCases({
         {"the user's (2) copy while the usual name is free",
          {{"CAM-U1", ""}},
          {
-             {"", {"CAM-U1"}, "", {{"CAM-U1", "CAM-U1+"}}, {{"CAM-U1", "CAM-U1|"}}},
-             {"mv CAM-U1 > CAM-U1 (2)",
+             {{}, {"CAM-U1"}, "", {{"CAM-U1", "CAM-U1+"}}, {{"CAM-U1", {"CAM-U1", {}}}}},
+             {{"mv CAM-U1 > CAM-U1 (2)"},
               {"CAM-U1"},
               "",
               {{"CAM-U1", "CAM-U1+"}, {"CAM-U1 (2)", "user"}},
-              {{"CAM-U1", "CAM-U1|"}}},
-             {"", {"CAM-U1"}, "", {{"CAM-U1", "CAM-U1+"}, {"CAM-U1 (2)", "user"}}, {{"CAM-U1", "CAM-U1|"}}},
+              {{"CAM-U1", {"CAM-U1", {}}}}},
+             {{}, {"CAM-U1"}, "", {{"CAM-U1", "CAM-U1+"}, {"CAM-U1 (2)", "user"}}, {{"CAM-U1", {"CAM-U1", {}}}}},
          }},
         {"the user's (2) copy beside the device's own backup",
          {{"CAM-U2", ""}},
          {
-             {"", {"CAM-U2"}, "", {{"CAM-U2", "CAM-U2+"}}, {{"CAM-U2", "CAM-U2|"}}},
-             {"cp CAM-U2 > CAM-U2 (2)",
+             {{}, {"CAM-U2"}, "", {{"CAM-U2", "CAM-U2+"}}, {{"CAM-U2", {"CAM-U2", {}}}}},
+             {{"cp CAM-U2 > CAM-U2 (2)"},
               {"CAM-U2"},
               "",
               {{"CAM-U2", "CAM-U2+"}, {"CAM-U2 (2)", "user"}},
-              {{"CAM-U2", "CAM-U2|"}}},
-             {"", {"CAM-U2"}, "", {{"CAM-U2", "CAM-U2+"}, {"CAM-U2 (2)", "user"}}, {{"CAM-U2", "CAM-U2|"}}},
-         }},
-        {"the user's copy under a number's incomplete name",
-         {{"CAM-U3", ""}},
-         {
-             {"", {"CAM-U3"}, "", {{"CAM-U3", "CAM-U3+"}}, {{"CAM-U3", "CAM-U3|"}}},
-             {"mv CAM-U3 > CAM-U3 (2).incomplete",
-              {"CAM-U3"},
-              "",
-              {{"CAM-U3", "CAM-U3+"}, {"CAM-U3 (2).incomplete", "user"}},
-              {{"CAM-U3", "CAM-U3|"}}},
-             {"", {"CAM-U3"}, "", {{"CAM-U3", "CAM-U3+"}, {"CAM-U3 (2).incomplete", "user"}}, {{"CAM-U3", "CAM-U3|"}}},
+              {{"CAM-U2", {"CAM-U2", {}}}}},
+             {{}, {"CAM-U2"}, "", {{"CAM-U2", "CAM-U2+"}, {"CAM-U2 (2)", "user"}}, {{"CAM-U2", {"CAM-U2", {}}}}},
          }},
         {"the user's (2) copy, then the device is lost and comes back",
-         {{"CAM-U4", ""}},
+         {{"CAM-U3", ""}},
          {
-             {"", {"CAM-U4"}, "", {{"CAM-U4", "CAM-U4+"}}, {{"CAM-U4", "CAM-U4|"}}},
-             {"cp CAM-U4 > CAM-U4 (2)",
-              {"CAM-U4"},
-              "CAM-U4",
-              {{"CAM-U4", "CAM-U4"}, {"CAM-U4.incomplete", "CAM-U4+"}, {"CAM-U4 (2)", "user"}},
-              {{"CAM-U4", "CAM-U4|I"}}},
-             {"",
-              {"CAM-U4"},
+             {{}, {"CAM-U3"}, "", {{"CAM-U3", "CAM-U3+"}}, {{"CAM-U3", {"CAM-U3", {}}}}},
+             {{"cp CAM-U3 > CAM-U3 (2)"},
+              {"CAM-U3"},
+              "CAM-U3",
+              {{"CAM-U3", "CAM-U3"}, {"CAM-U3.incomplete", "CAM-U3+"}, {"CAM-U3 (2)", "user"}},
+              {{"CAM-U3", {"CAM-U3", {savedIncomplete("CAM-U3.incomplete"), earlierKept("CAM-U3")}}}}},
+             {{},
+              {"CAM-U3"},
               "",
-              {{"CAM-U4", "CAM-U4+"}, {"CAM-U4.incomplete", "CAM-U4"}, {"CAM-U4 (2)", "user"}},
-              {{"CAM-U4", "CAM-U4|"}}},
-         }},
-        {"the user's copy of a numbered backup while the partner holds the usual name",
-         {{"CAM/U5", ""}, {"CAM:U5", ""}},
-         {
-             {"",
-              {"CAM/U5", "CAM:U5"},
-              "",
-              {{"CAM_U5", "CAM/U5+"}, {"CAM_U5 (2)", "CAM:U5+"}},
-              {{"CAM_U5", "CAM/U5|"}, {"CAM_U5 (2)", "CAM:U5|T"}}},
-             {"cp CAM_U5 (2) > CAM_U5 (3)",
-              {"CAM:U5"},
-              "",
-              {{"CAM_U5", "CAM/U5"}, {"CAM_U5 (2)", "CAM:U5+"}, {"CAM_U5 (3)", "user"}},
-              {{"CAM_U5 (2)", "CAM:U5|H"}}},
-             {"",
-              {"CAM:U5", "CAM/U5"},
-              "",
-              {{"CAM_U5", "CAM/U5+"}, {"CAM_U5 (2)", "CAM:U5+"}, {"CAM_U5 (3)", "user"}},
-              {{"CAM_U5", "CAM/U5|"}, {"CAM_U5 (2)", "CAM:U5|T"}}},
-         }},
-        {"the user keeps the usual file of a colliding pair under a number, run in either order",
-         {{"CAM/U6", ""}, {"CAM:U6", ""}},
-         {
-             {"",
-              {"CAM/U6", "CAM:U6"},
-              "",
-              {{"CAM_U6", "CAM/U6+"}, {"CAM_U6 (2)", "CAM:U6+"}},
-              {{"CAM_U6", "CAM/U6|"}, {"CAM_U6 (2)", "CAM:U6|T"}}},
-             {"mv CAM_U6 > CAM_U6 (3)",
-              {"CAM:U6", "CAM/U6"},
-              "",
-              {{"CAM_U6", "CAM/U6+"}, {"CAM_U6 (2)", "CAM:U6+"}, {"CAM_U6 (3)", "user"}},
-              {{"CAM_U6", "CAM/U6|"}, {"CAM_U6 (2)", "CAM:U6|T"}}},
-             {"",
-              {"CAM/U6", "CAM:U6"},
-              "",
-              {{"CAM_U6", "CAM/U6+"}, {"CAM_U6 (2)", "CAM:U6+"}, {"CAM_U6 (3)", "user"}},
-              {{"CAM_U6", "CAM/U6|"}, {"CAM_U6 (2)", "CAM:U6|T"}}},
+              {{"CAM-U3", "CAM-U3+"}, {"CAM-U3.incomplete", "CAM-U3"}, {"CAM-U3 (2)", "user"}},
+              {{"CAM-U3", {"CAM-U3", {}}}}},
          }},
     });
 }
 
-// Devices whose identifiers differ only in characters a file name cannot hold keep their
-// backups from run to run, in any order, alone or together, and after the user deletes one.
-TEST_F(BackupNamesOverRuns, CollidingDevicesKeepTheirBackups)
+// A device lost on the way keeps what it read beside its backup by the same rule.
+TEST_F(BackupNamesOverRuns, ALostDeviceKeepsItsIncompleteBackupByTheSameRule)
 {
     runCases({
-        {"two colliding devices in both orders, then the second alone",
-         {{"CAM/C1", ""}, {"CAM:C1", ""}},
+        {"lost twice, then back",
+         {{"CAM-L1", ""}},
          {
-             {"",
-              {"CAM/C1", "CAM:C1"},
+             {{},
+              {"CAM-L1"},
+              "CAM-L1",
+              {{"CAM-L1.incomplete", "CAM-L1+"}},
+              {{"CAM-L1", {"CAM-L1", {savedIncomplete("CAM-L1.incomplete")}}}}},
+             {{},
+              {"CAM-L1"},
+              "CAM-L1",
+              {{"CAM-L1.incomplete", "CAM-L1+"}},
+              {{"CAM-L1", {"CAM-L1", {savedIncomplete("CAM-L1.incomplete")}}}}},
+             {{},
+              {"CAM-L1"},
               "",
-              {{"CAM_C1", "CAM/C1+"}, {"CAM_C1 (2)", "CAM:C1+"}},
-              {{"CAM_C1", "CAM/C1|"}, {"CAM_C1 (2)", "CAM:C1|T"}}},
-             {"",
-              {"CAM:C1", "CAM/C1"},
-              "",
-              {{"CAM_C1", "CAM/C1+"}, {"CAM_C1 (2)", "CAM:C1+"}},
-              {{"CAM_C1", "CAM/C1|"}, {"CAM_C1 (2)", "CAM:C1|T"}}},
-             {"", {"CAM:C1"}, "", {{"CAM_C1", "CAM/C1"}, {"CAM_C1 (2)", "CAM:C1+"}}, {{"CAM_C1 (2)", "CAM:C1|H"}}},
+              {{"CAM-L1", "CAM-L1+"}, {"CAM-L1.incomplete", "CAM-L1"}},
+              {{"CAM-L1", {"CAM-L1", {}}}}},
          }},
-        {"the second device alone first",
-         {{"CAM/C2", ""}, {"CAM:C2", ""}},
+        {"another device's backup beside the usual name",
+         {{"CAM-L2", ""}},
          {
-             {"", {"CAM:C2"}, "", {{"CAM_C2", "CAM:C2+"}}, {{"CAM_C2", "CAM:C2|"}}},
-             {"",
-              {"CAM/C2", "CAM:C2"},
+             {{"other CAM-L2.incomplete"},
+              {"CAM-L2"},
               "",
-              {{"CAM_C2", "CAM:C2+"}, {"CAM_C2 (2)", "CAM/C2+"}},
-              {{"CAM_C2", "CAM:C2|"}, {"CAM_C2 (2)", "CAM/C2|T"}}},
-             {"", {"CAM/C2"}, "", {{"CAM_C2", "CAM:C2"}, {"CAM_C2 (2)", "CAM/C2+"}}, {{"CAM_C2 (2)", "CAM/C2|H"}}},
+              {{"CAM-L2", "CAM-L2+"}, {"CAM-L2.incomplete", "user"}},
+              {{"CAM-L2", {"CAM-L2", {}}}}},
+             {{},
+              {"CAM-L2"},
+              "CAM-L2",
+              {{"CAM-L2", "CAM-L2"}, {"CAM-L2.incomplete", "user"}, {"CAM-L2 (2).incomplete", "CAM-L2+"}},
+              {{"CAM-L2",
+                {"CAM-L2",
+                 {heldByBackup("OTHER", "CAM-L2 (2).incomplete"), savedIncomplete("CAM-L2 (2).incomplete")}}}}},
+             {{},
+              {"CAM-L2"},
+              "",
+              {{"CAM-L2", "CAM-L2+"}, {"CAM-L2.incomplete", "user"}, {"CAM-L2 (2).incomplete", "CAM-L2"}},
+              {{"CAM-L2", {"CAM-L2", {}}}}},
          }},
-        {"the usual file deleted, then both again",
-         {{"CAM/C3", ""}, {"CAM:C3", ""}},
+        {"its own at (2) after another device's backup",
+         {{"CAM-L3", ""}},
          {
-             {"",
-              {"CAM/C3", "CAM:C3"},
+             {{"other CAM-L3"},
+              {"CAM-L3"},
               "",
-              {{"CAM_C3", "CAM/C3+"}, {"CAM_C3 (2)", "CAM:C3+"}},
-              {{"CAM_C3", "CAM/C3|"}, {"CAM_C3 (2)", "CAM:C3|T"}}},
-             {"rm CAM_C3",
-              {"CAM:C3", "CAM/C3"},
+              {{"CAM-L3", "user"}, {"CAM-L3 (2)", "CAM-L3+"}},
+              {{"CAM-L3", {"CAM-L3", {heldByBackup("OTHER", "CAM-L3 (2)")}}}}},
+             {{},
+              {"CAM-L3"},
+              "CAM-L3",
+              {{"CAM-L3", "user"}, {"CAM-L3 (2)", "CAM-L3"}, {"CAM-L3 (2).incomplete", "CAM-L3+"}},
+              {{"CAM-L3",
+                {"CAM-L3",
+                 {heldByBackup("OTHER", "CAM-L3 (2).incomplete"), savedIncomplete("CAM-L3 (2).incomplete"),
+                  earlierKept("CAM-L3 (2)")}}}}},
+             {{},
+              {"CAM-L3"},
               "",
-              {{"CAM_C3", "CAM/C3+"}, {"CAM_C3 (2)", "CAM:C3+"}},
-              {{"CAM_C3", "CAM/C3|"}, {"CAM_C3 (2)", "CAM:C3|T"}}},
-             {"", {"CAM:C3"}, "", {{"CAM_C3", "CAM/C3"}, {"CAM_C3 (2)", "CAM:C3+"}}, {{"CAM_C3 (2)", "CAM:C3|H"}}},
-         }},
-        // The usual name is free: the device left takes it, and its numbered file is the user's.
-        {"the usual file deleted, then the device left alone",
-         {{"CAM/C4", ""}, {"CAM:C4", ""}},
-         {
-             {"",
-              {"CAM/C4", "CAM:C4"},
-              "",
-              {{"CAM_C4", "CAM/C4+"}, {"CAM_C4 (2)", "CAM:C4+"}},
-              {{"CAM_C4", "CAM/C4|"}, {"CAM_C4 (2)", "CAM:C4|T"}}},
-             {"rm CAM_C4", {"CAM:C4"}, "", {{"CAM_C4", "CAM:C4+"}, {"CAM_C4 (2)", "CAM:C4"}}, {{"CAM_C4", "CAM:C4|"}}},
-             {"",
-              {"CAM/C4", "CAM:C4"},
-              "",
-              {{"CAM_C4", "CAM:C4+"}, {"CAM_C4 (2)", "CAM:C4"}, {"CAM_C4 (3)", "CAM/C4+"}},
-              {{"CAM_C4", "CAM:C4|"}, {"CAM_C4 (3)", "CAM/C4|T"}}},
-         }},
-        {"the numbered file deleted",
-         {{"CAM/C5", ""}, {"CAM:C5", ""}},
-         {
-             {"",
-              {"CAM/C5", "CAM:C5"},
-              "",
-              {{"CAM_C5", "CAM/C5+"}, {"CAM_C5 (2)", "CAM:C5+"}},
-              {{"CAM_C5", "CAM/C5|"}, {"CAM_C5 (2)", "CAM:C5|T"}}},
-             {"rm CAM_C5 (2)",
-              {"CAM:C5"},
-              "",
-              {{"CAM_C5", "CAM/C5"}, {"CAM_C5 (2)", "CAM:C5+"}},
-              {{"CAM_C5 (2)", "CAM:C5|H"}}},
-             {"",
-              {"CAM:C5", "CAM/C5"},
-              "",
-              {{"CAM_C5", "CAM/C5+"}, {"CAM_C5 (2)", "CAM:C5+"}},
-              {{"CAM_C5", "CAM/C5|"}, {"CAM_C5 (2)", "CAM:C5|T"}}},
-         }},
-        {"three colliding devices, the middle file deleted",
-         {{"CAM/C6", ""}, {"CAM:C6", ""}, {"CAM?C6", ""}},
-         {
-             {"",
-              {"CAM/C6", "CAM:C6", "CAM?C6"},
-              "",
-              {{"CAM_C6", "CAM/C6+"}, {"CAM_C6 (2)", "CAM:C6+"}, {"CAM_C6 (3)", "CAM?C6+"}},
-              {{"CAM_C6", "CAM/C6|"}, {"CAM_C6 (2)", "CAM:C6|T"}, {"CAM_C6 (3)", "CAM?C6|T"}}},
-             {"rm CAM_C6 (2)",
-              {"CAM?C6", "CAM:C6"},
-              "",
-              {{"CAM_C6", "CAM/C6"}, {"CAM_C6 (2)", "CAM:C6+"}, {"CAM_C6 (3)", "CAM?C6+"}},
-              {{"CAM_C6 (2)", "CAM:C6|H"}, {"CAM_C6 (3)", "CAM?C6|H"}}},
-             {"",
-              {"CAM?C6", "CAM:C6", "CAM/C6"},
-              "",
-              {{"CAM_C6", "CAM/C6+"}, {"CAM_C6 (2)", "CAM:C6+"}, {"CAM_C6 (3)", "CAM?C6+"}},
-              {{"CAM_C6", "CAM/C6|"}, {"CAM_C6 (2)", "CAM:C6|T"}, {"CAM_C6 (3)", "CAM?C6|T"}}},
-         }},
-        {"a numbered device lost, alone",
-         {{"CAM/C7", ""}, {"CAM:C7", ""}},
-         {
-             {"",
-              {"CAM/C7", "CAM:C7"},
-              "",
-              {{"CAM_C7", "CAM/C7+"}, {"CAM_C7 (2)", "CAM:C7+"}},
-              {{"CAM_C7", "CAM/C7|"}, {"CAM_C7 (2)", "CAM:C7|T"}}},
-             {"",
-              {"CAM:C7"},
-              "CAM:C7",
-              {{"CAM_C7", "CAM/C7"}, {"CAM_C7 (2)", "CAM:C7"}, {"CAM_C7 (2).incomplete", "CAM:C7+"}},
-              {{"CAM_C7 (2)", "CAM:C7|HI"}}},
-             {"",
-              {"CAM:C7"},
-              "CAM:C7",
-              {{"CAM_C7", "CAM/C7"}, {"CAM_C7 (2)", "CAM:C7"}, {"CAM_C7 (2).incomplete", "CAM:C7+"}},
-              {{"CAM_C7 (2)", "CAM:C7|HI"}}},
-         }},
-        // A device lost before it ever had a backup keeps the name by its incomplete one.
-        {"a partner's incomplete backup beside the free usual name",
-         {{"CAM/C8", ""}, {"CAM:C8", ""}},
-         {
-             {"", {"CAM/C8"}, "CAM/C8", {{"CAM_C8.incomplete", "CAM/C8+"}}, {{"CAM_C8", "CAM/C8|I"}}},
-             {"",
-              {"CAM:C8"},
-              "",
-              {{"CAM_C8.incomplete", "CAM/C8"}, {"CAM_C8 (2)", "CAM:C8+"}},
-              {{"CAM_C8 (2)", "CAM:C8|H"}}},
-             {"",
-              {"CAM:C8", "CAM/C8"},
-              "",
-              {{"CAM_C8", "CAM/C8+"}, {"CAM_C8.incomplete", "CAM/C8"}, {"CAM_C8 (2)", "CAM:C8+"}},
-              {{"CAM_C8", "CAM/C8|"}, {"CAM_C8 (2)", "CAM:C8|T"}}},
+              {{"CAM-L3", "user"}, {"CAM-L3 (2)", "CAM-L3+"}, {"CAM-L3 (2).incomplete", "CAM-L3"}},
+              {{"CAM-L3", {"CAM-L3", {heldByBackup("OTHER", "CAM-L3 (2)")}}}}},
          }},
     });
 }
 
-// A device whose outline gives its identifier in another case than its row keeps one backup,
-// and is told apart from its collision partners.
-TEST_F(BackupNamesOverRuns, AnOutlineInAnotherCaseKeepsOneBackup)
+// A device whose outline (command 30521) gives another identifier than its row keeps its usual
+// name: the file its outline names is its own.
+TEST_F(BackupNamesOverRuns, AnOutlineIdentifierOtherThanTheRowsKeepsOneBackup)
 {
     runCases({
         {"the outline in lower case",
-         {{"CAM-N1", "cam-n1"}},
+         {{"CAM-M1", "cam-m1"}},
          {
-             {"", {"CAM-N1"}, "", {{"CAM-N1", "cam-n1+"}}, {{"CAM-N1", "CAM-N1|"}}},
-             {"", {"CAM-N1"}, "", {{"CAM-N1", "cam-n1+"}}, {{"CAM-N1", "CAM-N1|"}}},
-             {"", {"CAM-N1"}, "", {{"CAM-N1", "cam-n1+"}}, {{"CAM-N1", "CAM-N1|"}}},
+             {{}, {"CAM-M1"}, "", {{"CAM-M1", "cam-m1+"}}, {{"CAM-M1", {"CAM-M1", {}}}}},
+             {{}, {"CAM-M1"}, "", {{"CAM-M1", "cam-m1+"}}, {{"CAM-M1", {"CAM-M1", {}}}}},
+             {{}, {"CAM-M1"}, "", {{"CAM-M1", "cam-m1+"}}, {{"CAM-M1", {"CAM-M1", {}}}}},
          }},
-        {"the user's copy of it",
-         {{"CAM-N2", "cam-n2"}},
+        {"the outline with another identifier",
+         {{"CAM-M2", "CAM-M2-B"}},
          {
-             {"", {"CAM-N2"}, "", {{"CAM-N2", "cam-n2+"}}, {{"CAM-N2", "CAM-N2|"}}},
-             {"mv CAM-N2 > CAM-N2 (2)",
-              {"CAM-N2"},
-              "",
-              {{"CAM-N2", "cam-n2+"}, {"CAM-N2 (2)", "user"}},
-              {{"CAM-N2", "CAM-N2|"}}},
-             {"", {"CAM-N2"}, "", {{"CAM-N2", "cam-n2+"}, {"CAM-N2 (2)", "user"}}, {{"CAM-N2", "CAM-N2|"}}},
-         }},
-        {"lost twice with the outline in lower case",
-         {{"CAM-N3", "cam-n3"}},
-         {
-             {"", {"CAM-N3"}, "", {{"CAM-N3", "cam-n3+"}}, {{"CAM-N3", "CAM-N3|"}}},
-             {"",
-              {"CAM-N3"},
-              "CAM-N3",
-              {{"CAM-N3", "cam-n3"}, {"CAM-N3.incomplete", "cam-n3+"}},
-              {{"CAM-N3", "CAM-N3|I"}}},
-             {"",
-              {"CAM-N3"},
-              "CAM-N3",
-              {{"CAM-N3", "cam-n3"}, {"CAM-N3.incomplete", "cam-n3+"}},
-              {{"CAM-N3", "CAM-N3|I"}}},
-         }},
-        {"the usual name's device gives its outline in lower case",
-         {{"CAM/N4", "cam/n4"}, {"CAM:N4", ""}},
-         {
-             {"",
-              {"CAM/N4", "CAM:N4"},
-              "",
-              {{"CAM_N4", "cam/n4+"}, {"CAM_N4 (2)", "CAM:N4+"}},
-              {{"CAM_N4", "CAM/N4|"}, {"CAM_N4 (2)", "CAM:N4|T"}}},
-             {"", {"CAM:N4"}, "", {{"CAM_N4", "cam/n4"}, {"CAM_N4 (2)", "CAM:N4+"}}, {{"CAM_N4 (2)", "CAM:N4|H"}}},
-             {"",
-              {"CAM:N4", "CAM/N4"},
-              "",
-              {{"CAM_N4", "cam/n4+"}, {"CAM_N4 (2)", "CAM:N4+"}},
-              {{"CAM_N4", "CAM/N4|"}, {"CAM_N4 (2)", "CAM:N4|T"}}},
-         }},
-        {"the numbered device gives its outline in lower case",
-         {{"CAM/N5", ""}, {"CAM:N5", "cam:n5"}},
-         {
-             {"",
-              {"CAM/N5", "CAM:N5"},
-              "",
-              {{"CAM_N5", "CAM/N5+"}, {"CAM_N5 (2)", "cam:n5+"}},
-              {{"CAM_N5", "CAM/N5|"}, {"CAM_N5 (2)", "CAM:N5|T"}}},
-             {"", {"CAM:N5"}, "", {{"CAM_N5", "CAM/N5"}, {"CAM_N5 (2)", "cam:n5+"}}, {{"CAM_N5 (2)", "CAM:N5|H"}}},
-             {"",
-              {"CAM:N5", "CAM/N5"},
-              "",
-              {{"CAM_N5", "CAM/N5+"}, {"CAM_N5 (2)", "cam:n5+"}},
-              {{"CAM_N5", "CAM/N5|"}, {"CAM_N5 (2)", "CAM:N5|T"}}},
+             {{}, {"CAM-M2"}, "", {{"CAM-M2", "CAM-M2-B+"}}, {{"CAM-M2", {"CAM-M2", {}}}}},
+             {{}, {"CAM-M2"}, "", {{"CAM-M2", "CAM-M2-B+"}}, {{"CAM-M2", {"CAM-M2", {}}}}},
+             {{}, {"CAM-M2"}, "", {{"CAM-M2", "CAM-M2-B+"}}, {{"CAM-M2", {"CAM-M2", {}}}}},
          }},
     });
 }
 
-// What is at the usual name and is no collision partner's backup: a damaged file is replaced,
-// another device's backup and a folder are never replaced (the device's backup fails to be
-// saved), and no numbered file is made for any of them.
-TEST_F(BackupNamesOverRuns, WhatElseIsAtTheUsualName)
+// Devices whose identifiers differ only in characters a file name cannot hold share the usual
+// name: each keeps its own file from run to run, in either order, together or alone; each log
+// has a name of its own in the run's order.
+TEST_F(BackupNamesOverRuns, DevicesOfOneUsualNameKeepTheirOwnFiles)
 {
     runCases({
-        {"a damaged file at the usual name",
-         {{"CAM-D1", ""}},
+        {"both in both orders, then the second alone",
+         {{"CAM/C1", ""}, {"CAM:C1", ""}},
          {
-             {"junk CAM-D1", {"CAM-D1"}, "", {{"CAM-D1", "CAM-D1+"}}, {{"CAM-D1", "CAM-D1|"}}},
-             {"junk CAM-D1", {"CAM-D1"}, "", {{"CAM-D1", "CAM-D1+"}}, {{"CAM-D1", "CAM-D1|"}}},
-             {"", {"CAM-D1"}, "", {{"CAM-D1", "CAM-D1+"}}, {{"CAM-D1", "CAM-D1|"}}},
-         }},
-        {"a damaged file at the usual name of a colliding pair",
-         {{"CAM/D2", ""}, {"CAM:D2", ""}},
-         {
-             {"",
-              {"CAM/D2", "CAM:D2"},
+             {{},
+              {"CAM/C1", "CAM:C1"},
               "",
-              {{"CAM_D2", "CAM/D2+"}, {"CAM_D2 (2)", "CAM:D2+"}},
-              {{"CAM_D2", "CAM/D2|"}, {"CAM_D2 (2)", "CAM:D2|T"}}},
-             {"junk CAM_D2",
-              {"CAM:D2", "CAM/D2"},
+              {{"CAM_C1", "CAM/C1+"}, {"CAM_C1 (2)", "CAM:C1+"}},
+              {{"CAM_C1", {"CAM/C1", {}}},
+               {"CAM_C1 (2)", {"CAM:C1", {logsNamed("CAM_C1 (2)"), heldByBackup("CAM/C1", "CAM_C1 (2)")}}}}},
+             {{},
+              {"CAM:C1", "CAM/C1"},
               "",
-              {{"CAM_D2", "CAM/D2+"}, {"CAM_D2 (2)", "CAM:D2+"}},
-              {{"CAM_D2", "CAM/D2|"}, {"CAM_D2 (2)", "CAM:D2|T"}}},
-             {"", {"CAM:D2"}, "", {{"CAM_D2", "CAM/D2"}, {"CAM_D2 (2)", "CAM:D2+"}}, {{"CAM_D2 (2)", "CAM:D2|H"}}},
-         }},
-        {"a damaged file at the usual name and beside it, the device lost",
-         {{"CAM-D6", ""}},
-         {
-             {"junk CAM-D6",
-              {"CAM-D6"},
-              "CAM-D6",
-              {{"CAM-D6", "user"}, {"CAM-D6.incomplete", "CAM-D6+"}},
-              {{"CAM-D6", "CAM-D6|I"}}},
-             {"", {"CAM-D6"}, "", {{"CAM-D6", "CAM-D6+"}, {"CAM-D6.incomplete", "CAM-D6"}}, {{"CAM-D6", "CAM-D6|"}}},
-             {"junk CAM-D6.incomplete",
-              {"CAM-D6"},
-              "CAM-D6",
-              {{"CAM-D6", "CAM-D6"}, {"CAM-D6.incomplete", "CAM-D6+"}},
-              {{"CAM-D6", "CAM-D6|I"}}},
-         }},
-        {"another device's backup at the usual name",
-         {{"CAM-D3", ""}},
-         {
-             {"other CAM-D3", {"CAM-D3"}, "", {{"CAM-D3", "user"}}, {{"CAM-D3", "CAM-D3|F"}}},
-             {"", {"CAM-D3"}, "", {{"CAM-D3", "user"}}, {{"CAM-D3", "CAM-D3|F"}}},
-             {"rm CAM-D3", {"CAM-D3"}, "", {{"CAM-D3", "CAM-D3+"}}, {{"CAM-D3", "CAM-D3|"}}},
-         }},
-        {"another device's backup beside the usual name, the device lost",
-         {{"CAM-D4", ""}},
-         {
-             {"other CAM-D4.incomplete",
-              {"CAM-D4"},
+              {{"CAM_C1", "CAM/C1+"}, {"CAM_C1 (2)", "CAM:C1+"}},
+              {{"CAM_C1", {"CAM:C1", {heldByBackup("CAM/C1", "CAM_C1 (2)")}}},
+               {"CAM_C1 (2)", {"CAM/C1", {logsNamed("CAM_C1 (2)")}}}}},
+             {{},
+              {"CAM:C1"},
               "",
-              {{"CAM-D4", "CAM-D4+"}, {"CAM-D4.incomplete", "user"}},
-              {{"CAM-D4", "CAM-D4|"}}},
-             {"",
-              {"CAM-D4"},
-              "CAM-D4",
-              {{"CAM-D4", "CAM-D4"}, {"CAM-D4.incomplete", "user"}},
-              {{"CAM-D4", "CAM-D4|F"}}},
-             {"", {"CAM-D4"}, "", {{"CAM-D4", "CAM-D4+"}, {"CAM-D4.incomplete", "user"}}, {{"CAM-D4", "CAM-D4|"}}},
+              {{"CAM_C1", "CAM/C1"}, {"CAM_C1 (2)", "CAM:C1+"}},
+              {{"CAM_C1", {"CAM:C1", {heldByBackup("CAM/C1", "CAM_C1 (2)")}}}}},
          }},
-        {"a folder at the usual name",
-         {{"CAM-D5", ""}},
+        {"the second alone first, then both, then the first alone",
+         {{"CAM/C2", ""}, {"CAM:C2", ""}},
          {
-             {"mkdir CAM-D5", {"CAM-D5"}, "", {{"CAM-D5", "/"}}, {{"CAM-D5", "CAM-D5|F"}}},
-             {"", {"CAM-D5"}, "", {{"CAM-D5", "/"}}, {{"CAM-D5", "CAM-D5|F"}}},
-             {"rm CAM-D5", {"CAM-D5"}, "", {{"CAM-D5", "CAM-D5+"}}, {{"CAM-D5", "CAM-D5|"}}},
+             {{}, {"CAM:C2"}, "", {{"CAM_C2", "CAM:C2+"}}, {{"CAM_C2", {"CAM:C2", {}}}}},
+             {{},
+              {"CAM/C2", "CAM:C2"},
+              "",
+              {{"CAM_C2", "CAM:C2+"}, {"CAM_C2 (2)", "CAM/C2+"}},
+              {{"CAM_C2", {"CAM/C2", {heldByBackup("CAM:C2", "CAM_C2 (2)")}}},
+               {"CAM_C2 (2)", {"CAM:C2", {logsNamed("CAM_C2 (2)")}}}}},
+             {{},
+              {"CAM/C2"},
+              "",
+              {{"CAM_C2", "CAM:C2"}, {"CAM_C2 (2)", "CAM/C2+"}},
+              {{"CAM_C2", {"CAM/C2", {heldByBackup("CAM:C2", "CAM_C2 (2)")}}}}},
+         }},
+        // Identifiers that differ only in letter case, in a folder that tells them apart.
+        {"letter case alone, in a folder that tells it apart",
+         {{"cam-k1", ""}, {"CAM-K1", ""}},
+         {
+             {{},
+              {"cam-k1", "CAM-K1"},
+              "",
+              {{"cam-k1", "cam-k1+"}, {"CAM-K1", "CAM-K1+"}},
+              {{"cam-k1", {"cam-k1", {}}}, {"CAM-K1 (2)", {"CAM-K1", {logsNamed("CAM-K1 (2)")}}}}},
+             {{},
+              {"CAM-K1", "cam-k1"},
+              "",
+              {{"cam-k1", "cam-k1+"}, {"CAM-K1", "CAM-K1+"}},
+              {{"CAM-K1", {"CAM-K1", {}}}, {"cam-k1 (2)", {"cam-k1", {logsNamed("cam-k1 (2)")}}}}},
+             {{}, {"cam-k1"}, "", {{"cam-k1", "cam-k1+"}, {"CAM-K1", "CAM-K1"}}, {{"cam-k1", {"cam-k1", {}}}}},
          }},
     });
+}
+
+// Two devices whose identifiers differ only in letter case, in a folder that takes names as one
+// when they differ so (a FAT stick): each keeps its own file over three runs, in either order,
+// with one worker and with two working at once; nothing is lost or written over.
+TEST_F(BackupNamesOverRuns, LetterCaseInAFolderThatIgnoresIt)
+{
+    auto script = std::make_shared<FolderScript>();
+    script->foldCase = true;
+    const struct {
+        const char* what;
+        std::vector<std::vector<std::string>> runs;
+    } cases[] = {
+        // Two devices of the pool go to its first worker.
+        {"one worker", {{"cam-k", "CAM-K"}, {"CAM-K", "cam-k"}, {"cam-k", "CAM-K"}}},
+        // With a third, the first worker has the first two and the second the third.
+        {"two workers", {{"cam-k", "PAD-1", "CAM-K"}, {"CAM-K", "PAD-1", "cam-k"}, {"cam-k", "PAD-1", "CAM-K"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        devices.clear();
+        exportDir = tmp.file(std::string("folded-") + (c.runs[0].size() == 2 ? "1" : "2"));
+        ASSERT_EQ(::mkdir(exportDir.c_str(), 0755), 0);
+        addDevice("cam-k", "127.0.0.21");
+        addDevice("CAM-K", "127.0.0.22");
+        addDevice("PAD-1", "127.0.0.23");
+        std::map<std::string, std::string> owners; // entry -> the device whose backup it holds
+        for (size_t run = 0; run < c.runs.size(); ++run) {
+            SCOPED_TRACE("run " + std::to_string(run + 1));
+            const auto before = snapshotOf(exportDir);
+            clearLogs();
+            exportRows(c.runs[run], scriptedFolders(script));
+            std::map<std::string, std::string> now;
+            for (const std::string& entry : entriesOf(exportDir)) {
+                EXPECT_NE(entry[0], '.') << entry;
+                if (entry != kPrefix + "PAD-1")
+                    now[entry] = outlineIdOf(exportDir + "/" + entry);
+            }
+            // One file each, under the two names the folder tells apart, both written this run.
+            ASSERT_EQ(now.size(), 2u);
+            std::set<std::string> folded;
+            std::set<std::string> ids;
+            for (const auto& e : now) {
+                folded.insert(foldedCase(e.first));
+                ids.insert(e.second);
+                EXPECT_FALSE(before.count(e.first) != 0 && before.at(e.first) == snapshotOf(exportDir).at(e.first))
+                    << e.first << " was not written";
+                EXPECT_EQ(recordsOf(TempDir::read(exportDir + "/" + e.first)).size(), 4u);
+            }
+            EXPECT_EQ(folded, (std::set<std::string>{"config id cam-k", "config id cam-k (2)"}));
+            EXPECT_EQ(ids, (std::set<std::string>{"cam-k", "CAM-K"}));
+            if (run == 0)
+                owners = now;
+            EXPECT_EQ(now, owners) << "a device moved to another file";
+            // The device at "(2)" says whose backup holds the usual name.
+            for (const auto& e : now) {
+                if (foldedCase(e.first) != "config id cam-k (2)")
+                    continue;
+                const std::string other = e.second == "cam-k" ? "CAM-K" : "cam-k";
+                const std::string logName = e.second == c.runs[run][0] ? e.second : e.second + " (2)";
+                const std::vector<std::string> notes = notesOf(logOf(logName, "Export"));
+                EXPECT_NE(std::find(notes.begin(), notes.end(),
+                                    heldByBackup(other, e.first.substr(kPrefix.size()))),
+                          notes.end());
+            }
+        }
+    }
 }
 
 } // namespace

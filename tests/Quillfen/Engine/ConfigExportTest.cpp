@@ -10,7 +10,9 @@
 #include <atomic>
 #include <new>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,7 +33,7 @@ protected:
         return runWorker(worker, false, progress);
     }
 
-    std::string partialPath(const std::string& id) const { return exportDir + "/.Config ID " + id + ".part"; }
+    bool hasPartialFile(const std::string& id) const { return !partialFiles(id).empty(); }
     std::string incompletePath(const std::string& id) const { return backupPath(id) + ".incomplete"; }
 };
 
@@ -53,7 +55,7 @@ TEST_F(ExportRun, CameraAndRecorderBackupsHoldOutlineItemsAndEnd)
         struct stat st;
         ASSERT_EQ(::stat(backupPath(id).c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, 0600u) << "backups hold passwords";
-        EXPECT_FALSE(TempDir::exists(partialPath(id)));
+        EXPECT_FALSE(hasPartialFile(id));
         EXPECT_EQ(progress[id], 2) << id;
     }
     EXPECT_EQ(logOf("A1", "Export"), "A1(127.0.0.5) Export Result:\r\n"
@@ -92,7 +94,7 @@ TEST_F(ExportRun, RunningAgainEmptiesTheLogAndReplacesTheBackup)
 // beside it and takes its name only once it is complete.
 TEST_F(ExportRun, FailedExportsLeaveTheEarlierBackupWhole)
 {
-    const std::string earlier = "an earlier backup";
+    const std::string earlier = earlierBackup("A1");
     struct Case {
         const char* what;
         std::function<void(Device&)> arrange;
@@ -138,7 +140,7 @@ TEST_F(ExportRun, FailedExportsLeaveTheEarlierBackupWhole)
         EXPECT_EQ(runExport({3, 7}, &progress), ConfigThread::kExportFinished);
         EXPECT_EQ(logOf("A1", "Export"), c.log);
         EXPECT_EQ(TempDir::read(backupPath("A1")), earlier);
-        EXPECT_FALSE(TempDir::exists(partialPath("A1")));
+        EXPECT_FALSE(hasPartialFile("A1"));
         EXPECT_EQ(progress["A1"], c.progress);
         // The worker went on with its next device.
         EXPECT_EQ(recordsOf(TempDir::read(backupPath("B2"))).size(), 4u);
@@ -152,7 +154,7 @@ TEST_F(ExportRun, FailedExportsLeaveTheEarlierBackupWhole)
 // refuses do not count against the new file; nor does one slow reply.
 TEST_F(ExportRun, DeviceLostMidExportKeepsTheEarlierBackupBesideTheIncompleteOne)
 {
-    const std::string earlier = "an earlier backup";
+    const std::string earlier = earlierBackup("A1");
     const std::string header = "A1(127.0.0.5) Export Result:\r\n"
                                "  FILE_OUTLINE : Export Success\r\n"
                                "  DeviceTime : Export Success\r\n";
@@ -227,7 +229,7 @@ TEST_F(ExportRun, DeviceLostMidExportKeepsTheEarlierBackupBesideTheIncompleteOne
         ASSERT_EQ(written.size(), 3u);
         EXPECT_EQ(written[1].itemId, 3);
         EXPECT_EQ(written[2].kind, ConfigItemRecord::kEnd);
-        EXPECT_FALSE(TempDir::exists(partialPath("A1")));
+        EXPECT_FALSE(hasPartialFile("A1"));
         if (c.incomplete) {
             EXPECT_EQ(TempDir::read(backupPath("A1")), earlier);
             EXPECT_EQ(logOf("A1", "Export"), header + itemLine + keptLines);
@@ -266,7 +268,7 @@ TEST_F(ExportRun, DeviceLostMidExportKeepsTheEarlierBackupBesideTheIncompleteOne
 TEST_F(ExportRun, ItemTooLargeForARecordFailsAlone)
 {
     addDevice("A1", "127.0.0.5");
-    TempDir::write(backupPath("A1"), "an earlier backup");
+    TempDir::write(backupPath("A1"), earlierBackup("A1"));
     // Base64 makes 3 bytes 4 characters: 800,000 bytes need more than the record holds.
     setExportPayload(3, "<List>" + std::string(800000, 'x') + "</List>");
     std::map<std::string, int> progress;
@@ -334,7 +336,7 @@ TEST_F(ExportRun, MissingLogFolderIsMadeAndAnUnusableOneSkipsTheDevice)
 TEST_F(ExportRun, StoppingKeepsTheLinesSoFarAndTheEarlierBackup)
 {
     Device& d = addDevice("A1", "127.0.0.5");
-    TempDir::write(backupPath("A1"), "an earlier backup");
+    TempDir::write(backupPath("A1"), earlierBackup("A1"));
     d.emulator->setReplyDelay(150);
     ConfigThread worker;
     prepare(worker, {3, 7});
@@ -352,8 +354,8 @@ TEST_F(ExportRun, StoppingKeepsTheLinesSoFarAndTheEarlierBackup)
                        "  DeviceTime : Export Success\r\n"),
               0u);
     EXPECT_EQ(log.find("FILE_END_FLAG"), std::string::npos);
-    EXPECT_EQ(TempDir::read(backupPath("A1")), "an earlier backup");
-    EXPECT_FALSE(TempDir::exists(partialPath("A1")));
+    EXPECT_EQ(TempDir::read(backupPath("A1")), earlierBackup("A1"));
+    EXPECT_FALSE(hasPartialFile("A1"));
 }
 
 } // namespace
@@ -362,62 +364,157 @@ namespace {
 
 using namespace engine_test;
 
-// A new backup that cannot take its name leaves the device failed (progress 0, the row's
-// "Failed"), its log's last line says why, and what held the name stays as it was.
+// A new backup that cannot be kept leaves the device failed (progress 0, the row's "Failed"),
+// its log's last line says why, and what was there stays as it was: the export folder cannot be
+// opened, or no candidate name up to the last is free or the device's own.
 TEST_F(ExportRun, BackupThatCannotBeKeptFailsTheDevice)
 {
+    auto everyNameHeld = std::make_shared<FolderScript>();
+    // A link at each candidate name, put there as the tool looks at it.
+    everyNameHeld->beforeLook = [this](const std::string& folder, const std::string& name) {
+        if (name.compare(0, 12, "Config ID A1") == 0)
+            (void)::symlink(tmp.file("outside").c_str(), (folder + "/" + name).c_str());
+    };
+    struct Case {
+        const char* what;
+        std::function<void(ConfigThread&)> adjust;
+        int nextDevice;    // the progress of the next device
+        std::string lines; // after the header
+    } cases[] = {
+        {"the export folder is missing", [this](ConfigThread& w) { w.setExportDirectory(tmp.file("missing")); }, 0,
+         "  Save Backup File Failed!\r\n"},
+        {"a file where the export folder should be",
+         [this](ConfigThread& w) { w.setExportDirectory(tmp.file("outside")); }, 0, "  Save Backup File Failed!\r\n"},
+        {"no name is free",
+         [&everyNameHeld](ConfigThread& w) { w.setBackupFolderOpener(scriptedFolders(everyNameHeld)); }, 2,
+         "  FILE_OUTLINE : Export Success\r\n"
+         "  DeviceTime : Export Success\r\n"
+         "  NTP : Export Success\r\n"
+         "  FILE_END_FLAG : Export Success\r\n"
+         "  No Free Name Found For The Backup!\r\n"
+         "  Save Backup File Failed!\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        devices.clear();
+        for (const std::string& entry : entriesOf(exportDir))
+            ::unlink((exportDir + "/" + entry).c_str());
+        TempDir::write(tmp.file("outside"), "a file outside the folder");
+        addDevice("A1", "127.0.0.5");
+        addDevice("B2", "127.0.0.7");
+        std::map<std::string, int> progress;
+        EXPECT_EQ(runExport({3, 7}, &progress, c.adjust), ConfigThread::kExportFinished);
+        EXPECT_EQ(progress["A1"], 0);
+        EXPECT_EQ(logOf("A1", "Export"), "A1(127.0.0.5) Export Result:\r\n" + c.lines);
+        EXPECT_FALSE(hasPartialFile("A1"));
+        EXPECT_EQ(TempDir::read(tmp.file("outside")), "a file outside the folder");
+        // The worker went on with its next device.
+        EXPECT_EQ(progress["B2"], c.nextDevice);
+    }
+    EXPECT_EQ(entriesOf(exportDir).count("Config ID A1 (1000)"), 1u);
+    EXPECT_EQ(entriesOf(exportDir).count("Config ID A1 (1001)"), 0u);
+}
+
+// What the export folder holds does not make the device fail: a folder, another device's
+// backup put under the usual name during the run, a link at the hidden name an earlier version
+// used (its target, outside the folder, is not touched), a link or a pipe at the hidden name
+// the new file first chose. The backup goes to the first name that is free or its own, and its
+// log says so.
+TEST_F(ExportRun, WhatIsInTheFolderDoesNotFailTheDevice)
+{
     const std::string otherBackup = recordBytes('1', 0, outlinePayload("OTHER", "EMU-IPC-1")) + kEndRecord;
+    const std::string outside = tmp.file("outside");
+    const std::string heldByFile =
+        "  Name Held By A File That Is Not A Backup Of This Device, Saved As: Config ID A1 (2)\r\n";
+    const std::string heldByOther =
+        "  Name Held By The Backup Of Another Device (OTHER), Saved As: Config ID A1 (2)\r\n";
     struct Case {
         const char* what;
         std::function<void()> arrange;      // before the run
         std::function<void(int)> duringRun; // as an item begins
-        std::function<void()> check;
+        std::string plantAtHiddenName;      // "^" a link to the file outside, "|" a pipe
+        std::string name;                   // the name taken
+        std::string note;                   // the log's line about it
     } cases[] = {
-        {"a folder holds the name", [this] { ASSERT_EQ(::mkdir(backupPath("A1").c_str(), 0755), 0); }, nullptr,
-         [this] {
-             struct stat st;
-             ASSERT_EQ(::stat(backupPath("A1").c_str(), &st), 0);
-             EXPECT_TRUE(S_ISDIR(st.st_mode));
-             ::rmdir(backupPath("A1").c_str());
-         }},
+        {"a folder holds the name", [this] { ASSERT_EQ(::mkdir(backupPath("A1").c_str(), 0755), 0); }, nullptr, "",
+         "A1 (2)", heldByFile},
         {"another device's backup appears under the name during the run", nullptr,
          [this, &otherBackup](int item) {
              if (item == 7)
                  TempDir::write(backupPath("A1"), otherBackup);
          },
-         [this, &otherBackup] {
-             EXPECT_EQ(TempDir::read(backupPath("A1")), otherBackup);
-             ::unlink(backupPath("A1").c_str());
-         }},
-        {"the disk fills during the run", [this] { TempDir::write(backupPath("A1"), "an earlier backup"); },
-         [this](int item) {
-             // Every write from here on meets a full disk.
-             const std::string partial = exportDir + "/.Config ID A1.part";
-             if (item == 7 && ::unlink(partial.c_str()) == 0)
-                 EXPECT_EQ(::symlink("/dev/full", partial.c_str()), 0);
-         },
+         "", "A1 (2)", heldByOther},
+        // The other device's identifier comes from the file: its control characters do not reach
+        // the log as they are (a line break would make a log line of its own).
+        {"another device's backup whose identifier holds control characters",
          [this] {
-             EXPECT_EQ(TempDir::read(backupPath("A1")), "an earlier backup");
-             ::unlink(backupPath("A1").c_str());
-         }},
+             TempDir::write(backupPath("A1"),
+                            recordBytes('1', 0, outlinePayload("EVIL&#10;  FAKE&#9;\x7f\xc2\x85" "END", "EMU-IPC-1")) +
+                                kEndRecord);
+         },
+         nullptr, "", "A1 (2)",
+         "  Name Held By The Backup Of Another Device (EVIL_  FAKE___END), Saved As: Config ID A1 (2)\r\n"},
+        {"a link at the hidden name of an earlier version",
+         [&] { ASSERT_EQ(::symlink(outside.c_str(), (exportDir + "/.Config ID A1.part").c_str()), 0); }, nullptr, "",
+         "A1", ""},
+        {"a link at the hidden name first chosen", nullptr, nullptr, "^", "A1", ""},
+        {"a pipe at the hidden name first chosen", nullptr, nullptr, "|", "A1", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         devices.clear();
+        for (const std::string& entry : entriesOf(exportDir)) {
+            if (::unlink((exportDir + "/" + entry).c_str()) != 0)
+                ::rmdir((exportDir + "/" + entry).c_str());
+        }
+        TempDir::write(outside, "a file outside the folder");
         addDevice("A1", "127.0.0.5");
         if (c.arrange)
             c.arrange();
+        const auto before = entriesOf(exportDir);
+        auto script = std::make_shared<FolderScript>();
+        std::string planted;
+        script->beforeCreate = [&](const std::string& folder, const std::string& name) {
+            if (planted.empty() && !c.plantAtHiddenName.empty()) {
+                planted = name;
+                const std::string path = folder + "/" + name;
+                if (c.plantAtHiddenName == "^")
+                    EXPECT_EQ(::symlink(outside.c_str(), path.c_str()), 0);
+                else
+                    EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+            }
+        };
         beforeExportOf(c.duringRun);
         std::map<std::string, int> progress;
-        EXPECT_EQ(runExport({3, 7}, &progress), ConfigThread::kExportFinished);
+        EXPECT_EQ(runExport({3, 7}, &progress,
+                            [&script](ConfigThread& w) { w.setBackupFolderOpener(scriptedFolders(script)); }),
+                  ConfigThread::kExportFinished);
         beforeExportOf(nullptr);
-        EXPECT_EQ(progress["A1"], 0);
-        const std::string log = logOf("A1", "Export");
-        EXPECT_NE(log.find("  FILE_END_FLAG : Export "), std::string::npos);
-        EXPECT_EQ(log.substr(log.size() - std::string("  Save Backup File Failed!\r\n").size()),
-                  "  Save Backup File Failed!\r\n");
-        EXPECT_FALSE(TempDir::exists(exportDir + "/.Config ID A1.part"));
-        c.check();
+        EXPECT_EQ(progress["A1"], 2);
+        EXPECT_EQ(logOf("A1", "Export"), "A1(127.0.0.5) Export Result:\r\n"
+                                         "  FILE_OUTLINE : Export Success\r\n"
+                                         "  DeviceTime : Export Success\r\n"
+                                         "  NTP : Export Success\r\n"
+                                         "  FILE_END_FLAG : Export Success\r\n" +
+                                             c.note);
+        EXPECT_EQ(recordsOf(TempDir::read(backupPath(c.name))).size(), 4u);
+        EXPECT_EQ(outlineIdOf(backupPath(c.name)), "A1");
+        EXPECT_EQ(TempDir::read(outside), "a file outside the folder");
+        if (c.duringRun)
+            EXPECT_EQ(TempDir::read(backupPath("A1")), otherBackup);
+        // What was there before is there still; beside it, the backup and what was planted.
+        auto after = entriesOf(exportDir);
+        after.erase("Config ID " + c.name);
+        after.erase(planted);
+        after.erase("Config ID A1");
+        auto expected = before;
+        expected.erase("Config ID A1");
+        EXPECT_EQ(after, expected);
+        if (!planted.empty()) {
+            struct stat st;
+            ASSERT_EQ(::lstat((exportDir + "/" + planted).c_str(), &st), 0);
+            EXPECT_EQ(S_ISLNK(st.st_mode), c.plantAtHiddenName == "^");
+        }
     }
 }
 
@@ -463,15 +560,15 @@ TEST_F(ExportRun, FailureOfAnyKindFailsTheDeviceAlone)
         devices.clear();
         addDevice("A1", "127.0.0.5");
         addDevice("B2", "127.0.0.7");
-        TempDir::write(backupPath("A1"), "an earlier backup");
+        TempDir::write(backupPath("A1"), earlierBackup("A1"));
         factoryRaised = false;
         std::map<std::string, int> progress;
         EXPECT_EQ(runExport({3, 7}, &progress, c.adjust), ConfigThread::kExportFinished);
         EXPECT_TRUE(getSystemRunningFlag());
         EXPECT_EQ(progress["A1"], 0);
         EXPECT_EQ(logOf("A1", "Export"), c.log);
-        EXPECT_EQ(TempDir::read(backupPath("A1")), "an earlier backup");
-        EXPECT_FALSE(TempDir::exists(exportDir + "/.Config ID A1.part"));
+        EXPECT_EQ(TempDir::read(backupPath("A1")), earlierBackup("A1"));
+        EXPECT_FALSE(hasPartialFile("A1"));
         EXPECT_EQ(progress["B2"], 2);
         EXPECT_EQ(recordsOf(TempDir::read(backupPath("B2"))).size(), 4u);
     }
@@ -494,7 +591,8 @@ constexpr int32_t kDeviceIdCommand = 30521;
 // though it answered between earlier ones, was lost with it.
 TEST_F(ExportRun, LateAnswersAreNotALostDevice)
 {
-    constexpr int kReplyTimeoutMs = 300;
+    // The session's reply time-out: long enough for a login and a reply on a busy machine.
+    constexpr int kReplyTimeoutMs = 1000;
     const auto late = [](int32_t command, int delayMs) {
         emu::Fault fault{emu::FaultKind::Delay, command};
         fault.delayMs = delayMs;
@@ -531,6 +629,16 @@ TEST_F(ExportRun, LateAnswersAreNotALostDevice)
          {{15, {silent(kSummaryCommand, 1), silent(kDeviceIdCommand, 2)}}},
          {15},
          true},
+        // The replies to the later items show the device was there, whatever the end check meets.
+        {"an item unanswered, the later items answered, the end check unanswered twice",
+         {{3, {silent(kSummaryCommand, 1), silent(kDeviceIdCommand, 2)}}},
+         {3},
+         false},
+        // The item's late reply, read while the end check waits, shows it too.
+        {"the last item answered late, the end check unanswered twice",
+         {{15, {late(kSummaryCommand, kReplyTimeoutMs * 3 / 2), silent(kDeviceIdCommand, 2)}}},
+         {15},
+         false},
     };
     const std::map<int, std::string> names = {{3, "DeviceTime"}, {7, "NTP"}, {15, "CMSRegisterInfo"}};
     for (const Case& c : cases) {
@@ -538,7 +646,7 @@ TEST_F(ExportRun, LateAnswersAreNotALostDevice)
         devices.clear();
         ::unlink(incompletePath("A1").c_str());
         Device& d = addDevice("A1", "127.0.0.5");
-        TempDir::write(backupPath("A1"), "an earlier backup");
+        TempDir::write(backupPath("A1"), earlierBackup("A1"));
         beforeExportOf([&d, &c](int item) {
             auto faults = c.faultsAsItemBegins.find(item);
             if (faults != c.faultsAsItemBegins.end()) {
@@ -576,8 +684,8 @@ TEST_F(ExportRun, LateAnswersAreNotALostDevice)
             EXPECT_EQ(written[i + 1].itemId, kept[i]);
         EXPECT_EQ(TempDir::exists(incompletePath("A1")), c.lost);
         if (c.lost)
-            EXPECT_EQ(TempDir::read(backupPath("A1")), "an earlier backup");
-        EXPECT_FALSE(TempDir::exists(partialPath("A1")));
+            EXPECT_EQ(TempDir::read(backupPath("A1")), earlierBackup("A1"));
+        EXPECT_FALSE(hasPartialFile("A1"));
     }
 }
 
@@ -612,12 +720,20 @@ TEST_F(ExportRun, FullDiskSaysTheBackupWasNotSaved)
         devices.clear();
         addDevice("A1", "127.0.0.5");
         addDevice("B2", "127.0.0.7");
-        TempDir::write(backupPath("A1"), "an earlier backup");
-        const std::string partial = partialPath("A1");
-        // Every write into the new file from then on meets a full disk.
-        const auto fillDisk = [partial] {
-            if (::unlink(partial.c_str()) == 0)
-                EXPECT_EQ(::symlink("/dev/full", partial.c_str()), 0);
+        TempDir::write(backupPath("A1"), earlierBackup("A1"));
+        // Every write into the new file from then on meets a full disk: the handle the new file
+        // was made with comes to write to /dev/full.
+        auto script = std::make_shared<FolderScript>();
+        auto newFile = std::make_shared<std::atomic<int>>(-1);
+        script->created = [newFile](int handle) { *newFile = handle; };
+        auto filled = std::make_shared<std::atomic<bool>>(false);
+        const auto fillDisk = [newFile, filled] {
+            if (filled->exchange(true))
+                return; // the first device's file alone
+            const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+            ASSERT_GE(full, 0);
+            EXPECT_GE(::dup2(full, newFile->load()), 0);
+            ::close(full);
         };
         beforeExportOf([&c, fillDisk](int item) {
             if (item == c.fullFromItem)
@@ -625,7 +741,8 @@ TEST_F(ExportRun, FullDiskSaysTheBackupWasNotSaved)
         });
         std::map<std::string, int> progress;
         // The first device's login comes after its new file is made, before its first record.
-        runExport({3, 7}, &progress, [&c, fillDisk](ConfigThread& worker) {
+        runExport({3, 7}, &progress, [&c, fillDisk, script](ConfigThread& worker) {
+            worker.setBackupFolderOpener(scriptedFolders(script));
             DeviceLoginOperations operations = sdkDeviceLoginOperations();
             const bool fullFromStart = c.fullFromItem == 0;
             operations.createSession = [fillDisk, fullFromStart](const DeviceInfoEx& info, int timeoutMs,
@@ -640,39 +757,49 @@ TEST_F(ExportRun, FullDiskSaysTheBackupWasNotSaved)
         EXPECT_EQ(logOf("A1", "Export"),
                   "A1(127.0.0.5) Export Result:\r\n" + c.items + "  Save Backup File Failed!\r\n");
         EXPECT_EQ(progress["A1"], 0);
-        EXPECT_EQ(TempDir::read(backupPath("A1")), "an earlier backup");
-        EXPECT_FALSE(TempDir::exists(partial));
-        struct stat st;
-        EXPECT_NE(::lstat(partial.c_str(), &st), 0);
+        EXPECT_EQ(TempDir::read(backupPath("A1")), earlierBackup("A1"));
+        EXPECT_FALSE(hasPartialFile("A1"));
         EXPECT_EQ(progress["B2"], 2);
         EXPECT_EQ(recordsOf(TempDir::read(backupPath("B2"))).size(), 4u);
     }
 }
 
-// A new file removed on the way (by hand, by a cleaner) is made anew by the next record and
-// misses the records before it, the outline among them: it is not kept, whatever it holds at the
-// end, and the earlier backup stays.
-TEST_F(ExportRun, ANewFileRemovedOnTheWayIsNotKept)
+// A new file removed on the way (by hand, by a cleaner), or another file put under its name
+// meanwhile, even one holding the same bytes, misses what was written through the new file's
+// handle: it is not kept, whatever is under the name at the end, and the earlier backup stays.
+TEST_F(ExportRun, ANewFileRemovedOrReplacedOnTheWayIsNotKept)
 {
-    addDevice("A1", "127.0.0.5");
-    TempDir::write(backupPath("A1"), "an earlier backup");
-    const std::string partial = partialPath("A1");
-    beforeExportOf([partial](int item) {
-        if (item == 7)
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "replaced" : "removed");
+        devices.clear();
+        addDevice("A1", "127.0.0.5");
+        TempDir::write(backupPath("A1"), earlierBackup("A1"));
+        std::string partial;
+        beforeExportOf([this, &partial, replaced](int item) {
+            if (item != 7)
+                return;
+            ASSERT_EQ(partialFiles("A1").size(), 1u);
+            partial = exportDir + "/" + partialFiles("A1")[0];
+            const std::string bytes = TempDir::read(partial);
             EXPECT_EQ(::unlink(partial.c_str()), 0);
-    });
-    std::map<std::string, int> progress;
-    runExport({3, 7}, &progress);
-    beforeExportOf(nullptr);
-    EXPECT_EQ(logOf("A1", "Export"), "A1(127.0.0.5) Export Result:\r\n"
-                                     "  FILE_OUTLINE : Export Success\r\n"
-                                     "  DeviceTime : Export Success\r\n"
-                                     "  NTP : Export Success\r\n"
-                                     "  FILE_END_FLAG : Export Success\r\n"
-                                     "  Save Backup File Failed!\r\n");
-    EXPECT_EQ(progress["A1"], 0);
-    EXPECT_EQ(TempDir::read(backupPath("A1")), "an earlier backup");
-    EXPECT_FALSE(TempDir::exists(partial));
+            if (replaced)
+                TempDir::write(partial, bytes);
+        });
+        std::map<std::string, int> progress;
+        runExport({3, 7}, &progress);
+        beforeExportOf(nullptr);
+        EXPECT_EQ(logOf("A1", "Export"), "A1(127.0.0.5) Export Result:\r\n"
+                                         "  FILE_OUTLINE : Export Success\r\n"
+                                         "  DeviceTime : Export Success\r\n"
+                                         "  NTP : Export Success\r\n"
+                                         "  FILE_END_FLAG : Export Success\r\n"
+                                         "  Save Backup File Failed!\r\n");
+        EXPECT_EQ(progress["A1"], 0);
+        EXPECT_EQ(TempDir::read(backupPath("A1")), earlierBackup("A1"));
+        // The file put there by someone else is not the tool's to remove.
+        EXPECT_EQ(TempDir::exists(partial), replaced);
+        ::unlink(partial.c_str());
+    }
 }
 
 } // namespace

@@ -550,6 +550,15 @@ TEST_F(ImportRun, FileAboveTheReadLimitIsRefusedBeforeAnyLogin)
         {"a folder", nullptr, exportDir, "Read Import File Failed!\r\n"},
         // Opening a pipe without a writer would wait for one, with no end.
         {"a pipe", [this] { ASSERT_EQ(::mkfifo(importFile.c_str(), 0600), 0); }, "", "Read Import File Failed!\r\n"},
+        // A link is not followed, even to a good backup.
+        {"a link to a backup",
+         [this] {
+             writeBackup("EMU-IPC-1", {3});
+             const std::string target = tmp.file("link-target");
+             ASSERT_EQ(::rename(importFile.c_str(), target.c_str()), 0);
+             ASSERT_EQ(::symlink(target.c_str(), importFile.c_str()), 0);
+         },
+         "", "Read Import File Failed!\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

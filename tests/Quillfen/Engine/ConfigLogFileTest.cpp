@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 TEST(ConfigLogFile, LinesEndInCrLfAndOpenEmptiesTheFile)
@@ -38,9 +40,29 @@ TEST(ConfigLogFile, FailuresAreReportedAndLoseNothingElse)
     const std::string path = dir.file("l.log");
     ASSERT_EQ(log.open(path), 0);
     ASSERT_EQ(log.writeLine("one"), 0);
-    ASSERT_EQ(deleteBackupFile(path), 0);
+    ASSERT_EQ(::unlink(path.c_str()), 0);
     ASSERT_EQ(log.writeLine("two"), 0);
     EXPECT_EQ(TempDir::read(path), "two\r\n");
+}
+
+// A link at a log's name is never followed: neither the log's making nor a line written after
+// the link was put in place touches the file it points to.
+TEST(ConfigLogFile, ALinkAtTheLogsNameIsNotFollowed)
+{
+    TempDir dir;
+    const std::string target = dir.file("outside");
+    TempDir::write(target, "keep me");
+    const std::string path = dir.file("l.log");
+    ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0);
+    ConfigLogFile log;
+    EXPECT_EQ(log.open(path), BackupResult::kOpenFailed);
+
+    ASSERT_EQ(::unlink(path.c_str()), 0);
+    ASSERT_EQ(log.open(path), 0);
+    ASSERT_EQ(::unlink(path.c_str()), 0);
+    ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0);
+    EXPECT_EQ(log.writeLine("lost"), BackupResult::kOpenFailed);
+    EXPECT_EQ(TempDir::read(target), "keep me");
 }
 
 } // namespace

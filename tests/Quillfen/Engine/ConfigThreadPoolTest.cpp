@@ -2,7 +2,6 @@
 // through both workers, a reset that waits for the pass in progress, and a reset, stops and
 // state reads from three threads at once, as the dialog's close meets its refresh thread.
 
-#include "Quillfen/Engine/BackupNames.h"
 #include "Quillfen/Engine/ConfigThreadPool.h"
 #include "Quillfen/Engine/EngineFixture.h"
 
@@ -128,9 +127,10 @@ TEST_F(PoolRun, ThreeDevicesThroughBothWorkers)
     EXPECT_EQ(logOf("B2", "Import"), "B2(127.0.0.6) Import Result:\r\n  FILE_OUTLINE : Device Not Support!\r\n");
 }
 
-// Identifiers that differ only in characters a file name cannot hold: the first device of the
-// run keeps the usual name, each later one gets a name of its own (within a worker and across
-// the two), for its backup and its logs, and its log says so.
+// Identifiers that differ only in characters a file name cannot hold: each device gets a backup
+// of its own (within a worker and across the two: the first to finish takes the first name free)
+// and logs of its own, named in the run's order, the same for an export and an import; a log
+// whose name got a number says so.
 TEST_F(PoolRun, DevicesWhoseNamesCollideGetFilesOfTheirOwn)
 {
     addDevice("CAM/1", "127.0.0.5");
@@ -145,23 +145,30 @@ TEST_F(PoolRun, DevicesWhoseNamesCollideGetFilesOfTheirOwn)
     const struct {
         const char* id;
         const char* address;
-        std::string name;
+        std::string logName;
     } expected[] = {
         {"CAM/1", "127.0.0.5", "CAM_1"},
         {"CAM:1", "127.0.0.6", "CAM_1 (2)"},
         {"CAM?1", "127.0.0.7", "CAM_1 (3)"},
     };
+    std::set<std::string> owners;
+    for (const char* name : {"CAM_1", "CAM_1 (2)", "CAM_1 (3)"}) {
+        EXPECT_EQ(recordsOf(TempDir::read(backupPath(name))).size(), 3u) << name;
+        owners.insert(outlineIdOf(backupPath(name)));
+    }
+    EXPECT_EQ(owners, (std::set<std::string>{"CAM/1", "CAM:1", "CAM?1"}));
+    const auto header = [](const char* id, const char* address, const std::string& logName, const char* kind) {
+        const std::string taken = "  Name Taken By Another Device Of This Run, Logs Named: Config ID ";
+        const std::string renamed = logName == "CAM_1" ? "" : taken + logName + "\r\n";
+        return std::string(id) + "(" + address + ") " + kind + " Result:\r\n" + renamed;
+    };
     for (const auto& e : expected) {
         SCOPED_TRACE(e.id);
-        const std::vector<ConfigItemRecord> records = recordsOf(TempDir::read(backupPath(e.name)));
-        ASSERT_EQ(records.size(), 3u);
-        EXPECT_NE(records[0].payload.find(std::string("DeviceID=\"") + e.id + "\""), std::string::npos);
-        const std::string renamed =
-            e.name == "CAM_1" ? "" : "  Name Taken By Another Device Of This Run, Files Named: Config ID " + e.name + "\r\n";
-        EXPECT_EQ(logOf(e.name, "Export"), std::string(e.id) + "(" + e.address + ") Export Result:\r\n" + renamed +
-                                               "  FILE_OUTLINE : Export Success\r\n"
-                                               "  DeviceTime : Export Success\r\n"
-                                               "  FILE_END_FLAG : Export Success\r\n");
+        EXPECT_EQ(logOf(e.logName, "Export").find(header(e.id, e.address, e.logName, "Export") +
+                                                   "  FILE_OUTLINE : Export Success\r\n"
+                                                   "  DeviceTime : Export Success\r\n"
+                                                   "  FILE_END_FLAG : Export Success\r\n"),
+                  0u);
     }
 
     // An import run names the logs the same way.
@@ -170,13 +177,10 @@ TEST_F(PoolRun, DevicesWhoseNamesCollideGetFilesOfTheirOwn)
     pool.setImportFile(backupPath("CAM_1"));
     ASSERT_TRUE(pool.startImport());
     EXPECT_EQ(followRun(pool, progress), ConfigThreadPool::kFinished);
-    EXPECT_EQ(logOf("CAM_1", "Import").find("CAM/1(127.0.0.5) Import Result:\r\n  FILE_OUTLINE"), 0u);
-    EXPECT_EQ(logOf("CAM_1 (2)", "Import").find("CAM:1(127.0.0.6) Import Result:\r\n"
-                                                "  Name Taken By Another Device Of This Run, Files Named: Config ID CAM_1 (2)\r\n"),
-              0u);
-    EXPECT_EQ(logOf("CAM_1 (3)", "Import").find("CAM?1(127.0.0.7) Import Result:\r\n"
-                                                "  Name Taken By Another Device Of This Run, Files Named: Config ID CAM_1 (3)\r\n"),
-              0u);
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.id);
+        EXPECT_EQ(logOf(e.logName, "Import").find(header(e.id, e.address, e.logName, "Import") + "  FILE_OUTLINE"), 0u);
+    }
 }
 
 // A worker that met an import error goes on with its other devices; the pool does not report
@@ -216,7 +220,7 @@ TEST_F(PoolRun, ResetDuringARunWaitsForThePassInProgress)
     pool.getState(state, progress);
     EXPECT_EQ(state, ConfigThreadPool::kFinished);
     EXPECT_TRUE(progress.empty());
-    EXPECT_FALSE(TempDir::exists(exportDir + "/.Config ID A1.part"));
+    EXPECT_TRUE(partialFiles().empty());
 }
 
 // The refresh thread empties the pool while the dialog's close stops it and the state is read:
@@ -275,14 +279,13 @@ TEST_F(PoolRun, ResetStopsAndStateReadsOnOtherThreadsSeeTheWholePool)
     pool.getState(state, progress);
     EXPECT_EQ(state, ConfigThreadPool::kFinished);
     EXPECT_TRUE(progress.empty());
-    for (const char* id : {"A1", "B2", "C3"})
-        EXPECT_FALSE(TempDir::exists(exportDir + "/.Config ID " + id + ".part")) << id;
+    EXPECT_TRUE(partialFiles().empty());
 }
 
-// A device's backup stays its own from run to run, whichever devices share a run: each export
-// uses the candidate name whose file's outline names the device, and never replaces a file that
-// names another device.
-TEST_F(PoolRun, CollisionNamesKeepTheirOwnersOverRuns)
+// Devices of one usual name spread over both workers: whichever finishes first takes the first
+// name free, and from then on each keeps its own file from run to run, whichever devices share a
+// run and in whatever order; no file that names another device is replaced.
+TEST_F(PoolRun, DevicesOfOneUsualNameKeepTheirFilesOverBothWorkers)
 {
     addDevice("CAM/1", "127.0.0.5");
     addDevice("CAM:1", "127.0.0.6");
@@ -290,9 +293,9 @@ TEST_F(PoolRun, CollisionNamesKeepTheirOwnersOverRuns)
     const auto exportOf = [this](const std::vector<std::string>& ids) {
         std::deque<Device> all;
         all.swap(devices);
-        for (Device& d : all) {
-            for (const std::string& id : ids) {
-                if (d.info.getDeviceId() == id) {
+        for (const std::string& id : ids) {
+            for (Device& d : all) {
+                if (d.emulator && d.info.getDeviceId() == id) {
                     Device kept;
                     kept.emulator = std::move(d.emulator);
                     kept.info = d.info;
@@ -316,32 +319,49 @@ TEST_F(PoolRun, CollisionNamesKeepTheirOwnersOverRuns)
                 devices.push_back(std::move(d));
         }
     };
-    const auto ownerOf = [this](const std::string& name) { return backupOwnerOf(backupPath(name)).deviceId; };
-    const auto expectOwners = [&] {
-        EXPECT_EQ(ownerOf("CAM_1"), "CAM/1");
-        EXPECT_EQ(ownerOf("CAM_1 (2)"), "CAM:1");
-        EXPECT_EQ(ownerOf("CAM_1 (3)"), "CAM_1");
+    const auto owners = [this] {
+        std::map<std::string, std::string> files;
+        for (const std::string& entry : entriesOf(exportDir))
+            files[entry] = outlineIdOf(exportDir + "/" + entry);
+        return files;
     };
     exportOf({"CAM/1", "CAM:1", "CAM_1"});
-    expectOwners();
-    const std::string first = TempDir::read(backupPath("CAM_1"));
+    const std::map<std::string, std::string> first = owners();
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first.count("Config ID CAM_1") + first.count("Config ID CAM_1 (2)") + first.count("Config ID CAM_1 (3)"),
+              3u);
+    std::set<std::string> ids;
+    for (const auto& f : first)
+        ids.insert(f.second);
+    EXPECT_EQ(ids, (std::set<std::string>{"CAM/1", "CAM:1", "CAM_1"}));
+    std::string ofCam1;
+    for (const auto& f : first) {
+        if (f.second == "CAM_1")
+            ofCam1 = f.first;
+    }
+    const auto inodeOf = [this](const std::string& name) {
+        struct stat st;
+        return ::stat((exportDir + "/" + name).c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    const ino_t before = inodeOf(ofCam1);
 
-    // CAM_1 alone writes its own file again; CAM/1's stays as it was.
-    ::unlink(backupPath("CAM_1 (3)").c_str());
-    TempDir::write(backupPath("CAM_1 (3)"), recordBytes('1', 0, outlinePayload("CAM_1", "EMU-IPC-1")));
+    // CAM_1 alone writes its own file again; the others stay as they were.
+    std::map<std::string, std::string> bytes;
+    for (const auto& f : first)
+        bytes[f.first] = TempDir::read(exportDir + "/" + f.first);
     exportOf({"CAM_1"});
-    expectOwners();
-    EXPECT_EQ(recordsOf(TempDir::read(backupPath("CAM_1 (3)"))).size(), 3u);
-    EXPECT_EQ(TempDir::read(backupPath("CAM_1")), first);
-    EXPECT_EQ(logOf("CAM_1 (3)", "Export").find("CAM_1(127.0.0.7) Export Result:\r\n"
-                                                "  Name Held By The Backup Of Another Device, Files Named: "
-                                                "Config ID CAM_1 (3)\r\n"),
-              0u);
+    EXPECT_EQ(owners(), first);
+    for (const auto& f : first) {
+        if (f.first != ofCam1)
+            EXPECT_EQ(TempDir::read(exportDir + "/" + f.first), bytes[f.first]) << f.first;
+    }
+    EXPECT_NE(inodeOf(ofCam1), before);
+    EXPECT_EQ(recordsOf(TempDir::read(exportDir + "/" + ofCam1)).size(), 3u);
+    EXPECT_EQ(logOf("CAM_1", "Export").find("CAM_1(127.0.0.7) Export Result:\r\n"), 0u);
 
     // Another order changes no owner.
-    exportOf({"CAM:1", "CAM/1"});
-    expectOwners();
-    EXPECT_FALSE(TempDir::exists(backupPath("CAM_1 (4)")));
+    exportOf({"CAM:1", "CAM_1", "CAM/1"});
+    EXPECT_EQ(owners(), first);
 }
 
 // A device lost mid-export never puts its incomplete file over another device's backup that
@@ -362,8 +382,12 @@ TEST_F(PoolRun, IncompleteBackupNeverReplacesAnotherDevicesBackup)
     EXPECT_EQ(followRun(pool, progress), ConfigThreadPool::kFinished);
     beforeExportOf(nullptr);
     EXPECT_EQ(TempDir::read(backupPath("CAM-LOST.incomplete")), other);
-    EXPECT_EQ(backupOwnerOf(backupPath("CAM-LOST (2).incomplete")).deviceId, "CAM-LOST");
-    EXPECT_NE(logOf("CAM-LOST (2)", "Export").find("Saved As: Config ID CAM-LOST (2).incomplete"), std::string::npos);
+    EXPECT_EQ(outlineIdOf(backupPath("CAM-LOST (2).incomplete")), "CAM-LOST");
+    EXPECT_NE(logOf("CAM-LOST", "Export")
+                  .find("  Name Held By The Backup Of Another Device (CAM-LOST.incomplete), Saved As: Config ID "
+                        "CAM-LOST (2).incomplete\r\n"
+                        "  Backup Incomplete (Connection Lost), Saved As: Config ID CAM-LOST (2).incomplete\r\n"),
+              std::string::npos);
 }
 
 } // namespace

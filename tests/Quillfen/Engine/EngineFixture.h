@@ -8,24 +8,30 @@
 #include "emulator/DeviceProfiles.h"
 #include "NewSDK/DeviceSessionManager.h"
 #include "Quillfen/Engine/BackupFile.h"
+#include "Quillfen/Engine/BackupNames.h"
 #include "Quillfen/Engine/ConfigItemTable.h"
 #include "Quillfen/Engine/ConfigThread.h"
 #include "Quillfen/Engine/ConfigThreadPool.h"
+#include "Quillfen/QuickConfig/QuickConfigFileHandlers.h"
 #include "Quillfen/QuickConfig/QuickConfigHandler.h"
 #include "Technic/Base64.h"
 #include "Technic/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <dirent.h>
 
 namespace engine_test {
 
@@ -142,6 +148,120 @@ inline QuickConfigHandler* standInFactory(int item)
         }
     }
     return createQuickConfigHandler(item);
+}
+
+// The entries of a folder, without "." and "..".
+inline std::set<std::string> entriesOf(const std::string& folder)
+{
+    std::set<std::string> entries;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
+        return entries;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            entries.insert(name);
+    }
+    ::closedir(dir);
+    return entries;
+}
+
+inline std::string foldedCase(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+// What the export folders of a test do besides the real folder's work: take names without regard
+// to ASCII letter case (as a FAT stick does), refuse to rename without replacing (as some file
+// systems do), and call the test before a name is looked at, a new file is made or a name is
+// renamed to, and after a new file is made. Shared by every folder the engine opens with
+// scriptedFolders, from any thread.
+struct FolderScript {
+    bool foldCase = false;
+    bool refuseNoReplace = false;
+    std::function<void(const std::string& folder, const std::string& name)> beforeLook;
+    std::function<void(const std::string& folder, const std::string& name)> beforeCreate;
+    std::function<void(const std::string& folder, const std::string& name)> beforeRename;
+    std::function<void(int handle)> created;
+};
+
+class ScriptedFolder : public BackupFolder {
+public:
+    ScriptedFolder(std::unique_ptr<BackupFolder> real, const std::string& path, std::shared_ptr<FolderScript> script)
+        : m_real(std::move(real)), m_path(path), m_script(std::move(script))
+    {
+    }
+
+    int openEntry(const std::string& name) override
+    {
+        if (m_script->beforeLook)
+            m_script->beforeLook(m_path, name);
+        return m_real->openEntry(entryFor(name));
+    }
+    int statEntry(const std::string& name, struct stat& st) override { return m_real->statEntry(entryFor(name), st); }
+    int createEntry(const std::string& name, int permissions) override
+    {
+        if (m_script->beforeCreate)
+            m_script->beforeCreate(m_path, name);
+        if (entryFor(name) != name)
+            return -EEXIST;
+        const int handle = m_real->createEntry(name, permissions);
+        if (handle >= 0 && m_script->created)
+            m_script->created(handle);
+        return handle;
+    }
+    int renameNoReplace(const std::string& from, const std::string& to) override
+    {
+        if (m_script->beforeRename)
+            m_script->beforeRename(m_path, to);
+        if (m_script->refuseNoReplace)
+            return -EINVAL;
+        if (entryFor(to) != to)
+            return -EEXIST;
+        return m_real->renameNoReplace(entryFor(from), to);
+    }
+    int renameReplace(const std::string& from, const std::string& to) override
+    {
+        if (m_script->beforeRename)
+            m_script->beforeRename(m_path, to);
+        return m_real->renameReplace(entryFor(from), entryFor(to));
+    }
+    int removeEntry(const std::string& name) override { return m_real->removeEntry(entryFor(name)); }
+
+private:
+    // The entry the folder takes the name for: the name itself, or with letter case folded, an
+    // entry whose name differs from it only so.
+    std::string entryFor(const std::string& name) const
+    {
+        if (!m_script->foldCase)
+            return name;
+        const std::set<std::string> entries = entriesOf(m_path);
+        if (entries.count(name) != 0)
+            return name;
+        for (const std::string& entry : entries) {
+            if (foldedCase(entry) == foldedCase(name))
+                return entry;
+        }
+        return name;
+    }
+
+    std::unique_ptr<BackupFolder> m_real;
+    std::string m_path;
+    std::shared_ptr<FolderScript> m_script;
+};
+
+inline BackupFolderOpener scriptedFolders(const std::shared_ptr<FolderScript>& script)
+{
+    return [script](const std::string& path) -> std::unique_ptr<BackupFolder> {
+        std::unique_ptr<BackupFolder> real = openBackupFolder(path);
+        if (!real)
+            return nullptr;
+        return std::unique_ptr<BackupFolder>(new ScriptedFolder(std::move(real), path, script));
+    };
 }
 
 struct Device {
@@ -325,6 +445,29 @@ protected:
     }
     std::string logOf(const std::string& id, const char* kind) const { return TempDir::read(logPath(id, kind)); }
     std::string backupPath(const std::string& id) const { return exportDir + "/Config ID " + id; }
+    // The new backups of the folder that are not finished: ".Config ID <id>.<suffix>.part".
+    std::vector<std::string> partialFiles(const std::string& id = "") const
+    {
+        std::vector<std::string> names;
+        const std::string prefix = ".Config ID " + id;
+        for (const std::string& name : entriesOf(exportDir)) {
+            if (name.compare(0, prefix.size(), prefix) == 0 && name.size() > 5 &&
+                name.compare(name.size() - 5, 5, ".part") == 0)
+                names.push_back(name);
+        }
+        return names;
+    }
+
+    // The identifier that the outline of the file at the path gives; "" when it has none.
+    static std::string outlineIdOf(const std::string& path)
+    {
+        const std::vector<ConfigItemRecord> records = recordsOf(TempDir::read(path));
+        std::string id;
+        if (records.empty() || records[0].kind != ConfigItemRecord::kOutline ||
+            !QuickConfigFileOutlineHandler::outlineDeviceId(records[0].payload, id))
+            return "";
+        return id;
+    }
 
     // The records of a backup file in order; stops at the first one that does not read.
     static std::vector<ConfigItemRecord> recordsOf(const std::string& bytes)
@@ -370,6 +513,13 @@ protected:
     {
         return "<FileOutlineParam FileOutline=\"FileOutlineParam\" DeviceID=\"" + id + "\" ProductModel=\"" + model +
                "\" />\n";
+    }
+
+    // A backup of the device as an earlier run left it: its outline, an item, the end.
+    static std::string earlierBackup(const std::string& id)
+    {
+        return recordBytes('1', 0, outlinePayload(id, "EMU-IPC-1")) + recordBytes('2', 3, "<Earlier />") +
+               recordBytes('3', 1, "");
     }
 
     TempDir tmp;

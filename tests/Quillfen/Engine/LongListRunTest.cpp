@@ -9,8 +9,6 @@
 #include "Technic/SystemRunningFlag.h"
 #include "Technic/VLRuntimeError.h"
 
-#include <dirent.h>
-
 namespace {
 
 using namespace engine_test;
@@ -24,22 +22,6 @@ std::string longList(const std::string& root, const std::string& child, int chil
     for (int i = 0; i < children; ++i)
         text += "<" + child + " />";
     return text + "</" + root + ">";
-}
-
-// The names in a folder that are no backup of their own: the unfinished new files.
-std::vector<std::string> partialFiles(const std::string& folder)
-{
-    std::vector<std::string> names;
-    DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr)
-        return names;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name.size() > 5 && name.compare(name.size() - 5, 5, ".part") == 0)
-            names.push_back(name);
-    }
-    ::closedir(dir);
-    return names;
 }
 
 std::string capabilityWithSerialPort()
@@ -115,7 +97,7 @@ TEST_F(LongListRun, ADeviceReplyOfMoreItemsThanThePoolHoldsFailsNoMoreThanItsIte
                                      "  RS485Device : Export Success\r\n"
                                      "  DeviceTime : Export Success\r\n"
                                      "  FILE_END_FLAG : Export Success\r\n");
-    EXPECT_TRUE(partialFiles(exportDir).empty());
+    EXPECT_TRUE(partialFiles().empty());
 }
 
 // A handler that raises whatever it is asked.

@@ -76,7 +76,7 @@ TEST_F(StoppedRun, TheDeviceInProgressSaysTheRunWasStopped)
         SCOPED_TRACE(c.what);
         devices.clear();
         Device& d = addDevice("A1", "127.0.0.5");
-        TempDir::write(backupPath("A1"), "an earlier backup");
+        TempDir::write(backupPath("A1"), earlierBackup("A1"));
         if (c.arrange)
             c.arrange(d);
         ConfigThread worker;
@@ -105,8 +105,8 @@ TEST_F(StoppedRun, TheDeviceInProgressSaysTheRunWasStopped)
         }
         // A stopped export keeps the earlier backup and leaves no new file.
         if (!c.import && c.stopped)
-            EXPECT_EQ(TempDir::read(backupPath("A1")), "an earlier backup");
-        EXPECT_FALSE(TempDir::exists(exportDir + "/.Config ID A1.part"));
+            EXPECT_EQ(TempDir::read(backupPath("A1")), earlierBackup("A1"));
+        EXPECT_TRUE(partialFiles("A1").empty());
         // A later stop or a stop of the other thread adds nothing.
         worker.stopExport();
         worker.stopImport();
@@ -147,7 +147,7 @@ TEST_F(StoppedRun, PoolStoppedAsTheWindowClosesMarksEachDeviceInProgress)
     EXPECT_EQ(logOf("A1", "Export"), a1);
     EXPECT_EQ(logOf("C3", "Export"), c3);
     for (const char* id : {"A1", "C3"})
-        EXPECT_FALSE(TempDir::exists(exportDir + "/.Config ID " + id + ".part")) << id;
+        EXPECT_TRUE(partialFiles(id).empty()) << id;
 }
 
 } // namespace
