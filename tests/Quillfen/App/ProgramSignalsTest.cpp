@@ -3,6 +3,8 @@
 // says the run was stopped), during the wait for a device that restarts after an import, with the
 // main window idle, with a box or a companion dialog open over it, while a box of the start holds
 // the main window back, before the application exists, and a second one while the first closes.
+// With a device of the run that answers nothing more, a signal, the close button and the system
+// menu's Close end the program within 6 s.
 //
 // Each case runs the application in a child process as the program does (the signal road
 // installed before any thread starts, the application attached on its UI thread), headless with
@@ -184,6 +186,13 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             kill(child, secondNumber);
         }
+        return waitForTheChild();
+    }
+
+    // Waits for the child's end: its exit code, -1 when it did not end in time (it is killed
+    // then), -2 when a signal ended it.
+    int waitForTheChild()
+    {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         int status = 0;
         for (;;) {
@@ -501,3 +510,121 @@ TEST_F(ProgramSignalsRun, ASecondSignalWhileClosingChangesNothing)
     EXPECT_EQ(lastLine(logOf("Export")), "  Run Stopped!") << "the log does not say the run was stopped:\n"
                                                            << logOf("Export");
 }
+
+namespace {
+
+// How the program is closed while a device of its run is silent.
+enum class Close {
+    Button,     // the main window's close button
+    SystemMenu, // the system menu's Close (Alt+F4)
+    Signal,     // SIGTERM
+};
+
+struct SilentCase {
+    friend void PrintTo(const SilentCase& c, std::ostream* out) { *out << c.name; }
+    const char* name;
+    Close close;
+};
+
+const SilentCase kSilentCases[] = {
+    {"close_button", Close::Button},
+    {"system_menu_close", Close::SystemMenu},
+    {"SIGTERM", Close::Signal},
+};
+
+class SilentDeviceInARun : public ProgramSignalsRun, public ::testing::WithParamInterface<SilentCase> {
+protected:
+    std::string receivedCommands() const
+    {
+        std::string text;
+        for (const emu::ReceivedCommand& command : camera.received())
+            text += std::to_string(command.head.commandId) + " ";
+        return text;
+    }
+};
+
+emu::Fault noReplyTo(int32_t command)
+{
+    emu::Fault fault;
+    fault.kind = emu::FaultKind::NoReply;
+    fault.command = command;
+    fault.times = 1000;
+    return fault;
+}
+
+} // namespace
+
+// The camera takes the connection and the login, gives its name and then answers nothing more:
+// its time (the last item of the run) gets no answer, and the check at the end of its export,
+// whether it still answers, gets none either. Closed then, by its close button, its system menu or a
+// signal, the program ends within 6 s of the close (waiting for the camera, it would take its
+// two checks' and its logout's time-outs, 5 s each); the camera's earlier backup stays, its
+// unfinished new one goes, and its log ends saying the run was stopped.
+TEST_P(SilentDeviceInARun, TheProgramEndsWithinSixSecondsOfItsClose)
+{
+    const SilentCase& c = GetParam();
+    const int32_t getDeviceTime = 30507;
+    const int32_t getDeviceId = 30521; // the outline's request, and the end check's
+    emu::Fault outlineAnswered;
+    outlineAnswered.kind = emu::FaultKind::Delay;
+    outlineAnswered.command = getDeviceId;
+    outlineAnswered.delayMs = 0;
+    camera.injectFault(outlineAnswered);
+    camera.injectFault(noReplyTo(getDeviceId));
+    camera.injectFault(noReplyTo(getDeviceTime));
+    camera.injectFault(noReplyTo(emu::kLogout));
+    const std::string earlier =
+        recordBytes(ConfigItemRecord::kOutline, 0,
+                    "<FileOutlineParam FileOutline=\"FileOutlineParam\" DeviceID=\"" + std::string(kCameraId) +
+                        "\" ProductModel=\"" + camera.config().productModel + "\" />") +
+        recordBytes(ConfigItemRecord::kEnd, ConfigItem::kEndFlag, "");
+    TempDir::write(backupPath(), earlier);
+
+    ASSERT_NO_FATAL_FAILURE(startChild([this, &c] {
+        startAndWaitForTheMainWindow();
+        tickTheCameraWithItems({IDC_CHECK_DEVICE_TIME, IDC_CHECK_DEVICE_NAME});
+        services.queueFolder(u16(exportFolder));
+        clickInChild(IDC_BTN_EXPORT);
+        report("exporting");
+        if (c.close == Close::Signal)
+            return;
+        std::string line;
+        need(readLine(toChild, line, 120000) && line == "close", "the test did not say when to close");
+        need(thread.post([this, &c] {
+            if (c.close == Close::Button)
+                ui::input::click(*dialog, IDC_BTN_CLOSE);
+            else
+                ui::input::systemCommand(*dialog, ui::SC_CLOSE);
+        }),
+             "the close");
+    }));
+    ASSERT_NO_FATAL_FAILURE(expectReport("exporting"));
+    // The time waits out its time-out, then the end check asks the camera.
+    ASSERT_TRUE(eventually([&] { return camera.countOf(getDeviceId) >= 2; }, 30000))
+        << "the export did not reach its end check; the camera received " << receivedCommands() << "; the log:\n"
+        << logOf("Export");
+
+    const auto closedAt = std::chrono::steady_clock::now();
+    int exit = 0;
+    if (c.close == Close::Signal) {
+        exit = signalAndWait(SIGTERM);
+        EXPECT_EQ(exit, ProgramSignals::exitCode(SIGTERM));
+    } else {
+        writeLine(toChild, "close");
+        exit = waitForTheChild();
+        EXPECT_EQ(exit, 0);
+    }
+    const auto took = std::chrono::steady_clock::now() - closedAt;
+    EXPECT_LT(took, std::chrono::seconds(6))
+        << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms from the close to the end";
+
+    EXPECT_EQ(TempDir::read(backupPath()), earlier) << "the earlier backup changed";
+    EXPECT_FALSE(std::filesystem::exists(partialPath())) << "the unfinished backup is left";
+    EXPECT_FALSE(std::filesystem::exists(backupPath() + ".incomplete")) << "the stopped export was kept";
+    const std::string log = logOf("Export");
+    EXPECT_EQ(lastLine(log), "  Run Stopped!") << "the log does not say the run was stopped:\n" << log;
+    EXPECT_EQ(camera.countOf(emu::kLogout), 0u) << "the stopped camera was logged out";
+}
+
+INSTANTIATE_TEST_SUITE_P(SilentDevice, SilentDeviceInARun, ::testing::ValuesIn(kSilentCases),
+                         [](const ::testing::TestParamInfo<SilentCase>& info) { return info.param.name; });
