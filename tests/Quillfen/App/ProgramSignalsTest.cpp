@@ -628,3 +628,73 @@ TEST_P(SilentDeviceInARun, TheProgramEndsWithinSixSecondsOfItsClose)
 
 INSTANTIATE_TEST_SUITE_P(SilentDevice, SilentDeviceInARun, ::testing::ValuesIn(kSilentCases),
                          [](const ::testing::TestParamInfo<SilentCase>& info) { return info.param.name; });
+
+namespace {
+
+class SilentDeviceInASearch : public SilentDeviceInARun {
+protected:
+    SilentDeviceInASearch() : groupPort(freeUdpPortPair()), responder("234.5.6.7", groupPort) {}
+
+    uint16_t groupPort;
+    emu::SearchResponder responder;
+};
+
+} // namespace
+
+// A search finds the camera, which takes the login of the search's check and then answers
+// nothing more: the check's query of its summary gets no answer. Closed then, the program ends
+// well within 6 s of the close: the close waits for the search's wait for answers (up to 2 s),
+// not for the camera (its summary's 5 s time-out, and more where a connection takes its time).
+TEST_P(SilentDeviceInASearch, TheProgramEndsWithinSixSecondsOfItsClose)
+{
+    const SilentCase& c = GetParam();
+    const int32_t summaryQuery = emu::kSummaryQuery;
+    camera.injectFault(noReplyTo(summaryQuery));
+    ASSERT_NO_FATAL_FAILURE(startChild([this, &c] {
+        startAndWaitForTheMainWindow();
+        inChild(
+            [&] {
+                InetAddr group;
+                group.setIP("234.5.6.7");
+                group.setPORT(groupPort);
+                group.setIPProtoVer(1);
+                dialog->getSearchFront().getManager().getImpl().setSearchGroup(group);
+            },
+            "the search group");
+        clickInChild(IDC_BTN_START_SEARCH);
+        report("searching");
+        if (c.close == Close::Signal)
+            return;
+        std::string line;
+        need(readLine(toChild, line, 120000) && line == "close", "the test did not say when to close");
+        need(thread.post([this, &c] {
+            if (c.close == Close::Button)
+                ui::input::click(*dialog, IDC_BTN_CLOSE);
+            else
+                ui::input::systemCommand(*dialog, ui::SC_CLOSE);
+        }),
+             "the close");
+    }));
+    ASSERT_TRUE(responder.start());
+    responder.setDevices({answerOf(camera)});
+    ASSERT_NO_FATAL_FAILURE(expectReport("searching"));
+    ASSERT_TRUE(eventually([&] { return camera.countOf(summaryQuery) >= 1; }, 30000))
+        << "the search did not ask the camera its summary; the camera received " << receivedCommands();
+
+    const auto closedAt = std::chrono::steady_clock::now();
+    int exit = 0;
+    if (c.close == Close::Signal) {
+        exit = signalAndWait(SIGTERM);
+        EXPECT_EQ(exit, ProgramSignals::exitCode(SIGTERM));
+    } else {
+        writeLine(toChild, "close");
+        exit = waitForTheChild();
+        EXPECT_EQ(exit, 0);
+    }
+    const auto took = std::chrono::steady_clock::now() - closedAt;
+    EXPECT_LT(took, std::chrono::seconds(4))
+        << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms from the close to the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(SilentDevice, SilentDeviceInASearch, ::testing::ValuesIn(kSilentCases),
+                         [](const ::testing::TestParamInfo<SilentCase>& info) { return info.param.name; });
