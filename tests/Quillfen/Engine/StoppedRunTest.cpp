@@ -10,7 +10,11 @@
 #include <chrono>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -155,9 +159,10 @@ TEST_F(StoppedRun, PoolStoppedAsTheWindowClosesMarksEachDeviceInProgress)
         EXPECT_FALSE(TempDir::exists(exportDir + "/.Config ID " + id + ".part")) << id;
 }
 
-// What a device in progress meets when the run is stopped: a device that takes the connection and
-// never answers, at one moment of its run or another.
+// What a device in progress meets when the run is stopped: a device that does not answer, at one
+// moment of its run or another (it never takes the connection, or takes it and never answers).
 enum class Silent {
+    Connect,     // its login's connection, which it never takes
     Item,        // an item's request waits for its reply
     EndCheck,    // the check at the end of its export, after an item that got no answer
     Logout,      // its logout, after its export is complete
@@ -168,9 +173,42 @@ constexpr int32_t kGetDeviceName = 30502; // the stand-in items' second request
 constexpr int32_t kGetDeviceId = 30521;   // the outline's request, and the end check's
 // The tool's own reply time-out: a stop that waited for a silent device would wait this long.
 constexpr int kSessionTimeoutMs = 5000;
-// A stop costs a few milliseconds; the bound is far above that and well below one reply
-// time-out.
-constexpr auto kStopBound = std::chrono::seconds(3);
+// A stop costs a few milliseconds; the bound is far above that and well below one reply or
+// connection time-out.
+constexpr auto kStopBound = std::chrono::seconds(2);
+
+// A port on the address that takes no connection: its listener's queue is full (the one
+// connection it holds is never accepted), so a connection to it waits for its time-out.
+class UntakenPort {
+public:
+    explicit UntakenPort(const std::string& address)
+    {
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        ::inet_pton(AF_INET, address.c_str(), &at.sin_addr);
+        socklen_t length = sizeof at;
+        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (::bind(m_listener, reinterpret_cast<sockaddr*>(&at), length) != 0 || ::listen(m_listener, 0) != 0 ||
+            ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&at), &length) != 0)
+            return;
+        m_filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (::connect(m_filler, reinterpret_cast<sockaddr*>(&at), length) == 0)
+            m_port = ntohs(at.sin_port);
+    }
+    ~UntakenPort()
+    {
+        ::close(m_filler);
+        ::close(m_listener);
+    }
+    UntakenPort(const UntakenPort&) = delete;
+    UntakenPort& operator=(const UntakenPort&) = delete;
+    uint16_t port() const { return m_port; }
+
+private:
+    int m_listener = -1;
+    int m_filler = -1;
+    uint16_t m_port = 0;
+};
 
 emu::Fault noReplyTo(int32_t command)
 {
@@ -206,10 +244,12 @@ TEST_F(StoppedRun, AStopEndsTheRunAtOnceWhateverTheDevicesDo)
         Silent silent;
         size_t deviceCount;
     } cases[] = {
+        {"the login's connection, one device", Silent::Connect, 1},
         {"an item, one device", Silent::Item, 1},
         {"the end check, one device", Silent::EndCheck, 1},
         {"the logout, one device", Silent::Logout, 1},
         {"the restart wait, one device", Silent::RestartWait, 1},
+        {"the login's connection, sixteen devices", Silent::Connect, 16},
         {"an item, sixteen devices", Silent::Item, 16},
         {"the end check, sixteen devices", Silent::EndCheck, 16},
         {"the logout, sixteen devices", Silent::Logout, 16},
@@ -232,6 +272,7 @@ TEST_F(StoppedRun, AStopEndsTheRunAtOnceWhateverTheDevicesDo)
         writeBackup(importFile, {13, 7});
 
         std::vector<std::string> ids;
+        std::vector<std::unique_ptr<UntakenPort>> untaken;
         for (size_t i = 0; i < c.deviceCount; ++i) {
             const std::string id = "S" + std::to_string(10 + i);
             ids.push_back(id);
@@ -239,6 +280,11 @@ TEST_F(StoppedRun, AStopEndsTheRunAtOnceWhateverTheDevicesDo)
             TempDir::write(backupPath(id), "the earlier backup of " + id);
             emu::DeviceEmulator& device = *d.emulator;
             switch (c.silent) {
+            case Silent::Connect:
+                untaken.emplace_back(new UntakenPort(d.emulator->address()));
+                ASSERT_NE(untaken.back()->port(), 0);
+                d.info.setDevicePort(untaken.back()->port());
+                break;
             case Silent::Item:
                 device.injectFault(noReplyTo(kGetDeviceName));
                 break;
@@ -283,6 +329,9 @@ TEST_F(StoppedRun, AStopEndsTheRunAtOnceWhateverTheDevicesDo)
         const auto silentNow = [&](size_t i) {
             const emu::DeviceEmulator& device = *devices[i].emulator;
             switch (c.silent) {
+            case Silent::Connect:
+                // The log is begun right before the login.
+                return TempDir::exists(logPath(ids[i], "Export"));
             case Silent::Item:
                 return device.countOf(kGetDeviceName) >= 1;
             case Silent::EndCheck:
@@ -300,6 +349,8 @@ TEST_F(StoppedRun, AStopEndsTheRunAtOnceWhateverTheDevicesDo)
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             ASSERT_TRUE(silentNow(i)) << ids[i] << " did not reach the moment";
         }
+        if (c.silent == Silent::Connect)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50)); // the connection begins
 
         // As the window closing stops the pool.
         const auto stopAt = std::chrono::steady_clock::now();
@@ -325,6 +376,9 @@ TEST_F(StoppedRun, AStopEndsTheRunAtOnceWhateverTheDevicesDo)
             // stop line; a device stopped in its logout had finished.
             std::string expected = ids[i] + "(127.0.0." + std::to_string(20 + i) + ") " + kind + " Result:\r\n";
             switch (c.silent) {
+            case Silent::Connect:
+                expected += kStopLine;
+                break;
             case Silent::Item:
                 expected += "  FILE_OUTLINE : Export Success\r\n" + kStopLine;
                 break;
@@ -372,8 +426,10 @@ TEST_F(StoppedRun, AStopEndsTheRunAtOnceWhateverTheDevicesDo)
                                     << sessionsBefore << " before the run";
 
         // The next run, with devices that answer again.
-        for (Device& d : devices)
+        for (Device& d : devices) {
             d.emulator->clearFaults();
+            d.info.setDevicePort(d.emulator->port());
+        }
         setExportResult(7, 0);
         pool.reset();
         setUpRun();
