@@ -4,12 +4,14 @@
 //
 // The rule: a thread binds a cancel for a stretch of its work (WaitCancel::Binding, scoped).
 // While it is bound, every wait of that thread on a socket (vlsocket::pollFor, through which the
-// socket layer's connects and receives wait, and ConnectTester's checks), every send of its
-// sockets, and every sleepUnlessCancelled returns at once, as a failure (errno ECANCELED), once
-// the cancel is signalled, from any thread, and from then on until the cancel is cleared. A
-// thread that is stopped this way (signal, then wait for the thread, then clear) ends within
-// moments, whatever the devices it talks to do: nothing it waits for is a device's time-out.
-// A thread without a binding waits as it always did.
+// socket layer's connects and receives wait, and ConnectTester's checks), every timed send
+// (NetSocket::sendTimed, through which a session's commands go) and every sleepUnlessCancelled
+// returns at once, as a failure (errno ECANCELED), once the cancel is signalled, from any thread,
+// and from then on until the cancel is cleared; a send already handed to the system when the
+// cancel comes ends within its own send time-out. A thread that is stopped this way (signal,
+// then wait for the thread, then clear) ends within moments, whatever the devices it talks to
+// do: nothing it waits for is a device's time-out. A thread without a binding waits as it
+// always did.
 //
 // A wait cut short leaves the conversation it was part of out of step (a reply may be half
 // read): the code that signals a cancel drops what the thread had open.
