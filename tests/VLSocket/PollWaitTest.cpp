@@ -13,6 +13,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -159,11 +160,15 @@ TEST(PollWaitCancel, OtherWaitsAreThoseOfAnySocket)
     ::getrlimit(RLIMIT_NOFILE, &limit);
     limit.rlim_cur = 64;
     ::setrlimit(RLIMIT_NOFILE, &limit);
-    while (::open("/dev/null", O_RDONLY) >= 0) {
-    }
+    std::vector<int> filling;
+    for (int fd = ::open("/dev/null", O_RDONLY); fd >= 0; fd = ::open("/dev/null", O_RDONLY))
+        filling.push_back(fd);
     WaitCancel cancel;
     if (cancel.descriptor() >= 0)
         _exit(3);
+    // The cancel has none; the rest of the process (its threads, the sanitizers) gets them back.
+    for (int fd : filling)
+        ::close(fd);
     const WaitCancel::Binding bound(cancel);
     Clock::time_point start = Clock::now();
     {
