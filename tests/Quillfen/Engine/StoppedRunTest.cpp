@@ -5,16 +5,13 @@
 #include "Quillfen/Engine/EngineFixture.h"
 
 #include "communication/TransferResult.h"
+#include "DevicesManagement/DiscoveryTestSupport.h"
 
 #include <algorithm>
 #include <chrono>
 #include <thread>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -176,39 +173,6 @@ constexpr int kSessionTimeoutMs = 5000;
 // A stop costs a few milliseconds; the bound is far above that and well below one reply or
 // connection time-out.
 constexpr auto kStopBound = std::chrono::seconds(2);
-
-// A port on the address that takes no connection: its listener's queue is full (the one
-// connection it holds is never accepted), so a connection to it waits for its time-out.
-class UntakenPort {
-public:
-    explicit UntakenPort(const std::string& address)
-    {
-        sockaddr_in at{};
-        at.sin_family = AF_INET;
-        ::inet_pton(AF_INET, address.c_str(), &at.sin_addr);
-        socklen_t length = sizeof at;
-        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (::bind(m_listener, reinterpret_cast<sockaddr*>(&at), length) != 0 || ::listen(m_listener, 0) != 0 ||
-            ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&at), &length) != 0)
-            return;
-        m_filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (::connect(m_filler, reinterpret_cast<sockaddr*>(&at), length) == 0)
-            m_port = ntohs(at.sin_port);
-    }
-    ~UntakenPort()
-    {
-        ::close(m_filler);
-        ::close(m_listener);
-    }
-    UntakenPort(const UntakenPort&) = delete;
-    UntakenPort& operator=(const UntakenPort&) = delete;
-    uint16_t port() const { return m_port; }
-
-private:
-    int m_listener = -1;
-    int m_filler = -1;
-    uint16_t m_port = 0;
-};
 
 emu::Fault noReplyTo(int32_t command)
 {
