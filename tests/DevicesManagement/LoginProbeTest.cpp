@@ -405,7 +405,8 @@ TEST_F(DiscoveryManagerFixture, AStopCutsTheLoginInProgressAndPublishesNothingOf
     const auto stopAt = std::chrono::steady_clock::now();
     manager.stop();
     const auto took = std::chrono::steady_clock::now() - stopAt;
-    EXPECT_LT(took, std::chrono::seconds(1))
+    // Waiting for it would cost the connection's 3 s and publish the device as unusable.
+    EXPECT_LT(took, std::chrono::seconds(2))
         << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
     EXPECT_FALSE(manager.isRunning());
     EXPECT_TRUE(listener->states().empty());

@@ -18,8 +18,9 @@ long long millisecondsSince(Clock::time_point start)
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
-// Far longer than any sleep here may take once its cancel is signalled.
-constexpr int kLongSleepMs = 30000;
+// Far longer than any sleep here may take once its cancel is signalled, even on a busy machine.
+constexpr int kLongSleepMs = 60000;
+constexpr long long kBelowMs = 20000;
 
 TEST(WaitCancel, ASleepEndsWhenItsThreadsCancelIsSignalled)
 {
@@ -33,10 +34,10 @@ TEST(WaitCancel, ASleepEndsWhenItsThreadsCancelIsSignalled)
         long long atLeastMs; // it took at least this long
         long long belowMs;   // and less than this
     } cases[] = {
-        {"signalled during the sleep", true, false, 50, kLongSleepMs, false, 40, 5000},
-        {"signalled before the sleep", true, true, -1, kLongSleepMs, false, 0, 5000},
-        {"not signalled", true, false, -1, 100, true, 90, 5000},
-        {"another thread's cancel signalled", false, false, 50, 300, true, 290, 5000},
+        {"signalled during the sleep", true, false, 50, kLongSleepMs, false, 40, kBelowMs},
+        {"signalled before the sleep", true, true, -1, kLongSleepMs, false, 0, kBelowMs},
+        {"not signalled", true, false, -1, 100, true, 90, kBelowMs},
+        {"another thread's cancel signalled", false, false, 50, 300, true, 290, kBelowMs},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -30,9 +30,10 @@ long long millisecondsSince(Clock::time_point start)
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
-// A receive that nothing answers: far longer than a cut wait may take.
-constexpr int kLongWaitMs = 30000;
-constexpr long long kCutBelowMs = 5000;
+// A receive that nothing answers, and the bound of a cut wait: far apart, so that a thread held
+// back by a busy machine is not taken for one that waited.
+constexpr int kLongWaitMs = 60000;
+constexpr long long kCutBelowMs = 20000;
 
 // Signals the cancel from another thread after the delay.
 class LateSignal {

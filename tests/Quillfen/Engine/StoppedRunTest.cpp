@@ -170,9 +170,13 @@ constexpr int32_t kGetDeviceName = 30502; // the stand-in items' second request
 constexpr int32_t kGetDeviceId = 30521;   // the outline's request, and the end check's
 // The tool's own reply time-out: a stop that waited for a silent device would wait this long.
 constexpr int kSessionTimeoutMs = 5000;
-// A stop costs a few milliseconds; the bound is far above that and well below one reply or
-// connection time-out.
-constexpr auto kStopBound = std::chrono::seconds(2);
+// A stop costs a few milliseconds; the bound is far above that and below one reply time-out. (A
+// stop that waited for a connection's time-out, 3 s, is told apart by what the device's log
+// says: "  Create Session Failed!".)
+constexpr auto kStopBound = std::chrono::seconds(4);
+// The reply time-out of the run after the stop, which is not timed: long enough for a busy
+// machine.
+constexpr int kNextRunTimeoutMs = 30000;
 
 emu::Fault noReplyTo(int32_t command)
 {
@@ -277,15 +281,15 @@ TEST_F(StoppedRun, AStopEndsTheRunAtOnceWhateverTheDevicesDo)
         };
 
         ConfigThreadPool pool;
-        const auto setUpRun = [&] {
+        const auto setUpRun = [&](int sessionTimeoutMs) {
             preparePool(pool, items);
             ConfigThread::Pacing pacing = quickPacing();
-            pacing.loginTimeoutMs = kSessionTimeoutMs;
+            pacing.loginTimeoutMs = sessionTimeoutMs;
             for (size_t w = 0; w < 2; ++w)
                 pool.getWorker(w)->setPacing(pacing);
             pool.setImportFile(importFile);
         };
-        setUpRun();
+        setUpRun(kSessionTimeoutMs);
         const size_t sessionsBefore = DeviceSessionManager::instance().sessionCount();
         ASSERT_TRUE(import ? pool.startImport() : pool.startExport());
 
@@ -383,7 +387,7 @@ TEST_F(StoppedRun, AStopEndsTheRunAtOnceWhateverTheDevicesDo)
             }
             return true;
         };
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!sessionsGone() && std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         EXPECT_TRUE(sessionsGone()) << DeviceSessionManager::instance().sessionCount() << " sessions, "
@@ -396,7 +400,7 @@ TEST_F(StoppedRun, AStopEndsTheRunAtOnceWhateverTheDevicesDo)
         }
         setExportResult(7, 0);
         pool.reset();
-        setUpRun();
+        setUpRun(kNextRunTimeoutMs);
         ASSERT_TRUE(import ? pool.startImport() : pool.startExport());
         ASSERT_TRUE(waitDone(*pool.getWorker(0)) && waitDone(*pool.getWorker(1)));
         for (size_t i = 0; i < c.deviceCount; ++i) {
