@@ -179,7 +179,7 @@ void ConfigThreadPool::reset()
     m_shares.clear();
     requestStops(true, true);
     for (const SafePointer<ConfigThread>& worker : m_workers) {
-        // A pass still in progress finishes before the worker is emptied.
+        // A pass still in progress ends (it gives up its waits) before the worker is emptied.
         worker->stopImport();
         worker->stopExport();
         worker->reset();
