@@ -1,15 +1,16 @@
 #include "DevicesManagement/ConnectTester.h"
 
+#include "Technic/WaitCancel.h"
+#include "VLSocket/PollWait.h"
+
 #include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstring>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -70,7 +71,9 @@ int ConnectTester::test(int timeoutMs)
             if (startConnect(next->first, next->second))
                 chunk.push_back(next);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // A stop of this thread ends the test with what it has found.
+        if (!sleepUnlessCancelled(20))
+            break;
 
         // Take the first ready socket in stored order, one at a time, until a wait reports
         // nothing or every socket of the chunk has been answered.
@@ -83,7 +86,7 @@ int ConnectTester::test(int timeoutMs)
                 fds[i].events = POLLIN | POLLOUT;
                 fds[i].revents = 0;
             }
-            const int ready = poll(fds.data(), fds.size(), timeoutMs);
+            const int ready = vlsocket::pollFor(fds.data(), fds.size(), timeoutMs);
             if (ready <= 0)
                 break;
             size_t first = 0;
@@ -97,6 +100,8 @@ int ConnectTester::test(int timeoutMs)
                 reachable.push_back(chunk[first]->second);
             chunk.erase(chunk.begin() + static_cast<long>(first));
         }
+        if (waitCancelled())
+            break;
     }
     return static_cast<int>(reachable.size());
 }

@@ -19,7 +19,8 @@ public:
     // the socket cannot be made.
     bool addAddress(const InetAddr& address);
     // Tests every stored socket, at most 64 at a time, each chunk under one wait of
-    // timeoutMs; returns how many addresses this tester has found reachable so far.
+    // timeoutMs; returns how many addresses this tester has found reachable so far. A stop of
+    // the calling thread (Technic/WaitCancel.h) ends the test at once.
     int test(int timeoutMs);
     // Closes every stored socket; the reachable list stays.
     void clear();

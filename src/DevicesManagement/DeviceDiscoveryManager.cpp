@@ -112,7 +112,9 @@ int DeviceDiscoveryManagerImpl::start()
 void DeviceDiscoveryManagerImpl::stop()
 {
     std::lock_guard<std::mutex> control(controlLock);
+    probeCancel.signal();
     thread->stop();
+    probeCancel.clear();
     checkManager->stop();
     discoveryService->stop();
 }
@@ -141,6 +143,7 @@ void DeviceDiscoveryManagerImpl::publish(const DeviceBaseInfo& device)
 
 int DeviceDiscoveryManagerImpl::runProbePass()
 {
+    const WaitCancel::Binding bound(probeCancel);
     clock->sleepMilliseconds(20);
     DeviceBaseInfo device;
     if (!checkManager->getDeviceQueue().popDeviceInfo(device))
@@ -197,6 +200,9 @@ void DeviceDiscoveryManagerImpl::probeDevice(DeviceBaseInfo& device)
             result = probeDeviceLogin(device);
         else if (type == 6 || type == 7)
             result = DevicesResult::kUserRefused;
+        // A login cut by the stop says nothing of the device: it is not published.
+        if (result != 0 && waitCancelled())
+            return;
         if (result == 0)
         {
             loggedIn = true;

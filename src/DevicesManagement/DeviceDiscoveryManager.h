@@ -17,6 +17,7 @@
 #include "Domain/UserParam.h"
 #include "Technic/SafePointer.h"
 #include "Technic/VLMutex.h"
+#include "Technic/WaitCancel.h"
 #include "VLThread/GThread.h"
 
 // Values of DeviceBaseInfo's State that discovery produces (the manual check of ConfigPeerscan
@@ -56,6 +57,9 @@ public:
     // start began: no thread of it keeps running.
     int start();
     // Ends the probe, the check and the search service; found, pending and queued devices stay.
+    // The probe and the check give up their waits for devices at once (Technic/WaitCancel.h),
+    // so the stop does not wait for a device: a device whose login the stop cut is not
+    // published, one whose summary it cut is published as one whose summary failed.
     // A start and a stop from two threads (the dialog's poll thread stopping a search while the
     // UI thread starts the next) run one after the other, never interleaved.
     void stop();
@@ -93,6 +97,7 @@ private:
     SafePointer<DeviceNetworkCheckManager> checkManager;
     SafePointer<DeviceDiscoveryDataCenter> dataCenter;
     SafePointer<GThread> thread;
+    WaitCancel probeCancel; // bound by the probe's passes
 };
 
 class DeviceDiscoveryManager

@@ -70,7 +70,9 @@ int DeviceNetworkCheckManager::start()
 
 void DeviceNetworkCheckManager::stop()
 {
+    cancel.signal();
     thread->stop();
+    cancel.clear();
 }
 
 bool DeviceNetworkCheckManager::isRunning()
@@ -89,6 +91,7 @@ size_t DeviceNetworkCheckManager::getPendingDeviceCount()
 
 int DeviceNetworkCheckManager::runCheckPass()
 {
+    const WaitCancel::Binding bound(cancel);
     // A failure of any kind in one pass is logged and the next pass tries again: left to the
     // thread's loop it would end every thread of the program.
     try
@@ -149,6 +152,9 @@ void DeviceNetworkCheckManager::gatherAndTestBatches()
             }
         }
         tester.clear();
+        // Stopped: the batches not tested stay in the work list, unclaimed.
+        if (waitCancelled())
+            break;
         if (found > 0)
             clock->sleepMilliseconds(200);
     }
@@ -172,6 +178,12 @@ void DeviceNetworkCheckManager::testFirstAlone()
     if (tester.test(kConnectTimeoutMs) > 0)
     {
         deviceQueue.addDeviceInfo(device);
+        return;
+    }
+    // A test cut by the stop said nothing of the device: it waits for the next pass.
+    if (waitCancelled())
+    {
+        workList.insert(workList.begin(), device);
         return;
     }
 

@@ -15,6 +15,7 @@
 #include "Domain/DeviceBaseInfo.h"
 #include "Technic/SafePointer.h"
 #include "Technic/VLMutex.h"
+#include "Technic/WaitCancel.h"
 #include "VLThread/GThread.h"
 
 class DeviceNetworkCheckManager
@@ -38,7 +39,9 @@ public:
     // kNoDataCenter without a data centre; 0 when the thread runs (or already ran);
     // kThreadNotStarted when it fails (DevicesResult.h).
     int start();
-    // Ends the thread; pending devices, the work list and the queue remain.
+    // Ends the thread; pending devices, the work list and the queue remain. The check in
+    // progress gives up its waits at once (Technic/WaitCancel.h): the devices it had not told
+    // apart stay in the work list.
     void stop();
     bool isRunning();
 
@@ -68,4 +71,5 @@ private:
     VLMutex dataCenterLock;
     SafePointer<DeviceDiscoveryDataCenter> dataCenter;
     int64_t lastGatherSecond = 0;
+    WaitCancel cancel; // bound by the thread's passes
 };

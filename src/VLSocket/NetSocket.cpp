@@ -22,6 +22,7 @@
 #include <functional>
 #include <thread>
 
+#include "Technic/WaitCancel.h"
 #include "VLSocket/PollWait.h"
 #include "VLSocket/SSLCtxManager.h"
 
@@ -640,6 +641,11 @@ int NetSocket::accept(std::unique_ptr<NetSocket>& out, int timeoutMs)
 
 int NetSocket::sendTimed(const char* data, int length, int timeoutMs)
 {
+    // A stopped thread sends nothing more (Technic/WaitCancel.h).
+    if (waitCancelled()) {
+        reportSocketError(ECANCELED);
+        return SocketResult::kError;
+    }
     if (timeoutMs < 1)
         timeoutMs = 0;
     if (timeoutMs != m_sendTimeoutMs) {

@@ -49,6 +49,40 @@ private:
     uint16_t m_port = 0;
 };
 
+// A port of the address that takes no connection: its listener's queue is full (the one
+// connection it holds is never accepted), so a connection to it waits for its whole time-out.
+class UntakenPort
+{
+public:
+    explicit UntakenPort(const std::string& ip)
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        inet_pton(AF_INET, ip.c_str(), &address.sin_addr);
+        socklen_t length = sizeof address;
+        m_listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(m_listener, 0) != 0 ||
+            getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        m_filler = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (connect(m_filler, reinterpret_cast<sockaddr*>(&address), length) == 0)
+            m_port = ntohs(address.sin_port);
+    }
+    ~UntakenPort()
+    {
+        close(m_filler);
+        close(m_listener);
+    }
+    UntakenPort(const UntakenPort&) = delete;
+    UntakenPort& operator=(const UntakenPort&) = delete;
+    uint16_t port() const { return m_port; }
+
+private:
+    int m_listener = -1;
+    int m_filler = -1;
+    uint16_t m_port = 0;
+};
+
 // A port on which nothing listens (bound once by the system, then released).
 inline uint16_t unusedTcpPort(const std::string& ip)
 {

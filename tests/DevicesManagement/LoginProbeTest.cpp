@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -382,6 +383,33 @@ TEST_F(DiscoveryManagerFixture, StopWaitsForTheLoginInProgressAndAStartMeanwhile
     EXPECT_TRUE(manager.getDiscoveryService().isRunning());
     EXPECT_EQ(1u, manager.getDiscoveryService().getSearchSocketCount());
     manager.stop();
+}
+
+// A device whose port takes no connection holds the probe's login for its connection time-out;
+// a stop meanwhile waits for it no longer and publishes nothing of it.
+TEST_F(DiscoveryManagerFixture, AStopCutsTheLoginInProgressAndPublishesNothingOfIt)
+{
+    UntakenPort port("127.0.0.2");
+    ASSERT_NE(0, port.port());
+    RecordingStateListener* listener = new RecordingStateListener;
+    manager.getDataCenter()->addListener(SafePointer<IDeviceStateListener>(listener));
+    ASSERT_EQ(0, manager.start());
+    const DeviceBaseInfo device = makeDevice("CAM1", "127.0.0.2", 1, "", port.port());
+    manager.getDataCenter()->addDevice(device);
+    manager.getCheckManager()->getDeviceQueue().addDeviceInfo(device);
+    for (int i = 0; i < 6000 && manager.getCheckManager()->getDeviceQueue().size() != 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(0u, manager.getCheckManager()->getDeviceQueue().size()) << "the probe did not take the device";
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+    const auto stopAt = std::chrono::steady_clock::now();
+    manager.stop();
+    const auto took = std::chrono::steady_clock::now() - stopAt;
+    // Waiting for it would cost the connection's 3 s and publish the device as unusable.
+    EXPECT_LT(took, std::chrono::seconds(2))
+        << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+    EXPECT_FALSE(manager.isRunning());
+    EXPECT_TRUE(listener->states().empty());
 }
 
 } // namespace

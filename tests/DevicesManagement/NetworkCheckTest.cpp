@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "DevicesManagement/DiscoveryRecordSupport.h"
 
@@ -205,6 +208,33 @@ TEST_F(NetworkCheckFixture, ThreadRunsPassesAndPendingDevicesSurviveAStop)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(2u, check.getDeviceQueue().size());
     check.stop();
+}
+
+// Devices that take no connection hold each test of the check for its time-out (four batches,
+// then each device alone); a stop meanwhile waits for none of them, publishes none of them and
+// leaves them all to the next start.
+TEST_F(NetworkCheckFixture, AStopWaitsForNoDeviceAndPublishesNone)
+{
+    std::vector<std::unique_ptr<UntakenPort>> ports;
+    for (int i = 0; i < 64; ++i)
+    {
+        const std::string ip = "127.0.0." + std::to_string(100 + i);
+        ports.emplace_back(new UntakenPort(ip));
+        ASSERT_NE(0, ports.back()->port()) << ip;
+        found(makeDevice("D" + std::to_string(i), ip, 1, "", ports.back()->port()));
+    }
+    ASSERT_EQ(0, check.start());
+    // The gathering comes after twenty passes of the hand-moved clock, a few milliseconds.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto stopAt = std::chrono::steady_clock::now();
+    check.stop();
+    const auto took = std::chrono::steady_clock::now() - stopAt;
+    // Waiting for them would cost 500 ms a batch; nothing published tells it apart too.
+    EXPECT_LT(took, std::chrono::seconds(2))
+        << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+    EXPECT_TRUE(listener->states().empty());
+    EXPECT_EQ(64u, check.getWorkListSize() + check.getPendingDeviceCount());
+    EXPECT_TRUE(queuedIds().empty());
 }
 
 } // namespace

@@ -14,12 +14,15 @@
 #include "Quillfen/QuickConfig/QuickConfigFileHandlers.h"
 #include "Quillfen/QuickConfig/QuickConfigHandler.h"
 #include "Technic/TimeValue.h"
+#include "Technic/WaitCancel.h"
 #include "VLThread/GThread.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <exception>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -140,6 +143,10 @@ std::vector<std::string> deviceIdsOf(const std::vector<DeviceBaseInfo>& devices)
     return ids;
 }
 
+// Thrown by a stop point: the pass ends where the stop found it. Not a std::exception, so that no
+// handler of failures takes it for one.
+struct PassStopped {};
+
 // Runs one item's handler. An exception from it fails that item alone: left to the thread's
 // loop, it would end the thread and with it every thread of the program.
 template <class Run>
@@ -170,6 +177,8 @@ ConfigThread::ConfigThread()
 ConfigThread::~ConfigThread()
 {
     // Both threads call into this object: neither may outlive it.
+    m_exportCancel.signal();
+    m_importCancel.signal();
     m_exportThread->stop();
     m_importThread->stop();
 }
@@ -204,6 +213,8 @@ bool ConfigThread::startThread(GThread& thread, int runningState, const ImportFi
         m_importBytes = importFile->bytes;
         m_importTooLarge = importFile->tooLarge;
     }
+    // A stop told while the thread was not running is no stop of this run.
+    cancelOf(thread).clear();
     // The state is set before the thread can run its first pass, which may end the run.
     m_state = runningState;
     if (!thread.start()) {
@@ -273,14 +284,48 @@ std::shared_ptr<const std::string> ConfigThread::readImportFile(const std::strin
     return loadImportFile(path).bytes;
 }
 
+WaitCancel& ConfigThread::cancelOf(const GThread& thread)
+{
+    return &thread == m_exportThread.get() ? m_exportCancel : m_importCancel;
+}
+
 void ConfigThread::stopThread(GThread& thread)
 {
     const bool wasRunning = thread.isRunning();
+    // The pass in progress gives up its waits, so the wait for it is short.
+    WaitCancel& cancel = cancelOf(thread);
+    cancel.signal();
     thread.stop();
+    cancel.clear();
+    if (!wasRunning)
+        return;
     // The thread has ended: a device it left between its first pass and its end has a log that
     // would otherwise stop at whatever its last pass wrote.
-    if (wasRunning && m_logOpened)
+    if (m_logOpened)
         m_log.writeLine(kRunStopped);
+    dropSession();
+}
+
+void ConfigThread::dropSession()
+{
+    // A finished device's session has left the registry already (finishDevice).
+    SafePointer<SDKSession> session;
+    if (m_sessionHandle == 0 || !DeviceSessionManager::instance().findSession(m_sessionHandle, session) ||
+        session.isNull())
+        return;
+    // Out of the registry first: no keep-alive goes to it any more.
+    DeviceSessionManager::instance().removeSession(m_sessionHandle);
+    // A keep-alive already at work holds the session's lock for up to its reply time-out: the
+    // session is then not waited for, and closes with its last holder, which the controllers
+    // here no longer are.
+    int closed = 0;
+    session->exclusivelyIfFree(
+        [&session] {
+            session->close();
+            return 0;
+        },
+        closed);
+    m_controller = SafePointer<RemoteDeviceController>(new RemoteDeviceController());
 }
 
 void ConfigThread::stopExport()
@@ -414,8 +459,14 @@ int ConfigThread::readImportRecord(ConfigItemRecord& record)
 
 void ConfigThread::pause(int milliseconds)
 {
-    if (milliseconds > 0)
-        sleepFor(TimeValue(milliseconds / 1000, (milliseconds % 1000) * 1000));
+    if (milliseconds > 0 && !sleepUnlessCancelled(milliseconds))
+        throw PassStopped();
+}
+
+void ConfigThread::stopPoint()
+{
+    if (waitCancelled())
+        throw PassStopped();
 }
 
 void ConfigThread::publish()
@@ -451,8 +502,11 @@ int ConfigThread::loginDevice()
 
     int handle = 0;
     m_lastLoginResult = m_loginOperations.createSession(info, m_pacing.loginTimeoutMs, handle);
-    if (m_lastLoginResult != 0)
+    if (m_lastLoginResult != 0) {
+        // A login cut by the stop says nothing of the device.
+        stopPoint();
         return QuickConfigResult::kLoginFailed;
+    }
     m_sessionHandle = handle;
     const int connected = RemoteDeviceController::connect(m_currentDevice.getDeviceType(), handle, m_controller);
     if (connected != QuickConfigResult::kOk)
@@ -543,7 +597,11 @@ bool ConfigThread::deviceStillAnswers()
     // A reply to the first check that comes late is read, and skipped, by the second.
     for (int attempt = 0; attempt < kEndCheckTries; ++attempt) {
         std::string id;
-        if (!isUnanswered(runItem([&] { return device->getDeviceId(id); })) || sessionReplies() > m_repliesAtUnanswered)
+        const int answer = runItem([&] { return device->getDeviceId(id); });
+        // A device stopped in its end check is stopped: its new file is not kept, whatever the
+        // check found.
+        stopPoint();
+        if (!isUnanswered(answer) || sessionReplies() > m_repliesAtUnanswered)
             return true;
     }
     return false;
@@ -627,10 +685,19 @@ int ConfigThread::beginPass(int finishedState, const char* logSuffix, const char
     return kPassGoesOn;
 }
 
-int ConfigThread::runPass(int (ConfigThread::*pass)())
+int ConfigThread::runPass(int (ConfigThread::*pass)(), WaitCancel& cancel)
 {
+    const WaitCancel::Binding bound(cancel);
+    if (cancel.isSignalled()) {
+        // Stopped: the thread's loop ends as soon as the stop has marked it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return 0;
+    }
     try {
         return (this->*pass)();
+    } catch (const PassStopped&) {
+        // The device stays where the stop found it; the stop finishes the rest.
+        return 0;
     } catch (const std::exception&) {
         failDevice();
         return 0;
@@ -639,12 +706,12 @@ int ConfigThread::runPass(int (ConfigThread::*pass)())
 
 int ConfigThread::exportRun()
 {
-    return runPass(&ConfigThread::exportPass);
+    return runPass(&ConfigThread::exportPass, m_exportCancel);
 }
 
 int ConfigThread::importRun()
 {
-    return runPass(&ConfigThread::importPass);
+    return runPass(&ConfigThread::importPass, m_importCancel);
 }
 
 int ConfigThread::exportPass()
@@ -691,6 +758,9 @@ int ConfigThread::exportPass()
         handler->setController(m_controller);
         result = runItem([&] { return handler->exportItem(record); });
     }
+    // An item cut off by the stop has not failed: nothing is written of it.
+    if (result != 0)
+        stopPoint();
     if (result == QuickConfigResult::kNotSupported) {
         m_log.writeResult(kDeviceNotSupport, itemName);
         publish();
@@ -760,6 +830,7 @@ void ConfigThread::requestRestart()
     const SafePointer<SDK_DeviceController> device = m_controller->recorderElseCamera();
     // A device that refused the restart will not go down: there is nothing to wait for.
     if (device.isNull() || device->reboot() != 0) {
+        stopPoint();
         m_log.writeLine(kRestartDeviceFailed);
         clearRestartWait();
     }
@@ -773,7 +844,11 @@ bool ConfigThread::deviceAnswers(int timeoutMs)
     address.setPORT(m_currentDevice.getDevicePort());
     address.setIPProtoVer(m_currentDevice.getIPProtoVer());
     tester.addAddress(address);
-    return tester.test(timeoutMs) > 0;
+    const bool answers = tester.test(timeoutMs) > 0;
+    // A check cut by the stop did not see the device down.
+    if (!answers)
+        stopPoint();
+    return answers;
 }
 
 // One step of the wait for a restarted device. It waits for the device to go down (two failed
@@ -915,6 +990,8 @@ int ConfigThread::importPass()
         result = runItem([&] { return handler->importItem(record); });
     }
     if (result != 0) {
+        // As in an export: an item cut off by the stop has not failed.
+        stopPoint();
         if (itemId == ConfigItem::kOutline) {
             if (m_forceImport != 0 && result == QuickConfigResult::kNotSupported) {
                 m_log.writeResult(kProductModelNotMatch, itemName);

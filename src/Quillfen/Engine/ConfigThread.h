@@ -31,7 +31,9 @@
 // read: every device's log says it is too large, and no device is logged in to.
 //
 // A run stopped from outside (stopExport, stopImport) while a device is in progress ends that
-// device's log with the line "  Run Stopped!".
+// device's log with the line "  Run Stopped!". The stop ends the thread at once, whatever its
+// device does: each pass runs with the thread's cancel bound (Technic/WaitCancel.h, which states
+// the rule), and a pass that meets the stop does nothing more for its device.
 //
 // A failure of any kind while serving one device (an exception from a login, a handler or a
 // file) fails that device, logged, and the worker goes on with the next one.
@@ -50,6 +52,7 @@
 #include "Quillfen/Engine/ConfigLogFile.h"
 #include "Technic/SafePointer.h"
 #include "Technic/VLMutex.h"
+#include "Technic/WaitCancel.h"
 
 #include <atomic>
 #include <cstdint>
@@ -112,12 +115,18 @@ public:
     bool startExport();
     bool startImport();
     bool startImport(const ImportFile& importFile);
-    // Stops the thread after the pass in progress. Stopping an export also removes the
-    // unfinished new backup file of the device in progress (its earlier backup stays whole).
-    // A device in progress (its log begun, its end not reached) gets the last line
-    // "  Run Stopped!" in its log, once the thread has ended.
+    // Stops the thread: the pass in progress gives up its waits and ends at once, and does
+    // nothing more for its device (no further request, no end check, no logout). Stopping an
+    // export also removes the unfinished new backup file of the device in progress (its earlier
+    // backup stays whole). A device in progress (its log begun, its end not reached) gets the
+    // last line "  Run Stopped!" in its log, once the thread has ended, and its session is
+    // closed and leaves the session registry without a logout.
     void stopExport();
     void stopImport();
+    // Tells the thread to stop without waiting for it: its pass gives up its waits. The pool
+    // tells every worker before it stops any (stopExport, stopImport), so that they end together.
+    void requestStopExport() { m_exportCancel.signal(); }
+    void requestStopImport() { m_importCancel.signal(); }
     // Whether the export or the import thread runs.
     bool isRunning();
 
@@ -175,11 +184,18 @@ private:
     // Builds the record at the start of the record buffer: its size, or a negative code.
     int buildRecord(const ConfigItemRecord& record);
     bool startThread(GThread& thread, int runningState, const ImportFile* importFile);
-    // Stops the thread; a device it left in progress gets the stop line in its log. The caller
-    // holds controlLock.
+    // Stops the thread (its cancel signalled, the thread ended, the cancel cleared for the next
+    // run); a device it left in progress gets the stop line in its log and its session is
+    // dropped. The caller holds controlLock.
     void stopThread(GThread& thread);
-    // The run steps proper; exportRun and importRun fail the device on an exception.
-    int runPass(int (ConfigThread::*pass)());
+    WaitCancel& cancelOf(const GThread& thread);
+    // The run steps proper, with the thread's cancel bound; exportRun and importRun fail the
+    // device on an exception, and end the pass where it meets the stop.
+    int runPass(int (ConfigThread::*pass)(), WaitCancel& cancel);
+    // Ends the pass where it is (runPass takes it) once the thread's stop has come.
+    static void stopPoint();
+    // Closes the current device's session and takes it out of the registry, without a logout.
+    void dropSession();
     int exportPass();
     int importPass();
     void failDevice();
@@ -217,6 +233,8 @@ private:
     bool deviceAnswers(int timeoutMs);
 
     std::mutex m_controlLock;
+    WaitCancel m_exportCancel; // bound by the export thread's passes
+    WaitCancel m_importCancel; // bound by the import thread's passes
     SafePointer<GThread> m_exportThread;
     SafePointer<GThread> m_importThread;
     DeviceBaseInfo m_currentDevice;

@@ -19,9 +19,22 @@ ConfigThreadPool::ConfigThreadPool()
 ConfigThreadPool::~ConfigThreadPool()
 {
     std::lock_guard<std::mutex> guard(m_lock);
+    requestStops(true, true);
     for (const SafePointer<ConfigThread>& worker : m_workers) {
         worker->stopImport();
         worker->stopExport();
+    }
+}
+
+void ConfigThreadPool::requestStops(bool imports, bool exports)
+{
+    // Every worker is told before any is waited for: their passes end together, so a stop costs
+    // what one worker's costs however many devices are in progress.
+    for (const SafePointer<ConfigThread>& worker : m_workers) {
+        if (imports)
+            worker->requestStopImport();
+        if (exports)
+            worker->requestStopExport();
     }
 }
 
@@ -110,6 +123,7 @@ bool ConfigThreadPool::startImport()
 bool ConfigThreadPool::stopExport()
 {
     std::lock_guard<std::mutex> guard(m_lock);
+    requestStops(false, true);
     for (const SafePointer<ConfigThread>& worker : m_workers)
         worker->stopExport();
     return true;
@@ -118,6 +132,7 @@ bool ConfigThreadPool::stopExport()
 bool ConfigThreadPool::stopImport()
 {
     std::lock_guard<std::mutex> guard(m_lock);
+    requestStops(true, false);
     for (const SafePointer<ConfigThread>& worker : m_workers)
         worker->stopImport();
     return true;
@@ -156,8 +171,9 @@ int ConfigThreadPool::combineStates(const std::vector<int>& states)
 void ConfigThreadPool::reset()
 {
     std::lock_guard<std::mutex> guard(m_lock);
+    requestStops(true, true);
     for (const SafePointer<ConfigThread>& worker : m_workers) {
-        // A pass still in progress finishes before the worker is emptied.
+        // A pass still in progress ends (it gives up its waits) before the worker is emptied.
         worker->stopImport();
         worker->stopExport();
         worker->reset();

@@ -54,8 +54,8 @@ public:
     // finished).
     bool startExport();
     bool startImport();
-    // Stop both workers' export (import) threads after their passes in progress; a device left
-    // in progress gets the line "  Run Stopped!" at the end of its log.
+    // Stop both workers' export (import) threads, both at once (ConfigThread::stopExport); a
+    // device left in progress gets the line "  Run Stopped!" at the end of its log.
     bool stopExport();
     bool stopImport();
 
@@ -75,6 +75,9 @@ public:
     const SafePointer<ConfigThread>& getWorker(size_t index) const { return m_workers[index]; }
 
 private:
+    // Tells every worker's import and/or export thread to stop, without waiting.
+    void requestStops(bool imports, bool exports);
+
     std::mutex m_lock;
     std::vector<SafePointer<ConfigThread>> m_workers;
     std::string m_importFile;

@@ -6,6 +6,8 @@
 // Started as a user starts it (from a terminal, under nohup, in the background of a script), the
 // program takes the signals it should, only its watcher thread takes them, and a program it starts
 // gets them as the program found them.
+// With a device of the run that answers nothing more, a signal, the close button and the system
+// menu's Close end the program within 6 s.
 //
 // Each case runs the application in a child process as the program does (the signal road
 // installed before any thread starts, the application attached on its UI thread), headless with
@@ -189,6 +191,13 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             kill(child, secondNumber);
         }
+        return waitForTheChild();
+    }
+
+    // Waits for the child's end: its exit code, -1 when it did not end in time (it is killed
+    // then), -2 when a signal ended it.
+    int waitForTheChild()
+    {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         int status = 0;
         for (;;) {
@@ -629,3 +638,191 @@ TEST_P(SignalsAsStarted, TheSignalsThatCloseItAndWhoTakesThem)
 
 INSTANTIATE_TEST_SUITE_P(Starts, SignalsAsStarted, ::testing::ValuesIn(kStarts),
                          [](const ::testing::TestParamInfo<StartCase>& info) { return info.param.name; });
+
+namespace {
+
+// How the program is closed while a device of its run is silent.
+enum class Close {
+    Button,     // the main window's close button
+    SystemMenu, // the system menu's Close (Alt+F4)
+    Signal,     // SIGTERM
+};
+
+struct SilentCase {
+    friend void PrintTo(const SilentCase& c, std::ostream* out) { *out << c.name; }
+    const char* name;
+    Close close;
+};
+
+const SilentCase kSilentCases[] = {
+    {"close_button", Close::Button},
+    {"system_menu_close", Close::SystemMenu},
+    {"SIGTERM", Close::Signal},
+};
+
+class SilentDeviceInARun : public ProgramSignalsRun, public ::testing::WithParamInterface<SilentCase> {
+protected:
+    std::string receivedCommands() const
+    {
+        std::string text;
+        for (const emu::ReceivedCommand& command : camera.received())
+            text += std::to_string(command.head.commandId) + " ";
+        return text;
+    }
+};
+
+emu::Fault noReplyTo(int32_t command)
+{
+    emu::Fault fault;
+    fault.kind = emu::FaultKind::NoReply;
+    fault.command = command;
+    fault.times = 1000;
+    return fault;
+}
+
+} // namespace
+
+// The camera takes the connection and the login, gives its name and then answers nothing more:
+// its time (the last item of the run) gets no answer, and the check at the end of its export,
+// whether it still answers, gets none either. Closed then, by its close button, its system menu or a
+// signal, the program ends within 6 s of the close (waiting for the camera, it would take its
+// two checks' and its logout's time-outs, 5 s each); the camera's earlier backup stays, its
+// unfinished new one goes, and its log ends saying the run was stopped.
+TEST_P(SilentDeviceInARun, TheProgramEndsWithinSixSecondsOfItsClose)
+{
+    const SilentCase& c = GetParam();
+    const int32_t getDeviceTime = 30507;
+    const int32_t getDeviceId = 30521; // the outline's request, and the end check's
+    emu::Fault outlineAnswered;
+    outlineAnswered.kind = emu::FaultKind::Delay;
+    outlineAnswered.command = getDeviceId;
+    outlineAnswered.delayMs = 0;
+    camera.injectFault(outlineAnswered);
+    camera.injectFault(noReplyTo(getDeviceId));
+    camera.injectFault(noReplyTo(getDeviceTime));
+    camera.injectFault(noReplyTo(emu::kLogout));
+    const std::string earlier =
+        recordBytes(ConfigItemRecord::kOutline, 0,
+                    "<FileOutlineParam FileOutline=\"FileOutlineParam\" DeviceID=\"" + std::string(kCameraId) +
+                        "\" ProductModel=\"" + camera.config().productModel + "\" />") +
+        recordBytes(ConfigItemRecord::kEnd, ConfigItem::kEndFlag, "");
+    TempDir::write(backupPath(), earlier);
+
+    ASSERT_NO_FATAL_FAILURE(startChild([this, &c] {
+        startAndWaitForTheMainWindow();
+        tickTheCameraWithItems({IDC_CHECK_DEVICE_TIME, IDC_CHECK_DEVICE_NAME});
+        services.queueFolder(u16(exportFolder));
+        clickInChild(IDC_BTN_EXPORT);
+        report("exporting");
+        if (c.close == Close::Signal)
+            return;
+        std::string line;
+        need(readLine(toChild, line, 120000) && line == "close", "the test did not say when to close");
+        need(thread.post([this, &c] {
+            if (c.close == Close::Button)
+                ui::input::click(*dialog, IDC_BTN_CLOSE);
+            else
+                ui::input::systemCommand(*dialog, ui::SC_CLOSE);
+        }),
+             "the close");
+    }));
+    ASSERT_NO_FATAL_FAILURE(expectReport("exporting"));
+    // The time waits out its time-out, then the end check asks the camera.
+    ASSERT_TRUE(eventually([&] { return camera.countOf(getDeviceId) >= 2; }, 30000))
+        << "the export did not reach its end check; the camera received " << receivedCommands() << "; the log:\n"
+        << logOf("Export");
+
+    const auto closedAt = std::chrono::steady_clock::now();
+    int exit = 0;
+    if (c.close == Close::Signal) {
+        exit = signalAndWait(SIGTERM);
+        EXPECT_EQ(exit, ProgramSignals::exitCode(SIGTERM));
+    } else {
+        writeLine(toChild, "close");
+        exit = waitForTheChild();
+        EXPECT_EQ(exit, 0);
+    }
+    const auto took = std::chrono::steady_clock::now() - closedAt;
+    EXPECT_LT(took, std::chrono::seconds(6))
+        << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms from the close to the end";
+
+    EXPECT_EQ(TempDir::read(backupPath()), earlier) << "the earlier backup changed";
+    EXPECT_FALSE(hasPartialFile()) << "the unfinished backup is left";
+    EXPECT_FALSE(std::filesystem::exists(backupPath() + ".incomplete")) << "the stopped export was kept";
+    const std::string log = logOf("Export");
+    EXPECT_EQ(lastLine(log), "  Run Stopped!") << "the log does not say the run was stopped:\n" << log;
+    EXPECT_EQ(camera.countOf(emu::kLogout), 0u) << "the stopped camera was logged out";
+}
+
+INSTANTIATE_TEST_SUITE_P(SilentDevice, SilentDeviceInARun, ::testing::ValuesIn(kSilentCases),
+                         [](const ::testing::TestParamInfo<SilentCase>& info) { return info.param.name; });
+
+namespace {
+
+class SilentDeviceInASearch : public SilentDeviceInARun {
+protected:
+    SilentDeviceInASearch() : groupPort(freeUdpPortPair()), responder("234.5.6.7", groupPort) {}
+
+    uint16_t groupPort;
+    emu::SearchResponder responder;
+};
+
+} // namespace
+
+// A search finds the camera, which takes the login of the search's check and then answers
+// nothing more: the check's query of its summary gets no answer. Closed then, the program ends
+// well within 6 s of the close: the close waits for the search's wait for answers (up to 2 s),
+// not for the camera (its summary's 5 s time-out, and more where a connection takes its time).
+TEST_P(SilentDeviceInASearch, TheProgramEndsWithinSixSecondsOfItsClose)
+{
+    const SilentCase& c = GetParam();
+    const int32_t summaryQuery = emu::kSummaryQuery;
+    camera.injectFault(noReplyTo(summaryQuery));
+    ASSERT_NO_FATAL_FAILURE(startChild([this, &c] {
+        startAndWaitForTheMainWindow();
+        inChild(
+            [&] {
+                InetAddr group;
+                group.setIP("234.5.6.7");
+                group.setPORT(groupPort);
+                group.setIPProtoVer(1);
+                dialog->getSearchFront().getManager().getImpl().setSearchGroup(group);
+            },
+            "the search group");
+        clickInChild(IDC_BTN_START_SEARCH);
+        report("searching");
+        if (c.close == Close::Signal)
+            return;
+        std::string line;
+        need(readLine(toChild, line, 120000) && line == "close", "the test did not say when to close");
+        need(thread.post([this, &c] {
+            if (c.close == Close::Button)
+                ui::input::click(*dialog, IDC_BTN_CLOSE);
+            else
+                ui::input::systemCommand(*dialog, ui::SC_CLOSE);
+        }),
+             "the close");
+    }));
+    ASSERT_TRUE(responder.start());
+    responder.setDevices({answerOf(camera)});
+    ASSERT_NO_FATAL_FAILURE(expectReport("searching"));
+    ASSERT_TRUE(eventually([&] { return camera.countOf(summaryQuery) >= 1; }, 30000))
+        << "the search did not ask the camera its summary; the camera received " << receivedCommands();
+
+    const auto closedAt = std::chrono::steady_clock::now();
+    int exit = 0;
+    if (c.close == Close::Signal) {
+        exit = signalAndWait(SIGTERM);
+        EXPECT_EQ(exit, ProgramSignals::exitCode(SIGTERM));
+    } else {
+        writeLine(toChild, "close");
+        exit = waitForTheChild();
+        EXPECT_EQ(exit, 0);
+    }
+    const auto took = std::chrono::steady_clock::now() - closedAt;
+    EXPECT_LT(took, std::chrono::seconds(4))
+        << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms from the close to the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(SilentDevice, SilentDeviceInASearch, ::testing::ValuesIn(kSilentCases),
+                         [](const ::testing::TestParamInfo<SilentCase>& info) { return info.param.name; });

@@ -1,11 +1,17 @@
 // Runs stopped from outside (the main window closing, a signal): the device in progress ends its
 // log with the line that says so, once the thread has ended; a run already over gets no such
-// line.
+// line. A stop ends the run at once, whatever the devices do.
 
 #include "Quillfen/Engine/EngineFixture.h"
 
+#include "communication/TransferResult.h"
+#include "DevicesManagement/DiscoveryTestSupport.h"
+
+#include <algorithm>
 #include <chrono>
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -148,6 +154,266 @@ TEST_F(StoppedRun, PoolStoppedAsTheWindowClosesMarksEachDeviceInProgress)
     EXPECT_EQ(logOf("C3", "Export"), c3);
     for (const char* id : {"A1", "C3"})
         EXPECT_TRUE(partialFiles(id).empty()) << id;
+}
+
+// What a device in progress meets when the run is stopped: a device that does not answer, at one
+// moment of its run or another (it never takes the connection, or takes it and never answers).
+enum class Silent {
+    Connect,     // its login's connection, which it never takes
+    Item,        // an item's request waits for its reply
+    EndCheck,    // the check at the end of its export, after an item that got no answer
+    Logout,      // its logout, after its export is complete
+    RestartWait, // the login after its restart (an import of DeviceSecurity)
+};
+
+constexpr int32_t kGetDeviceName = 30502; // the stand-in items' second request
+constexpr int32_t kGetDeviceId = 30521;   // the outline's request, and the end check's
+// The tool's own reply time-out: a stop that waited for a silent device would wait this long.
+constexpr int kSessionTimeoutMs = 5000;
+// A stop costs a few milliseconds; the bound is far above that and below one reply time-out. (A
+// stop that waited for a connection's time-out, 3 s, is told apart by what the device's log
+// says: "  Create Session Failed!".)
+constexpr auto kStopBound = std::chrono::seconds(4);
+// The reply time-out of the run after the stop, which is not timed: long enough for a busy
+// machine.
+constexpr int kNextRunTimeoutMs = 30000;
+
+emu::Fault noReplyTo(int32_t command)
+{
+    emu::Fault fault;
+    fault.kind = emu::FaultKind::NoReply;
+    fault.command = command;
+    fault.times = 1000;
+    return fault;
+}
+
+// Taken by the first command of the number, which is answered as usual: the faults queued after
+// it apply from the second one on.
+emu::Fault answerOnce(int32_t command)
+{
+    emu::Fault fault;
+    fault.kind = emu::FaultKind::Delay;
+    fault.command = command;
+    fault.delayMs = 0;
+    return fault;
+}
+
+// With one device (the first worker's only one) and with sixteen (nine for the first worker,
+// seven for the second), each device in progress silent at the moment: the window's stops end
+// both workers within the bound; each stopped device keeps its earlier backup and no new file,
+// its log ends with the stop line, nothing more is sent to it (no logout) and its session is
+// closed and leaves the registry; the devices whose turn had not come are untouched; and the
+// next run of the same devices works. A device stopped in its logout had finished: its new
+// backup is kept and its log is complete.
+TEST_F(StoppedRun, AStopEndsTheRunAtOnceWhateverTheDevicesDo)
+{
+    struct Case {
+        const char* what;
+        Silent silent;
+        size_t deviceCount;
+    } cases[] = {
+        {"the login's connection, one device", Silent::Connect, 1},
+        {"an item, one device", Silent::Item, 1},
+        {"the end check, one device", Silent::EndCheck, 1},
+        {"the logout, one device", Silent::Logout, 1},
+        {"the restart wait, one device", Silent::RestartWait, 1},
+        {"the login's connection, sixteen devices", Silent::Connect, 16},
+        {"an item, sixteen devices", Silent::Item, 16},
+        {"the end check, sixteen devices", Silent::EndCheck, 16},
+        {"the logout, sixteen devices", Silent::Logout, 16},
+        {"the restart wait, sixteen devices", Silent::RestartWait, 16},
+    };
+    int caseNumber = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++caseNumber;
+        devices.clear();
+        setExportResult(7, 0);
+        // Folders of its own for each case: a device whose turn does not come has no log.
+        baseDir = tmp.file("app-" + std::to_string(caseNumber));
+        exportDir = tmp.file("export-" + std::to_string(caseNumber));
+        ASSERT_EQ(::mkdir(baseDir.c_str(), 0755), 0);
+        ASSERT_EQ(::mkdir(exportDir.c_str(), 0755), 0);
+        const bool import = c.silent == Silent::RestartWait;
+        const std::vector<uint16_t> items = import ? std::vector<uint16_t>{13, 7} : std::vector<uint16_t>{3, 7};
+        const std::string importFile = tmp.file("backup-" + std::to_string(caseNumber));
+        writeBackup(importFile, {13, 7});
+
+        std::vector<std::string> ids;
+        std::vector<std::unique_ptr<UntakenPort>> untaken;
+        for (size_t i = 0; i < c.deviceCount; ++i) {
+            const std::string id = "S" + std::to_string(10 + i);
+            ids.push_back(id);
+            Device& d = addDevice(id, "127.0.0." + std::to_string(20 + i));
+            TempDir::write(backupPath(id), earlierBackup(id));
+            emu::DeviceEmulator& device = *d.emulator;
+            switch (c.silent) {
+            case Silent::Connect:
+                untaken.emplace_back(new UntakenPort(d.emulator->address()));
+                ASSERT_NE(untaken.back()->port(), 0);
+                d.info.setDevicePort(untaken.back()->port());
+                break;
+            case Silent::Item:
+                device.injectFault(noReplyTo(kGetDeviceName));
+                break;
+            case Silent::EndCheck:
+                device.injectFault(answerOnce(kGetDeviceId));
+                device.injectFault(noReplyTo(kGetDeviceId));
+                break;
+            case Silent::Logout:
+                device.injectFault(noReplyTo(emu::kLogout));
+                break;
+            case Silent::RestartWait:
+                device.setRestartDowntime(300);
+                device.injectFault(answerOnce(emu::kLogin));
+                device.injectFault(noReplyTo(emu::kLogin));
+                break;
+            }
+        }
+        if (c.silent == Silent::EndCheck)
+            setExportResult(7, TransferResult::kReadTimeout); // the last item got no answer
+        // The devices in progress when the stop comes: each worker's first.
+        std::vector<size_t> inProgress{0};
+        if (c.deviceCount > 1)
+            inProgress.push_back(c.deviceCount / 2 + 1);
+        const auto isInProgress = [&inProgress](size_t i) {
+            return std::find(inProgress.begin(), inProgress.end(), i) != inProgress.end();
+        };
+
+        ConfigThreadPool pool;
+        const auto setUpRun = [&](int sessionTimeoutMs) {
+            preparePool(pool, items);
+            ConfigThread::Pacing pacing = quickPacing();
+            pacing.loginTimeoutMs = sessionTimeoutMs;
+            for (size_t w = 0; w < 2; ++w)
+                pool.getWorker(w)->setPacing(pacing);
+            pool.setImportFile(importFile);
+        };
+        setUpRun(kSessionTimeoutMs);
+        const size_t sessionsBefore = DeviceSessionManager::instance().sessionCount();
+        ASSERT_TRUE(import ? pool.startImport() : pool.startExport());
+
+        // Each device in progress waits for its silent device.
+        const auto silentNow = [&](size_t i) {
+            const emu::DeviceEmulator& device = *devices[i].emulator;
+            switch (c.silent) {
+            case Silent::Connect:
+                // The log is begun right before the login.
+                return TempDir::exists(logPath(ids[i], "Export"));
+            case Silent::Item:
+                return device.countOf(kGetDeviceName) >= 1;
+            case Silent::EndCheck:
+                return device.countOf(kGetDeviceId) >= 2;
+            case Silent::Logout:
+                return device.countOf(emu::kLogout) >= 1;
+            case Silent::RestartWait:
+                return device.countOf(emu::kLogin) >= 2;
+            }
+            return false;
+        };
+        for (size_t i : inProgress) {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!silentNow(i) && std::chrono::steady_clock::now() < end)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            ASSERT_TRUE(silentNow(i)) << ids[i] << " did not reach the moment";
+        }
+        if (c.silent == Silent::Connect)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50)); // the connection begins
+
+        // As the window closing stops the pool.
+        const auto stopAt = std::chrono::steady_clock::now();
+        EXPECT_TRUE(pool.stopImport());
+        EXPECT_TRUE(pool.stopExport());
+        const auto took = std::chrono::steady_clock::now() - stopAt;
+        EXPECT_LT(took, kStopBound) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+        EXPECT_FALSE(pool.getWorker(0)->isRunning());
+        EXPECT_FALSE(pool.getWorker(1)->isRunning());
+
+        const char* kind = import ? "Import" : "Export";
+        for (size_t i = 0; i < c.deviceCount; ++i) {
+            SCOPED_TRACE(ids[i]);
+            const std::string earlier = earlierBackup(ids[i]);
+            EXPECT_TRUE(partialFiles(ids[i]).empty());
+            EXPECT_FALSE(TempDir::exists(backupPath(ids[i]) + ".incomplete"));
+            if (!isInProgress(i)) {
+                EXPECT_FALSE(TempDir::exists(logPath(ids[i], kind)));
+                EXPECT_EQ(TempDir::read(backupPath(ids[i])), earlier);
+                continue;
+            }
+            // What the device's log holds: the lines of what it did before the moment, then the
+            // stop line; a device stopped in its logout had finished.
+            std::string expected = ids[i] + "(127.0.0." + std::to_string(20 + i) + ") " + kind + " Result:\r\n";
+            switch (c.silent) {
+            case Silent::Connect:
+                expected += kStopLine;
+                break;
+            case Silent::Item:
+                expected += "  FILE_OUTLINE : Export Success\r\n" + kStopLine;
+                break;
+            case Silent::EndCheck:
+                expected += "  FILE_OUTLINE : Export Success\r\n"
+                            "  DeviceTime : Export Success\r\n"
+                            "  NTP : Export Failed\r\n"
+                            "  FILE_END_FLAG : Export Success\r\n" +
+                            kStopLine;
+                break;
+            case Silent::Logout:
+                expected += "  FILE_OUTLINE : Export Success\r\n"
+                            "  DeviceTime : Export Success\r\n"
+                            "  NTP : Export Success\r\n"
+                            "  FILE_END_FLAG : Export Success\r\n";
+                break;
+            case Silent::RestartWait:
+                expected += "  FILE_OUTLINE : Import Success\r\n"
+                            "  DeviceSecurity : Import Success\r\n" +
+                            kStopLine;
+                break;
+            }
+            EXPECT_EQ(logOf(ids[i], kind), expected);
+            if (c.silent == Silent::Logout) {
+                EXPECT_EQ(recordsOf(TempDir::read(backupPath(ids[i]))).size(), 4u);
+                continue;
+            }
+            EXPECT_EQ(TempDir::read(backupPath(ids[i])), earlier);
+            EXPECT_EQ(devices[i].emulator->countOf(emu::kLogout), 0u) << "a stopped device was logged out";
+        }
+        // No session of the run stays open or registered: a cut wait leaves its stream out of step.
+        const auto sessionsGone = [&] {
+            if (DeviceSessionManager::instance().sessionCount() != sessionsBefore)
+                return false;
+            for (const Device& d : devices) {
+                if (d.emulator->openConnections() != 0)
+                    return false;
+            }
+            return true;
+        };
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!sessionsGone() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_TRUE(sessionsGone()) << DeviceSessionManager::instance().sessionCount() << " sessions, "
+                                    << sessionsBefore << " before the run";
+
+        // The next run, with devices that answer again.
+        for (Device& d : devices) {
+            d.emulator->clearFaults();
+            d.info.setDevicePort(d.emulator->port());
+        }
+        setExportResult(7, 0);
+        pool.reset();
+        setUpRun(kNextRunTimeoutMs);
+        ASSERT_TRUE(import ? pool.startImport() : pool.startExport());
+        ASSERT_TRUE(waitDone(*pool.getWorker(0)) && waitDone(*pool.getWorker(1)));
+        for (size_t i = 0; i < c.deviceCount; ++i) {
+            SCOPED_TRACE(ids[i]);
+            const std::string log = logOf(ids[i], kind);
+            const std::string last = std::string("  FILE_END_FLAG : ") + kind + " Success\r\n";
+            ASSERT_GE(log.size(), last.size()) << log;
+            EXPECT_EQ(log.substr(log.size() - last.size()), last) << log;
+            if (!import)
+                EXPECT_EQ(recordsOf(TempDir::read(backupPath(ids[i]))).size(), 4u);
+        }
+        pool.reset();
+    }
 }
 
 } // namespace
