@@ -215,7 +215,8 @@ TEST_P(SignalWindows, WhatIsUpEndsAndTheProgramClosesQuietly)
     const bool closed = child.readToEnd(30000);
     const int status = child.finish();
     EXPECT_TRUE(closed) << "the program did not end";
-    ASSERT_TRUE(WIFEXITED(status)) << "the program was ended by a signal (" << status << ")";
+    ASSERT_TRUE(WIFEXITED(status)) << "the program was ended by a signal (" << status << "), having printed:\n"
+                                   << child.printed();
     EXPECT_EQ(WEXITSTATUS(status), ProgramSignals::exitCode(c.signal));
     EXPECT_EQ(child.printed(), "");
 }

@@ -41,14 +41,14 @@ bool VirtualDisplay::start(std::string& whyNot)
     std::error_code ignored;
     std::filesystem::create_directories(QF_XVFB_LOG_DIR, ignored);
     m_log = std::string(QF_XVFB_LOG_DIR) + "/xvfb-" + std::to_string(getpid()) + ".log";
-    // Servers started side by side by parallel tests may race for one display number (and one
-    // takes over the other's socket): they start one at a time.
+    // Servers started side by side by parallel tests would race for a display number (the loser
+    // ends, and tries another): they start one at a time.
     const int lock = open("/tmp/.quillfen-xvfb.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (lock >= 0)
         flock(lock, LOCK_EX);
-    // A number a server has just given up is not taken again at once (a server that is going
-    // away may still clean up after itself and cut the new server's clients off): each process
-    // tries numbers of its own, spread over a wide range, and another one when a number is taken.
+    // Each process tries numbers of its own, spread over a wide range, and another one when a
+    // number is taken (another server holds its lock file). A process that starts a server again
+    // takes its number again: stop() has waited until the last one there had gone.
     bool started = false;
     for (int attempt = 0; attempt < 8 && !started; ++attempt)
         started = launch(100 + static_cast<int>((static_cast<unsigned>(getpid()) * 7u + attempt * 131u) % 800u), whyNot);
@@ -67,15 +67,20 @@ bool VirtualDisplay::launch(int number, std::string& whyNot)
     }
     // The server's own output, kept out of the test's.
     const int log = open(m_log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const int out = log >= 0 ? log : open("/dev/null", O_WRONLY | O_CLOEXEC);
+    // Made before the fork: the child of a process that may run other threads only does what
+    // is safe there until the server's program takes over.
     const pid_t parent = getpid();
+    const std::string fd = std::to_string(fds[1]);
+    const std::string display = ":" + std::to_string(number);
     m_pid = fork();
     if (m_pid < 0)
     {
         whyNot = std::string("fork: ") + std::strerror(errno);
         close(fds[0]);
         close(fds[1]);
-        if (log >= 0)
-            close(log);
+        if (out >= 0)
+            close(out);
         return false;
     }
     if (m_pid == 0)
@@ -86,21 +91,18 @@ bool VirtualDisplay::launch(int number, std::string& whyNot)
         if (getppid() != parent)
             _exit(127);
         close(fds[0]);
-        const std::string fd = std::to_string(fds[1]);
-        const int out = log >= 0 ? log : open("/dev/null", O_WRONLY);
         if (out >= 0)
         {
             dup2(out, 1);
             dup2(out, 2);
         }
-        const std::string display = ":" + std::to_string(number);
         // -noreset: the server stays as it is when its last client leaves (see the header).
         execl("/usr/bin/Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-noreset", "-screen", "0", "1280x1024x24",
               "-nolisten", "tcp", "-nolisten", "local", static_cast<char*>(nullptr));
         _exit(127);
     }
-    if (log >= 0)
-        close(log);
+    if (out >= 0)
+        close(out);
     close(fds[1]);
     std::string written;
     pollfd p{fds[0], POLLIN, 0};
