@@ -34,8 +34,18 @@ bool hasDisplay()
 
 std::string noDisplayLine(const std::string& program)
 {
-    return program + ": no display to open the window on (DISPLAY is not set); run it under a virtual display: "
-                     "xvfb-run -a " + program;
+    const std::string virtualDisplay = "run it under a virtual display: xvfb-run -a " + program;
+    std::string named;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+    {
+        const char* value = std::getenv(variable);
+        if (!value || !*value)
+            continue;
+        named += std::string(named.empty() ? "" : ", nor ") + "\"" + value + "\" that " + variable + " names";
+    }
+    if (named.empty())
+        return program + ": no display to open the window on (DISPLAY is not set); " + virtualDisplay;
+    return program + ": cannot open the display " + named + "; run it where that display is up, or " + virtualDisplay;
 }
 
 namespace {

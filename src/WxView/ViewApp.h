@@ -15,7 +15,8 @@ namespace wxview {
 
 // Whether a display to open windows on is named in the environment.
 bool hasDisplay();
-// The one line the program prints when it has no display.
+// The one line the program prints when it has no display: that none is named, or which display
+// the environment names and could not be opened.
 std::string noDisplayLine(const std::string& program);
 
 // Before the toolkit starts: on a desktop without a session bus, the toolkit's settings and

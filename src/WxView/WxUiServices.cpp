@@ -75,6 +75,28 @@ wxString startFolder(const std::u16string& given)
     return !folder.empty() && wxDirExists(folder) ? folder : wxGetHomeDir();
 }
 
+// The folder chooser's Select takes a choice only while the chooser holds one. Until the chooser
+// has loaded the folder it opened at it holds none, and the toolkit applies its own rule (Select
+// only with something chosen) only once what is chosen changes; wx, taking the last of no
+// folders, then asserts and reads outside its list, which ends the program. A user who clicks
+// Select as the chooser comes up has chosen nothing yet: the button waits for the folder.
+void allowChoiceWhenChosen(GtkFileChooser* chooser, gpointer)
+{
+    GSList* chosen = gtk_file_chooser_get_uris(chooser);
+    gtk_dialog_set_response_sensitive(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT, chosen != nullptr);
+    g_slist_free_full(chosen, g_free);
+}
+
+void chooseOnlyWhatIsChosen(wxDialog& chooser)
+{
+    GtkWidget* dialog = static_cast<GtkWidget*>(chooser.GetHandle());
+    if (!dialog || !GTK_IS_FILE_CHOOSER(dialog) || !GTK_IS_DIALOG(dialog))
+        return;
+    g_signal_connect(dialog, "current-folder-changed", G_CALLBACK(&allowChoiceWhenChosen), nullptr);
+    g_signal_connect(dialog, "selection-changed", G_CALLBACK(&allowChoiceWhenChosen), nullptr);
+    allowChoiceWhenChosen(GTK_FILE_CHOOSER(dialog), nullptr);
+}
+
 // The program's menu commands are resource numbers, some of them above the highest number the
 // toolkit takes for a menu item (0x7fff, the language menu's among them): the toolkit's menu
 // numbers its items itself, from just above its own numbers, and the command chosen is found
@@ -317,6 +339,7 @@ bool WxUiServices::browseForFolder(ui::Window* owner, const std::u16string& titl
     const std::vector<ui::WindowHandle> owners = ownersOf(owner);
     const bool answered = onWxThread([&] {
         wxDirDialog chooser(windowOf(owners), wxText(title), startFolder(path), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+        chooseOnlyWhatIsChosen(chooser);
         if (chooser.ShowModal() == wxID_OK)
         {
             chosenPath = fromUtf8(std::string(chooser.GetPath().utf8_str()));

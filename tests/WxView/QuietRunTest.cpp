@@ -9,6 +9,7 @@
 #include "WxView/ViewApp.h"
 #include "WxView/PrintingChild.h"
 #include "WxView/VirtualDisplay.h"
+#include "WxView/WxTestSupport.h"
 
 #include "UiModel/UiApplication.h"
 #include "UiModel/UiServices.h"
@@ -69,7 +70,7 @@ TEST(QuietRun, TheWindowsPrintNothingWithoutASessionBus)
     VirtualDisplay display;
     std::string whyNot;
     if (!display.start(whyNot))
-        GTEST_SKIP() << "no display for the window tests: " << whyNot;
+        WXTEST_NO_DISPLAY(whyNot);
     char runtime[] = "/tmp/qf_runtime_XXXXXX"; // the user's runtime folder, without a bus in it
     ASSERT_NE(mkdtemp(runtime), nullptr);
     wxtest::PrintingChild child;

@@ -32,6 +32,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 
 TEST(RealPrompts, AMessageBoxShowsTheModelsTextAndTheUsersAnswerComesBack)
 {
@@ -106,7 +108,11 @@ TEST(RealPrompts, TheBoxesButtonsSpeakTheLanguageInUse)
 namespace {
 
 // Answers the first file or folder chooser that comes up: shows `folder` in it, picks `file`
-// there when one is named, and then gives `response`.
+// there when one is named, and then gives `response`. It moves the chooser as soon as it is up,
+// sooner than a user could: sound only from a folder outside the user's home. The toolkit's path
+// bar loads the pictures of its home and desktop buttons in the background, and a move that drops
+// such a button before its picture has come leaves the load running, which then writes into the
+// button that is gone. The tests open the choosers it moves at a folder of their own.
 struct ChooserWatcher
 {
     std::string folder;
@@ -181,13 +187,14 @@ struct ChooserWatcher
 TEST(RealPrompts, TheFolderChooserHandsTheChosenFolderToTheModel)
 {
     WXTEST_REQUIRE_DISPLAY();
+    TempDir start;
     TempDir chosen;
     ChooserWatcher watcher;
     watcher.folder = chosen.path();
     const guint source = g_timeout_add(50, &ChooserWatcher::look, &watcher);
 
     wxview::WxUiServices services;
-    std::u16string path;
+    std::u16string path = wxview::fromUtf8(start.path());
     bool ok = false;
     ui::UiThread model;
     model.start([&] { return new ui::UiApplication(services); }, [&](ui::UiApplication& app) {
@@ -250,6 +257,7 @@ TEST(RealPrompts, TheChoosersOpenAtTheFolderGivenOrElseAtTheUsersHome)
 TEST(RealPrompts, TheFileChooserHandsTheChosenFileToTheModelAndACancelChangesNothing)
 {
     WXTEST_REQUIRE_DISPLAY();
+    TempDir start;
     TempDir folder;
     const std::string file = folder.path() + "/backup 1.bin";
     std::FILE* made = std::fopen(file.c_str(), "wb");
@@ -264,7 +272,7 @@ TEST(RealPrompts, TheFileChooserHandsTheChosenFileToTheModelAndACancelChangesNot
     };
     const Case cases[] = {
         {GTK_RESPONSE_ACCEPT, true, file},
-        {GTK_RESPONSE_CANCEL, false, "left as it was"},
+        {GTK_RESPONSE_CANCEL, false, start.path()},
     };
     for (const Case& c : cases)
     {
@@ -277,7 +285,7 @@ TEST(RealPrompts, TheFileChooserHandsTheChosenFileToTheModelAndACancelChangesNot
         const guint source = g_timeout_add(50, &ChooserWatcher::look, &watcher);
 
         wxview::WxUiServices services;
-        std::u16string path = u"left as it was";
+        std::u16string path = wxview::fromUtf8(start.path());
         bool ok = !c.chosen;
         ui::UiThread model;
         model.start([&] { return new ui::UiApplication(services); }, [&](ui::UiApplication& app) {
@@ -294,6 +302,155 @@ TEST(RealPrompts, TheFileChooserHandsTheChosenFileToTheModelAndACancelChangesNot
         EXPECT_FALSE(watcher.picture.empty());
         EXPECT_EQ(ok, c.chosen);
         EXPECT_EQ(wxview::toUtf8(path), c.pathAfter);
+    }
+}
+
+namespace {
+
+// The rounds of a hurried user: each a chooser (file or folder) opened at the user's home or at a
+// folder given, answered at once (what it shows still loading) or a few ticks later, or opened at
+// the folder given and moved elsewhere at once (see ChooserWatcher: not from the home) and
+// answered as soon as it is there; by choosing or cancelling. Every mix once.
+struct HurriedRound
+{
+    bool folderChooser;
+    bool atHome;
+    int wait; // ticks of 10 ms after the chooser came up; -1: moves elsewhere first
+    bool choose;
+};
+
+HurriedRound hurriedRound(int round)
+{
+    static const struct
+    {
+        bool atHome;
+        int wait;
+    } kWhereAndWhen[] = {{true, 0}, {true, 3}, {false, 0}, {false, 3}, {false, -1}};
+    const auto& kind = kWhereAndWhen[round / 2 % 5];
+    return HurriedRound{round % 2 == 1, kind.atHome, kind.wait, round / 10 % 2 == 0};
+}
+
+const int kHurriedRounds = 20;
+
+// Plays the rounds on the choosers as they come up, the n-th chooser the n-th round. A click on
+// the choosing button chooses what the chooser holds; while that does nothing (a file chooser
+// where no file is picked) the user clicks again now and then, and gives up with Cancel after
+// half a second.
+struct HurriedUser
+{
+    struct Played
+    {
+        int ticks = 0;
+        int presses = 0;
+        bool moved = false;
+        bool done = false;
+    };
+    std::string elsewhere;
+    std::vector<Played> rounds; // one for each chooser come up
+
+    static gboolean look(gpointer data)
+    {
+        auto* self = static_cast<HurriedUser*>(data);
+        GList* windows = gtk_window_list_toplevels();
+        for (GList* it = windows; it; it = it->next)
+        {
+            GtkWidget* widget = GTK_WIDGET(it->data);
+            if (!GTK_IS_FILE_CHOOSER_DIALOG(widget) || !gtk_widget_get_mapped(widget))
+                continue;
+            if (!g_object_get_data(G_OBJECT(widget), "wxtest-round"))
+            {
+                self->rounds.emplace_back();
+                g_object_set_data(G_OBJECT(widget), "wxtest-round", GINT_TO_POINTER(self->rounds.size()));
+            }
+            const int number = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(widget), "wxtest-round")) - 1;
+            Played& played = self->rounds[static_cast<size_t>(number)];
+            const HurriedRound round = hurriedRound(number);
+            if (played.done)
+                continue; // answered, and gone from the screen in a moment
+            if (round.wait < 0)
+            {
+                if (!played.moved)
+                    gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(widget), self->elsewhere.c_str());
+                played.moved = true;
+                // Answered as soon as it is there.
+                gchar* shown = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(widget));
+                const bool there = shown && self->elsewhere == shown;
+                g_free(shown);
+                if (!there)
+                    continue;
+            }
+            else if (played.ticks++ < round.wait)
+                continue;
+            if (round.choose && played.presses < 50)
+            {
+                // A click on the choosing button, which takes none while it is greyed out.
+                GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(widget), GTK_RESPONSE_ACCEPT);
+                if (played.presses++ % 5 == 0 && button && gtk_widget_is_sensitive(button))
+                    gtk_button_clicked(GTK_BUTTON(button));
+                continue;
+            }
+            gtk_dialog_response(GTK_DIALOG(widget), GTK_RESPONSE_CANCEL);
+            played.done = true;
+        }
+        g_list_free(windows);
+        return G_SOURCE_CONTINUE;
+    }
+};
+
+} // namespace
+
+// The choosers load what they show (the folder's files, the pictures of the places and of the
+// path's buttons) in the background: one the user answers while that still loads, or that the
+// user has just moved elsewhere, leaves nothing behind that comes later (the toolkit's complaints
+// fail the test), and a folder chosen as the chooser comes up is the folder it opened at (or was
+// moved to), taken once the chooser shows it.
+TEST(RealPrompts, ChoosersAnsweredInAHurryLeaveNothingBehind)
+{
+    WXTEST_REQUIRE_DISPLAY();
+    TempDir given;
+    TempDir elsewhere;
+    for (const TempDir* folder : {&given, &elsewhere})
+    {
+        ASSERT_EQ(mkdir((folder->path() + "/sub").c_str(), 0755), 0);
+        for (const char* name : {"/a.bin", "/b.xml"})
+            if (std::FILE* made = std::fopen((folder->path() + name).c_str(), "wb"))
+                std::fclose(made);
+    }
+    const char* home = std::getenv("HOME");
+    ASSERT_NE(home, nullptr);
+    HurriedUser user;
+    user.elsewhere = elsewhere.path();
+    const guint source = g_timeout_add(10, &HurriedUser::look, &user);
+    wxview::WxUiServices services;
+    std::vector<std::string> folders(kHurriedRounds); // the folder each folder chooser handed back
+    ui::UiThread model;
+    model.start([&] { return new ui::UiApplication(services); }, [&](ui::UiApplication& app) {
+        for (int number = 0; number < kHurriedRounds; ++number)
+        {
+            const HurriedRound round = hurriedRound(number);
+            std::u16string path = round.atHome ? u"" : wxview::fromUtf8(given.path());
+            if (!round.folderChooser)
+                app.services().getOpenFileName(nullptr, u"Select a file", ui::OFN_HIDEREADONLY, path);
+            else if (app.services().browseForFolder(nullptr, u"Select a folder", ui::BIF_RETURNONLYFSDIRS, path))
+                folders[static_cast<size_t>(number)] = wxview::toUtf8(path);
+        }
+    });
+    const bool finished = wxtest::pumpUntil([&] { return model.bodyFinished(); }, 60000);
+    // What the choosers left running comes now, if anything does.
+    wxtest::pumpFor(500);
+    g_source_remove(source);
+    services.shutDown();
+    model.stop();
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(user.rounds.size(), static_cast<size_t>(kHurriedRounds));
+    for (int number = 0; number < kHurriedRounds; ++number)
+    {
+        const HurriedRound round = hurriedRound(number);
+        const std::string expected = !round.folderChooser || !round.choose ? ""
+                                     : round.wait < 0                      ? elsewhere.path()
+                                     : round.atHome                        ? home
+                                                                           : given.path();
+        EXPECT_EQ(folders[static_cast<size_t>(number)], expected) << "round " << number;
     }
 }
 

@@ -166,7 +166,7 @@ protected:
     {
         std::string whyNot;
         if (!display.start(whyNot))
-            GTEST_SKIP() << "no display for the window tests: " << whyNot;
+            WXTEST_NO_DISPLAY(whyNot);
         ASSERT_EQ(0, symlink((std::filesystem::current_path() / "res").c_str(), (folder.path() + "/res").c_str()));
         writeSettings(" LanguageType=\"" + std::to_string(GetParam().language) + "\"");
         mark = folder.path() + "/up";
@@ -202,10 +202,11 @@ TEST_P(SignalWindows, WhatIsUpEndsAndTheProgramClosesQuietly)
     const WindowCase& c = GetParam();
     wxtest::PrintingChild child;
     ASSERT_TRUE(child.start([this] { return runTheProgram(); }));
-    // The case's window comes up.
+    // The case's window comes up (a program that has ended already brings none up).
     const auto upBy = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!std::filesystem::exists(mark) && std::chrono::steady_clock::now() < upBy)
-        child.read(50);
+    while (!std::filesystem::exists(mark) && std::chrono::steady_clock::now() < upBy && child.read(50))
+    {
+    }
     const bool up = std::filesystem::exists(mark);
     EXPECT_TRUE(up) << c.name << ": the window did not come up";
     // A moment for the window to settle, then the signal.
@@ -214,7 +215,8 @@ TEST_P(SignalWindows, WhatIsUpEndsAndTheProgramClosesQuietly)
     const bool closed = child.readToEnd(30000);
     const int status = child.finish();
     EXPECT_TRUE(closed) << "the program did not end";
-    ASSERT_TRUE(WIFEXITED(status)) << "the program was ended by a signal (" << status << ")";
+    ASSERT_TRUE(WIFEXITED(status)) << "the program was ended by a signal (" << status << "), having printed:\n"
+                                   << child.printed();
     EXPECT_EQ(WEXITSTATUS(status), ProgramSignals::exitCode(c.signal));
     EXPECT_EQ(child.printed(), "");
 }

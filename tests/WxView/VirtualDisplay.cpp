@@ -2,12 +2,15 @@
 
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <X11/Xlib.h>
 #include <unistd.h>
@@ -17,21 +20,35 @@ VirtualDisplay::~VirtualDisplay()
     stop();
 }
 
+bool VirtualDisplay::serverInstalled()
+{
+    return access("/usr/bin/Xvfb", X_OK) == 0;
+}
+
 bool VirtualDisplay::start(std::string& whyNot)
 {
-    if (access("/usr/bin/Xvfb", X_OK) != 0)
+    if (!serverInstalled())
     {
         whyNot = "Xvfb is not installed (scripts/install-deps.sh installs it)";
         return false;
     }
-    // Servers started side by side by parallel tests may race for one display number (and one
-    // takes over the other's socket): they start one at a time.
+    // The server's end is tied to the thread that forks it.
+    if (syscall(SYS_gettid) != getpid())
+    {
+        whyNot = "the display is started on the test process's first thread only";
+        return false;
+    }
+    std::error_code ignored;
+    std::filesystem::create_directories(QF_XVFB_LOG_DIR, ignored);
+    m_log = std::string(QF_XVFB_LOG_DIR) + "/xvfb-" + std::to_string(getpid()) + ".log";
+    // Servers started side by side by parallel tests would race for a display number (the loser
+    // ends, and tries another): they start one at a time.
     const int lock = open("/tmp/.quillfen-xvfb.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (lock >= 0)
         flock(lock, LOCK_EX);
-    // A number a server has just given up is not taken again at once (a server that is going
-    // away may still clean up after itself and cut the new server's clients off): each process
-    // tries numbers of its own, spread over a wide range, and another one when a number is taken.
+    // Each process tries numbers of its own, spread over a wide range, and another one when a
+    // number is taken (another server holds its lock file). A process that starts a server again
+    // takes its number again: stop() has waited until the last one there had gone.
     bool started = false;
     for (int attempt = 0; attempt < 8 && !started; ++attempt)
         started = launch(100 + static_cast<int>((static_cast<unsigned>(getpid()) * 7u + attempt * 131u) % 800u), whyNot);
@@ -48,31 +65,44 @@ bool VirtualDisplay::launch(int number, std::string& whyNot)
         whyNot = std::string("pipe: ") + std::strerror(errno);
         return false;
     }
+    // The server's own output, kept out of the test's.
+    const int log = open(m_log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const int out = log >= 0 ? log : open("/dev/null", O_WRONLY | O_CLOEXEC);
+    // Made before the fork: the child of a process that may run other threads only does what
+    // is safe there until the server's program takes over.
+    const pid_t parent = getpid();
+    const std::string fd = std::to_string(fds[1]);
+    const std::string display = ":" + std::to_string(number);
     m_pid = fork();
     if (m_pid < 0)
     {
         whyNot = std::string("fork: ") + std::strerror(errno);
         close(fds[0]);
         close(fds[1]);
+        if (out >= 0)
+            close(out);
         return false;
     }
     if (m_pid == 0)
     {
-        // The server goes with the test process, however that ends.
+        // The server goes with the test process, however that ends (and at once when that has
+        // ended already).
         prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent)
+            _exit(127);
         close(fds[0]);
-        const std::string fd = std::to_string(fds[1]);
-        // Quiet: the server's own chatter is not the test's.
-        if (int devnull = open("/dev/null", O_WRONLY); devnull >= 0)
+        if (out >= 0)
         {
-            dup2(devnull, 1);
-            dup2(devnull, 2);
+            dup2(out, 1);
+            dup2(out, 2);
         }
-        const std::string display = ":" + std::to_string(number);
-        execl("/usr/bin/Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-              "-nolisten", "local", static_cast<char*>(nullptr));
+        // -noreset: the server stays as it is when its last client leaves (see the header).
+        execl("/usr/bin/Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-noreset", "-screen", "0", "1280x1024x24",
+              "-nolisten", "tcp", "-nolisten", "local", static_cast<char*>(nullptr));
         _exit(127);
     }
+    if (out >= 0)
+        close(out);
     close(fds[1]);
     std::string written;
     pollfd p{fds[0], POLLIN, 0};
@@ -92,7 +122,7 @@ bool VirtualDisplay::launch(int number, std::string& whyNot)
     const size_t end = written.find('\n');
     if (end == std::string::npos || end == 0)
     {
-        whyNot = "Xvfb did not start";
+        whyNot = "Xvfb did not start on :" + std::to_string(number) + " (its output: " + m_log + ")";
         stop();
         return false;
     }
@@ -108,7 +138,7 @@ bool VirtualDisplay::launch(int number, std::string& whyNot)
         }
         usleep(50 * 1000);
     }
-    whyNot = "Xvfb took no client on " + name;
+    whyNot = "Xvfb took no client on " + name + " (its output: " + m_log + ")";
     stop();
     return false;
 }
@@ -122,4 +152,8 @@ void VirtualDisplay::stop()
         waitpid(m_pid, &status, 0);
         m_pid = -1;
     }
+    // A log the server wrote nothing into tells nothing.
+    struct stat written;
+    if (!m_log.empty() && stat(m_log.c_str(), &written) == 0 && written.st_size == 0)
+        unlink(m_log.c_str());
 }

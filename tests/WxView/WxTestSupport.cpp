@@ -62,16 +62,8 @@ bool windowsAvailable(std::string& whyNot)
             static int argc = 1;
             static char name[] = "test_WxView";
             static char* argv[] = {name, nullptr};
-            // Under load the toolkit's first connection to a new server now and then fails
-            // although the server takes clients; it is tried again for a while before wx starts.
-            bool toolkit = false;
             gtk_disable_setlocale(); // as wx has it: the process keeps its own locale
-            for (int attempt = 0; attempt < 50 && !toolkit; ++attempt)
-            {
-                toolkit = gtk_init_check(nullptr, nullptr);
-                if (!toolkit)
-                    wxMilliSleep(100);
-            }
+            const bool toolkit = gtk_init_check(nullptr, nullptr);
             wxApp::SetInstance(new wxApp);
             // wx's start asks GTK again to leave the locale alone, too late now that GTK has
             // started here (its note says so): that one note is expected.
@@ -105,7 +97,10 @@ bool windowsAvailable(std::string& whyNot)
                 up = true;
             }
             else
-                reason = "the windowing toolkit could not open the virtual display";
+            {
+                const char* name = std::getenv("DISPLAY");
+                reason = std::string("the windowing toolkit could not start on the virtual display ") + (name ? name : "");
+            }
         }
     }
     whyNot = reason;

@@ -2,6 +2,8 @@
 // What the window tests share: a private virtual display and wx started on it once per test
 // process, running wx's events for a while, and screenshots checked for size and content.
 
+#include "WxView/VirtualDisplay.h"
+
 #include <wx/gdicmn.h>
 
 #include <functional>
@@ -106,11 +108,22 @@ void stopWatching(unsigned source);
 
 } // namespace wxtest
 
-// In a test fixture's SetUp: skips the test with the reason when there is no display.
+// After a display could not be had, with the reason: skips the test where Xvfb is not
+// installed, fails it where it is.
+#define WXTEST_NO_DISPLAY(whyNot)                                                                      \
+    do                                                                                                 \
+    {                                                                                                  \
+        if (!VirtualDisplay::serverInstalled())                                                        \
+            GTEST_SKIP() << "no display for the window tests: " << (whyNot);                           \
+        FAIL() << "the window tests' display: " << (whyNot);                                           \
+    } while (0)
+
+// In a test fixture's SetUp or a test: starts the display and wx on first use, or goes no further
+// (WXTEST_NO_DISPLAY).
 #define WXTEST_REQUIRE_DISPLAY()                                                                        \
     do                                                                                                 \
     {                                                                                                  \
         std::string whyNot_;                                                                           \
         if (!wxtest::windowsAvailable(whyNot_))                                                        \
-            GTEST_SKIP() << "no display for the window tests: " << whyNot_;                            \
+            WXTEST_NO_DISPLAY(whyNot_);                                                                \
     } while (0)
