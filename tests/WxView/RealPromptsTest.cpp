@@ -24,6 +24,7 @@
 #include "Technic/TempDir.h"
 
 #include <wx/log.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 #include <atomic>
@@ -582,3 +583,247 @@ TEST(ProgramToolkit, AnAssertionIsOneLineAndTheToolkitsNotesGoToTheLevelledDebug
     EXPECT_TRUE(held("lost focus"));
     EXPECT_TRUE(held("1 Gtk: for_size smaller than min-size"));
 }
+
+namespace {
+
+const int kPromptOwner = 9410;
+const int kPromptPopup = 9411;
+const int kAskButton = 100;
+
+enum class PromptKind
+{
+    SystemMenu, // the window's own, on wx's thread
+    PopupMenu,  // the model's, as the language menu
+    Box,
+    FolderChooser,
+    FileChooser,
+};
+
+// A modeless pop-up whose button asks the model's prompt of its kind, as the item selection
+// window is one; what the prompt answered is kept (a chooser: 1 for a choice, 0 for none).
+class AskingPopup : public ui::Dialog
+{
+public:
+    AskingPopup(PromptKind kind, const std::string& folder) : ui::Dialog(kPromptPopup)
+    {
+        onCommand(ui::BN_CLICKED, kAskButton, [this, kind, folder] {
+            ui::IUiServices& services = application().services();
+            std::u16string path = wxview::fromUtf8(folder);
+            int answer = -1;
+            switch (kind)
+            {
+            case PromptKind::PopupMenu: {
+                ui::MenuItem popup;
+                ui::MenuItem item;
+                item.command = 31;
+                item.text = u"English";
+                popup.items.push_back(item);
+                answer = services.trackPopupMenu(popup, ui::TPM_LEFTALIGN, clientToScreen(ui::Point{10, 10}), this);
+                break;
+            }
+            case PromptKind::Box:
+                answer = services.messageBox(this, u"Go on?", u"", ui::MB_OKCANCEL);
+                break;
+            case PromptKind::FolderChooser:
+                answer = services.browseForFolder(this, u"Folder", ui::BIF_RETURNONLYFSDIRS, path) ? 1 : 0;
+                break;
+            case PromptKind::FileChooser:
+                answer = services.getOpenFileName(this, u"File", 0, path) ? 1 : 0;
+                break;
+            case PromptKind::SystemMenu:
+                break;
+            }
+            answered = answer;
+        });
+    }
+    std::atomic<int> answered{-1};
+};
+
+class PromptOwner : public ui::Dialog
+{
+public:
+    PromptOwner(PromptKind kind, const std::string& folder) : ui::Dialog(kPromptOwner), popup(kind, folder) {}
+    bool onInitDialog() override
+    {
+        popup.create(this);
+        popup.showWindow(ui::SW_SHOW);
+        return true;
+    }
+    AskingPopup popup;
+};
+
+// Ends, as cancelled, every menu and dialog of the toolkit's that is still up once `deadline`
+// ticks have passed since `from` came to hold: the test fails then rather than waiting for ever
+// in a prompt's loop. A
+// prompt's call that has not returned three times as long after (its loop waits for a menu
+// that has gone with its window) ends the test's process: nothing else can leave that loop.
+struct Rescue
+{
+    std::function<bool()> from;
+    std::function<bool()> returned;
+    int ticks = 0;
+    int deadline = 200;
+    bool rescued = false;
+
+    static int look(void* data)
+    {
+        auto* self = static_cast<Rescue*>(data);
+        if (!self->from() || ++self->ticks < self->deadline)
+            return G_SOURCE_CONTINUE;
+        if (self->ticks > 3 * self->deadline && !self->returned())
+        {
+            std::fprintf(stderr, "a prompt's call did not return after its window went\n");
+            std::abort();
+        }
+        GList* windows = gtk_window_list_toplevels();
+        for (GList* it = windows; it; it = it->next)
+        {
+            GtkWidget* window = GTK_WIDGET(it->data);
+            if (!gtk_widget_get_mapped(window))
+                continue;
+            GtkWidget* child = gtk_bin_get_child(GTK_BIN(window));
+            if (GTK_IS_DIALOG(window))
+                gtk_dialog_response(GTK_DIALOG(window), GTK_RESPONSE_CANCEL);
+            else if (child && GTK_IS_MENU(child))
+                gtk_menu_shell_cancel(GTK_MENU_SHELL(child));
+            else
+                continue;
+            self->rescued = true;
+        }
+        g_list_free(windows);
+        return G_SOURCE_CONTINUE;
+    }
+};
+
+// Once the prompt has been up for a moment, the model hides the pop-up it was asked for (from a
+// source of the toolkit's loop: a menu's own loop runs it too).
+struct HideWhenUp
+{
+    wxtest::ToolkitWindow shows;
+    std::function<void()> hide;
+    int upTicks = 0;
+    bool hidden = false;
+
+    static int look(void* data)
+    {
+        auto* self = static_cast<HideWhenUp*>(data);
+        if (!self->hidden && wxtest::toolkitWindowUp(self->shows) && ++self->upTicks >= 4)
+        {
+            self->hidden = true;
+            self->hide();
+        }
+        return G_SOURCE_CONTINUE;
+    }
+};
+
+struct GoingCase
+{
+    friend void PrintTo(const GoingCase& c, std::ostream* out) { *out << c.name; }
+    const char* name;
+    PromptKind kind;
+    wxtest::ToolkitWindow shows;
+    int cancelled; // what the model's call answers
+};
+
+const GoingCase kGoingCases[] = {
+    {"system_menu", PromptKind::SystemMenu, wxtest::ToolkitWindow::Menu, -1},
+    {"popup_menu", PromptKind::PopupMenu, wxtest::ToolkitWindow::Menu, 0},
+    {"box", PromptKind::Box, wxtest::ToolkitWindow::MessageBox, ui::IDCANCEL_ANSWER},
+    {"folder_chooser", PromptKind::FolderChooser, wxtest::ToolkitWindow::FileChooser, 0},
+    {"file_chooser", PromptKind::FileChooser, wxtest::ToolkitWindow::FileChooser, 0},
+};
+
+class WindowGoes : public ::testing::TestWithParam<GoingCase>
+{
+};
+
+} // namespace
+
+// A window whose dialog ends while a prompt of its own is up (the model hides a modeless pop-up;
+// the close of the program ends every dialog): the prompt ends first, as cancelled, and the
+// window goes once the prompt's call has returned, whoever opened the prompt.
+TEST_P(WindowGoes, WhileItsPromptIsUpThePromptEndsFirstAndTheWindowGoesAfterIt)
+{
+    WXTEST_REQUIRE_DISPLAY();
+    for (int id : {kPromptOwner, kPromptPopup})
+    {
+        ui::DialogTemplate t;
+        t.id = id;
+        t.width = 200;
+        t.height = 100;
+        t.fontFace = "Sans";
+        t.fontSize = 9;
+        t.style = ui::WS_POPUP | ui::WS_CAPTION | ui::WS_SYSMENU;
+        t.caption = id == kPromptOwner ? "Owner" : "Pop-up";
+        if (id == kPromptPopup)
+        {
+            ui::ControlTemplate button;
+            button.id = kAskButton;
+            button.kind = ui::ControlKind::PushButton;
+            button.position = ui::DialogUnits{20, 20, 60, 14};
+            button.text = "Ask";
+            t.controls = {button};
+        }
+        ui::ResourceTable::instance().addDialog(t);
+    }
+    const GoingCase& c = GetParam();
+    TempDir folder;
+    wxview::WxUiServices services;
+    ui::UiThread model;
+    PromptOwner* owner = nullptr;
+    model.start([&] { return new ui::UiApplication(services); }, [&](ui::UiApplication& app) {
+        PromptOwner shown(c.kind, folder.path());
+        owner = &shown;
+        app.setMainWindow(&shown);
+        shown.doModal();
+    });
+    ASSERT_NE(model.application()->waitForModal(kPromptOwner, 5000), nullptr);
+    {
+        wxview::ViewHost host(model);
+        ASSERT_TRUE(wxtest::pumpUntil([&] {
+            host.scan();
+            wxview::DialogView* view = host.viewOfTemplate(kPromptPopup);
+            return view && view->IsShownOnScreen();
+        }));
+        wxWeakRef<wxview::DialogView> view(host.viewOfTemplate(kPromptPopup));
+        wxtest::pumpFor(200);
+
+        // Once the prompt is up, the model hides the pop-up: its window goes, the prompt on it
+        // ends first.
+        HideWhenUp hider{c.shows, [&model, owner] { model.post([owner] { owner->popup.endDialog(ui::IDCANCEL); }); }};
+        const guint hiding = g_timeout_add(50, &HideWhenUp::look, &hider);
+        bool returned = false;
+        Rescue rescue;
+        rescue.from = [&] { return hider.hidden; };
+        rescue.returned = [&] { return c.kind == PromptKind::SystemMenu ? returned : owner->popup.answered >= 0; };
+        const guint rescuing = g_timeout_add(50, &Rescue::look, &rescue);
+        bool thereOnReturn = false;
+        if (c.kind == PromptKind::SystemMenu)
+            view->CallAfter([&] {
+                wxview::DialogView* shown = view.get();
+                shown->showSystemMenu(wxPoint(10, 10));
+                returned = true;
+                thereOnReturn = view.get() != nullptr;
+            });
+        else
+            view->forward([](ui::Dialog& d) { ui::input::click(d, kAskButton); });
+        const bool ended = wxtest::pumpUntil(
+            [&] { return hider.hidden && !wxtest::toolkitWindowUp(c.shows) && rescue.returned(); }, 20000);
+        g_source_remove(hiding);
+        g_source_remove(rescuing);
+        EXPECT_TRUE(ended);
+        EXPECT_FALSE(rescue.rescued) << "the prompt stayed up";
+        if (c.kind == PromptKind::SystemMenu)
+            EXPECT_TRUE(thereOnReturn) << "the window went while its menu's call ran";
+        else
+            EXPECT_EQ(owner->popup.answered, c.cancelled);
+        EXPECT_TRUE(wxtest::pumpUntil([&] { return !view; }, 5000)) << "the window stayed";
+        model.invoke([&] { owner->endDialog(ui::IDCANCEL); });
+        wxtest::pumpFor(300);
+    }
+    services.shutDown();
+    model.stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Prompts, WindowGoes, ::testing::ValuesIn(kGoingCases),
+                         [](const ::testing::TestParamInfo<GoingCase>& info) { return info.param.name; });
