@@ -733,6 +733,83 @@ const GoingCase kGoingCases[] = {
     {"file_chooser", PromptKind::FileChooser, wxtest::ToolkitWindow::FileChooser, 0},
 };
 
+// The owner's window and the pop-up's, shown by a host, with the model running the owner.
+class PopupOverOwner
+{
+public:
+    PopupOverOwner(PromptKind kind, const std::string& folder)
+    {
+        for (int id : {kPromptOwner, kPromptPopup})
+        {
+            ui::DialogTemplate t;
+            t.id = id;
+            t.width = 200;
+            t.height = 100;
+            t.fontFace = "Sans";
+            t.fontSize = 9;
+            t.style = ui::WS_POPUP | ui::WS_CAPTION | ui::WS_SYSMENU;
+            t.caption = id == kPromptOwner ? "Owner" : "Pop-up";
+            if (id == kPromptPopup)
+            {
+                ui::ControlTemplate button;
+                button.id = kAskButton;
+                button.kind = ui::ControlKind::PushButton;
+                button.position = ui::DialogUnits{20, 20, 60, 14};
+                button.text = "Ask";
+                t.controls = {button};
+            }
+            ui::ResourceTable::instance().addDialog(t);
+        }
+        model.start([&] { return new ui::UiApplication(services); }, [this, kind, folder](ui::UiApplication& app) {
+            PromptOwner shown(kind, folder);
+            owner = &shown;
+            app.setMainWindow(&shown);
+            shown.doModal();
+        });
+    }
+    ~PopupOverOwner()
+    {
+        host.reset();
+        services.shutDown();
+        model.stop();
+    }
+
+    // Both windows on the screen; false when they did not come.
+    bool show()
+    {
+        if (!model.application()->waitForModal(kPromptOwner, 5000))
+            return false;
+        host.reset(new wxview::ViewHost(model));
+        const bool shown = wxtest::pumpUntil([&] {
+            host->scan();
+            wxview::DialogView* view = host->viewOfTemplate(kPromptPopup);
+            return view && view->IsShownOnScreen();
+        });
+        ownerView = host->viewOfTemplate(kPromptOwner);
+        popupView = host->viewOfTemplate(kPromptPopup);
+        wxtest::pumpFor(200);
+        return shown && ownerView && popupView;
+    }
+    // The model hides the pop-up (from any thread).
+    void hidePopup()
+    {
+        model.post([this] { owner->popup.endDialog(ui::IDCANCEL); });
+    }
+    // The model's owner ends, and the windows go.
+    void end()
+    {
+        model.invoke([&] { owner->endDialog(ui::IDCANCEL); });
+        wxtest::pumpFor(300);
+    }
+
+    wxview::WxUiServices services;
+    ui::UiThread model;
+    PromptOwner* owner = nullptr;
+    std::unique_ptr<wxview::ViewHost> host;
+    wxWeakRef<wxview::DialogView> ownerView;
+    wxWeakRef<wxview::DialogView> popupView;
+};
+
 class WindowGoes : public ::testing::TestWithParam<GoingCase>
 {
 };
@@ -745,85 +822,116 @@ class WindowGoes : public ::testing::TestWithParam<GoingCase>
 TEST_P(WindowGoes, WhileItsPromptIsUpThePromptEndsFirstAndTheWindowGoesAfterIt)
 {
     WXTEST_REQUIRE_DISPLAY();
-    for (int id : {kPromptOwner, kPromptPopup})
-    {
-        ui::DialogTemplate t;
-        t.id = id;
-        t.width = 200;
-        t.height = 100;
-        t.fontFace = "Sans";
-        t.fontSize = 9;
-        t.style = ui::WS_POPUP | ui::WS_CAPTION | ui::WS_SYSMENU;
-        t.caption = id == kPromptOwner ? "Owner" : "Pop-up";
-        if (id == kPromptPopup)
-        {
-            ui::ControlTemplate button;
-            button.id = kAskButton;
-            button.kind = ui::ControlKind::PushButton;
-            button.position = ui::DialogUnits{20, 20, 60, 14};
-            button.text = "Ask";
-            t.controls = {button};
-        }
-        ui::ResourceTable::instance().addDialog(t);
-    }
     const GoingCase& c = GetParam();
     TempDir folder;
-    wxview::WxUiServices services;
-    ui::UiThread model;
-    PromptOwner* owner = nullptr;
-    model.start([&] { return new ui::UiApplication(services); }, [&](ui::UiApplication& app) {
-        PromptOwner shown(c.kind, folder.path());
-        owner = &shown;
-        app.setMainWindow(&shown);
-        shown.doModal();
-    });
-    ASSERT_NE(model.application()->waitForModal(kPromptOwner, 5000), nullptr);
-    {
-        wxview::ViewHost host(model);
-        ASSERT_TRUE(wxtest::pumpUntil([&] {
-            host.scan();
-            wxview::DialogView* view = host.viewOfTemplate(kPromptPopup);
-            return view && view->IsShownOnScreen();
-        }));
-        wxWeakRef<wxview::DialogView> view(host.viewOfTemplate(kPromptPopup));
-        wxtest::pumpFor(200);
+    PopupOverOwner windows(c.kind, folder.path());
+    ASSERT_TRUE(windows.show());
+    wxWeakRef<wxview::DialogView>& view = windows.popupView;
+    AskingPopup& popup = windows.owner->popup;
 
-        // Once the prompt is up, the model hides the pop-up: its window goes, the prompt on it
-        // ends first.
-        HideWhenUp hider{c.shows, [&model, owner] { model.post([owner] { owner->popup.endDialog(ui::IDCANCEL); }); }};
-        const guint hiding = g_timeout_add(50, &HideWhenUp::look, &hider);
-        bool returned = false;
-        Rescue rescue;
-        rescue.from = [&] { return hider.hidden; };
-        rescue.returned = [&] { return c.kind == PromptKind::SystemMenu ? returned : owner->popup.answered >= 0; };
-        const guint rescuing = g_timeout_add(50, &Rescue::look, &rescue);
-        bool thereOnReturn = false;
-        if (c.kind == PromptKind::SystemMenu)
-            view->CallAfter([&] {
-                wxview::DialogView* shown = view.get();
-                shown->showSystemMenu(wxPoint(10, 10));
-                returned = true;
-                thereOnReturn = view.get() != nullptr;
-            });
-        else
-            view->forward([](ui::Dialog& d) { ui::input::click(d, kAskButton); });
-        const bool ended = wxtest::pumpUntil(
-            [&] { return hider.hidden && !wxtest::toolkitWindowUp(c.shows) && rescue.returned(); }, 20000);
-        g_source_remove(hiding);
-        g_source_remove(rescuing);
-        EXPECT_TRUE(ended);
-        EXPECT_FALSE(rescue.rescued) << "the prompt stayed up";
-        if (c.kind == PromptKind::SystemMenu)
-            EXPECT_TRUE(thereOnReturn) << "the window went while its menu's call ran";
-        else
-            EXPECT_EQ(owner->popup.answered, c.cancelled);
-        EXPECT_TRUE(wxtest::pumpUntil([&] { return !view; }, 5000)) << "the window stayed";
-        model.invoke([&] { owner->endDialog(ui::IDCANCEL); });
-        wxtest::pumpFor(300);
-    }
-    services.shutDown();
-    model.stop();
+    // Once the prompt is up, the model hides the pop-up: its window goes, the prompt on it ends
+    // first.
+    HideWhenUp hider{c.shows, [&windows] { windows.hidePopup(); }};
+    const guint hiding = g_timeout_add(50, &HideWhenUp::look, &hider);
+    bool returned = false;
+    Rescue rescue;
+    rescue.from = [&] { return hider.hidden; };
+    rescue.returned = [&] { return c.kind == PromptKind::SystemMenu ? returned : popup.answered >= 0; };
+    const guint rescuing = g_timeout_add(50, &Rescue::look, &rescue);
+    bool thereOnReturn = false;
+    if (c.kind == PromptKind::SystemMenu)
+        view->CallAfter([&] {
+            view->showSystemMenu(wxPoint(10, 10));
+            returned = true;
+            thereOnReturn = view.get() != nullptr;
+        });
+    else
+        view->forward([](ui::Dialog& d) { ui::input::click(d, kAskButton); });
+    const bool ended = wxtest::pumpUntil(
+        [&] { return hider.hidden && !wxtest::toolkitWindowUp(c.shows) && rescue.returned(); }, 20000);
+    g_source_remove(hiding);
+    g_source_remove(rescuing);
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(rescue.rescued) << "the prompt stayed up";
+    if (c.kind == PromptKind::SystemMenu)
+        EXPECT_TRUE(thereOnReturn) << "the window went while its menu's call ran";
+    else
+        EXPECT_EQ(popup.answered, c.cancelled);
+    EXPECT_TRUE(wxtest::pumpUntil([&] { return !view; }, 5000)) << "the window stayed";
+    windows.end();
 }
 
 INSTANTIATE_TEST_SUITE_P(Prompts, WindowGoes, ::testing::ValuesIn(kGoingCases),
                          [](const ::testing::TestParamInfo<GoingCase>& info) { return info.param.name; });
+
+namespace {
+
+// While the owner's system menu is up: once the model has hidden the pop-up, notes whether its
+// window is out of sight (not yet deleted) with the menu still up, then closes the menu as the
+// user's Escape would.
+struct WatchBesideMenu
+{
+    PopupOverOwner* windows;
+    bool hideAsked = false;
+    int ticks = 0;
+    bool outOfSightWithMenuUp = false;
+    bool closedMenu = false;
+
+    static int look(void* data)
+    {
+        auto* self = static_cast<WatchBesideMenu*>(data);
+        if (self->closedMenu || !wxtest::toolkitWindowUp(wxtest::ToolkitWindow::Menu))
+            return G_SOURCE_CONTINUE;
+        if (!self->hideAsked)
+        {
+            self->hideAsked = true;
+            self->windows->hidePopup();
+            return G_SOURCE_CONTINUE;
+        }
+        wxview::DialogView* popup = self->windows->popupView.get();
+        if (popup && !popup->IsShown() && ++self->ticks >= 4)
+            self->outOfSightWithMenuUp = true;
+        if (self->outOfSightWithMenuUp || !popup)
+        {
+            self->closedMenu = true;
+            GList* windows = gtk_window_list_toplevels();
+            for (GList* it = windows; it; it = it->next)
+            {
+                GtkWidget* child = gtk_bin_get_child(GTK_BIN(it->data));
+                if (child && GTK_IS_MENU(child) && gtk_widget_get_mapped(child))
+                    gtk_menu_shell_cancel(GTK_MENU_SHELL(child));
+            }
+            g_list_free(windows);
+        }
+        return G_SOURCE_CONTINUE;
+    }
+};
+
+} // namespace
+
+// A window that goes while a menu of another window is up leaves that menu alone: it is out of
+// sight at once, and deleted once the menu's call has returned.
+TEST(RealPrompts, AWindowThatGoesWhileAnotherWindowsMenuIsUpHidesAtOnceAndGoesAfterTheMenu)
+{
+    WXTEST_REQUIRE_DISPLAY();
+    TempDir folder;
+    PopupOverOwner windows(PromptKind::SystemMenu, folder.path());
+    ASSERT_TRUE(windows.show());
+    WatchBesideMenu watcher{&windows};
+    const guint watching = g_timeout_add(50, &WatchBesideMenu::look, &watcher);
+    bool returned = false;
+    bool popupThereOnReturn = false;
+    windows.ownerView->CallAfter([&] {
+        windows.ownerView->showSystemMenu(wxPoint(10, 10));
+        returned = true;
+        popupThereOnReturn = windows.popupView.get() != nullptr;
+    });
+    const bool ended = wxtest::pumpUntil([&] { return returned; }, 20000);
+    g_source_remove(watching);
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(watcher.outOfSightWithMenuUp) << "the pop-up's window stayed in sight, or went, while the menu was up";
+    EXPECT_TRUE(popupThereOnReturn);
+    EXPECT_TRUE(wxtest::pumpUntil([&] { return !windows.popupView; }, 5000)) << "the pop-up's window stayed";
+    EXPECT_TRUE(windows.ownerView) << "the owner's window went";
+    windows.end();
+}

@@ -163,7 +163,8 @@ struct Driver {
         } else if (c->action == Action::HoldThenSystemMenu && marked && ProgramSignals::install().received() != 0) {
             // The close has asked to end the prompts up before it reaches the model: that runs
             // first, so this menu comes after it, as a user's Alt+Space at that moment would. It
-            // opens from a source of its own, whose loop this tick goes on beside.
+            // opens from a timer of its own (while the model is held, the toolkit's idle work,
+            // where a CallAfter runs, waits), and this tick goes on inside the menu's loop.
             menuAsked = true;
             wxTheApp->ProcessPendingEvents();
             wxtest::watch([](void*) -> int {
