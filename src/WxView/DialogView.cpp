@@ -29,6 +29,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
+#include <wx/weakref.h>
 
 #include <gtk/gtk.h>
 
@@ -468,9 +469,105 @@ void DialogView::showSystemMenu(const wxPoint& at)
     if (!menu)
         return;
     const std::vector<unsigned> commands = systemMenuCommands();
-    const int chosen = GetPopupMenuSelectionFromUser(*menu, at) - kSystemMenuFirstId;
+    const int chosen = popUpMenu(*this, *menu, at) - kSystemMenuFirstId;
     if (chosen >= 0 && chosen < static_cast<int>(commands.size()))
         systemCommand(commands[static_cast<size_t>(chosen)]);
+}
+
+namespace {
+// The prompts running now, the latest last, and the windows to go once none runs (wx's thread).
+std::vector<PromptScope*> g_prompts;
+std::vector<wxWeakRef<DialogView>> g_leaving;
+
+bool within(const wxWindow* window, const wxWindow& owner)
+{
+    for (const wxWindow* w = window; w; w = w->GetParent())
+        if (w == &owner)
+            return true;
+    return false;
+}
+} // namespace
+
+PromptScope::PromptScope(wxWindow* window, std::function<void()> cancel)
+    : m_window(window), m_cancel(std::move(cancel))
+{
+    g_prompts.push_back(this);
+}
+
+PromptScope::~PromptScope()
+{
+    g_prompts.erase(std::remove(g_prompts.begin(), g_prompts.end(), this), g_prompts.end());
+    if (!g_prompts.empty())
+        return;
+    std::vector<wxWeakRef<DialogView>> leaving;
+    leaving.swap(g_leaving);
+    for (wxWeakRef<DialogView>& view : leaving)
+        if (view)
+            view->Destroy();
+}
+
+bool PromptScope::anyRunning()
+{
+    return !g_prompts.empty();
+}
+
+bool PromptScope::cancelWithin(wxWindow& window)
+{
+    bool any = false;
+    const std::vector<PromptScope*> running = g_prompts;
+    for (PromptScope* prompt : running)
+    {
+        if (!within(prompt->m_window, window))
+            continue;
+        any = true;
+        prompt->m_windowGone = true;
+        if (prompt->m_cancel)
+            prompt->m_cancel();
+    }
+    return any;
+}
+
+int popUpMenu(wxWindow& window, wxMenu& menu, const wxPoint& at)
+{
+    auto* view = dynamic_cast<DialogView*>(&window);
+    if (window.IsBeingDeleted() || (view && view->isGoing()))
+        return wxID_NONE;
+    // The toolkit's menu ends as an Escape ends it; its loop returns at its next turn.
+    PromptScope scope(&window, [&menu] {
+        if (menu.m_menu && GTK_IS_MENU_SHELL(menu.m_menu))
+            gtk_menu_shell_cancel(GTK_MENU_SHELL(menu.m_menu));
+    });
+    const int chosen = window.GetPopupMenuSelectionFromUser(menu, at);
+    return scope.windowGone() ? wxID_NONE : chosen;
+}
+
+bool DialogView::isGoing() const
+{
+    for (const wxWindow* w = this; w; w = w->GetParent())
+    {
+        const auto* view = dynamic_cast<const DialogView*>(w);
+        if (w->IsBeingDeleted() || (view && view->m_going))
+            return true;
+    }
+    return false;
+}
+
+bool DialogView::Destroy()
+{
+    if (!PromptScope::anyRunning())
+    {
+        m_going = true;
+        return wxFrame::Destroy();
+    }
+    if (!m_going)
+    {
+        m_going = true;
+        g_leaving.push_back(wxWeakRef<DialogView>(this));
+    }
+    // A window with no prompt of its own is out of sight at once.
+    if (!PromptScope::cancelWithin(*this))
+        Hide();
+    return true;
 }
 
 DialogView::~DialogView()

@@ -136,6 +136,45 @@ private:
     uint64_t m_shown = 0;
 };
 
+// A prompt of the toolkit's (a pop-up menu, a message box, a chooser) runs a loop of its own on
+// wx's thread until it is answered, and the program's windows live on meanwhile: the model may end
+// a dialog, the host may close every window. The toolkit touches the window a prompt was opened on
+// (and the one it took as the prompt's owner) once that loop returns, and a window deleted with
+// its owner takes the prompt's own object with it. So while any prompt runs, no DialogView is
+// deleted: DialogView::Destroy ends, as cancelled, the prompts opened on the window or on a window
+// it owns; hides it when none was opened on it; and the window goes once the last prompt's call
+// has returned. A prompt that the toolkit runs is made with a scope around its call, on wx's
+// thread; no prompt opens on a window that is going.
+class PromptScope
+{
+public:
+    // `window`: what the prompt is opened on (null for none). `cancel` ends it as cancelled; it
+    // is called on wx's thread while the prompt's loop runs, perhaps more than once.
+    PromptScope(wxWindow* window, std::function<void()> cancel);
+    // The windows destroyed while prompts ran go now, when this was the last one.
+    ~PromptScope();
+    PromptScope(const PromptScope&) = delete;
+    PromptScope& operator=(const PromptScope&) = delete;
+
+    // Whether the window the prompt was opened on was destroyed meanwhile: what the prompt
+    // answered then counts for nothing.
+    bool windowGone() const { return m_windowGone; }
+
+    // Whether any prompt runs now.
+    static bool anyRunning();
+    // Ends the prompts opened on `window` or on a window it owns; whether there was one.
+    static bool cancelWithin(wxWindow& window);
+
+private:
+    wxWindow* m_window;
+    std::function<void()> m_cancel;
+    bool m_windowGone = false;
+};
+
+// Runs a pop-up menu of the toolkit's on a window, in a PromptScope: the number of the item
+// chosen; wxID_NONE for none, and when the window is going or went while the menu was up.
+int popUpMenu(wxWindow& window, wxMenu& menu, const wxPoint& at);
+
 class DialogView : public wxFrame
 {
 public:
@@ -161,6 +200,11 @@ public:
     std::vector<unsigned> systemMenuCommands() const;
     // Opens the system menu at a point of the window and runs the command chosen.
     void showSystemMenu(const wxPoint& at);
+    // Deferred while a prompt runs (PromptScope).
+    bool Destroy() override;
+    // Whether the window has been destroyed, or will be once the prompts running have returned.
+    // A window owned by one that is going goes with it.
+    bool isGoing() const;
     // A command of the system menu, as choosing it does.
     void systemCommand(unsigned command);
 
@@ -177,6 +221,7 @@ public:
 
 private:
     DialogSurface* m_surface = nullptr;
+    bool m_going = false;
 };
 
 } // namespace wxview

@@ -51,20 +51,39 @@ std::vector<ui::WindowHandle> ownersOf(ui::Window* owner)
 
 // The window shown for the nearest of those that has one (a dialog that is still starting has
 // none yet: its prompts go to the window it is opened from); else the program's main window.
+// A window that is going takes no prompt (PromptScope).
 wxWindow* windowOf(const std::vector<ui::WindowHandle>& owners, DialogView** view = nullptr)
 {
     for (ui::WindowHandle handle : owners)
         for (wxWindow* window : wxTopLevelWindows)
         {
             auto* shown = dynamic_cast<DialogView*>(window);
-            if (shown && !shown->IsBeingDeleted() && shown->surface().handle() == handle)
+            if (shown && !shown->isGoing() && shown->surface().handle() == handle)
             {
                 if (view)
                     *view = shown;
                 return shown;
             }
         }
-    return topWindow();
+    wxWindow* top = topWindow();
+    auto* topView = dynamic_cast<DialogView*>(top);
+    if (!topView || !topView->isGoing())
+        return top;
+    for (wxWindow* window : wxTopLevelWindows)
+    {
+        auto* shown = dynamic_cast<DialogView*>(window);
+        if (shown && !shown->isGoing())
+            return shown;
+    }
+    return nullptr;
+}
+
+// Ends a box or chooser that is up (if any) as its Cancel does.
+void cancelDialog(wxWindow* prompt)
+{
+    auto* widget = prompt ? static_cast<GtkWidget*>(prompt->GetHandle()) : nullptr;
+    if (widget && GTK_IS_DIALOG(widget))
+        gtk_dialog_response(GTK_DIALOG(widget), GTK_RESPONSE_CANCEL);
 }
 
 // Where a chooser opens: the folder the model gives, or the user's home (a chooser left to
@@ -313,7 +332,13 @@ int WxUiServices::messageBox(ui::Window* owner, const std::u16string& text, cons
     }
     const bool answered = onWxThread([&] {
         const long style = type == ui::MB_OKCANCEL ? (wxOK | wxCANCEL) : wxOK;
-        wxMessageDialog box(windowOf(owners), wxText(text), wxText(caption), style);
+        wxWindow* const parent = windowOf(owners);
+        // Made before the box, so that it ends after the box has gone (the box's end touches
+        // its window).
+        wxWindow* up = nullptr;
+        const PromptScope scope(parent, [&up] { cancelDialog(up); });
+        wxMessageDialog box(parent, wxText(text), wxText(caption), style);
+        up = &box;
         // The buttons speak the language of the windows, not the process's.
         if (!language.empty())
         {
@@ -324,7 +349,12 @@ int WxUiServices::messageBox(ui::Window* owner, const std::u16string& text, cons
             else
                 box.SetOKLabel(ok);
         }
-        answer = box.ShowModal() == wxID_OK ? ui::IDOK_ANSWER : ui::IDCANCEL_ANSWER;
+        const int shown = box.ShowModal();
+        // A box whose window went meanwhile was not answered.
+        if (scope.windowGone())
+            answer = type == ui::MB_OKCANCEL ? ui::IDCANCEL_ANSWER : ui::IDOK_ANSWER;
+        else
+            answer = shown == wxID_OK ? ui::IDOK_ANSWER : ui::IDCANCEL_ANSWER;
     });
     // Not shown, or ended because the program closes: as a cancel (OK for a box with OK only).
     if (!answered)
@@ -338,9 +368,13 @@ bool WxUiServices::browseForFolder(ui::Window* owner, const std::u16string& titl
     std::u16string chosenPath;
     const std::vector<ui::WindowHandle> owners = ownersOf(owner);
     const bool answered = onWxThread([&] {
-        wxDirDialog chooser(windowOf(owners), wxText(title), startFolder(path), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+        wxWindow* const parent = windowOf(owners);
+        wxWindow* up = nullptr;
+        const PromptScope scope(parent, [&up] { cancelDialog(up); });
+        wxDirDialog chooser(parent, wxText(title), startFolder(path), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+        up = &chooser;
         chooseOnlyWhatIsChosen(chooser);
-        if (chooser.ShowModal() == wxID_OK)
+        if (chooser.ShowModal() == wxID_OK && !scope.windowGone())
         {
             chosenPath = fromUtf8(std::string(chooser.GetPath().utf8_str()));
             chosen = true;
@@ -358,9 +392,12 @@ bool WxUiServices::getOpenFileName(ui::Window* owner, const std::u16string& titl
     std::u16string chosenPath;
     const std::vector<ui::WindowHandle> owners = ownersOf(owner);
     const bool answered = onWxThread([&] {
-        wxFileDialog chooser(windowOf(owners), wxText(title), startFolder(path), wxEmptyString, "*",
-                             wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-        if (chooser.ShowModal() == wxID_OK)
+        wxWindow* const parent = windowOf(owners);
+        wxWindow* up = nullptr;
+        const PromptScope scope(parent, [&up] { cancelDialog(up); });
+        wxFileDialog chooser(parent, wxText(title), startFolder(path), wxEmptyString, "*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        up = &chooser;
+        if (chooser.ShowModal() == wxID_OK && !scope.windowGone())
         {
             chosenPath = fromUtf8(std::string(chooser.GetPath().utf8_str()));
             chosen = true;
@@ -396,7 +433,7 @@ int WxUiServices::trackPopupMenu(const ui::MenuItem& popup, unsigned, const ui::
         fillMenu(menu, popup, numbers);
         const wxPoint at = view ? view->surface().fromModelPixels(wxPoint(local.x, local.y))
                                 : window->ScreenToClient(wxPoint(screen.x, screen.y));
-        const int chosen = window->GetPopupMenuSelectionFromUser(menu, at);
+        const int chosen = popUpMenu(*window, menu, at);
         command = chosen == wxID_NONE ? 0 : numbers.commandOf(chosen);
     });
     return answered ? command : 0;

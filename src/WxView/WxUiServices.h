@@ -3,7 +3,9 @@
 // choosers and pop-up menus as wx dialogs and menus, pictures read with wx's image loaders.
 // The model calls them on its own UI thread; each call is handed to wx's thread and waits for
 // the user's answer there, the model's loop going on meanwhile (ModalWait.h). After shutDown
-// every call answers at once as a cancel would.
+// every call answers at once as a cancel would. The window a prompt is opened on stays while the
+// prompt is up (PromptScope, DialogView.h); a prompt whose window went meanwhile answers as a
+// cancel would.
 
 #include "UiModel/UiServices.h"
 

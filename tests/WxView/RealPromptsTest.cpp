@@ -24,6 +24,7 @@
 #include "Technic/TempDir.h"
 
 #include <wx/log.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 #include <atomic>
@@ -581,4 +582,356 @@ TEST(ProgramToolkit, AnAssertionIsOneLineAndTheToolkitsNotesGoToTheLevelledDebug
     };
     EXPECT_TRUE(held("lost focus"));
     EXPECT_TRUE(held("1 Gtk: for_size smaller than min-size"));
+}
+
+namespace {
+
+const int kPromptOwner = 9410;
+const int kPromptPopup = 9411;
+const int kAskButton = 100;
+
+enum class PromptKind
+{
+    SystemMenu, // the window's own, on wx's thread
+    PopupMenu,  // the model's, as the language menu
+    Box,
+    FolderChooser,
+    FileChooser,
+};
+
+// A modeless pop-up whose button asks the model's prompt of its kind, as the item selection
+// window is one; what the prompt answered is kept (a chooser: 1 for a choice, 0 for none).
+class AskingPopup : public ui::Dialog
+{
+public:
+    AskingPopup(PromptKind kind, const std::string& folder) : ui::Dialog(kPromptPopup)
+    {
+        onCommand(ui::BN_CLICKED, kAskButton, [this, kind, folder] {
+            ui::IUiServices& services = application().services();
+            std::u16string path = wxview::fromUtf8(folder);
+            int answer = -1;
+            switch (kind)
+            {
+            case PromptKind::PopupMenu: {
+                ui::MenuItem popup;
+                ui::MenuItem item;
+                item.command = 31;
+                item.text = u"English";
+                popup.items.push_back(item);
+                answer = services.trackPopupMenu(popup, ui::TPM_LEFTALIGN, clientToScreen(ui::Point{10, 10}), this);
+                break;
+            }
+            case PromptKind::Box:
+                answer = services.messageBox(this, u"Go on?", u"", ui::MB_OKCANCEL);
+                break;
+            case PromptKind::FolderChooser:
+                answer = services.browseForFolder(this, u"Folder", ui::BIF_RETURNONLYFSDIRS, path) ? 1 : 0;
+                break;
+            case PromptKind::FileChooser:
+                answer = services.getOpenFileName(this, u"File", 0, path) ? 1 : 0;
+                break;
+            case PromptKind::SystemMenu:
+                break;
+            }
+            answered = answer;
+        });
+    }
+    std::atomic<int> answered{-1};
+};
+
+class PromptOwner : public ui::Dialog
+{
+public:
+    PromptOwner(PromptKind kind, const std::string& folder) : ui::Dialog(kPromptOwner), popup(kind, folder) {}
+    bool onInitDialog() override
+    {
+        popup.create(this);
+        popup.showWindow(ui::SW_SHOW);
+        return true;
+    }
+    AskingPopup popup;
+};
+
+// Ends, as cancelled, every menu and dialog of the toolkit's that is still up once `deadline`
+// ticks have passed since `from` came to hold: the test fails then rather than waiting for ever
+// in a prompt's loop. A
+// prompt's call that has not returned three times as long after (its loop waits for a menu
+// that has gone with its window) ends the test's process: nothing else can leave that loop.
+struct Rescue
+{
+    std::function<bool()> from;
+    std::function<bool()> returned;
+    int ticks = 0;
+    int deadline = 200;
+    bool rescued = false;
+
+    static int look(void* data)
+    {
+        auto* self = static_cast<Rescue*>(data);
+        if (!self->from() || ++self->ticks < self->deadline)
+            return G_SOURCE_CONTINUE;
+        if (self->ticks > 3 * self->deadline && !self->returned())
+        {
+            std::fprintf(stderr, "a prompt's call did not return after its window went\n");
+            std::abort();
+        }
+        GList* windows = gtk_window_list_toplevels();
+        for (GList* it = windows; it; it = it->next)
+        {
+            GtkWidget* window = GTK_WIDGET(it->data);
+            if (!gtk_widget_get_mapped(window))
+                continue;
+            GtkWidget* child = gtk_bin_get_child(GTK_BIN(window));
+            if (GTK_IS_DIALOG(window))
+                gtk_dialog_response(GTK_DIALOG(window), GTK_RESPONSE_CANCEL);
+            else if (child && GTK_IS_MENU(child))
+                gtk_menu_shell_cancel(GTK_MENU_SHELL(child));
+            else
+                continue;
+            self->rescued = true;
+        }
+        g_list_free(windows);
+        return G_SOURCE_CONTINUE;
+    }
+};
+
+// Once the prompt has been up for a moment, the model hides the pop-up it was asked for (from a
+// source of the toolkit's loop: a menu's own loop runs it too).
+struct HideWhenUp
+{
+    wxtest::ToolkitWindow shows;
+    std::function<void()> hide;
+    int upTicks = 0;
+    bool hidden = false;
+
+    static int look(void* data)
+    {
+        auto* self = static_cast<HideWhenUp*>(data);
+        if (!self->hidden && wxtest::toolkitWindowUp(self->shows) && ++self->upTicks >= 4)
+        {
+            self->hidden = true;
+            self->hide();
+        }
+        return G_SOURCE_CONTINUE;
+    }
+};
+
+struct GoingCase
+{
+    friend void PrintTo(const GoingCase& c, std::ostream* out) { *out << c.name; }
+    const char* name;
+    PromptKind kind;
+    wxtest::ToolkitWindow shows;
+    int cancelled; // what the model's call answers
+};
+
+const GoingCase kGoingCases[] = {
+    {"system_menu", PromptKind::SystemMenu, wxtest::ToolkitWindow::Menu, -1},
+    {"popup_menu", PromptKind::PopupMenu, wxtest::ToolkitWindow::Menu, 0},
+    {"box", PromptKind::Box, wxtest::ToolkitWindow::MessageBox, ui::IDCANCEL_ANSWER},
+    {"folder_chooser", PromptKind::FolderChooser, wxtest::ToolkitWindow::FileChooser, 0},
+    {"file_chooser", PromptKind::FileChooser, wxtest::ToolkitWindow::FileChooser, 0},
+};
+
+// The owner's window and the pop-up's, shown by a host, with the model running the owner.
+class PopupOverOwner
+{
+public:
+    PopupOverOwner(PromptKind kind, const std::string& folder)
+    {
+        for (int id : {kPromptOwner, kPromptPopup})
+        {
+            ui::DialogTemplate t;
+            t.id = id;
+            t.width = 200;
+            t.height = 100;
+            t.fontFace = "Sans";
+            t.fontSize = 9;
+            t.style = ui::WS_POPUP | ui::WS_CAPTION | ui::WS_SYSMENU;
+            t.caption = id == kPromptOwner ? "Owner" : "Pop-up";
+            if (id == kPromptPopup)
+            {
+                ui::ControlTemplate button;
+                button.id = kAskButton;
+                button.kind = ui::ControlKind::PushButton;
+                button.position = ui::DialogUnits{20, 20, 60, 14};
+                button.text = "Ask";
+                t.controls = {button};
+            }
+            ui::ResourceTable::instance().addDialog(t);
+        }
+        model.start([&] { return new ui::UiApplication(services); }, [this, kind, folder](ui::UiApplication& app) {
+            PromptOwner shown(kind, folder);
+            owner = &shown;
+            app.setMainWindow(&shown);
+            shown.doModal();
+        });
+    }
+    ~PopupOverOwner()
+    {
+        host.reset();
+        services.shutDown();
+        model.stop();
+    }
+
+    // Both windows on the screen; false when they did not come.
+    bool show()
+    {
+        if (!model.application()->waitForModal(kPromptOwner, 5000))
+            return false;
+        host.reset(new wxview::ViewHost(model));
+        const bool shown = wxtest::pumpUntil([&] {
+            host->scan();
+            wxview::DialogView* view = host->viewOfTemplate(kPromptPopup);
+            return view && view->IsShownOnScreen();
+        });
+        ownerView = host->viewOfTemplate(kPromptOwner);
+        popupView = host->viewOfTemplate(kPromptPopup);
+        wxtest::pumpFor(200);
+        return shown && ownerView && popupView;
+    }
+    // The model hides the pop-up (from any thread).
+    void hidePopup()
+    {
+        model.post([this] { owner->popup.endDialog(ui::IDCANCEL); });
+    }
+    // The model's owner ends, and the windows go.
+    void end()
+    {
+        model.invoke([&] { owner->endDialog(ui::IDCANCEL); });
+        wxtest::pumpFor(300);
+    }
+
+    wxview::WxUiServices services;
+    ui::UiThread model;
+    PromptOwner* owner = nullptr;
+    std::unique_ptr<wxview::ViewHost> host;
+    wxWeakRef<wxview::DialogView> ownerView;
+    wxWeakRef<wxview::DialogView> popupView;
+};
+
+class WindowGoes : public ::testing::TestWithParam<GoingCase>
+{
+};
+
+} // namespace
+
+// A window whose dialog ends while a prompt of its own is up (the model hides a modeless pop-up;
+// the close of the program ends every dialog): the prompt ends first, as cancelled, and the
+// window goes once the prompt's call has returned, whoever opened the prompt.
+TEST_P(WindowGoes, WhileItsPromptIsUpThePromptEndsFirstAndTheWindowGoesAfterIt)
+{
+    WXTEST_REQUIRE_DISPLAY();
+    const GoingCase& c = GetParam();
+    TempDir folder;
+    PopupOverOwner windows(c.kind, folder.path());
+    ASSERT_TRUE(windows.show());
+    wxWeakRef<wxview::DialogView>& view = windows.popupView;
+    AskingPopup& popup = windows.owner->popup;
+
+    // Once the prompt is up, the model hides the pop-up: its window goes, the prompt on it ends
+    // first.
+    HideWhenUp hider{c.shows, [&windows] { windows.hidePopup(); }};
+    const guint hiding = g_timeout_add(50, &HideWhenUp::look, &hider);
+    bool returned = false;
+    Rescue rescue;
+    rescue.from = [&] { return hider.hidden; };
+    rescue.returned = [&] { return c.kind == PromptKind::SystemMenu ? returned : popup.answered >= 0; };
+    const guint rescuing = g_timeout_add(50, &Rescue::look, &rescue);
+    bool thereOnReturn = false;
+    if (c.kind == PromptKind::SystemMenu)
+        view->CallAfter([&] {
+            view->showSystemMenu(wxPoint(10, 10));
+            returned = true;
+            thereOnReturn = view.get() != nullptr;
+        });
+    else
+        view->forward([](ui::Dialog& d) { ui::input::click(d, kAskButton); });
+    const bool ended = wxtest::pumpUntil(
+        [&] { return hider.hidden && !wxtest::toolkitWindowUp(c.shows) && rescue.returned(); }, 20000);
+    g_source_remove(hiding);
+    g_source_remove(rescuing);
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(rescue.rescued) << "the prompt stayed up";
+    if (c.kind == PromptKind::SystemMenu)
+        EXPECT_TRUE(thereOnReturn) << "the window went while its menu's call ran";
+    else
+        EXPECT_EQ(popup.answered, c.cancelled);
+    EXPECT_TRUE(wxtest::pumpUntil([&] { return !view; }, 5000)) << "the window stayed";
+    windows.end();
+}
+
+INSTANTIATE_TEST_SUITE_P(Prompts, WindowGoes, ::testing::ValuesIn(kGoingCases),
+                         [](const ::testing::TestParamInfo<GoingCase>& info) { return info.param.name; });
+
+namespace {
+
+// While the owner's system menu is up: once the model has hidden the pop-up, notes whether its
+// window is out of sight (not yet deleted) with the menu still up, then closes the menu as the
+// user's Escape would.
+struct WatchBesideMenu
+{
+    PopupOverOwner* windows;
+    bool hideAsked = false;
+    int ticks = 0;
+    bool outOfSightWithMenuUp = false;
+    bool closedMenu = false;
+
+    static int look(void* data)
+    {
+        auto* self = static_cast<WatchBesideMenu*>(data);
+        if (self->closedMenu || !wxtest::toolkitWindowUp(wxtest::ToolkitWindow::Menu))
+            return G_SOURCE_CONTINUE;
+        if (!self->hideAsked)
+        {
+            self->hideAsked = true;
+            self->windows->hidePopup();
+            return G_SOURCE_CONTINUE;
+        }
+        wxview::DialogView* popup = self->windows->popupView.get();
+        if (popup && !popup->IsShown() && ++self->ticks >= 4)
+            self->outOfSightWithMenuUp = true;
+        if (self->outOfSightWithMenuUp || !popup)
+        {
+            self->closedMenu = true;
+            GList* windows = gtk_window_list_toplevels();
+            for (GList* it = windows; it; it = it->next)
+            {
+                GtkWidget* child = gtk_bin_get_child(GTK_BIN(it->data));
+                if (child && GTK_IS_MENU(child) && gtk_widget_get_mapped(child))
+                    gtk_menu_shell_cancel(GTK_MENU_SHELL(child));
+            }
+            g_list_free(windows);
+        }
+        return G_SOURCE_CONTINUE;
+    }
+};
+
+} // namespace
+
+// A window that goes while a menu of another window is up leaves that menu alone: it is out of
+// sight at once, and deleted once the menu's call has returned.
+TEST(RealPrompts, AWindowThatGoesWhileAnotherWindowsMenuIsUpHidesAtOnceAndGoesAfterTheMenu)
+{
+    WXTEST_REQUIRE_DISPLAY();
+    TempDir folder;
+    PopupOverOwner windows(PromptKind::SystemMenu, folder.path());
+    ASSERT_TRUE(windows.show());
+    WatchBesideMenu watcher{&windows};
+    const guint watching = g_timeout_add(50, &WatchBesideMenu::look, &watcher);
+    bool returned = false;
+    bool popupThereOnReturn = false;
+    windows.ownerView->CallAfter([&] {
+        windows.ownerView->showSystemMenu(wxPoint(10, 10));
+        returned = true;
+        popupThereOnReturn = windows.popupView.get() != nullptr;
+    });
+    const bool ended = wxtest::pumpUntil([&] { return returned; }, 20000);
+    g_source_remove(watching);
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(watcher.outOfSightWithMenuUp) << "the pop-up's window stayed in sight, or went, while the menu was up";
+    EXPECT_TRUE(popupThereOnReturn);
+    EXPECT_TRUE(wxtest::pumpUntil([&] { return !windows.popupView; }, 5000)) << "the pop-up's window stayed";
+    EXPECT_TRUE(windows.ownerView) << "the owner's window went";
+    windows.end();
 }

@@ -1,8 +1,9 @@
 // SIGINT, SIGTERM and SIGHUP end the program with its real windows as closing the main window
 // does, whatever is up on the screen when they come: the box of the start, a box, the language
-// menu, the system menu, the folder chooser or the add-device dialog over the main window. What is
-// up ends unanswered, the program ends with its usual clean-up and the signal's exit code, and it
-// prints nothing on the terminal.
+// menu, the system menu (of the main window, of a dialog over it, or one opened as the close
+// begins, which the close's end of the prompts does not reach), the folder chooser or the
+// add-device dialog over the main window. What is up ends unanswered, the program ends with its
+// usual clean-up and the signal's exit code, and it prints nothing on the terminal.
 //
 // Each case runs the program's own road (the signal road installed first, then the toolkit's
 // start and loop with the application attached) in a child process on a private virtual
@@ -21,6 +22,7 @@
 
 #include <wx/app.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -41,6 +43,10 @@ enum class Action {
     SystemMenu,
     ClickAdd,      // the add-device dialog
     ExportADevice, // a device ticked, the export asks for its folder
+    AddThenSystemMenu, // the add-device dialog's system menu
+    // The model's thread is held busy; once the signal has come the main window's system menu
+    // opens, and the model goes on (to the close) once it is up.
+    HoldThenSystemMenu,
 };
 
 enum class Up {
@@ -48,6 +54,7 @@ enum class Up {
     Menu,
     Chooser,
     AddWindow,
+    ModelHeld,
 };
 
 struct WindowCase {
@@ -67,7 +74,12 @@ const WindowCase kWindowCases[] = {
     {"system_menu_SIGTERM", false, 2, Action::SystemMenu, Up::Menu, SIGTERM},
     {"folder_chooser_SIGHUP", false, 1, Action::ExportADevice, Up::Chooser, SIGHUP},
     {"add_device_dialog_SIGINT", false, 2, Action::ClickAdd, Up::AddWindow, SIGINT},
+    {"add_device_dialog_system_menu_SIGHUP", false, 1, Action::AddThenSystemMenu, Up::Menu, SIGHUP},
+    {"system_menu_opened_as_the_close_begins_SIGTERM", false, 1, Action::HoldThenSystemMenu, Up::ModelHeld, SIGTERM},
 };
+
+// The longest the model's thread is held.
+const auto kHoldLimit = std::chrono::seconds(20);
 
 wxview::DialogView* shownWindow(int templateId)
 {
@@ -85,6 +97,10 @@ struct Driver {
     std::string mark;
     bool acted = false;
     bool marked = false;
+    bool menuAsked = false;
+    // The model's thread, held (HoldThenSystemMenu).
+    std::atomic<bool> held{false};
+    std::atomic<bool> release{false};
 
     void act(wxview::DialogView& main)
     {
@@ -99,7 +115,16 @@ struct Driver {
             main.CallAfter([&main] { main.showSystemMenu(wxPoint(20, 20)); });
             break;
         case Action::ClickAdd:
+        case Action::AddThenSystemMenu:
             main.forward([](ui::Dialog& d) { ui::input::click(d, IDC_BTN_ADD_DEVICE); });
+            break;
+        case Action::HoldThenSystemMenu:
+            main.forward([this](ui::Dialog&) {
+                held = true;
+                const auto until = std::chrono::steady_clock::now() + kHoldLimit;
+                while (!release && std::chrono::steady_clock::now() < until)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            });
             break;
         case Action::ExportADevice:
             main.forward([](ui::Dialog& d) {
@@ -125,6 +150,31 @@ struct Driver {
         }
     }
 
+    // The menu of the case's second step, once its moment has come.
+    void openMenu()
+    {
+        if (menuAsked)
+            return;
+        if (c->action == Action::AddThenSystemMenu) {
+            if (wxview::DialogView* add = shownWindow(IDD_DIALOG_ADD_DEVICE)) {
+                menuAsked = true;
+                add->CallAfter([add] { add->showSystemMenu(wxPoint(20, 20)); });
+            }
+        } else if (c->action == Action::HoldThenSystemMenu && marked && ProgramSignals::install().received() != 0) {
+            // The close has asked to end the prompts up before it reaches the model: that runs
+            // first, so this menu comes after it, as a user's Alt+Space at that moment would. It
+            // opens from a timer of its own (while the model is held, the toolkit's idle work,
+            // where a CallAfter runs, waits), and this tick goes on inside the menu's loop.
+            menuAsked = true;
+            wxTheApp->ProcessPendingEvents();
+            wxtest::watch([](void*) -> int {
+                if (wxview::DialogView* main = shownWindow(IDD_QUILLFEN_DIALOG))
+                    main->showSystemMenu(wxPoint(20, 20));
+                return 0; // once
+            }, nullptr);
+        }
+    }
+
     static int tick(void* data)
     {
         auto* self = static_cast<Driver*>(data);
@@ -136,6 +186,13 @@ struct Driver {
                 self->act(*main);
                 self->acted = true;
             }
+        }
+        if (self->acted)
+            self->openMenu();
+        if (self->menuAsked && self->c->action == Action::HoldThenSystemMenu &&
+            wxtest::toolkitWindowUp(wxtest::ToolkitWindow::Menu) && !self->release) {
+            TempDir::write(self->mark + ".menu", "up");
+            self->release = true;
         }
         bool up = false;
         switch (self->c->awaited) {
@@ -150,6 +207,9 @@ struct Driver {
             break;
         case Up::AddWindow:
             up = shownWindow(IDD_DIALOG_ADD_DEVICE) != nullptr;
+            break;
+        case Up::ModelHeld:
+            up = self->held;
             break;
         }
         if (self->acted && !self->marked && up) {
@@ -219,6 +279,8 @@ TEST_P(SignalWindows, WhatIsUpEndsAndTheProgramClosesQuietly)
                                    << child.printed();
     EXPECT_EQ(WEXITSTATUS(status), ProgramSignals::exitCode(c.signal));
     EXPECT_EQ(child.printed(), "");
+    if (c.action == Action::HoldThenSystemMenu)
+        EXPECT_TRUE(std::filesystem::exists(mark + ".menu")) << "the menu did not come up after the signal";
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, SignalWindows, ::testing::ValuesIn(kWindowCases),
