@@ -376,6 +376,12 @@ protected:
         return infos;
     }
 
+    // A restart downtime that the tests' restart waits (a pause of at most 100 ms between their
+    // steps) see on a busy machine: the wait takes the device for down after two failed checks in
+    // a row, each a pause and a connection check, and logs a device that was down for less than
+    // that as one that did not restart.
+    static constexpr int kSeenRestartDowntimeMs = 1000;
+
     // The quick pace of the tests' workers.
     static ConfigThread::Pacing quickPacing()
     {

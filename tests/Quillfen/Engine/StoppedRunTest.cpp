@@ -69,8 +69,20 @@ TEST_F(StoppedRun, TheDeviceInProgressSaysTheRunWasStopped)
         std::string logStart; // what the log begins with
         bool stopped;         // the stop line ends the log
     } cases[] = {
-        {"export in progress", false, [](Device& d) { d.emulator->setReplyDelay(150); }, "DeviceTime", exportHead,
-         true},
+        // From its next item on the device answers nothing more: the export cannot end before
+        // the stop, however late the test sees the line.
+        {"export in progress", false,
+         [this](Device& d) {
+             emu::DeviceEmulator* device = d.emulator.get();
+             beforeExportOf([device](int item) {
+                 if (item != 7)
+                     return;
+                 emu::Fault silent{emu::FaultKind::NoReply, 0};
+                 silent.times = 1000;
+                 device->injectFault(silent);
+             });
+         },
+         "DeviceTime", exportHead, true},
         {"import waiting for the restarted device", true, [](Device& d) { d.emulator->setRestartDowntime(60000); },
          "DeviceSecurity", importHead, true},
         {"export already over", false, nullptr, "", exportHead + "  NTP : Export Success\r\n", false},
@@ -80,6 +92,7 @@ TEST_F(StoppedRun, TheDeviceInProgressSaysTheRunWasStopped)
     writeBackup(importFile, {13, 7});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        beforeExportOf(nullptr);
         devices.clear();
         Device& d = addDevice("A1", "127.0.0.5");
         TempDir::write(backupPath("A1"), earlierBackup("A1"));
@@ -264,7 +277,7 @@ TEST_F(StoppedRun, AStopEndsTheRunAtOnceWhateverTheDevicesDo)
                 device.injectFault(noReplyTo(emu::kLogout));
                 break;
             case Silent::RestartWait:
-                device.setRestartDowntime(300);
+                device.setRestartDowntime(kSeenRestartDowntimeMs);
                 device.injectFault(answerOnce(emu::kLogin));
                 device.injectFault(noReplyTo(emu::kLogin));
                 break;
