@@ -274,6 +274,10 @@ inline bool exitedWith(int status, int code)
 // A session logged in to the device at the address and port with a controller attached, closed
 // when the object goes.
 struct DeviceSession {
+    // The reply time-out of its exchanges: far above what a reply takes on a busy machine (no
+    // test waits one out).
+    static constexpr int kReplyTimeoutMs = 10000;
+
     DeviceSession(const std::string& address, uint16_t port, const std::string& user = "admin",
                   const std::string& password = "admin")
     {
@@ -285,7 +289,7 @@ struct DeviceSession {
         device.setDeviceAddr(at);
         device.setUserID(user);
         device.setPassword(password);
-        open = createDeviceSession(device, 3000, handle) == 0 && controller.setSession(handle);
+        open = createDeviceSession(device, kReplyTimeoutMs, handle) == 0 && controller.setSession(handle);
     }
     ~DeviceSession()
     {

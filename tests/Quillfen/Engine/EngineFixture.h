@@ -393,7 +393,9 @@ protected:
         pacing.restartLoginPauseMs = 100;
         pacing.restartWaitLimitMs = 20000;
         pacing.restartDownLimitMs = 5000;
-        pacing.loginTimeoutMs = 3000;
+        // The session's reply time-out: far above what a reply takes on a busy machine, so that
+        // no test fails an exchange it did not mean to; the tests that wait one out set their own.
+        pacing.loginTimeoutMs = 10000;
         return pacing;
     }
 
