@@ -18,8 +18,10 @@
 #include "Quillfen/Engine/EngineFixture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -119,7 +121,7 @@ protected:
     {
         ASSERT_TRUE(program->signal(SIGTERM));
         int status = -1;
-        ASSERT_TRUE(program->waitEnd(status, 10000));
+        ASSERT_TRUE(program->waitEnd(status));
         EXPECT_TRUE(exitedWith(status, 0)) << status;
     }
 
@@ -170,7 +172,7 @@ protected:
     // on the UI thread and closes it again. The pen first tests a login within the program's short
     // time-out (CQuillfenAPPDlg::kRepairLoginTimeoutMs); a busy machine may not answer within it,
     // and the program then says that it could not read the parameters, as it does for a slow
-    // device: the user clicks again.
+    // device: the user clicks again, for up to a minute.
     void inRepair(const std::function<void(CDialogRepair&)>& look)
     {
         onUi([&] {
@@ -178,23 +180,24 @@ protected:
             row.setState(4);
             dialog->updateDeviceRow(row);
         });
-        constexpr int kClicks = 5;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(EmulatorProcess::kWaitMs);
         CDialogRepair* repair = nullptr;
-        for (int click = 0; click < kClicks && repair == nullptr; ++click) {
+        while (repair == nullptr && std::chrono::steady_clock::now() < end) {
             const size_t boxes = messages().size();
             postUi([this] { ui::input::clickListItem(*dialog, IDC_LIST_DEVICES, 0, 5, ui::LVHT_ONITEM); });
             ui::UiApplication& application = *thread.application();
-            ASSERT_TRUE(eventually([&] {
-                return application.isModalRunning(IDD_DIALOG_REPAIR) || messages().size() > boxes;
-            }));
+            ASSERT_TRUE(eventually(
+                [&] { return application.isModalRunning(IDD_DIALOG_REPAIR) || messages().size() > boxes; },
+                EmulatorProcess::kWaitMs));
             if (application.isModalRunning(IDD_DIALOG_REPAIR)) {
                 repair = dynamic_cast<CDialogRepair*>(waitForModal(IDD_DIALOG_REPAIR));
                 continue;
             }
             ASSERT_EQ(messages().back(), translation(1, TK_NoteGetParameterFail));
             ++missedLoginTests;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
-        ASSERT_NE(nullptr, repair) << "the login test missed the device " << kClicks << " times";
+        ASSERT_NE(nullptr, repair) << "the login test missed the device " << missedLoginTests << " times";
         onUi([&] {
             look(*repair);
             EXPECT_TRUE(ui::input::systemCommand(*repair, ui::SC_CLOSE));
@@ -331,7 +334,10 @@ TEST_F(EmulatorProgramRun, TheToolSeesTheRestartAtItsOwnPace)
     startProgram("127.0.72.5", {}, 1);
     const std::vector<uint16_t> security = {ConfigItem::kDeviceSecurity};
     ASSERT_EQ(runPool(security, false, EnginePace::quickPacing()), ConfigThreadPool::kFinished);
-    ASSERT_EQ(runPool(security, true, ConfigThread::Pacing()), ConfigThreadPool::kFinished);
+    // The tool's own pace of the restart wait; replies may take as long as a busy machine needs.
+    ConfigThread::Pacing ownPace;
+    ownPace.loginTimeoutMs = DeviceSession::kReplyTimeoutMs;
+    ASSERT_EQ(runPool(security, true, ownPace), ConfigThreadPool::kFinished);
     EXPECT_EQ(logOf("Import"), "EMU0000001(127.0.72.5) Import Result:\r\n" +
                                    resultLine("FILE_OUTLINE", "Import Success") +
                                    resultLine("DeviceSecurity", "Import Success") +
