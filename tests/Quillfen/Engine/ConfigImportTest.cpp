@@ -422,8 +422,8 @@ TEST_F(ImportRun, RestartWaitLogsInAtAPaceAndStopsAtARefusal)
             EXPECT_EQ(logOf("A1", "Import"), header + "  Wait Device Restart Timeout!\r\n");
             // The login before the restart, one per login pause from the first login after it
             // (after the downtime and eleven steps of the wait) and the last one at the limit.
-            EXPECT_LE(d.emulator->countOf(emu::kLogin),
-                      static_cast<size_t>(2 + (kWaitLimitMs - kSeenRestartDowntimeMs - 11 * kPauseMs) / kLoginPauseMs + 1));
+            const int paced = (kWaitLimitMs - kSeenRestartDowntimeMs - 11 * kPauseMs) / kLoginPauseMs + 1;
+            EXPECT_LE(d.emulator->countOf(emu::kLogin), static_cast<size_t>(1 + paced + 1));
         }
         // Eleven good checks, each a step of the wait, before the first login after the restart.
         EXPECT_GE(took, std::chrono::milliseconds(kSeenRestartDowntimeMs + 11 * kPauseMs));
