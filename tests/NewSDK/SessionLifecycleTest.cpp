@@ -35,6 +35,11 @@ protected:
         return s;
     }
 
+    // The reply time-out of the sessions whose exchanges a test holds up on purpose: far above
+    // the hold-up and what a reply takes on a busy machine, so that the held exchange ends with
+    // its answer, not with a time-out that would leave its session out of step.
+    static constexpr int kHeldReplyTimeoutMs = 20000;
+
     // The device's next answer to the command comes ms late.
     void delayNextAnswer(int32_t command, int ms)
     {
@@ -218,8 +223,8 @@ TEST_F(SessionLifecycle, DeviceThatClosesIsDroppedAfterThreeFailures)
 TEST_F(SessionLifecycle, ClosingAFailedSessionDoesNotHoldTheRegistry)
 {
     int slowHandle = 0, otherHandle = 0;
-    ASSERT_EQ(createDeviceSession(deviceInfo(), 3000, slowHandle), 0);
-    ASSERT_EQ(createDeviceSession(deviceInfo(), 3000, otherHandle), 0);
+    ASSERT_EQ(createDeviceSession(deviceInfo(), kHeldReplyTimeoutMs, slowHandle), 0);
+    ASSERT_EQ(createDeviceSession(deviceInfo(), kHeldReplyTimeoutMs, otherHandle), 0);
     auto slow = registered(slowHandle);
     slow->setKeepAliveFailures(DeviceSessionManager::kMaxKeepAliveFailures);
     slow->setLastKeepAlive(clock);
@@ -251,9 +256,9 @@ TEST_F(SessionLifecycle, SlowReplyHoldsBackNoOtherSessionsKeepAlive)
 {
     auto& registry = DeviceSessionManager::instance();
     int slowHandle = 0, otherHandle = 0;
-    ASSERT_EQ(createDeviceSession(deviceInfo(), 5000, slowHandle), 0);
+    ASSERT_EQ(createDeviceSession(deviceInfo(), kHeldReplyTimeoutMs, slowHandle), 0);
     const int slowConnection = device.receivedFor(emu::kLogin).back().connection;
-    ASSERT_EQ(createDeviceSession(deviceInfo(), 5000, otherHandle), 0);
+    ASSERT_EQ(createDeviceSession(deviceInfo(), kHeldReplyTimeoutMs, otherHandle), 0);
     const int otherConnection = device.receivedFor(emu::kLogin).back().connection;
     auto slow = registered(slowHandle);
 

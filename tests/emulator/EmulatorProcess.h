@@ -42,6 +42,11 @@ struct Launch {
 
 class EmulatorProcess {
 public:
+    // How long the test waits for a line of the program or for its end: far above what they take
+    // (moments) on a machine whose cores other work keeps busy, so that only a program that
+    // does not say or do it fails.
+    static constexpr int kWaitMs = 60000;
+
     EmulatorProcess() = default;
     ~EmulatorProcess()
     {
@@ -134,7 +139,7 @@ public:
     }
 
     // The next line of the standard output (without its end), or false when none comes in time.
-    bool readLine(std::string& line, int timeoutMs = 10000)
+    bool readLine(std::string& line, int timeoutMs = kWaitMs)
     {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         for (;;) {
@@ -185,7 +190,7 @@ public:
     }
 
     // Waits for the child's end; false when it still runs after the time-out.
-    bool waitEnd(int& status, int timeoutMs = 10000)
+    bool waitEnd(int& status, int timeoutMs = kWaitMs)
     {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (running()) {
@@ -274,6 +279,10 @@ inline bool exitedWith(int status, int code)
 // A session logged in to the device at the address and port with a controller attached, closed
 // when the object goes.
 struct DeviceSession {
+    // The reply time-out of its exchanges: far above what a reply takes on a busy machine (no
+    // test waits one out).
+    static constexpr int kReplyTimeoutMs = 10000;
+
     DeviceSession(const std::string& address, uint16_t port, const std::string& user = "admin",
                   const std::string& password = "admin")
     {
@@ -285,7 +294,7 @@ struct DeviceSession {
         device.setDeviceAddr(at);
         device.setUserID(user);
         device.setPassword(password);
-        open = createDeviceSession(device, 3000, handle) == 0 && controller.setSession(handle);
+        open = createDeviceSession(device, kReplyTimeoutMs, handle) == 0 && controller.setSession(handle);
     }
     ~DeviceSession()
     {

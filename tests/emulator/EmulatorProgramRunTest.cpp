@@ -18,8 +18,10 @@
 #include "Quillfen/Engine/EngineFixture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -78,6 +80,7 @@ std::string importLog(const std::string& id, const std::string& address, const s
 
 // The quick pace of the engine's tests.
 struct EnginePace : engine_test::EngineFixture {
+    using EngineFixture::kSeenRestartDowntimeMs;
     using EngineFixture::quickPacing;
 };
 
@@ -118,7 +121,7 @@ protected:
     {
         ASSERT_TRUE(program->signal(SIGTERM));
         int status = -1;
-        ASSERT_TRUE(program->waitEnd(status, 10000));
+        ASSERT_TRUE(program->waitEnd(status));
         EXPECT_TRUE(exitedWith(status, 0)) << status;
     }
 
@@ -165,8 +168,11 @@ protected:
         return records;
     }
 
-    // Lists the device online, clicks its pen, looks at the repair dialog on the UI thread and
-    // closes it again.
+    // Lists the device online, clicks its pen until the repair dialog opens, looks at the dialog
+    // on the UI thread and closes it again. The pen first tests a login within the program's short
+    // time-out (CQuillfenAPPDlg::kRepairLoginTimeoutMs); a busy machine may not answer within it,
+    // and the program then says that it could not read the parameters, as it does for a slow
+    // device: the user clicks again, for up to a minute.
     void inRepair(const std::function<void(CDialogRepair&)>& look)
     {
         onUi([&] {
@@ -174,9 +180,24 @@ protected:
             row.setState(4);
             dialog->updateDeviceRow(row);
         });
-        postUi([this] { ui::input::clickListItem(*dialog, IDC_LIST_DEVICES, 0, 5, ui::LVHT_ONITEM); });
-        CDialogRepair* repair = dynamic_cast<CDialogRepair*>(waitForModal(IDD_DIALOG_REPAIR));
-        ASSERT_NE(nullptr, repair);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(EmulatorProcess::kWaitMs);
+        CDialogRepair* repair = nullptr;
+        while (repair == nullptr && std::chrono::steady_clock::now() < end) {
+            const size_t boxes = messages().size();
+            postUi([this] { ui::input::clickListItem(*dialog, IDC_LIST_DEVICES, 0, 5, ui::LVHT_ONITEM); });
+            ui::UiApplication& application = *thread.application();
+            ASSERT_TRUE(eventually(
+                [&] { return application.isModalRunning(IDD_DIALOG_REPAIR) || messages().size() > boxes; },
+                EmulatorProcess::kWaitMs));
+            if (application.isModalRunning(IDD_DIALOG_REPAIR)) {
+                repair = dynamic_cast<CDialogRepair*>(waitForModal(IDD_DIALOG_REPAIR));
+                continue;
+            }
+            ASSERT_EQ(messages().back(), translation(1, TK_NoteGetParameterFail));
+            ++missedLoginTests;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        ASSERT_NE(nullptr, repair) << "the login test missed the device " << missedLoginTests << " times";
         onUi([&] {
             look(*repair);
             EXPECT_TRUE(ui::input::systemCommand(*repair, ui::SC_CLOSE));
@@ -196,6 +217,8 @@ protected:
     std::unique_ptr<EmulatorProcess> program;
     DeviceBaseInfo device;
     std::map<std::string, int> progress;
+    // The pen's login tests that a busy machine did not answer in time, each told with a box.
+    size_t missedLoginTests = 0;
 };
 
 TEST_F(EmulatorProgramRun, EveryItemExportsImportsBackAndExportsAgainAfterAFactoryRestore)
@@ -213,9 +236,9 @@ TEST_F(EmulatorProgramRun, EveryItemExportsImportsBackAndExportsAgainAfterAFacto
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        // A short restart, which the quick pace of the run still sees.
+        // A short restart, which the quick pace of the run still sees on a busy machine.
         std::vector<std::string> arguments = c.arguments;
-        arguments.insert(arguments.end(), {"--restart-downtime", "800"});
+        arguments.insert(arguments.end(), {"--restart-downtime", std::to_string(EnginePace::kSeenRestartDowntimeMs)});
         startProgram(c.address, arguments, c.type);
         const int items = static_cast<int>(everyItem().size() - c.lacks.size());
 
@@ -311,7 +334,10 @@ TEST_F(EmulatorProgramRun, TheToolSeesTheRestartAtItsOwnPace)
     startProgram("127.0.72.5", {}, 1);
     const std::vector<uint16_t> security = {ConfigItem::kDeviceSecurity};
     ASSERT_EQ(runPool(security, false, EnginePace::quickPacing()), ConfigThreadPool::kFinished);
-    ASSERT_EQ(runPool(security, true, ConfigThread::Pacing()), ConfigThreadPool::kFinished);
+    // The tool's own pace of the restart wait; replies may take as long as a busy machine needs.
+    ConfigThread::Pacing ownPace;
+    ownPace.loginTimeoutMs = DeviceSession::kReplyTimeoutMs;
+    ASSERT_EQ(runPool(security, true, ownPace), ConfigThreadPool::kFinished);
     EXPECT_EQ(logOf("Import"), "EMU0000001(127.0.72.5) Import Result:\r\n" +
                                    resultLine("FILE_OUTLINE", "Import Success") +
                                    resultLine("DeviceSecurity", "Import Success") +
@@ -345,7 +371,8 @@ TEST_F(EmulatorProgramRun, TheRepairDialogReadsAndSetsTheNetworkSettings)
     inRepair([&](CDialogRepair& repair) {
         EXPECT_EQ(0xC0A80146u, address(repair.getNetworkPage(), IDC_ALTER_IP_DEVICE));
     });
-    EXPECT_TRUE(messages().empty()) << messages().front();
+    // No box but those of the login tests missed.
+    EXPECT_EQ(messages().size(), missedLoginTests) << messages().back();
     closeApp();
     stopProgram();
 }

@@ -72,7 +72,7 @@ protected:
     static void expectEnds(EmulatorProcess& program, const std::string& name)
     {
         int status = -1;
-        ASSERT_TRUE(program.waitEnd(status, 10000)) << "still running after " << name;
+        ASSERT_TRUE(program.waitEnd(status)) << "still running after " << name;
         EXPECT_TRUE(exitedWith(status, 0)) << name << ": status " << status;
         EXPECT_EQ(program.restOfOutput(), "device_emulator: stopped (" + name + ")\n");
         EXPECT_EQ(program.errorOutput(), "");

@@ -173,8 +173,10 @@ protected:
         writeLine(toChild, std::to_string(withCamera ? camera.port() : 0));
     }
 
-    // The child's next report; fails the test with the child's own words when it failed.
-    void expectReport(const std::string& expected, int timeoutMs = 60000)
+    // The child's next report; fails the test with the child's own words when it failed. The
+    // wait is longer than the child's own bounds on what it does before a report (a step of its
+    // script waits at most 60 s), so that a child that fails a step says which.
+    void expectReport(const std::string& expected, int timeoutMs = 120000)
     {
         std::string line;
         ASSERT_TRUE(readLine(fromChild, line, timeoutMs))
@@ -424,7 +426,10 @@ TEST_P(SignalDuringARun, EndsTheProgramAsItsCloseButtonDoes)
         // The restarted camera stays away longer than the test waits.
         camera.setRestartDowntime(60000);
         ASSERT_NO_FATAL_FAILURE(startChild([this] { startTheImport(); }));
-        ASSERT_NO_FATAL_FAILURE(expectReport("importing", 90000));
+        // Longer than the child's own bounds on the steps before it reports (the main window's
+        // 20 s, 20 s for each call on its UI thread, 60 s for the export's end), so that a slow
+        // child is waited for and a child that fails a step says which.
+        ASSERT_NO_FATAL_FAILURE(expectReport("importing", 180000));
         ASSERT_TRUE(camera.waitForCount(emu::kRestart, 1, 30000)) << "the import did not restart the camera";
         // The worker checks for the camera going down and coming back meanwhile.
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));

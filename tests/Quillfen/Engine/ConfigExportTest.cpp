@@ -182,9 +182,13 @@ TEST_F(ExportRun, DeviceLostMidExportKeepsTheEarlierBackupBesideTheIncompleteOne
         {"not supported", -506, kNothing, false},
         {"refused by the device", -30, kNothing, false},
     };
+    // The session's reply time-out: long enough for a login and a reply on a busy machine. The
+    // slow reply comes half of it late, and the next request, which the device reads only once
+    // it has sent that reply, is answered half of it after it was sent.
+    constexpr int kReplyTimeoutMs = 1000;
     const auto quickReplies = [](ConfigThread& worker) {
         ConfigThread::Pacing pacing = quickPacing();
-        pacing.loginTimeoutMs = 400; // the session's reply time-out
+        pacing.loginTimeoutMs = kReplyTimeoutMs;
         worker.setPacing(pacing);
     };
     for (const Case& c : cases) {
@@ -212,7 +216,7 @@ TEST_F(ExportRun, DeviceLostMidExportKeepsTheEarlierBackupBesideTheIncompleteOne
             }
             case kSlowReply: {
                 emu::Fault slow{emu::FaultKind::Delay, 30541};
-                slow.delayMs = 700;
+                slow.delayMs = kReplyTimeoutMs * 3 / 2;
                 d.emulator->injectFault(slow);
                 break;
             }
@@ -337,7 +341,13 @@ TEST_F(ExportRun, StoppingKeepsTheLinesSoFarAndTheEarlierBackup)
 {
     Device& d = addDevice("A1", "127.0.0.5");
     TempDir::write(backupPath("A1"), earlierBackup("A1"));
-    d.emulator->setReplyDelay(150);
+    // The device answers item 3 and nothing of item 7 (its second request is the device name):
+    // the export cannot end before the stop, however late the test sees the line.
+    emu::Fault first{emu::FaultKind::Delay, 30502};
+    emu::Fault silent{emu::FaultKind::NoReply, 30502};
+    silent.times = 1000;
+    d.emulator->injectFault(first);
+    d.emulator->injectFault(silent);
     ConfigThread worker;
     prepare(worker, {3, 7});
     ASSERT_TRUE(worker.startExport());

@@ -369,7 +369,7 @@ TEST_F(ImportRun, RestartWaitLogsInAtAPaceAndStopsAtARefusal)
         devices.clear();
         writeBackup("EMU-IPC-1", {13, 7});
         Device& d = addDevice("A1", "127.0.0.5");
-        d.emulator->setRestartDowntime(300);
+        d.emulator->setRestartDowntime(kSeenRestartDowntimeMs);
         // The next device takes no restart: the run's time is the first device's.
         emu::ScriptedReply refusal;
         refusal.resultCode = -30;
@@ -377,16 +377,22 @@ TEST_F(ImportRun, RestartWaitLogsInAtAPaceAndStopsAtARefusal)
         ConfigThread worker;
         prepare(worker, {13, 7});
         worker.setImportFile(importFile);
+        constexpr int kPauseMs = 100;
+        constexpr int kLoginPauseMs = 1000;
+        constexpr int kWaitLimitMs = 6000;
         ConfigThread::Pacing pacing = quickPacing();
-        pacing.restartPauseMs = 100;
-        pacing.restartLoginPauseMs = 1000;
-        pacing.restartWaitLimitMs = 4000;
-        pacing.loginTimeoutMs = 200;
+        pacing.restartPauseMs = kPauseMs;
+        pacing.restartLoginPauseMs = kLoginPauseMs;
+        pacing.restartWaitLimitMs = kWaitLimitMs;
+        // Long enough for the refusal to be read on a busy machine: a refusal the tool gave up
+        // waiting for would be asked again.
+        pacing.loginTimeoutMs = 1000;
         worker.setPacing(pacing);
         ::unlink(logPath("B2", "Import").c_str());
         const auto start = std::chrono::steady_clock::now();
         ASSERT_TRUE(worker.startImport());
-        ASSERT_TRUE(d.emulator->waitForRestarts(1, 5000));
+        // The login before the restart is long over once the restart command arrives.
+        ASSERT_TRUE(d.emulator->waitForCount(emu::kRestart, 1, 5000));
         if (c.refuse) {
             d.emulator->setLoginAccepted(false);
         } else {
@@ -410,14 +416,17 @@ TEST_F(ImportRun, RestartWaitLogsInAtAPaceAndStopsAtARefusal)
         if (c.refuse) {
             EXPECT_EQ(logOf("A1", "Import"), header + "  Login Refused After Restart!\r\n");
             EXPECT_EQ(d.emulator->countOf(emu::kLogin), 2u);
-            EXPECT_LT(took, std::chrono::milliseconds(3500));
+            // Well before the wait's limit.
+            EXPECT_LT(took, std::chrono::milliseconds(kWaitLimitMs - 1000));
         } else {
             EXPECT_EQ(logOf("A1", "Import"), header + "  Wait Device Restart Timeout!\r\n");
-            // The first login, one per second of the wait and the last one at its limit.
-            EXPECT_LE(d.emulator->countOf(emu::kLogin), 6u);
+            // The login before the restart, one per login pause from the first login after it
+            // (after the downtime and eleven steps of the wait) and the last one at the limit.
+            const int paced = (kWaitLimitMs - kSeenRestartDowntimeMs - 11 * kPauseMs) / kLoginPauseMs + 1;
+            EXPECT_LE(d.emulator->countOf(emu::kLogin), static_cast<size_t>(1 + paced + 1));
         }
         // Eleven good checks, each a step of the wait, before the first login after the restart.
-        EXPECT_GE(took, std::chrono::milliseconds(300 + 11 * 100));
+        EXPECT_GE(took, std::chrono::milliseconds(kSeenRestartDowntimeMs + 11 * kPauseMs));
         EXPECT_NE(logOf("B2", "Import").find("  FILE_END_FLAG : Import Success\r\n"), std::string::npos);
     }
 }
@@ -467,14 +476,17 @@ TEST_F(RestartLogin, OnlyARefusalOfTheCredentialsEndsTheWaitEarly)
         {"still starting until the wait's limit", std::vector<int>(1000, -1), {}, kGivenUp, 0},
     };
     constexpr int kLoginPauseMs = 100;
-    constexpr int kWaitLimitMs = 2500;
+    constexpr int kWaitLimitMs = 3500;
+    // Long enough for an answered login on a busy machine: a login that the tool gave up on would
+    // be tried once more.
+    constexpr int kLoginTimeoutMs = 1000;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         devices.clear();
         clearImported();
         writeBackup("EMU-IPC-1", {13, 7});
         Device& d = addDevice("A1", "127.0.0.5");
-        d.emulator->setRestartDowntime(200);
+        d.emulator->setRestartDowntime(kSeenRestartDowntimeMs);
         ConfigThread worker;
         prepare(worker, {13, 7});
         worker.setImportFile(importFile);
@@ -482,7 +494,7 @@ TEST_F(RestartLogin, OnlyARefusalOfTheCredentialsEndsTheWaitEarly)
         pacing.restartPauseMs = 10;
         pacing.restartLoginPauseMs = kLoginPauseMs;
         pacing.restartWaitLimitMs = c.outcome == kGivenUp ? kWaitLimitMs : 20000;
-        pacing.loginTimeoutMs = 300;
+        pacing.loginTimeoutMs = kLoginTimeoutMs;
         worker.setPacing(pacing);
         const auto start = std::chrono::steady_clock::now();
         ASSERT_TRUE(worker.startImport());

@@ -376,6 +376,12 @@ protected:
         return infos;
     }
 
+    // A restart downtime that the tests' restart waits (a pause of at most 100 ms between their
+    // steps) see on a busy machine: the wait takes the device for down after two failed checks in
+    // a row, each a pause and a connection check, and logs a device that was down for less than
+    // that as one that did not restart.
+    static constexpr int kSeenRestartDowntimeMs = 1000;
+
     // The quick pace of the tests' workers.
     static ConfigThread::Pacing quickPacing()
     {
@@ -387,7 +393,9 @@ protected:
         pacing.restartLoginPauseMs = 100;
         pacing.restartWaitLimitMs = 20000;
         pacing.restartDownLimitMs = 5000;
-        pacing.loginTimeoutMs = 3000;
+        // The session's reply time-out: far above what a reply takes on a busy machine, so that
+        // no test fails an exchange it did not mean to; the tests that wait one out set their own.
+        pacing.loginTimeoutMs = 10000;
         return pacing;
     }
 

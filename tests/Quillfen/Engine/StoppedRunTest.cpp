@@ -20,6 +20,38 @@ using namespace engine_test;
 const std::string kEndRecord("\x50\x33\x00\x01\x00\x00\x00\x00", 8);
 const std::string kStopLine = "  Run Stopped!\r\n";
 
+constexpr int32_t kGetDeviceName = 30502; // the stand-in items' second request
+constexpr int32_t kGetDeviceId = 30521;   // the outline's request, and the end check's
+// The tool's own reply time-out: a stop that waited for a silent device would wait this long.
+constexpr int kSessionTimeoutMs = 5000;
+// A stop costs a few milliseconds; the bound is far above that and below one reply time-out. (A
+// stop that waited for a connection's time-out, 3 s, is told apart by what the device's log
+// says: "  Create Session Failed!".)
+constexpr auto kStopBound = std::chrono::seconds(4);
+// The reply time-out of the run after the stop, which is not timed: long enough for a busy
+// machine.
+constexpr int kNextRunTimeoutMs = 30000;
+
+emu::Fault noReplyTo(int32_t command)
+{
+    emu::Fault fault;
+    fault.kind = emu::FaultKind::NoReply;
+    fault.command = command;
+    fault.times = 1000;
+    return fault;
+}
+
+// Taken by the first command of the number, which is answered as usual: the faults queued after
+// it apply from the second one on.
+emu::Fault answerOnce(int32_t command)
+{
+    emu::Fault fault;
+    fault.kind = emu::FaultKind::Delay;
+    fault.command = command;
+    fault.delayMs = 0;
+    return fault;
+}
+
 class StoppedRun : public EngineFixture {
 protected:
     // Waits until the device's log holds the text; false after the time-out.
@@ -69,8 +101,14 @@ TEST_F(StoppedRun, TheDeviceInProgressSaysTheRunWasStopped)
         std::string logStart; // what the log begins with
         bool stopped;         // the stop line ends the log
     } cases[] = {
-        {"export in progress", false, [](Device& d) { d.emulator->setReplyDelay(150); }, "DeviceTime", exportHead,
-         true},
+        // The device answers its first item and nothing of its second: the export cannot end
+        // before the stop, however late the test sees the line.
+        {"export in progress", false,
+         [](Device& d) {
+             d.emulator->injectFault(answerOnce(kGetDeviceName));
+             d.emulator->injectFault(noReplyTo(kGetDeviceName));
+         },
+         "DeviceTime", exportHead, true},
         {"import waiting for the restarted device", true, [](Device& d) { d.emulator->setRestartDowntime(60000); },
          "DeviceSecurity", importHead, true},
         {"export already over", false, nullptr, "", exportHead + "  NTP : Export Success\r\n", false},
@@ -127,7 +165,10 @@ TEST_F(StoppedRun, PoolStoppedAsTheWindowClosesMarksEachDeviceInProgress)
 {
     for (const char* id : {"A1", "B2", "C3"}) {
         Device& d = addDevice(id, std::string("127.0.0.") + (id[0] == 'A' ? "5" : id[0] == 'B' ? "6" : "7"));
-        d.emulator->setReplyDelay(150);
+        // Each answers its first item and nothing of its second: its export cannot end before
+        // the stop, however late the test sees its first line.
+        d.emulator->injectFault(answerOnce(kGetDeviceName));
+        d.emulator->injectFault(noReplyTo(kGetDeviceName));
     }
     std::string a1;
     std::string c3;
@@ -165,38 +206,6 @@ enum class Silent {
     Logout,      // its logout, after its export is complete
     RestartWait, // the login after its restart (an import of DeviceSecurity)
 };
-
-constexpr int32_t kGetDeviceName = 30502; // the stand-in items' second request
-constexpr int32_t kGetDeviceId = 30521;   // the outline's request, and the end check's
-// The tool's own reply time-out: a stop that waited for a silent device would wait this long.
-constexpr int kSessionTimeoutMs = 5000;
-// A stop costs a few milliseconds; the bound is far above that and below one reply time-out. (A
-// stop that waited for a connection's time-out, 3 s, is told apart by what the device's log
-// says: "  Create Session Failed!".)
-constexpr auto kStopBound = std::chrono::seconds(4);
-// The reply time-out of the run after the stop, which is not timed: long enough for a busy
-// machine.
-constexpr int kNextRunTimeoutMs = 30000;
-
-emu::Fault noReplyTo(int32_t command)
-{
-    emu::Fault fault;
-    fault.kind = emu::FaultKind::NoReply;
-    fault.command = command;
-    fault.times = 1000;
-    return fault;
-}
-
-// Taken by the first command of the number, which is answered as usual: the faults queued after
-// it apply from the second one on.
-emu::Fault answerOnce(int32_t command)
-{
-    emu::Fault fault;
-    fault.kind = emu::FaultKind::Delay;
-    fault.command = command;
-    fault.delayMs = 0;
-    return fault;
-}
 
 // With one device (the first worker's only one) and with sixteen (nine for the first worker,
 // seven for the second), each device in progress silent at the moment: the window's stops end
@@ -264,7 +273,7 @@ TEST_F(StoppedRun, AStopEndsTheRunAtOnceWhateverTheDevicesDo)
                 device.injectFault(noReplyTo(emu::kLogout));
                 break;
             case Silent::RestartWait:
-                device.setRestartDowntime(300);
+                device.setRestartDowntime(kSeenRestartDowntimeMs);
                 device.injectFault(answerOnce(emu::kLogin));
                 device.injectFault(noReplyTo(emu::kLogin));
                 break;
