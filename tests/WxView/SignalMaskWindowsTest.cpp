@@ -8,15 +8,10 @@
 // as a shell starts it; a driver in the child opens the chooser, reads its process's threads and
 // leaves what it found in a file, and the test then sends the signals.
 
-#include "Quillfen/App/AppFixture.h"
+#include "WxView/ProgramWindowsRun.h"
 
-#include "Quillfen/App/ProgramSignals.h"
-#include "Quillfen/App/QuillfenDrawing.h"
 #include "Quillfen/App/SignalMasks.h"
 #include "WxView/DialogView.h"
-#include "WxView/PrintingChild.h"
-#include "WxView/VirtualDisplay.h"
-#include "WxView/WxTestSupport.h"
 #include "WxView/WxUiServices.h"
 
 #include <wx/app.h>
@@ -24,7 +19,6 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <sys/wait.h>
 
 using namespace apptest;
 using namespace res;
@@ -115,16 +109,14 @@ struct Driver {
     }
 };
 
-class SignalMaskWindows : public AppFixture, public ::testing::WithParamInterface<MaskCase> {
+class SignalMaskWindows : public wxtest::ProgramWindowsFixture, public ::testing::WithParamInterface<MaskCase> {
 protected:
     void SetUp() override
     {
         std::string whyNot;
         if (!display.start(whyNot))
             GTEST_SKIP() << "no display for the window tests: " << whyNot;
-        ASSERT_EQ(0, symlink((std::filesystem::current_path() / "res").c_str(), (folder.path() + "/res").c_str()));
-        writeSettings(" LanguageType=\"1\"");
-        mark = folder.path() + "/threads";
+        prepareFolder(1, "threads");
     }
 
     // The program's run, in the child: its exit code.
@@ -141,21 +133,13 @@ protected:
         pthread_sigmask(SIG_UNBLOCK, &three, nullptr);
         ProgramSignals& signals = ProgramSignals::install();
         unsetenv(kCredentialKeyEnvironment);
-        setExecutableFolderOverride(folder.path());
         static Driver driver;
         driver.mark = mark;
         driver.taken = {SIGINT, SIGTERM};
         if (c.ignoredAtStart != SIGHUP)
             driver.taken.push_back(SIGHUP);
-        wxtest::watch(&Driver::tick, &driver);
-        static char name[] = "quillfen";
-        static char* argv[] = {name, nullptr};
-        CQuillfenAPPApp application;
-        return runQuillfenWithWindows(1, argv, application, signals);
+        return runWithWindows(signals, &Driver::tick, &driver);
     }
-
-    VirtualDisplay display;
-    std::string mark;
 };
 
 } // namespace
@@ -173,14 +157,8 @@ TEST_P(SignalMaskWindows, OnlyTheWatcherTakesTheSignals)
         child.signal(c.leavesItRunning);
         EXPECT_TRUE(child.read(1000)) << "the program ended";
     }
-    child.signal(c.closes);
-    const bool closed = child.readToEnd(30000);
-    const int status = child.finish();
-    EXPECT_TRUE(closed) << "the program did not end";
-    ASSERT_TRUE(WIFEXITED(status)) << "the program was ended by a signal (" << status << ")";
     // The first signal the program took.
-    EXPECT_EQ(WEXITSTATUS(status), ProgramSignals::exitCode(c.closes));
-    EXPECT_EQ(child.printed(), "");
+    wxtest::expectEndsQuietly(child, c.closes, ProgramSignals::exitCode(c.closes));
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, SignalMaskWindows, ::testing::ValuesIn(kMaskCases),

@@ -10,14 +10,9 @@
 // display; a driver in the child brings the case's window up and leaves a mark once it is, and
 // the test then sends the signal.
 
-#include "Quillfen/App/AppFixture.h"
+#include "WxView/ProgramWindowsRun.h"
 
-#include "Quillfen/App/ProgramSignals.h"
-#include "Quillfen/App/QuillfenDrawing.h"
 #include "WxView/DialogView.h"
-#include "WxView/PrintingChild.h"
-#include "WxView/VirtualDisplay.h"
-#include "WxView/WxTestSupport.h"
 #include "WxView/WxUiServices.h"
 
 #include <wx/app.h>
@@ -26,7 +21,6 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -220,16 +214,14 @@ struct Driver {
     }
 };
 
-class SignalWindows : public AppFixture, public ::testing::WithParamInterface<WindowCase> {
+class SignalWindows : public wxtest::ProgramWindowsFixture, public ::testing::WithParamInterface<WindowCase> {
 protected:
     void SetUp() override
     {
         std::string whyNot;
         if (!display.start(whyNot))
             WXTEST_NO_DISPLAY(whyNot);
-        ASSERT_EQ(0, symlink((std::filesystem::current_path() / "res").c_str(), (folder.path() + "/res").c_str()));
-        writeSettings(" LanguageType=\"" + std::to_string(GetParam().language) + "\"");
-        mark = folder.path() + "/up";
+        prepareFolder(GetParam().language, "up");
     }
 
     // The program's run, in the child: its exit code.
@@ -240,19 +232,11 @@ protected:
         unsetenv(kCredentialKeyEnvironment);
         if (GetParam().withoutKey)
             clearCredentialKey();
-        setExecutableFolderOverride(folder.path());
         static Driver driver;
         driver.c = &GetParam();
         driver.mark = mark;
-        wxtest::watch(&Driver::tick, &driver);
-        static char name[] = "quillfen";
-        static char* argv[] = {name, nullptr};
-        CQuillfenAPPApp application;
-        return runQuillfenWithWindows(1, argv, application, signals);
+        return runWithWindows(signals, &Driver::tick, &driver);
     }
-
-    VirtualDisplay display;
-    std::string mark;
 };
 
 } // namespace
@@ -271,14 +255,9 @@ TEST_P(SignalWindows, WhatIsUpEndsAndTheProgramClosesQuietly)
     EXPECT_TRUE(up) << c.name << ": the window did not come up";
     // A moment for the window to settle, then the signal.
     child.read(300);
-    child.signal(up ? c.signal : SIGKILL);
-    const bool closed = child.readToEnd(30000);
-    const int status = child.finish();
-    EXPECT_TRUE(closed) << "the program did not end";
-    ASSERT_TRUE(WIFEXITED(status)) << "the program was ended by a signal (" << status << "), having printed:\n"
-                                   << child.printed();
-    EXPECT_EQ(WEXITSTATUS(status), ProgramSignals::exitCode(c.signal));
-    EXPECT_EQ(child.printed(), "");
+    wxtest::expectEndsQuietly(child, up ? c.signal : SIGKILL, ProgramSignals::exitCode(c.signal));
+    if (HasFatalFailure())
+        return;
     if (c.action == Action::HoldThenSystemMenu)
         EXPECT_TRUE(std::filesystem::exists(mark + ".menu")) << "the menu did not come up after the signal";
 }

@@ -68,6 +68,30 @@ struct Fault {
     int times = 1;       // how many commands it applies to
 };
 
+// Faults are taken in the order they were injected: the first one that fits a command applies to
+// it.
+
+// The commands of the number get no answer (the next 1,000 of them, which in a test is all).
+inline Fault noReplyTo(int32_t command)
+{
+    Fault fault;
+    fault.kind = FaultKind::NoReply;
+    fault.command = command;
+    fault.times = 1000;
+    return fault;
+}
+
+// Taken by the first command of the number, which is answered as usual: the faults injected after
+// it apply from the second one on.
+inline Fault answerOnce(int32_t command)
+{
+    Fault fault;
+    fault.kind = FaultKind::Delay;
+    fault.command = command;
+    fault.delayMs = 0;
+    return fault;
+}
+
 struct ScriptedReply {
     int resultCode = 0;
     bool withResult = true;

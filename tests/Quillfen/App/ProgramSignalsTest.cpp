@@ -674,16 +674,41 @@ protected:
             text += std::to_string(command.head.commandId) + " ";
         return text;
     }
-};
 
-emu::Fault noReplyTo(int32_t command)
-{
-    emu::Fault fault;
-    fault.kind = emu::FaultKind::NoReply;
-    fault.command = command;
-    fault.times = 1000;
-    return fault;
-}
+    // The child's part once the run is at work: a close by the window waits for the test's word
+    // (closeAndWait), then goes to the UI thread; a signal needs nothing of the child.
+    void closeWhenTold(const SilentCase& c)
+    {
+        if (c.close == Close::Signal)
+            return;
+        std::string line;
+        need(readLine(toChild, line, 120000) && line == "close", "the test did not say when to close");
+        need(thread.post([this, &c] {
+            if (c.close == Close::Button)
+                ui::input::click(*dialog, IDC_BTN_CLOSE);
+            else
+                ui::input::systemCommand(*dialog, ui::SC_CLOSE);
+        }),
+             "the close");
+    }
+
+    // Closes the program the case's way and waits for its end, which must come with the close's
+    // exit code: the time from the close to the end.
+    std::chrono::steady_clock::duration closeAndWait(const SilentCase& c)
+    {
+        const auto closedAt = std::chrono::steady_clock::now();
+        int exit = 0;
+        if (c.close == Close::Signal) {
+            exit = signalAndWait(SIGTERM);
+            EXPECT_EQ(exit, ProgramSignals::exitCode(SIGTERM));
+        } else {
+            writeLine(toChild, "close");
+            exit = waitForTheChild();
+            EXPECT_EQ(exit, 0);
+        }
+        return std::chrono::steady_clock::now() - closedAt;
+    }
+};
 
 } // namespace
 
@@ -698,14 +723,10 @@ TEST_P(SilentDeviceInARun, TheProgramEndsWithinSixSecondsOfItsClose)
     const SilentCase& c = GetParam();
     const int32_t getDeviceTime = 30507;
     const int32_t getDeviceId = 30521; // the outline's request, and the end check's
-    emu::Fault outlineAnswered;
-    outlineAnswered.kind = emu::FaultKind::Delay;
-    outlineAnswered.command = getDeviceId;
-    outlineAnswered.delayMs = 0;
-    camera.injectFault(outlineAnswered);
-    camera.injectFault(noReplyTo(getDeviceId));
-    camera.injectFault(noReplyTo(getDeviceTime));
-    camera.injectFault(noReplyTo(emu::kLogout));
+    camera.injectFault(emu::answerOnce(getDeviceId)); // the outline's, then the end check's unanswered
+    camera.injectFault(emu::noReplyTo(getDeviceId));
+    camera.injectFault(emu::noReplyTo(getDeviceTime));
+    camera.injectFault(emu::noReplyTo(emu::kLogout));
     const std::string earlier =
         recordBytes(ConfigItemRecord::kOutline, 0,
                     "<FileOutlineParam FileOutline=\"FileOutlineParam\" DeviceID=\"" + std::string(kCameraId) +
@@ -719,17 +740,7 @@ TEST_P(SilentDeviceInARun, TheProgramEndsWithinSixSecondsOfItsClose)
         services.queueFolder(u16(exportFolder));
         clickInChild(IDC_BTN_EXPORT);
         report("exporting");
-        if (c.close == Close::Signal)
-            return;
-        std::string line;
-        need(readLine(toChild, line, 120000) && line == "close", "the test did not say when to close");
-        need(thread.post([this, &c] {
-            if (c.close == Close::Button)
-                ui::input::click(*dialog, IDC_BTN_CLOSE);
-            else
-                ui::input::systemCommand(*dialog, ui::SC_CLOSE);
-        }),
-             "the close");
+        closeWhenTold(c);
     }));
     ASSERT_NO_FATAL_FAILURE(expectReport("exporting"));
     // The time waits out its time-out, then the end check asks the camera.
@@ -737,17 +748,7 @@ TEST_P(SilentDeviceInARun, TheProgramEndsWithinSixSecondsOfItsClose)
         << "the export did not reach its end check; the camera received " << receivedCommands() << "; the log:\n"
         << logOf("Export");
 
-    const auto closedAt = std::chrono::steady_clock::now();
-    int exit = 0;
-    if (c.close == Close::Signal) {
-        exit = signalAndWait(SIGTERM);
-        EXPECT_EQ(exit, ProgramSignals::exitCode(SIGTERM));
-    } else {
-        writeLine(toChild, "close");
-        exit = waitForTheChild();
-        EXPECT_EQ(exit, 0);
-    }
-    const auto took = std::chrono::steady_clock::now() - closedAt;
+    const auto took = closeAndWait(c);
     EXPECT_LT(took, std::chrono::seconds(6))
         << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms from the close to the end";
 
@@ -782,7 +783,7 @@ TEST_P(SilentDeviceInASearch, TheProgramEndsWithinSixSecondsOfItsClose)
 {
     const SilentCase& c = GetParam();
     const int32_t summaryQuery = emu::kSummaryQuery;
-    camera.injectFault(noReplyTo(summaryQuery));
+    camera.injectFault(emu::noReplyTo(summaryQuery));
     ASSERT_NO_FATAL_FAILURE(startChild([this, &c] {
         startAndWaitForTheMainWindow();
         inChild(
@@ -796,17 +797,7 @@ TEST_P(SilentDeviceInASearch, TheProgramEndsWithinSixSecondsOfItsClose)
             "the search group");
         clickInChild(IDC_BTN_START_SEARCH);
         report("searching");
-        if (c.close == Close::Signal)
-            return;
-        std::string line;
-        need(readLine(toChild, line, 120000) && line == "close", "the test did not say when to close");
-        need(thread.post([this, &c] {
-            if (c.close == Close::Button)
-                ui::input::click(*dialog, IDC_BTN_CLOSE);
-            else
-                ui::input::systemCommand(*dialog, ui::SC_CLOSE);
-        }),
-             "the close");
+        closeWhenTold(c);
     }));
     ASSERT_TRUE(responder.start());
     responder.setDevices({answerOf(camera)});
@@ -814,17 +805,7 @@ TEST_P(SilentDeviceInASearch, TheProgramEndsWithinSixSecondsOfItsClose)
     ASSERT_TRUE(eventually([&] { return camera.countOf(summaryQuery) >= 1; }, 30000))
         << "the search did not ask the camera its summary; the camera received " << receivedCommands();
 
-    const auto closedAt = std::chrono::steady_clock::now();
-    int exit = 0;
-    if (c.close == Close::Signal) {
-        exit = signalAndWait(SIGTERM);
-        EXPECT_EQ(exit, ProgramSignals::exitCode(SIGTERM));
-    } else {
-        writeLine(toChild, "close");
-        exit = waitForTheChild();
-        EXPECT_EQ(exit, 0);
-    }
-    const auto took = std::chrono::steady_clock::now() - closedAt;
+    const auto took = closeAndWait(c);
     EXPECT_LT(took, std::chrono::seconds(4))
         << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms from the close to the end";
 }

@@ -139,20 +139,6 @@ private:
     int m_folders = 0;
 };
 
-// The entry of the folder that the name stands for in a folder that takes names without regard
-// to letter case: the name itself, else one that differs from it only so.
-std::string entryFor(const std::string& folder, const std::string& name)
-{
-    const std::set<std::string> entries = entriesOf(folder);
-    if (entries.count(name) != 0)
-        return name;
-    for (const std::string& entry : entries) {
-        if (foldedCase(entry) == foldedCase(name))
-            return entry;
-    }
-    return name;
-}
-
 // Where device A's new backup goes (its row's identifier "A", its outline's "A-OUTLINE"), by
 // what is at each candidate name; what else is there stays as it was.
 TEST_F(BackupNames, TheFirstCandidateThatIsFreeOrTheDevicesOwn)
@@ -238,7 +224,7 @@ TEST_F(BackupNames, TheFirstCandidateThatIsFreeOrTheDevicesOwn)
         }
         EXPECT_FALSE(backup.isOpen());
         // The new backup is at its name; everything else is as it was, and no hidden file is left.
-        const std::string taken = entryFor(folder, kPrefix + c.name);
+        const std::string taken = caseFoldedEntry(folder, kPrefix + c.name);
         EXPECT_EQ(TempDir::read(folder + "/" + taken), newBytes());
         auto after = snapshotOf(folder);
         after.erase(taken);

@@ -175,6 +175,20 @@ inline std::string foldedCase(std::string text)
     return text;
 }
 
+// The entry that the name stands for in a folder that takes names without regard to letter case:
+// the name itself, else an entry whose name differs from it only so, else the name.
+inline std::string caseFoldedEntry(const std::string& folder, const std::string& name)
+{
+    const std::set<std::string> entries = entriesOf(folder);
+    if (entries.count(name) != 0)
+        return name;
+    for (const std::string& entry : entries) {
+        if (foldedCase(entry) == foldedCase(name))
+            return entry;
+    }
+    return name;
+}
+
 // What the export folders of a test do besides the real folder's work: take names without regard
 // to ASCII letter case (as a FAT stick does), refuse to rename without replacing (as some file
 // systems do), and call the test before a name is looked at, a new file is made or a name is
@@ -233,20 +247,11 @@ public:
     int removeEntry(const std::string& name) override { return m_real->removeEntry(entryFor(name)); }
 
 private:
-    // The entry the folder takes the name for: the name itself, or with letter case folded, an
-    // entry whose name differs from it only so.
+    // The entry the folder takes the name for: the name itself, or with letter case folded
+    // (caseFoldedEntry).
     std::string entryFor(const std::string& name) const
     {
-        if (!m_script->foldCase)
-            return name;
-        const std::set<std::string> entries = entriesOf(m_path);
-        if (entries.count(name) != 0)
-            return name;
-        for (const std::string& entry : entries) {
-            if (foldedCase(entry) == foldedCase(name))
-                return entry;
-        }
-        return name;
+        return m_script->foldCase ? caseFoldedEntry(m_path, name) : name;
     }
 
     std::unique_ptr<BackupFolder> m_real;

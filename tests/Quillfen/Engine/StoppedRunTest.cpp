@@ -32,26 +32,6 @@ constexpr auto kStopBound = std::chrono::seconds(4);
 // machine.
 constexpr int kNextRunTimeoutMs = 30000;
 
-emu::Fault noReplyTo(int32_t command)
-{
-    emu::Fault fault;
-    fault.kind = emu::FaultKind::NoReply;
-    fault.command = command;
-    fault.times = 1000;
-    return fault;
-}
-
-// Taken by the first command of the number, which is answered as usual: the faults queued after
-// it apply from the second one on.
-emu::Fault answerOnce(int32_t command)
-{
-    emu::Fault fault;
-    fault.kind = emu::FaultKind::Delay;
-    fault.command = command;
-    fault.delayMs = 0;
-    return fault;
-}
-
 class StoppedRun : public EngineFixture {
 protected:
     // Waits until the device's log holds the text; false after the time-out.
@@ -105,8 +85,8 @@ TEST_F(StoppedRun, TheDeviceInProgressSaysTheRunWasStopped)
         // before the stop, however late the test sees the line.
         {"export in progress", false,
          [](Device& d) {
-             d.emulator->injectFault(answerOnce(kGetDeviceName));
-             d.emulator->injectFault(noReplyTo(kGetDeviceName));
+             d.emulator->injectFault(emu::answerOnce(kGetDeviceName));
+             d.emulator->injectFault(emu::noReplyTo(kGetDeviceName));
          },
          "DeviceTime", exportHead, true},
         {"import waiting for the restarted device", true, [](Device& d) { d.emulator->setRestartDowntime(60000); },
@@ -167,8 +147,8 @@ TEST_F(StoppedRun, PoolStoppedAsTheWindowClosesMarksEachDeviceInProgress)
         Device& d = addDevice(id, std::string("127.0.0.") + (id[0] == 'A' ? "5" : id[0] == 'B' ? "6" : "7"));
         // Each answers its first item and nothing of its second: its export cannot end before
         // the stop, however late the test sees its first line.
-        d.emulator->injectFault(answerOnce(kGetDeviceName));
-        d.emulator->injectFault(noReplyTo(kGetDeviceName));
+        d.emulator->injectFault(emu::answerOnce(kGetDeviceName));
+        d.emulator->injectFault(emu::noReplyTo(kGetDeviceName));
     }
     std::string a1;
     std::string c3;
@@ -263,19 +243,19 @@ TEST_F(StoppedRun, AStopEndsTheRunAtOnceWhateverTheDevicesDo)
                 d.info.setDevicePort(untaken.back()->port());
                 break;
             case Silent::Item:
-                device.injectFault(noReplyTo(kGetDeviceName));
+                device.injectFault(emu::noReplyTo(kGetDeviceName));
                 break;
             case Silent::EndCheck:
-                device.injectFault(answerOnce(kGetDeviceId));
-                device.injectFault(noReplyTo(kGetDeviceId));
+                device.injectFault(emu::answerOnce(kGetDeviceId));
+                device.injectFault(emu::noReplyTo(kGetDeviceId));
                 break;
             case Silent::Logout:
-                device.injectFault(noReplyTo(emu::kLogout));
+                device.injectFault(emu::noReplyTo(emu::kLogout));
                 break;
             case Silent::RestartWait:
                 device.setRestartDowntime(kSeenRestartDowntimeMs);
-                device.injectFault(answerOnce(emu::kLogin));
-                device.injectFault(noReplyTo(emu::kLogin));
+                device.injectFault(emu::answerOnce(emu::kLogin));
+                device.injectFault(emu::noReplyTo(emu::kLogin));
                 break;
             }
         }
