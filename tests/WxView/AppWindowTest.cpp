@@ -12,6 +12,7 @@
 #include "WxView/DrawnList.h"
 #include "WxView/Screenshot.h"
 #include "WxView/ViewHost.h"
+#include "WxView/WindowFocus.h"
 #include "WxView/WxTestSupport.h"
 #include "WxView/WxUiServices.h"
 
