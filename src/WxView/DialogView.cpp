@@ -7,8 +7,9 @@
 #include "WxView/DrawnList.h"
 #include "WxView/Pictures.h"
 #include "WxView/TextFit.h"
+#include "WxView/ToolkitTexts.h"
 #include "WxView/WindowFocus.h"
-#include "WxView/WxUiServices.h"
+#include "WxView/WindowsLanguage.h"
 
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
