@@ -10,8 +10,8 @@
 
 #include "Quillfen/App/AppFixture.h"
 
+#include "Quillfen/App/ProgramRun.h"
 #include "Quillfen/App/ProgramSignals.h"
-#include "Quillfen/App/QuillfenDrawing.h"
 #include "Quillfen/App/SignalMasks.h"
 #include "WxView/DialogView.h"
 #include "WxView/PrintingChild.h"
