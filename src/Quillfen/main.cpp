@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #ifdef QF_HAVE_VIEW
+#include "Quillfen/App/ProgramRun.h"
 #include "Quillfen/App/ProgramSignals.h"
-#include "Quillfen/App/QuillfenDrawing.h"
 #include "WxView/ViewApp.h"
 #endif
 

@@ -7,7 +7,9 @@
 #include "WxView/DrawnList.h"
 #include "WxView/Pictures.h"
 #include "WxView/TextFit.h"
-#include "WxView/WxUiServices.h"
+#include "WxView/ToolkitTexts.h"
+#include "WxView/WindowFocus.h"
+#include "WxView/WindowsLanguage.h"
 
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
@@ -773,16 +775,6 @@ void DialogSurface::placePage(DialogSurface& surface, const PageSnapshot& page)
         surface.SetSize(rect);
     if (surface.IsShown() != page.shown)
         surface.Show(page.shown);
-}
-
-bool holdsFocus(wxWindow& window)
-{
-    // The toolkit's own record of the focus in the window's top-level window: it holds even
-    // while that window is not the active one.
-    auto* handle = static_cast<GtkWidget*>(window.GetHandle());
-    GtkWidget* top = handle ? gtk_widget_get_toplevel(handle) : nullptr;
-    GtkWidget* focus = top && GTK_IS_WINDOW(top) ? gtk_window_get_focus(GTK_WINDOW(top)) : nullptr;
-    return focus && (focus == handle || gtk_widget_is_ancestor(focus, handle));
 }
 
 bool DialogSurface::focusModelControl()

@@ -39,9 +39,6 @@ namespace wxview {
 
 class DialogView;
 
-// Whether the window or a part of it has the focus of its top-level window.
-bool holdsFocus(wxWindow& window);
-
 class DialogSurface : public wxPanel
 {
 public:

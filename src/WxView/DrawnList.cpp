@@ -1,7 +1,7 @@
 #include "WxView/DrawnList.h"
 
-#include "WxView/DialogView.h"
 #include "WxView/Pictures.h"
+#include "WxView/WindowFocus.h"
 
 #include "UiModel/UiTypes.h"
 

@@ -2,6 +2,7 @@
 
 #include "WxView/DialogView.h"
 #include "WxView/ModelSnapshot.h"
+#include "WxView/ToolkitTexts.h"
 
 #include "UiModel/Dialog.h"
 #include "UiModel/ModalWait.h"
@@ -16,11 +17,9 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/thread.h>
-#include <wx/translation.h>
 
 #include <gtk/gtk.h>
 
-#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -172,72 +171,9 @@ bool modelWaitsForWx()
     return g_waiting.load() > 0;
 }
 
-std::u16string toolkitText(const std::string& original, const std::string& language)
-{
-    // GTK's own catalogue gives its buttons and its windows' menu their texts; it is read for the
-    // language asked, whatever the process's locale.
-    static const char* const kDomain = "gtk30";
-    static std::map<std::string, std::unique_ptr<wxTranslations>> catalogues;
-    std::unique_ptr<wxTranslations>& catalogue = catalogues[language];
-    if (!catalogue)
-    {
-        static bool searched = false;
-        if (!searched)
-        {
-            wxFileTranslationsLoader::AddCatalogLookupPathPrefix("/usr/share/locale");
-            searched = true;
-        }
-        catalogue.reset(new wxTranslations);
-        catalogue->SetLanguage(wxString::FromUTF8(language.c_str()));
-        wxLogNull quiet;
-        catalogue->AddCatalog(kDomain);
-    }
-    const wxString asked = wxString::FromUTF8(original.c_str());
-    const wxString* translated = catalogue->GetTranslatedString(asked, kDomain);
-    wxString text = translated ? *translated : asked;
-    // The toolkit marks the mnemonic with "_", wx with "&".
-    text.Replace("&", "&&");
-    text.Replace("_", "&");
-    return fromUtf8(std::string(text.utf8_str()));
-}
+WxUiServices::WxUiServices() = default;
 
-std::u16string stockButtonText(int id, const std::string& language)
-{
-    if (id == wxID_OK)
-        return toolkitText("_OK", language);
-    if (id == wxID_CANCEL)
-        return toolkitText("_Cancel", language);
-    return std::u16string();
-}
-
-namespace {
-// The services of the windows shown now (the first made, while it lives).
-std::mutex g_servicesLock;
-WxUiServices* g_services = nullptr;
-} // namespace
-
-WxUiServices::WxUiServices()
-{
-    std::lock_guard<std::mutex> guard(g_servicesLock);
-    if (!g_services)
-        g_services = this;
-}
-
-WxUiServices::~WxUiServices()
-{
-    std::lock_guard<std::mutex> guard(g_servicesLock);
-    if (g_services == this)
-        g_services = nullptr;
-}
-
-std::string windowsLanguage()
-{
-    std::lock_guard<std::mutex> guard(g_servicesLock);
-    if (!g_services)
-        return "en";
-    std::lock_guard<std::mutex> buttons(g_services->m_buttonsLock);
-    return g_services->m_language.empty() ? "en" : g_services->m_language;
-}
+WxUiServices::~WxUiServices() = default;
 
 void WxUiServices::setBoxButtons(const std::u16string& ok, const std::u16string& cancel, const std::string& language)
 {
@@ -245,6 +181,7 @@ void WxUiServices::setBoxButtons(const std::u16string& ok, const std::u16string&
     m_okText = ok;
     m_cancelText = cancel;
     m_language = language;
+    m_windowsLanguage.set(language);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 // cancel would.
 
 #include "UiModel/UiServices.h"
+#include "WxView/WindowsLanguage.h"
 
 #include <atomic>
 #include <functional>
@@ -20,17 +21,6 @@ namespace wxview {
 // Whether the model's thread waits for an answer from wx now (a box or chooser is up): whoever
 // would wait for the model's thread on wx's meanwhile leaves it for later.
 bool modelWaitsForWx();
-
-// The toolkit's own text of its OK or Cancel button (wxID_OK, wxID_CANCEL) in a language
-// ("en", "zh_CN"), with its mnemonic; empty when the toolkit has none. On wx's thread.
-std::u16string stockButtonText(int id, const std::string& language);
-// The toolkit's own translation of one of its texts ("Minimize", "Close", "_OK") into a language,
-// the text itself where it has none (its mnemonic marked with "&"). On wx's thread.
-std::u16string toolkitText(const std::string& original, const std::string& language);
-// The language of the windows' own texts (their system menu): the one the program last gave the
-// desktop services of the windows with the box buttons' texts, "en" until it does or while no
-// such services exist. Any thread.
-std::string windowsLanguage();
 
 class WxUiServices : public ui::IUiServices
 {
@@ -46,6 +36,7 @@ public:
                          std::u16string& path) override;
     int trackPopupMenu(const ui::MenuItem& popup, unsigned flags, const ui::Point& screen, ui::Window* owner) override;
     bool loadPicture(const std::string& path, ui::Picture& picture) override;
+    // The language given is the windows' language too (WindowsLanguage.h).
     void setBoxButtons(const std::u16string& ok, const std::u16string& cancel, const std::string& language) override;
     // The box, chooser or menu shown now (the windows' own pop-ups too) is cancelled on wx's
     // thread, and every later prompt answers at once.
@@ -65,7 +56,7 @@ private:
     std::u16string m_okText;
     std::u16string m_cancelText;
     std::string m_language;
-    friend std::string windowsLanguage();
+    WindowsLanguage m_windowsLanguage;
 };
 
 } // namespace wxview

@@ -12,6 +12,7 @@
 #include "WxView/DrawnList.h"
 #include "WxView/Screenshot.h"
 #include "WxView/ViewHost.h"
+#include "WxView/WindowFocus.h"
 #include "WxView/WxTestSupport.h"
 #include "WxView/WxUiServices.h"
 
@@ -1207,6 +1208,37 @@ TEST_F(AppWindowRealPrompts, TheSystemMenuSpeaksTheLanguageOfTheWindows)
     wxtest::stopWatching(source);
     ASSERT_TRUE(switched);
     EXPECT_EQ(labels(), (std::vector<std::string>{"最小化", "关闭", about}));
+}
+
+// A dialog opened after the switch to Chinese speaks it in its system menu as the main window
+// does: each window reads the windows' language when its menu opens.
+TEST_F(AppWindowRealPrompts, ADialogOpenedAfterTheSwitchSpeaksTheNewLanguageInItsSystemMenu)
+{
+    auto labels = [](const wxview::DialogView& window) {
+        std::unique_ptr<wxMenu> menu(window.makeSystemMenu());
+        std::vector<std::string> texts;
+        for (size_t i = 0; menu && i < menu->GetMenuItemCount(); ++i)
+            texts.push_back(std::string(menu->FindItemByPosition(i)->GetItemLabelText().utf8_str()));
+        return texts;
+    };
+    wxtest::MenuWatcher watcher; // the language menu's second item: Chinese
+    const unsigned source = wxtest::watch(&wxtest::MenuWatcher::look, &watcher);
+    clickWidget(*view, IDC_BTN_SETTINGS);
+    const std::string chinese = translation(2, TK_StartSearch);
+    const bool switched = viewShows([&] { return label(IDC_BTN_START_SEARCH) == chinese; });
+    wxtest::stopWatching(source);
+    ASSERT_TRUE(switched);
+
+    clickWidget(*view, IDC_BTN_ADD_DEVICE);
+    wxview::DialogView* add = nullptr;
+    ASSERT_TRUE(wxtest::pumpUntil([&] { return (add = host->viewOfTemplate(IDD_DIALOG_ADD_DEVICE)) != nullptr; }));
+    ASSERT_TRUE(wxtest::pumpUntil([&] { return add->IsShownOnScreen(); }));
+    EXPECT_EQ(labels(*add), (std::vector<std::string>{"最小化", "关闭"}));
+    bool gone = false;
+    add->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent&) { gone = true; });
+    clickWidget(*add, IDC_ADD_BTN_CANCEL);
+    ASSERT_TRUE(wxtest::pumpUntil([&] { return gone; }));
+    waitForModalEnd(IDD_DIALOG_ADD_DEVICE);
 }
 
 TEST_F(AppWindowRealPrompts, TheRepairDialogStaysAboveTheMainWindowAfterEachConfirmBox)

@@ -5,8 +5,8 @@
 
 #include "Quillfen/App/AppFixture.h"
 
+#include "Quillfen/App/ProgramRun.h"
 #include "Quillfen/App/ProgramSignals.h"
-#include "Quillfen/App/QuillfenDrawing.h"
 #include "WxView/PrintingChild.h"
 #include "WxView/VirtualDisplay.h"
 #include "WxView/WxTestSupport.h"

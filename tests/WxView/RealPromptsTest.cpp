@@ -12,6 +12,7 @@
 #include "WxView/DialogView.h"
 #include "WxView/ViewApp.h"
 #include "WxView/ViewHost.h"
+#include "WxView/WindowsLanguage.h"
 
 #include "UiModel/Dialog.h"
 #include "UiModel/UiApplication.h"
@@ -104,6 +105,34 @@ TEST(RealPrompts, TheBoxesButtonsSpeakTheLanguageInUse)
         EXPECT_EQ(watcher.buttons[0], c.okCancel);
         EXPECT_EQ(watcher.buttons[1], c.okOnly);
     }
+}
+
+// The windows speak the language last given with the box buttons while desktop services of the
+// windows live, whichever of them was given it; once none lives, the next run's start in English.
+TEST(WindowsLanguage, FollowsTheBoxButtonsWhileServicesLiveAndIsEnglishAgainForTheNextRun)
+{
+    EXPECT_EQ(wxview::windowsLanguage(), "en");
+    {
+        wxview::WxUiServices services;
+        EXPECT_EQ(wxview::windowsLanguage(), "en") << "before the program names one";
+        services.setBoxButtons(u"确定", u"取消", "zh_CN");
+        EXPECT_EQ(wxview::windowsLanguage(), "zh_CN");
+        services.setBoxButtons(u"", u"", "");
+        EXPECT_EQ(wxview::windowsLanguage(), "en") << "no language named";
+        {
+            wxview::WxUiServices other;
+            EXPECT_EQ(wxview::windowsLanguage(), "en");
+            other.setBoxButtons(u"确定", u"取消", "zh_CN");
+            EXPECT_EQ(wxview::windowsLanguage(), "zh_CN");
+        }
+        EXPECT_EQ(wxview::windowsLanguage(), "zh_CN") << "the first services still live";
+        services.setBoxButtons(u"OK", u"Cancel", "en");
+        EXPECT_EQ(wxview::windowsLanguage(), "en");
+        services.setBoxButtons(u"确定", u"取消", "zh_CN");
+    }
+    EXPECT_EQ(wxview::windowsLanguage(), "en") << "no services live";
+    wxview::WxUiServices next;
+    EXPECT_EQ(wxview::windowsLanguage(), "en") << "the next run starts in English";
 }
 
 namespace {

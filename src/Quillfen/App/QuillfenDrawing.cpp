@@ -1,11 +1,7 @@
 #include "Quillfen/App/QuillfenDrawing.h"
 
-#include "UiModel/UiApplication.h"
 #include "WxView/ModelSnapshot.h"
-#include "WxView/ViewApp.h"
 #include "Quillfen/App/OwnerDrawnControls.h"
-#include "Quillfen/App/ProgramSignals.h"
-#include "Quillfen/App/QuillfenAPPApp.h"
 #include "Quillfen/App/QuillfenAPPDlg.h"
 #include "Quillfen/App/ResourceIds.h"
 
@@ -57,17 +53,4 @@ void installQuillfenDrawing()
             out.rowHeight = list->getRowHeight();
         }
     });
-}
-
-int runQuillfenWithWindows(int argc, char** argv, CQuillfenAPPApp& application, ProgramSignals& signals)
-{
-    installQuillfenDrawing();
-    const int code = wxview::runWithWindows(
-        argc, argv, [](ui::IUiServices& services) { return new ui::UiApplication(services); },
-        [&application, &signals](ui::UiApplication& app) {
-            ProgramSignals::Attached closedBySignals(signals, app);
-            application.InitInstance(app);
-        });
-    // Ended by a signal: the shell learns which, as it would had the signal ended it.
-    return signals.received() != 0 ? ProgramSignals::exitCode(signals.received()) : code;
 }
