@@ -215,12 +215,7 @@ protected:
     // repair dialog, whose window this answers.
     void openTheCamerasRepairDialog(wxview::DialogView*& repair)
     {
-        emu::RecordSet records;
-        records["HardwareCapability"] = "<HardwareCapability WireNetworkNum=\"1\" />";
-        records["HostNetwork"] =
-            "<HostNetworkList><HostNetwork NetId=\"1\" WorkingType=\"3\" DHCP=\"false\" LocalIp=\"192.168.1.10\" "
-            "LocalSubnetMask=\"255.255.255.0\" Gateway=\"192.168.1.1\" PrimaryDNSIp=\"8.8.8.8\" "
-            "SpareDNSIp=\"8.8.4.4\" IPProtoVer=\"1\" /></HostNetworkList>";
+        const emu::RecordSet records = oneWiredAdapter();
         camera.loadConfiguration(records, records);
         ASSERT_NO_FATAL_FAILURE(searchThroughTheWindow());
         const int row = rowOf("CAM-2");
@@ -1852,12 +1847,7 @@ const WindowBoxCase kWindowBoxCases[] = {
 TEST_P(AppWindowBoxes, TheDeviceListMovesWhileABoxIsUp)
 {
     const WindowBoxCase& c = GetParam();
-    emu::RecordSet records;
-    records["HardwareCapability"] = "<HardwareCapability WireNetworkNum=\"1\" />";
-    records["HostNetwork"] =
-        "<HostNetworkList><HostNetwork NetId=\"1\" WorkingType=\"3\" DHCP=\"false\" LocalIp=\"192.168.1.10\" "
-        "LocalSubnetMask=\"255.255.255.0\" Gateway=\"192.168.1.1\" PrimaryDNSIp=\"8.8.8.8\" SpareDNSIp=\"8.8.4.4\" "
-        "IPProtoVer=\"1\" /></HostNetworkList>";
+    const emu::RecordSet records = oneWiredAdapter();
     camera.loadConfiguration(records, records);
     ASSERT_NO_FATAL_FAILURE(searchThroughTheWindow());
     const int cameraRow = rowOf("CAM-2");

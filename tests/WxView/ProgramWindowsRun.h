@@ -62,4 +62,25 @@ inline void expectEndsQuietly(PrintingChild& child, int sent, int exitCode)
     EXPECT_EQ(child.printed(), "");
 }
 
+// On the main window's model: lists CAM-9 (127.0.0.9:30001, online, admin / admin), ticks every
+// row and clicks Export, whose folder chooser then comes up.
+inline void listACameraAndExportIt(ui::Dialog& d)
+{
+    auto* dialog = dynamic_cast<CQuillfenAPPDlg*>(&d);
+    if (!dialog)
+        return;
+    DeviceBaseInfo device;
+    device.setDeviceId("CAM-9");
+    device.setDeviceIP("127.0.0.9");
+    device.setDevicePort(30001);
+    device.setIPProtoVer(1);
+    device.setDeviceType(1);
+    device.setUserID("admin");
+    device.setPassword("admin");
+    device.setState(4);
+    dialog->updateDeviceRow(device);
+    ui::input::click(d, res::IDC_CHECK_SELECT_ALL);
+    ui::input::click(d, res::IDC_BTN_EXPORT);
+}
+
 } // namespace wxtest

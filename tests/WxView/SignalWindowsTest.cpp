@@ -121,23 +121,7 @@ struct Driver {
             });
             break;
         case Action::ExportADevice:
-            main.forward([](ui::Dialog& d) {
-                auto* dialog = dynamic_cast<CQuillfenAPPDlg*>(&d);
-                if (!dialog)
-                    return;
-                DeviceBaseInfo device;
-                device.setDeviceId("CAM-9");
-                device.setDeviceIP("127.0.0.9");
-                device.setDevicePort(30001);
-                device.setIPProtoVer(1);
-                device.setDeviceType(1);
-                device.setUserID("admin");
-                device.setPassword("admin");
-                device.setState(4);
-                dialog->updateDeviceRow(device);
-                ui::input::click(d, IDC_CHECK_SELECT_ALL);
-                ui::input::click(d, IDC_BTN_EXPORT);
-            });
+            main.forward(wxtest::listACameraAndExportIt);
             break;
         case Action::None:
             break;

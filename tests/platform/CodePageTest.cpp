@@ -1,4 +1,5 @@
 #include "platform/CodePage.h"
+#include "platform/RepeatedText.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +26,7 @@ std::size_t firstDifference(const std::string& a, const std::string& b)
     return i;
 }
 
-std::string repeated(const std::string& piece, std::size_t times)
-{
-    std::string text;
-    text.reserve(piece.size() * times);
-    for (std::size_t i = 0; i < times; ++i)
-        text += piece;
-    return text;
-}
+using platform_test::repeated;
 
 TEST(CodePage, Utf8IsCheckedAndMended)
 {

@@ -6,6 +6,7 @@
 #include "platform/CodePage.h"
 
 #include "DomainXml/AllocationCounter.h"
+#include "platform/RepeatedText.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,7 @@ using namespace qf::platform;
 
 const std::size_t kMiB = 1024 * 1024;
 
-std::string repeated(const std::string& piece, std::size_t times)
-{
-    std::string text;
-    text.reserve(piece.size() * times);
-    for (std::size_t i = 0; i < times; ++i)
-        text += piece;
-    return text;
-}
+using platform_test::repeated;
 
 // `length` bytes: `growing` bytes 82 (each four Tamil letters in TSCII, twelve bytes of UTF-8)
 // and ASCII letters after them.

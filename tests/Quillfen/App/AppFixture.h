@@ -63,6 +63,19 @@ inline emu::DeviceEmulatorConfig emulatedConfig(const std::string& address, cons
     return config;
 }
 
+// A camera's records for one wired adapter with a fixed address (192.168.1.10/24, gateway
+// 192.168.1.1, DNS 8.8.8.8 and 8.8.4.4): what its repair dialog's network page reads.
+inline emu::RecordSet oneWiredAdapter()
+{
+    emu::RecordSet records;
+    records["HardwareCapability"] = "<HardwareCapability WireNetworkNum=\"1\" />";
+    records["HostNetwork"] =
+        "<HostNetworkList><HostNetwork NetId=\"1\" WorkingType=\"3\" DHCP=\"false\" LocalIp=\"192.168.1.10\" "
+        "LocalSubnetMask=\"255.255.255.0\" Gateway=\"192.168.1.1\" PrimaryDNSIp=\"8.8.8.8\" "
+        "SpareDNSIp=\"8.8.4.4\" IPProtoVer=\"1\" /></HostNetworkList>";
+    return records;
+}
+
 // What an emulated device answers to a search.
 inline emu::SearchAnswerDevice answerOf(const emu::DeviceEmulator& device)
 {

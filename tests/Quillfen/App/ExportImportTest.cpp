@@ -505,12 +505,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(camera.start());
-        emu::RecordSet records;
-        records["HardwareCapability"] = "<HardwareCapability WireNetworkNum=\"1\" />";
-        records["HostNetwork"] =
-            "<HostNetworkList><HostNetwork NetId=\"1\" WorkingType=\"3\" DHCP=\"false\" LocalIp=\"192.168.1.10\" "
-            "LocalSubnetMask=\"255.255.255.0\" Gateway=\"192.168.1.1\" PrimaryDNSIp=\"8.8.8.8\" "
-            "SpareDNSIp=\"8.8.4.4\" IPProtoVer=\"1\" /></HostNetworkList>";
+        const emu::RecordSet records = oneWiredAdapter();
         camera.loadConfiguration(records, records);
         writeSettings(" LanguageType=\"" + std::to_string(GetParam().language) + "\"");
         startApp();
