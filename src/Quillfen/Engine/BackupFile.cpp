@@ -3,6 +3,7 @@
 #include "Quillfen/Engine/ConvertAnsiToUtf8.h"
 #include "Technic/Base64.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <set>
@@ -287,19 +288,16 @@ int readRecordFromFile(const std::string& path, uint8_t* buffer, int bufferSize,
         return BackupResult::kOpenFailed;
     if (!file.seek(offset, 0))
         return BackupResult::kSeekFailed;
-    if (file.read(buffer, kRecordHeaderSize) != kRecordHeaderSize)
-        return BackupResult::kShortRead;
-    const uint64_t total = announcedRecordSize(buffer);
-    if (total > static_cast<uint64_t>(kRecordBufferSize) || total > static_cast<uint64_t>(bufferSize))
-        return BackupResult::kRecordTooLong;
-    const int length = static_cast<int>(total) - kRecordHeaderSize;
-    if (file.read(buffer + kRecordHeaderSize, length) != length)
-        return BackupResult::kShortRead;
-    totalSize = static_cast<int>(total);
+    std::vector<uint8_t> record;
+    const int result = readRecordBytes(file, record, static_cast<uint64_t>(bufferSize));
+    if (result != BackupResult::kOk)
+        return result;
+    std::copy(record.begin(), record.end(), buffer);
+    totalSize = static_cast<int>(record.size());
     return BackupResult::kOk;
 }
 
-int readRecordBytes(BackupFile& file, std::vector<uint8_t>& record)
+int readRecordBytes(BackupFile& file, std::vector<uint8_t>& record, uint64_t most)
 {
     if (!file.isOpen())
         return BackupResult::kOpenFailed;
@@ -307,7 +305,7 @@ int readRecordBytes(BackupFile& file, std::vector<uint8_t>& record)
     if (file.read(header, kRecordHeaderSize) != kRecordHeaderSize)
         return BackupResult::kShortRead;
     const uint64_t total = announcedRecordSize(header);
-    if (total > static_cast<uint64_t>(kRecordBufferSize))
+    if (total > static_cast<uint64_t>(kRecordBufferSize) || total > most)
         return BackupResult::kRecordTooLong;
     record.assign(header, header + kRecordHeaderSize);
     record.resize(static_cast<size_t>(total));

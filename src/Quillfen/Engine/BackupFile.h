@@ -113,9 +113,9 @@ int readRecordFromFile(const std::string& path, uint8_t* buffer, int bufferSize,
 
 // Reads the bytes of the record at the open file's position, header and payload: 0, or
 // kShortRead (the file ends before its header or its payload), kRecordTooLong (a length field
-// that makes it longer than 1 MiB: refused from the header alone, before anything more is read
-// or allocated), kOpenFailed (no open file).
-int readRecordBytes(BackupFile& file, std::vector<uint8_t>& record);
+// that makes it longer than 1 MiB or than `most`: refused from the header alone, before anything
+// more is read or allocated), kOpenFailed (no open file).
+int readRecordBytes(BackupFile& file, std::vector<uint8_t>& record, uint64_t most = kRecordBufferSize);
 
 // Reads the record at the offset of the bytes (a whole file read into memory): 0 with the record
 // and the bytes it takes, or kShortRead (the bytes end before its header or its payload),

@@ -143,6 +143,7 @@ int NewBackup::create(std::unique_ptr<BackupFolder> folder, const std::string& u
         }
         m_folder = std::move(folder);
         m_name = name;
+        m_usualName = usualName;
         m_device = st.st_dev;
         m_inode = st.st_ino;
         m_written = 0;
@@ -168,10 +169,9 @@ bool NewBackup::intact()
 {
     if (!m_folder || !m_file.isOpen())
         return false;
-    struct stat held;
     struct stat named;
-    return ::fstat(m_file.handle(), &held) == 0 && isThisFile(held) && held.st_size == m_written &&
-           m_folder->statEntry(m_name, named) == 0 && S_ISREG(named.st_mode) && isThisFile(named);
+    return m_file.length() == m_written && m_folder->statEntry(m_name, named) == 0 && S_ISREG(named.st_mode) &&
+           isThisFile(named);
 }
 
 void NewBackup::discard()
@@ -188,20 +188,21 @@ void NewBackup::close()
     m_file.close();
     m_folder.reset();
     m_name.clear();
+    m_usualName.clear();
     m_written = 0;
 }
 
 // ---------------------------------------------------------------------------------------------
 // The name
 
-BackupPlacement placeBackup(NewBackup& backup, const std::string& usualName, const std::vector<std::string>& ownIds,
-                            bool incomplete)
+BackupPlacement placeBackup(NewBackup& backup, const std::vector<std::string>& ownIds, bool incomplete)
 {
     BackupPlacement placement;
     BackupFolder* folder = backup.folder();
     if (folder == nullptr || !backup.isOpen())
         return placement;
     const std::string hidden = backup.hiddenName();
+    const std::string usualName = backup.usualName();
     bool replaceOnly = false; // the file system cannot rename without replacing
     for (size_t n = 1; n <= kMaxBackupCandidates; ++n) {
         const std::string candidate = backupCandidateName(usualName, n);

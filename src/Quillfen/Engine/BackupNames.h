@@ -124,6 +124,8 @@ public:
 
     BackupFolder* folder() const { return m_folder.get(); }
     const std::string& hiddenName() const { return m_name; }
+    // The usual name it was made for, whose candidates placeBackup walks.
+    const std::string& usualName() const { return m_usualName; }
 
 private:
     bool isThisFile(const struct stat& st) const;
@@ -131,6 +133,7 @@ private:
     std::unique_ptr<BackupFolder> m_folder;
     BackupFile m_file;
     std::string m_name;
+    std::string m_usualName;
     dev_t m_device = 0;
     ino_t m_inode = 0;
     int64_t m_written = 0;
@@ -152,5 +155,4 @@ struct BackupPlacement {
 
 // Gives the complete new backup its name by the rule above (incomplete: "<N>.incomplete"). The
 // caller holds the run's name lock. After kPlaced the new backup is closed under its name.
-BackupPlacement placeBackup(NewBackup& backup, const std::string& usualName, const std::vector<std::string>& ownIds,
-                            bool incomplete);
+BackupPlacement placeBackup(NewBackup& backup, const std::vector<std::string>& ownIds, bool incomplete);

@@ -635,11 +635,12 @@ bool ConfigThread::completeExport()
         std::vector<std::string> ownIds{deviceId()};
         if (!m_outlineId.empty() && m_outlineId != deviceId())
             ownIds.push_back(m_outlineId);
-        std::string usual;
+        // Placed, the new backup is closed and forgets the name it was made for.
+        const std::string usual = m_newBackup.usualName();
         BackupPlacement placement;
-        if (convertAnsiToUtf8(backupFileName(deviceId()).c_str(), usual)) {
+        {
             std::lock_guard<std::mutex> guard(*m_nameLock);
-            placement = placeBackup(m_newBackup, usual, ownIds, lost);
+            placement = placeBackup(m_newBackup, ownIds, lost);
         }
         if (placement.outcome == BackupPlacement::kPlaced) {
             if (placement.candidate != usual) {

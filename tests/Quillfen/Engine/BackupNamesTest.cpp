@@ -213,7 +213,7 @@ TEST_F(BackupNames, TheFirstCandidateThatIsFreeOrTheDevicesOwn)
         const auto before = snapshotOf(folder);
         NewBackup backup;
         makeNewBackup(backup, folder, scriptedFolders(script));
-        const BackupPlacement placement = placeBackup(backup, kPrefix + "A", {"A", "A-OUTLINE"}, c.lost);
+        const BackupPlacement placement = placeBackup(backup, {"A", "A-OUTLINE"}, c.lost);
         ASSERT_EQ(placement.outcome, BackupPlacement::kPlaced);
         EXPECT_EQ(placement.name, kPrefix + c.name);
         EXPECT_EQ(placement.candidate, kPrefix + c.name.substr(0, c.name.find(".incomplete")));
@@ -270,7 +270,7 @@ TEST_F(BackupNames, NamesTakenMeanwhileAreLookedAtAgain)
         };
         NewBackup backup;
         makeNewBackup(backup, folder, scriptedFolders(script));
-        const BackupPlacement placement = placeBackup(backup, kPrefix + "A", {"A"}, false);
+        const BackupPlacement placement = placeBackup(backup, {"A"}, false);
         ASSERT_EQ(placement.outcome, BackupPlacement::kPlaced);
         EXPECT_EQ(placement.name, kPrefix + c.name);
         EXPECT_EQ(TempDir::read(folder + "/" + kPrefix + c.name), newBytes());
@@ -294,7 +294,7 @@ TEST_F(BackupNames, APipeSwappedInWhileTheToolLooksDoesNotHoldIt)
     };
     NewBackup backup;
     makeNewBackup(backup, folder, scriptedFolders(script));
-    auto placed = std::async(std::launch::async, [&] { return placeBackup(backup, kPrefix + "A", {"A"}, false); });
+    auto placed = std::async(std::launch::async, [&] { return placeBackup(backup, {"A"}, false); });
     if (placed.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
         // Held on the pipe: a writer lets it go, so that the test can end.
         const int writer = ::open((folder + "/" + kPrefix + "A").c_str(), O_WRONLY | O_NONBLOCK);
@@ -321,7 +321,7 @@ TEST_F(BackupNames, TheWalkEndsAfterItsLastCandidate)
     NewBackup backup;
     makeNewBackup(backup, folder);
     const std::string hidden = backup.hiddenName();
-    EXPECT_EQ(placeBackup(backup, kPrefix + "A", {"A"}, false).outcome, BackupPlacement::kNoFreeName);
+    EXPECT_EQ(placeBackup(backup, {"A"}, false).outcome, BackupPlacement::kNoFreeName);
     EXPECT_EQ(TempDir::read(folder + "/" + hidden), newBytes());
     backup.discard();
     EXPECT_FALSE(TempDir::exists(folder + "/" + hidden));
@@ -332,7 +332,7 @@ TEST_F(BackupNames, TheWalkEndsAfterItsLastCandidate)
     ::unlink((folder + "/" + backupCandidateName(kPrefix + "A", kMaxBackupCandidates)).c_str());
     NewBackup last;
     makeNewBackup(last, folder);
-    EXPECT_EQ(placeBackup(last, kPrefix + "A", {"A"}, false).name,
+    EXPECT_EQ(placeBackup(last, {"A"}, false).name,
               backupCandidateName(kPrefix + "A", kMaxBackupCandidates));
 }
 
@@ -364,7 +364,7 @@ TEST_F(BackupNames, TheNewFileIsMadeUnderANameOfItsOwn)
         ASSERT_EQ(::lstat((folder + "/" + planted).c_str(), &st), 0);
         EXPECT_EQ(S_ISLNK(st.st_mode), what == "^");
         EXPECT_EQ(S_ISFIFO(st.st_mode), what == "|");
-        EXPECT_EQ(placeBackup(backup, kPrefix + "A", {"A"}, false).name, kPrefix + "A");
+        EXPECT_EQ(placeBackup(backup, {"A"}, false).name, kPrefix + "A");
         EXPECT_EQ(TempDir::read(folder + "/" + kPrefix + "A"), newBytes());
     }
 
@@ -390,7 +390,7 @@ TEST_F(BackupNames, TheNewFileIsMadeUnderANameOfItsOwn)
     EXPECT_EQ(none.create(openBackupFolder(tmp.file("no-such-folder")), kPrefix + "A"), BackupResult::kOpenFailed);
     EXPECT_EQ(none.create(openBackupFolder(outside), kPrefix + "A"), BackupResult::kOpenFailed);
     EXPECT_FALSE(none.isOpen());
-    EXPECT_EQ(placeBackup(none, kPrefix + "A", {"A"}, false).outcome, BackupPlacement::kFailed);
+    EXPECT_EQ(placeBackup(none, {"A"}, false).outcome, BackupPlacement::kFailed);
 }
 
 // ---------------------------------------------------------------------------------------------
