@@ -59,6 +59,31 @@ TEST(CodePage, Utf8IsCheckedAndMended)
     }
 }
 
+// UTF-16 to UTF-8: each code point in its shortest form, a surrogate pair as the one code point
+// it stands for, and a surrogate without its partner as U+FFFD.
+TEST(CodePage, Utf16ComesOutAsUtf8)
+{
+    struct Case {
+        std::u16string text;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {u"", ""},
+        {u"a\u007F", "a\x7F"},
+        {u"\u0080\u07FF", "\xC2\x80\xDF\xBF"},
+        {u"\u0800\u4E2D\uFFFF", "\xE0\xA0\x80\xE4\xB8\xAD\xEF\xBF\xBF"},
+        {{0xD800, 0xDC00, 0xDBFF, 0xDFFF}, "\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"}, // U+10000, U+10FFFF
+        {{0xD800, u'x'}, kReplacement + "x"},                                    // high alone
+        {{u'x', 0xDC00}, "x" + kReplacement},                                    // low alone
+        {{0xDC00, 0xD800}, kReplacement + kReplacement},                         // in the wrong order
+        {{0xD83D}, kReplacement},                                                // high at the end
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        EXPECT_EQ(utf16ToUtf8(c.text), c.utf8);
+    }
+}
+
 TEST(CodePage, NamedCharsetsConvertToUtf8)
 {
     struct Case {
