@@ -21,10 +21,12 @@ using namespace emu_program;
 constexpr const char* kKey = "emulator-program-key-0123456789ABCDE";
 
 std::string servingLine(const std::string& kind, const std::string& id, const std::string& model,
-                        const std::string& address, uint16_t port, const std::string& login)
+                        const std::string& address, uint16_t port, const std::string& login,
+                        bool hangUpIgnored = false)
 {
     return "device_emulator: serving " + kind + ", id " + id + ", model " + model + ", on " + address + " port " +
-           std::to_string(port) + "; login " + login + "; stop with Ctrl+C or SIGTERM";
+           std::to_string(port) + "; login " + login + "; stop with " +
+           (hangUpIgnored ? "Ctrl+C or SIGTERM (SIGHUP ignored)" : "Ctrl+C, SIGTERM or SIGHUP");
 }
 
 void pause(int ms)
@@ -112,7 +114,8 @@ TEST_F(EmulatorProgram, ServesWhateverItsInputUntilAStopSignal)
         std::string line;
         uint16_t port = 0;
         ASSERT_TRUE(program.waitServing(line, port)) << line << program.errorOutput();
-        EXPECT_EQ(line, servingLine("a camera (type 1)", "EMU0000001", "EMU-IPC-1", address, port, "admin / admin"));
+        EXPECT_EQ(line, servingLine("a camera (type 1)", "EMU0000001", "EMU-IPC-1", address, port, "admin / admin",
+                                    c.ignored == SIGHUP));
 
         // Its standard input has ended long ago; it still serves.
         pause(300);
