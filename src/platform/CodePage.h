@@ -65,9 +65,10 @@ constexpr size_t kMostConversionScratchBytes = 280 * 1024;
 //    glibc: UHC, also named CP949, on its unassigned pair A2 E8; ISO-2022-CN-EXT on a shift-out
 //    with no character set designated for it); asked again where they stopped, they read on,
 //    and the bytes of that call are then converted again from the converter's initial state to
-//    find the bad byte. So "<a>" A2 E8 "<b>" in UHC is "<a>", U+FFFD for A2, U+FFFD for E8 (cut
-//    short by the "<"), "<b>". Where those bytes do not read the same from the initial state (a
-//    designation made before them), the last byte that the converter read is the bad byte.
+//    find the bad byte. So "<a>" A2 E8 "<b>" in UHC is "<a>", U+FFFD for A2, U+FFFD for E8 (a
+//    lead byte that "<" cannot follow), "<b>". Where those bytes do not read the same from the
+//    initial state (a designation made before them), the last byte that the converter read is
+//    the bad byte.
 //  - A character cut by the end of a window begins the next one; what the converter holds at
 //    the end of the text is written out.
 //  - Memory: the size of the UTF-8 text is measured first, without keeping it. A text past the

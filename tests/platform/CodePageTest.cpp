@@ -142,8 +142,8 @@ TEST(CodePage, NamedCharsetsConvertToUtf8)
 // under all its names: UHC on its pair A2 E8 (a lead and a trail byte that make no character),
 // ISO-2022-CN-EXT on a shift-out with no character set designated for it.
 // Each bad byte is one replacement character and the bytes after it are read as they stand:
-// A2 is the bad byte of UHC's A2 E8, and E8 begins the next character (then cut short by an
-// ASCII byte or by the end of the text, so it is one replacement character too).
+// A2 is the bad byte of UHC's A2 E8, and E8 begins the next character (a lead byte that an ASCII
+// byte cannot follow, or cut short by the end of the text: one replacement character too).
 TEST(CodePage, ConvertersThatReportABadSequenceLateReadOnFromIt)
 {
     const std::size_t window = 16 * 1024; // the input of one iconv call
