@@ -96,13 +96,14 @@ void checkConversions(const std::string& bytes)
 }
 
 // Charsets whose converters hold characters back for a mark that may follow, shift between runs
-// of one-byte and two-byte characters, or stand one character for two; the first byte of the
+// of one-byte and two-byte characters, stand one character for two, or report a bad sequence
+// only after they have read past it (UHC, ISO-2022-CN-EXT: see CodePage.h); the first byte of the
 // input chooses one, the rest is the text.
 void checkCharsetConversion(const std::string& bytes)
 {
     static const char* const charsets[] = {
-        "GBK",         "BIG5",          "SHIFT_JIS", "EUC-JISX0213", "SHIFT_JISX0213", "BIG5-HKSCS",
-        "ISO-2022-JP", "ISO-2022-JP-3", "CP1255",    "CP1258",       "TCVN",           "TSCII",
+        "GBK",           "BIG5",   "SHIFT_JIS", "EUC-JISX0213", "SHIFT_JISX0213", "BIG5-HKSCS", "ISO-2022-JP",
+        "ISO-2022-JP-3", "CP1255", "CP1258",    "TCVN",         "TSCII",          "UHC",        "ISO-2022-CN-EXT",
     };
     if (bytes.empty())
         return;

@@ -48,6 +48,12 @@ TSCII_PAST_BOUND = b"\x82" * 88000
 # repeated without end; a bad byte inside a two-byte run of ISO-2022-JP whose pairs hold a quote
 # and angle brackets; a bad byte after a letter that CP1255 holds back for a point; and a GBK
 # text whose two-byte characters straddle the boundaries of the windows the conversion reads.
+# Bad sequences that the converter reports only after it has read past them: UHC's (CP949's)
+# unassigned pair A2 E8, in the middle and at the end of a text, and ISO-2022-CN-EXT's shift-out
+# with nothing designated for it, after a bad byte that follows a designation (so that the
+# stretch before the shift-out does not read the same from the converter's initial state).
+UHC_LATE_PAIR = b"<a>\xa2\xe8<b>\xb0\xa1\xa2\xe8"
+CN_EXT_LATE_SHIFT_OUT = b"\x1b$+I\xff\x1bO!!\x0e<b>\x0e"
 JISX0213_PAIRS = b"aa" + b"\xa4\xf7\xa5\xf6" * 5440
 ISO2022JP_BAD_BYTE = b'\x1b$B$"\x80$<$>\x1b(B'
 CP1255_HELD = b"\xe0\xff\xe0"
@@ -111,6 +117,8 @@ REPLIES = {
         b'"IPC"', b'"' + ISO2022JP_BAD_BYTE + b'"'), b'<Result Code="0" />'])),
     "cp1255-held": message(30542, declared_body(b"windows-1255", [SUMMARY.replace(b'"IPC"', b'"' + CP1255_HELD + b'"'),
                                                                   b'<Result Code="0" />'])),
+    "cp949-late-pair": message(10000, declared_body(b"CP949", [b'<Result Code="0" Text="' + UHC_LATE_PAIR + b'" />'])
+                               + b"\xa2\xe8"),
 }
 
 XML = {
@@ -139,6 +147,9 @@ XML = {
     "iso-2022-jp-bad-byte": b'<?xml version="1.0" encoding="ISO-2022-JP"?><DeviceName Name="' + ISO2022JP_BAD_BYTE +
                             b'" />',
     "cp1255-held": b'<?xml version="1.0" encoding="windows-1255"?><DeviceName Name="' + CP1255_HELD + b'" />',
+    "cp949-late-pair": b'<?xml version="1.0" encoding="CP949"?><DeviceName Name="' + UHC_LATE_PAIR + b'" />\xa2\xe8',
+    "iso-2022-cn-ext-late-shift-out": b'<?xml version="1.0" encoding="ISO-2022-CN-EXT"?><DeviceName Name="' +
+                                      CN_EXT_LATE_SHIFT_OUT + b'" />\x0e',
     # The declaration, the tag and one letter before the characters take an odd number of bytes.
     "gbk-straddling": b'<?xml version="1.0" encoding="GBK"?><DeviceName Name="a' + GBK_STRADDLING + b'" />',
 }
@@ -240,6 +251,8 @@ TEXTS = {name: text for name, text in {
     "iso-2022-jp-bad-byte": b"\x06" + ISO2022JP_BAD_BYTE + b'"',
     "cp1255-held": b"\x08" + CP1255_HELD,
     "tscii-held": b"\x0b" + b"a\xa6\xb8\xa6\xff\x82",
+    "uhc-late-pair": b"\x0c" + UHC_LATE_PAIR,
+    "iso-2022-cn-ext-late-shift-out": b"\x0d" + CN_EXT_LATE_SHIFT_OUT,
 }.items()}
 
 

@@ -231,6 +231,35 @@ std::string badGbk(long bytes)
     return std::string(static_cast<std::size_t>(bytes), '\xFF');
 }
 
+// `piece` again and again, then ASCII up to `bytes` bytes.
+std::string repeatedUpTo(const std::string& piece, long bytes)
+{
+    const std::size_t length = static_cast<std::size_t>(bytes);
+    std::string text;
+    text.reserve(length);
+    while (text.size() + piece.size() <= length)
+        text += piece;
+    return text + std::string(length - text.size(), 'x');
+}
+
+// GBK's bad bytes, each after a character.
+std::string badGbkAfterLetters(long bytes)
+{
+    return repeatedUpTo("a\xFF", bytes);
+}
+
+// UHC's pair A2 E8, which its converter reports after it has read it, after a character.
+std::string lateUhcPairs(long bytes)
+{
+    return repeatedUpTo("<\xA2\xE8", bytes);
+}
+
+// ISO-2022-CN-EXT's shift-out with nothing designated, which its converter reports after it.
+std::string lateShiftOuts(long bytes)
+{
+    return repeatedUpTo("<\x0E", bytes);
+}
+
 // "aa", then EUC-JISX0213's A4 F7 (U+304B U+309A) and A5 F6 (U+30F6) up to `bytes` bytes.
 std::string eucJisx0213Pairs(long bytes)
 {
@@ -257,5 +286,18 @@ BENCHMARK_CAPTURE(BM_Converts, GbkCharacters, "GBK", gbkCharacters)->Apply(textU
 BENCHMARK_CAPTURE(BM_Converts, GbkAscii, "GBK", asciiText)->Apply(textUnder2MiB);
 BENCHMARK_CAPTURE(BM_Converts, BadGbk, "GBK", badGbk)->Apply(largeText);
 BENCHMARK_CAPTURE(BM_Converts, EucJisx0213, "EUC-JISX0213", eucJisx0213Pairs)->Apply(largeText);
+// Bad bytes after valid characters, at 8 MiB and 32 MiB: each such bad byte costs a second iconv
+// call, which asks the converter again where it reported it; a converter that reports a bad
+// sequence after it has read it (UHC, ISO-2022-CN-EXT) has the bytes before each report
+// converted once more. The time stays linear in the text. Best of three runs on a shared machine,
+// before that second look and after:
+//                                     time before                        after       peak after
+//   BadGbkAfterLetters, 32 MiB        0.80 s                             1.36 s      67.4 MB
+//   LateUhcPairs, 32 MiB              0.50 s, each "<" after a pair lost 2.26 s      78.6 MB
+//   LateShiftOuts, 32 MiB             read past the text's end           2.74 s      67.4 MB
+// (each 8 MiB row about a quarter of its 32 MiB row)
+BENCHMARK_CAPTURE(BM_Converts, BadGbkAfterLetters, "GBK", badGbkAfterLetters)->Apply(growingSizes);
+BENCHMARK_CAPTURE(BM_Converts, LateUhcPairs, "UHC", lateUhcPairs)->Apply(growingSizes);
+BENCHMARK_CAPTURE(BM_Converts, LateShiftOuts, "ISO-2022-CN-EXT", lateShiftOuts)->Apply(growingSizes);
 
 BENCHMARK_MAIN();

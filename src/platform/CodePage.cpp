@@ -120,6 +120,9 @@ char* writeUtf8(uint32_t cp, char* p)
     return p;
 }
 
+// What iconv_open answers for a charset it does not know.
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+
 // Whether the charset's converter holds a character back until it sees the next one (a letter
 // that a following mark may join: CP1255, CP1258, TCVN, TSCII's vowel signs written before their
 // consonant): a byte of it that iconv takes without writing anything, and writes when told that
@@ -127,7 +130,7 @@ char* writeUtf8(uint32_t cp, char* p)
 bool holdsCharactersBack(const std::string& charset)
 {
     iconv_t cd = iconv_open("WCHAR_T", charset.c_str());
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    if (cd == kNoConverter)
         return false;
     bool holds = false;
     for (int b = 0; b < 256 && !holds; ++b) {
@@ -154,10 +157,33 @@ enum class Decoded {
     Whole,
     // The sink wanted no more.
     Stopped,
-    // The converter made no progress where every converter iconv knows makes some: its output
-    // cannot be trusted.
+    // The converter made no progress where every converter iconv knows makes some, or told of
+    // a position outside what it was given: its output cannot be trusted.
     Stuck,
 };
+
+// The code points that the spare converter writes at a time when it reads a stretch again.
+const size_t kRereadPoints = 1024;
+
+// One iconv call over [start, end) with room for `room` code points at out: where the converter
+// says it stopped, what it wrote and its error (0 for none).
+struct Call {
+    const char* start;
+    const char* stop;
+    size_t written;
+    int error;
+};
+
+Call convert(iconv_t cd, const char* start, const char* end, wchar_t* out, size_t room)
+{
+    char* in = const_cast<char*>(start);
+    size_t inLeft = static_cast<size_t>(end - start);
+    char* outPtr = reinterpret_cast<char*>(out);
+    size_t outLeft = room * sizeof(wchar_t);
+    const size_t r = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+    const int error = r == static_cast<size_t>(-1) ? errno : 0;
+    return {start, in, room - outLeft / sizeof(wchar_t), error};
+}
 
 // The text of a named charset as code points, through glibc iconv. The conversion goes from the
 // charset straight to WCHAR_T (UCS-4), one iconv step, in windows of kWindow bytes, each with
@@ -177,11 +203,13 @@ public:
     {
         if (known())
             iconv_close(m_cd);
+        if (m_spare != kNoConverter)
+            iconv_close(m_spare);
     }
     CharsetDecoder(const CharsetDecoder&) = delete;
     CharsetDecoder& operator=(const CharsetDecoder&) = delete;
 
-    bool known() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+    bool known() const { return m_cd != kNoConverter; }
 
     // Decodes the bytes from the converter's initial state and hands the code points to
     // sink(const wchar_t* points, size_t n), a run at a time; the sink answers false to stop.
@@ -193,6 +221,8 @@ public:
     //    two-byte run) stays as it was, so that the bytes after a bad byte read as they would
     //    have read without it. (A reset would make the rest of a two-byte run read as ASCII,
     //    quotes and angle brackets included.)
+    // A converter that reports a bad sequence after it has read on (badStart) is not taken at
+    // its word: the bad byte is found again, and nothing outside the text is ever read.
     // A character cut by the end of a window (EINVAL, more bytes after it) begins the next
     // window. After the last byte, iconv with a null input writes what the converter still
     // holds. A call that reads nothing and reports neither a bad nor a cut character, or that
@@ -205,62 +235,156 @@ public:
         const size_t room = std::min(count, kWindow) * kMostCharactersPerByte + kHeldBack;
         if (m_scratch.size() < room)
             m_scratch.assign(room, 0);
-        const size_t roomBytes = m_scratch.size() * sizeof(wchar_t);
-        char* in = const_cast<char*>(bytes);
-        size_t inLeft = count;
-        while (inLeft > 0) {
-            const size_t window = std::min(inLeft, kWindow);
-            size_t windowLeft = window;
-            char* outPtr = reinterpret_cast<char*>(m_scratch.data());
-            size_t outLeft = roomBytes;
-            const size_t r = iconv(m_cd, &in, &windowLeft, &outPtr, &outLeft);
-            const int error = r == static_cast<size_t>(-1) ? errno : 0;
-            const size_t read = window - windowLeft;
-            inLeft -= read;
-            if (!hand(roomBytes - outLeft, sink))
-                return Decoded::Stopped;
-            if (error == 0 && windowLeft == 0)
-                continue;
-            if (error == 0 || error == E2BIG) {
-                // Input left without an error: progress while the call read something. Out of
-                // room: more than any charset gives.
-                if (error == 0 && read > 0)
-                    continue;
-                return Decoded::Stuck;
-            }
-            // A character cut by the end of the window: the next window begins with it.
-            if (error == EINVAL && windowLeft < inLeft && read > 0)
-                continue;
-            if (error != EILSEQ && error != EINVAL)
-                return Decoded::Stuck;
-            if (holdsBack()) {
-                outPtr = reinterpret_cast<char*>(m_scratch.data());
-                outLeft = roomBytes;
-                iconv(m_cd, nullptr, nullptr, &outPtr, &outLeft);
-                if (!hand(roomBytes - outLeft, sink))
+        const char* in = bytes;
+        const char* const end = bytes + count;
+        while (in < end) {
+            const char* const windowEnd = in + std::min(static_cast<size_t>(end - in), kWindow);
+            Call call = convert(m_cd, in, windowEnd, m_scratch.data(), m_scratch.size());
+            // Until what the call reports is dealt with: a call that read on past a bad
+            // sequence may leave a call of its own to deal with after it.
+            for (;;) {
+                if (call.stop < call.start || call.stop > windowEnd)
+                    return Decoded::Stuck;
+                if (call.error == 0 || call.error == E2BIG) {
+                    // Input left without an error: progress while the call read something. Out
+                    // of room: more than any charset gives.
+                    if (!hand(call.written, sink))
+                        return Decoded::Stopped;
+                    if (call.error == 0 && call.stop > call.start) {
+                        in = call.stop;
+                        break;
+                    }
+                    return Decoded::Stuck;
+                }
+                // A character cut by the end of the window: the next window begins with it.
+                if (call.error == EINVAL && windowEnd < end && call.stop > call.start) {
+                    if (!hand(call.written, sink))
+                        return Decoded::Stopped;
+                    in = call.stop;
+                    break;
+                }
+                if (call.error != EILSEQ && call.error != EINVAL)
+                    return Decoded::Stuck;
+                const Bad bad = badStart(call, windowEnd);
+                if (!hand(call.written + bad.more, sink))
                     return Decoded::Stopped;
+                if (bad.start != nullptr && holdsBack()) {
+                    char* outPtr = reinterpret_cast<char*>(m_scratch.data());
+                    size_t outLeft = m_scratch.size() * sizeof(wchar_t);
+                    iconv(m_cd, nullptr, nullptr, &outPtr, &outLeft);
+                    if (!hand(m_scratch.size() - outLeft / sizeof(wchar_t), sink))
+                        return Decoded::Stopped;
+                }
+                if (!sink(&kReplacementPoint, 1))
+                    return Decoded::Stopped;
+                if (bad.start != nullptr) {
+                    in = bad.start + 1;
+                    break;
+                }
+                // The converter's own word, when its state cannot be had again: the last byte it
+                // read is the bad one, and the conversion goes on where the converter stopped.
+                if (bad.check.start == nullptr) {
+                    in = call.stop;
+                    break;
+                }
+                std::copy_n(m_scratch.begin() + static_cast<std::ptrdiff_t>(call.written), bad.check.written,
+                            m_scratch.begin());
+                call = bad.check;
             }
-            if (!sink(&kReplacementPoint, 1))
-                return Decoded::Stopped;
-            ++in;
-            --inLeft;
         }
         char* outPtr = reinterpret_cast<char*>(m_scratch.data());
-        size_t outLeft = roomBytes;
+        size_t outLeft = m_scratch.size() * sizeof(wchar_t);
         if (iconv(m_cd, nullptr, nullptr, &outPtr, &outLeft) == static_cast<size_t>(-1))
             return Decoded::Stuck;
-        return hand(roomBytes - outLeft, sink) ? Decoded::Whole : Decoded::Stopped;
+        return hand(m_scratch.size() - outLeft / sizeof(wchar_t), sink) ? Decoded::Whole : Decoded::Stopped;
     }
 
-    // The most bytes the decoder's scratch buffer takes, whatever the text.
-    static constexpr size_t kMostScratchBytes = (kWindow * kMostCharactersPerByte + kHeldBack) * sizeof(wchar_t);
+    // The most bytes the decoder's scratch buffers take, whatever the text.
+    static constexpr size_t kMostScratchBytes =
+        (kWindow * kMostCharactersPerByte + kHeldBack + kRereadPoints) * sizeof(wchar_t);
 
 private:
-    // Hands the first `bytes` bytes of the scratch buffer, as code points, to the sink.
-    template <class Sink>
-    bool hand(size_t bytes, Sink& sink)
+    // Where the bad sequence of a call that ended in EILSEQ or EINVAL begins.
+    struct Bad {
+        // Its first byte, m_cd in the state there; null when that state cannot be had again (the
+        // last byte that the call read then stands as the bad byte).
+        const char* start;
+        // Code points that the converter wrote when asked again, before it failed at the same
+        // place (characters it held back): they follow the call's own in the scratch buffer.
+        size_t more;
+        // With a null start, the second look (made from where the call stopped, unless that is
+        // the window's end: then its start is null), which the decoding goes on from.
+        Call check;
+    };
+
+    // Most converters stop at the first byte of a bad sequence and report it there: asked again
+    // from there, they fail at once. Those that read past it first (appendCharsetAsUtf8 in
+    // CodePage.h names them) are caught by that second look, or by a report at the window's
+    // end, where no byte is left to be bad. The bytes that the call read, all but the last, are
+    // then converted again from the initial state in the spare converter: where that stops,
+    // having written what the call wrote, the bad sequence begins, and the spare converter, in
+    // its state there, takes over. Where those bytes read otherwise from the initial state (a
+    // designation made before the call), the converter's word is all there is. Each stretch read
+    // again is one that a call read once before, and the second look reads on at most to the
+    // next report, which the decoding reads once more: the cost stays linear in the text.
+    Bad badStart(const Call& call, const char* windowEnd)
     {
-        const size_t n = bytes / sizeof(wchar_t);
+        Bad bad{call.stop, 0, {nullptr, nullptr, 0, 0}};
+        if (call.stop == call.start)
+            return bad;
+        if (call.stop < windowEnd) {
+            bad.check =
+                convert(m_cd, call.stop, windowEnd, m_scratch.data() + call.written, m_scratch.size() - call.written);
+            if (bad.check.stop == call.stop && (bad.check.error == EILSEQ || bad.check.error == EINVAL)) {
+                bad.more = bad.check.written;
+                return bad;
+            }
+        }
+        bad.start = reread(call);
+        if (bad.start != nullptr)
+            std::swap(m_cd, m_spare);
+        return bad;
+    }
+
+    // The bytes of the call but its last, converted again in the spare converter from the
+    // initial state: where it stops, when it writes what the call wrote and stops there for a
+    // bad or cut character (or at the end of those bytes); else null.
+    const char* reread(const Call& call)
+    {
+        if (m_spare == kNoConverter)
+            m_spare = iconv_open("WCHAR_T", m_charset.c_str());
+        if (m_spare == kNoConverter)
+            return nullptr;
+        if (m_reread.size() < kRereadPoints)
+            m_reread.assign(kRereadPoints, 0);
+        iconv(m_spare, nullptr, nullptr, nullptr, nullptr);
+        const char* const end = call.stop - 1;
+        const char* from = call.start;
+        size_t compared = 0;
+        for (;;) {
+            const Call again = convert(m_spare, from, end, m_reread.data(), m_reread.size());
+            if (again.stop < from || again.stop > end || again.written > call.written - compared ||
+                !std::equal(m_reread.begin(), m_reread.begin() + static_cast<std::ptrdiff_t>(again.written),
+                            m_scratch.begin() + static_cast<std::ptrdiff_t>(compared)))
+                return nullptr;
+            compared += again.written;
+            from = again.stop;
+            if (again.error == E2BIG && again.written > 0)
+                continue;
+            if (compared != call.written)
+                return nullptr;
+            if (again.error == 0)
+                return again.stop;
+            if ((again.error == EILSEQ || again.error == EINVAL) && again.stop < end)
+                return again.stop;
+            return nullptr;
+        }
+    }
+
+    // Hands the first `n` code points of the scratch buffer to the sink.
+    template <class Sink>
+    bool hand(size_t n, Sink& sink)
+    {
         return n == 0 || sink(static_cast<const wchar_t*>(m_scratch.data()), n);
     }
 
@@ -273,8 +397,12 @@ private:
 
     std::string m_charset;
     iconv_t m_cd;
+    // The second converter of the charset, opened at the first converter that reads past a bad
+    // sequence.
+    iconv_t m_spare = kNoConverter;
     int m_holdsBack = -1;
     std::vector<wchar_t> m_scratch;
+    std::vector<wchar_t> m_reread;
 };
 
 static_assert(CharsetDecoder::kMostScratchBytes <= kMostConversionScratchBytes,

@@ -37,8 +37,8 @@ enum class CharsetConversion {
     Converted,
     // Nothing appended: the name is not a plain charset name (letters, digits, - _ . : and at
     // most 40 of them), iconv does not know it, the charset does not keep the ASCII characters
-    // of XML markup as they are, or its converter stopped making progress on the text (which no
-    // converter of glibc's does: see appendCharsetAsUtf8).
+    // of XML markup as they are, or its converter stopped making progress on the text or told of
+    // a position outside it (which no converter of glibc's does: see appendCharsetAsUtf8).
     Unknown,
     // Nothing appended: the UTF-8 text would take more than the most allowed. Nothing was
     // allocated for it.
@@ -60,13 +60,23 @@ constexpr size_t kMostConversionScratchBytes = 280 * 1024;
 //    (Of a two-byte character that the charset leaves unassigned, the first byte is the bad
 //    byte and the second begins the next character: the rest of that run may read out of step,
 //    as other two-byte characters, up to its next escape sequence; never as ASCII.)
+//  - That holds whatever position the converter reports a bad sequence at, and nothing outside
+//    the text is read. A few converters read past a bad sequence before they report it (in
+//    glibc: UHC, also named CP949, on its unassigned pair A2 E8; ISO-2022-CN-EXT on a shift-out
+//    with no character set designated for it); asked again where they stopped, they read on,
+//    and the bytes of that call are then converted again from the converter's initial state to
+//    find the bad byte. So "<a>" A2 E8 "<b>" in UHC is "<a>", U+FFFD for A2, U+FFFD for E8 (a
+//    lead byte that "<" cannot follow), "<b>". Where those bytes do not read the same from the
+//    initial state (a designation made before them), the last byte that the converter read is
+//    the bad byte.
 //  - A character cut by the end of a window begins the next one; what the converter holds at
 //    the end of the text is written out.
 //  - Memory: the size of the UTF-8 text is measured first, without keeping it. A text past the
 //    most is refused with nothing allocated for it; the output of one within it is allocated
 //    once, to its size and kSpareBytes more. Besides the output the conversion holds at most
 //    kMostConversionScratchBytes. The price is time: the text is converted twice, with one
-//    iconv call more for each bad byte.
+//    iconv call more for each bad byte (two for one after a valid character), and a converter
+//    that reports late has the bytes before each such report converted once more.
 CharsetConversion appendCharsetAsUtf8(const std::string& charset, const char* bytes, size_t count, std::string& out,
                                       size_t most = static_cast<size_t>(-1));
 

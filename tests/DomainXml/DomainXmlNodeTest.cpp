@@ -358,6 +358,29 @@ TEST(DomainXmlNodeTest, TextEndingInALeadByteIsReadNoFurther)
     EXPECT_EQ(attributeOf("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a b='\xF0\x9F\x98\x80'/>", "b"), "\xF0\x9F\x98\x80");
 }
 
+// Converters that report a bad sequence only after they have read past it (platform/CodePage.h):
+// a text that ends in one is read up to its end and no further, and its element stays open.
+TEST(DomainXmlNodeTest, TextEndingInABadSequenceOfItsCharsetIsReadNoFurther)
+{
+    struct Case {
+        const char* charset;
+        const char* bad;
+    };
+    const Case cases[] = {
+        {"CP949", "\xA2\xE8"},
+        {"UHC", "\xA2\xE8"},
+        {"ISO-2022-CN-EXT", "\x0E"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.charset);
+        const std::string text = std::string("<?xml version=\"1.0\" encoding=\"") + c.charset + "\"?><a>" + c.bad;
+        const std::string buffer = text + "</a>";
+        NodePtr out;
+        EXPECT_FALSE(DomainXmlNode::fromXmlBytes(buffer.data(), text.size(), out));
+        EXPECT_TRUE(out.isNull());
+    }
+}
+
 // The nesting limit holds however the text is quoted, and refuses nothing the library reads
 // within it.
 TEST(DomainXmlNodeTest, NestingLimitCannotBeTalkedAround)
@@ -426,6 +449,11 @@ TEST(DomainXmlNodeTest, TextsAreReadAsUtf8)
         // A bad byte takes no valid character with it: CP1255's alef (E0, U+05D0), held back
         // for a point that may follow it, comes out before the replacement.
         {"a byte not in CP1255", declared("windows-1255", "\xE0\xFF"), "\xD7\x90" + replacement},
+        // Bad sequences that the converter reports only after it has read past them: UHC's
+        // unassigned pair A2 E8 (A2 bad, then E8 cut short by the quote), and a shift-out of
+        // ISO-2022-CN-EXT with no character set designated for it.
+        {"a pair unassigned in CP949", declared("CP949", "x\xA2\xE8"), "x" + replacement + replacement},
+        {"a shift-out with nothing to shift to", declared("ISO-2022-CN-EXT", "x\x0Ey"), "x" + replacement + "y"},
         // A bad byte in a two-byte run of ISO-2022-JP: the run goes on, its pairs 24 22, 24 3C
         // and 24 3E (hiragana of row 4, cells 2, 28 and 30: U+3042, U+305C, U+305E) hold a quote
         // and angle brackets as their second bytes.

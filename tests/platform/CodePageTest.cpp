@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -126,6 +129,90 @@ TEST(CodePage, NamedCharsetsConvertToUtf8)
         std::string out = "kept";
         EXPECT_EQ(appendCharsetAsUtf8(c.charset, c.bytes.data(), c.bytes.size(), out), c.result);
         EXPECT_EQ(out, "kept" + c.utf8);
+    }
+}
+
+// glibc's converters that read past a bad sequence before they report it, so that the position
+// they report lies after it (at the text's end, when the sequence ends the text). The list is
+// what a probe found in glibc 2.36, run once over every name that `iconv -l` lists: for each lead
+// byte followed by every trail byte (and by a set of further bytes, after a set of escape
+// sequences and shifts), at the end of a text and before more of it, it asked the converter
+// again at the position it had reported, in the state it was left in; a converter that then read
+// on had reported a position past the bad sequence's start. These two converters did, each
+// under all its names: UHC on its pair A2 E8 (a lead and a trail byte that make no character),
+// ISO-2022-CN-EXT on a shift-out with no character set designated for it.
+// Each bad byte is one replacement character and the bytes after it are read as they stand:
+// A2 is the bad byte of UHC's A2 E8, and E8 begins the next character (a lead byte that an ASCII
+// byte cannot follow, or cut short by the end of the text: one replacement character too).
+TEST(CodePage, ConvertersThatReportABadSequenceLateReadOnFromIt)
+{
+    const std::size_t window = 16 * 1024; // the input of one iconv call
+    const std::string uhcBad = "\xA2\xE8";
+    const std::string shiftOut = "\x0E";
+    const std::string r = kReplacement;
+    // KS X 1001 B0 A1: U+AC00. CNS 11643 plane 3, 21 21 (designated by ESC $ + I, shifted to by
+    // ESC O): U+4E28.
+    const std::string ga = "\xEA\xB0\x80";
+    const std::string plane3First = "\xE4\xB8\xA8";
+    const std::string plane3 = "\x1B$+I";
+    const std::string x(window, 'x');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string utf8;
+    };
+    const Case uhc[] = {
+        {"in the middle", "<a>" + uhcBad + "<b>", "<a>" + r + r + "<b>"},
+        {"at the end", "<a>" + uhcBad, "<a>" + r + r},
+        {"after a character", "\xB0\xA1" + uhcBad + "\"", ga + r + r + "\""},
+        {"one after the other", uhcBad + "<" + uhcBad + "<" + uhcBad, r + r + "<" + r + r + "<" + r + r},
+        {"ending a window", x.substr(2) + uhcBad + "<b>", x.substr(2) + r + r + "<b>"},
+        {"ending a window and the text", x.substr(2) + uhcBad, x.substr(2) + r + r},
+        {"across two windows", x.substr(1) + uhcBad + "<b>", x.substr(1) + r + r + "<b>"},
+        {"beginning a window", x + uhcBad + "<b>", x + r + r + "<b>"},
+        {"after a character in a later window", x + "\xB0\xA1" + uhcBad + "<", x + ga + r + r + "<"},
+        {"at the end of a later window", x + "ab" + uhcBad, x + "ab" + r + r},
+    };
+    const Case cnExt[] = {
+        {"in the middle", "<a>" + shiftOut + "<b>", "<a>" + r + "<b>"},
+        {"at the end", "<a>" + shiftOut, "<a>" + r},
+        {"first", shiftOut + "<b>", r + "<b>"},
+        {"ending a window", x.substr(1) + shiftOut + "<b>", x.substr(1) + r + "<b>"},
+        {"ending a window and the text", x.substr(1) + shiftOut, x.substr(1) + r},
+        {"beginning a window", x + shiftOut + "<b>", x + r + "<b>"},
+        // A call that begins after a designation: the bytes it read do not read the same from
+        // the initial state, and the shift-out is taken as the bad byte, as the converter says.
+        {"after a bad byte, with a designation made before it", plane3 + "\xFF\x1BO!!" + shiftOut + "<b>",
+         r + plane3First + r + "<b>"},
+        {"in a window begun with a designation made before it", plane3 + x.substr(4) + "\x1BO!!" + shiftOut + "<b>",
+         x.substr(4) + plane3First + r + "<b>"},
+    };
+    struct Charset {
+        std::vector<const char*> names;
+        const Case* cases;
+        std::size_t count;
+    };
+    const Charset charsets[] = {
+        {{"UHC", "CP949", "MSCP949", "OSF100203B5"}, uhc, sizeof uhc / sizeof uhc[0]},
+        {{"ISO-2022-CN-EXT", "ISO2022CNEXT"}, cnExt, sizeof cnExt / sizeof cnExt[0]},
+    };
+    for (const Charset& charset : charsets) {
+        for (const char* name : charset.names) {
+            for (std::size_t i = 0; i < charset.count; ++i) {
+                const Case& c = charset.cases[i];
+                SCOPED_TRACE(std::string(name) + ", " + c.what);
+                // The text alone in its buffer, so that a read past its end is caught.
+                const std::unique_ptr<char[]> bytes(new char[c.bytes.size()]);
+                std::copy(c.bytes.begin(), c.bytes.end(), bytes.get());
+                std::string out = "kept";
+                EXPECT_EQ(appendCharsetAsUtf8(name, bytes.get(), c.bytes.size(), out), CharsetConversion::Converted);
+                const std::string expected = "kept" + c.utf8;
+                const std::size_t at = firstDifference(out, expected);
+                EXPECT_TRUE(out == expected)
+                    << out.size() << " bytes, not " << expected.size() << "; from byte " << at << ": "
+                    << testing::PrintToString(out.substr(std::min(at, out.size()), 16));
+            }
+        }
     }
 }
 

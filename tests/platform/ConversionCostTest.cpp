@@ -48,6 +48,10 @@ TEST(ConversionCost, OutputIsAllocatedOnceAndNothingPastTheMost)
         {"GBK under 2 MiB, two-byte characters", "GBK", "a" + repeated("\xD6\xD0", small / 2), 3 * small,
          1 + 3 * (small / 2)},
         {"GBK under 2 MiB, ASCII", "GBK", std::string(small, 'x'), 3 * small, small},
+        // A2 E8, which UHC's converter reports only after it has read it (each byte a
+        // replacement character), after a "<": the bytes before each report are converted again
+        // in a second converter, with a scratch buffer of its own.
+        {"UHC, pairs reported late", "UHC", repeated("<\xA2\xE8", 40000), 3 * 120000, 7 * 40000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
