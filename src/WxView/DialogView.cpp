@@ -336,15 +336,14 @@ private:
 
 } // namespace
 
-DialogSurface::DialogSurface(ui::UiThread& model, ui::Dialog& dialog, wxWindow* parent, DialogView* frame)
-    : m_model(model), m_frame(frame), m_dialog(&dialog), m_handle(0), m_timer(this), m_link(std::make_shared<Link>())
+DialogSurface::DialogSurface(ui::UiThread& model, ui::WindowHandle handle, DialogSnapshot first, wxWindow* parent,
+                             DialogView* frame)
+    : m_model(model), m_frame(frame), m_handle(handle), m_snapshot(std::move(first)), m_timer(this),
+      m_link(std::make_shared<Link>())
 {
     m_link->surface = this;
-    m_model.invoke([&] {
-        m_handle = m_dialog->getHandle();
-        m_snapshot = takeSnapshot(*m_dialog);
-        m_shown = ++m_link->taken;
-    }, kModelWaitMs);
+    // The first snapshot was taken before any other of this surface.
+    m_shown = ++m_link->taken;
     Create(parent, wxID_ANY);
     // Tab stops at the controls, never at the surface (a page whose controls are all disabled
     // would otherwise take the focus itself, showing none).
@@ -368,16 +367,21 @@ DialogSurface::~DialogSurface()
     m_link->surface = nullptr;
 }
 
-DialogView::DialogView(ui::UiThread& model, ui::Dialog& dialog, wxWindow* parent)
+DialogView* DialogView::open(ui::UiThread& model, ui::WindowHandle handle, wxWindow* parent)
 {
-    // The frame's style comes from the template, which the surface reads first.
-    ui::DialogTemplate resource;
-    model.invoke([&] { resource = dialog.getTemplate(); }, kModelWaitMs);
+    DialogSnapshot first;
+    if (!takeSnapshot(model, handle, first, kModelWaitMs))
+        return nullptr;
+    return new DialogView(model, handle, std::move(first), parent);
+}
+
+DialogView::DialogView(ui::UiThread& model, ui::WindowHandle handle, DialogSnapshot first, wxWindow* parent)
+{
     // A window opened from another is owned by it (the window manager is told so, as a dialog's
     // "transient for"): it stays above its owner, and a prompt of the owner's does not bury it.
     const long owned = parent ? wxFRAME_FLOAT_ON_PARENT : 0;
-    Create(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, frameStyle(resource.style) | owned);
-    m_surface = new DialogSurface(model, dialog, this, this);
+    Create(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, frameStyle(first.windowStyle) | owned);
+    m_surface = new DialogSurface(model, handle, std::move(first), this, this);
     SetTitle(wxText(m_surface->snapshot().caption));
     if (m_surface->snapshot().icon)
     {
@@ -739,13 +743,17 @@ void DialogSurface::updatePages(const std::vector<PageSnapshot>& pages)
     {
         auto it = m_pages.find(p.handle);
         DialogSurface* surface = nullptr;
-        if (it == m_pages.end())
-        {
-            surface = new DialogSurface(m_model, *p.dialog, this, nullptr);
+        if (it != m_pages.end())
+            surface = it->second;
+        else {
+            // A page gone since the snapshot that listed it gets no surface (the next snapshot
+            // does not list it); one the model was too busy to show is tried again then.
+            DialogSnapshot first;
+            if (!takeSnapshot(m_model, p.handle, first, kModelWaitMs))
+                continue;
+            surface = new DialogSurface(m_model, p.handle, std::move(first), this, nullptr);
             m_pages[p.handle] = surface;
         }
-        else
-            surface = it->second;
         placePage(*surface, p);
     }
 }
@@ -828,12 +836,13 @@ void DialogSurface::forward(std::function<void(ui::Dialog&)> action)
     ui::UiApplication* app = m_model.application();
     if (!app || !m_handle)
         return;
-    ui::Dialog* dialog = m_dialog;
     const ui::WindowHandle handle = m_handle;
-    app->loop().post([app, dialog, handle, action] {
-        if (app->loop().findWindow(handle) == dialog)
-            action(*dialog);
-    }, handle);
+    app->loop().post(
+        [app, handle, action] {
+            if (ui::Dialog* dialog = findDialog(*app, handle))
+                action(*dialog);
+        },
+        handle);
 }
 
 void DialogSurface::makeWidget(const ControlSnapshot& c)
@@ -1319,12 +1328,15 @@ bool DialogSurface::refresh()
     bool exists = false;
     DialogSnapshot now;
     uint64_t taken = 0;
-    const bool ran = m_model.invoke([&] {
-        exists = app->loop().findWindow(m_handle) == m_dialog;
-        if (exists)
-            now = takeSnapshot(*m_dialog);
-        taken = ++m_link->taken;
-    }, kModelWaitMs);
+    const bool ran = m_model.invoke(
+        [&] {
+            ui::Dialog* dialog = findDialog(*app, m_handle);
+            exists = dialog != nullptr;
+            if (dialog)
+                now = takeSnapshot(*dialog);
+            taken = ++m_link->taken;
+        },
+        kModelWaitMs);
     if (!ran)
         return true; // the model is busy (a prompt of its own): nothing new to show yet
     receive(exists, now, taken);
@@ -1367,7 +1379,8 @@ void DialogSurface::receive(bool exists, DialogSnapshot& now, uint64_t taken)
         if (!before || *before != c)
             apply(c, before);
     }
-    if (!(now.pages == m_snapshot.pages))
+    // New pages, gone ones, and any listed page that has no surface yet.
+    if (!(now.pages == m_snapshot.pages) || m_pages.size() != now.pages.size())
         updatePages(now.pages);
     m_snapshot = std::move(now);
 }
@@ -1381,12 +1394,12 @@ void DialogSurface::onTimer(wxTimerEvent&)
         return;
     // Asks without waiting: the model's thread answers when it gets to it.
     std::shared_ptr<Link> link = m_link;
-    ui::Dialog* dialog = m_dialog;
     const ui::WindowHandle handle = m_handle;
-    m_asking = app->loop().post([app, link, dialog, handle] {
-        const bool exists = app->loop().findWindow(handle) == dialog;
+    m_asking = app->loop().post([app, link, handle] {
+        ui::Dialog* dialog = findDialog(*app, handle);
+        const bool exists = dialog != nullptr;
         auto snap = std::make_shared<DialogSnapshot>();
-        if (exists)
+        if (dialog)
             *snap = takeSnapshot(*dialog);
         const uint64_t taken = ++link->taken;
         std::lock_guard<std::mutex> guard(link->lock);

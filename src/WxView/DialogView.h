@@ -9,6 +9,16 @@
 // The controls lie on a surface (DialogSurface); a dialog's child pages (the repair dialog's
 // three pages, for one) are surfaces of their own inside their parent's, placed where the model
 // puts them and shown while the model shows them.
+//
+// The view knows a dialog of the model by its handle, never by its address: the model may destroy
+// a dialog at any moment between two of the view's visits to its thread (the close that a signal
+// starts may end the main window while its window is still being built, and a page while its
+// surface is). So every reach into the model (a snapshot, a user's action, the host's scan for
+// new dialogs and pop-ups, a page found in a snapshot) runs on the model's thread and finds the
+// dialog there again by its handle (findDialog, ModelSnapshot.h), doing nothing when it is gone;
+// no address of a model window crosses to wx's thread. A window or page is built from a
+// snapshot taken so: a dialog gone before that gets none, and one gone after goes with the first
+// snapshot that misses it.
 
 #include "WxView/ModelSnapshot.h"
 
@@ -42,9 +52,10 @@ class DialogView;
 class DialogSurface : public wxPanel
 {
 public:
-    // `dialog` must exist on the model's UI thread; the surface reads it through that thread
-    // only. `frame` is the window the surface fills, null for a child page.
-    DialogSurface(ui::UiThread& model, ui::Dialog& dialog, wxWindow* parent, DialogView* frame);
+    // The dialog of `handle` as `first` shows it (its snapshot taken on the model's thread).
+    // `frame` is the window the surface fills, null for a child page.
+    DialogSurface(ui::UiThread& model, ui::WindowHandle handle, DialogSnapshot first, wxWindow* parent,
+                  DialogView* frame);
     ~DialogSurface() override;
 
     // Takes a snapshot now (waiting for the model's thread) and redraws what changed, pages
@@ -117,7 +128,6 @@ private:
     DialogView* m_frame;
     bool m_dragging = false;
     wxPoint m_dragFrom;
-    ui::Dialog* m_dialog;
     ui::WindowHandle m_handle;
     DialogSnapshot m_snapshot;
     std::map<int, wxWindow*> m_widgets;
@@ -175,8 +185,9 @@ int popUpMenu(wxWindow& window, wxMenu& menu, const wxPoint& at);
 class DialogView : public wxFrame
 {
 public:
-    // `dialog` must exist on the model's UI thread; the view reads it through that thread only.
-    DialogView(ui::UiThread& model, ui::Dialog& dialog, wxWindow* parent = nullptr);
+    // A window for the dialog that has the handle; null when the dialog is gone (or the model
+    // did not answer in time).
+    static DialogView* open(ui::UiThread& model, ui::WindowHandle handle, wxWindow* parent = nullptr);
     ~DialogView() override;
 
     bool refresh() { return m_surface->refresh(); }
@@ -217,6 +228,8 @@ public:
     void dialogGone();
 
 private:
+    DialogView(ui::UiThread& model, ui::WindowHandle handle, DialogSnapshot first, wxWindow* parent);
+
     DialogSurface* m_surface = nullptr;
     bool m_going = false;
 };

@@ -1,9 +1,10 @@
 #include "WxView/ModelSnapshot.h"
 
+#include "platform/CodePage.h"
 #include "UiModel/Controls.h"
 #include "UiModel/Dialog.h"
 #include "UiModel/UiApplication.h"
-#include "platform/CodePage.h"
+#include "UiModel/UiThread.h"
 
 namespace wxview {
 
@@ -144,7 +145,6 @@ void readPages(ui::Dialog& dialog, DialogSnapshot& out)
             continue;
         const ui::Rect& r = page->getWindowRect();
         PageSnapshot p;
-        p.dialog = page;
         p.handle = page->getHandle();
         p.templateId = page->getTemplateId();
         p.left = r.left;
@@ -199,6 +199,28 @@ DialogSnapshot takeSnapshot(ui::Dialog& dialog)
     }
     readPages(dialog, snap);
     return snap;
+}
+
+ui::Dialog* findDialog(ui::UiApplication& app, ui::WindowHandle handle)
+{
+    return handle == 0 ? nullptr : dynamic_cast<ui::Dialog*>(app.loop().findWindow(handle));
+}
+
+bool takeSnapshot(ui::UiThread& model, ui::WindowHandle handle, DialogSnapshot& out, int waitMs)
+{
+    ui::UiApplication* app = model.application();
+    if (!app)
+        return false;
+    bool exists = false;
+    const bool ran = model.invoke(
+        [&] {
+            if (ui::Dialog* dialog = findDialog(*app, handle)) {
+                out = takeSnapshot(*dialog);
+                exists = true;
+            }
+        },
+        waitMs);
+    return ran && exists;
 }
 
 void setOwnerDrawReader(OwnerDrawReader reader)

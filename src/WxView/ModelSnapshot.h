@@ -16,6 +16,8 @@
 namespace ui {
 class Control;
 class Dialog;
+class UiApplication;
+class UiThread;
 } // namespace ui
 
 namespace wxview {
@@ -97,9 +99,7 @@ struct PicturePlacement
 
 // A child page of a dialog: where the model puts it (pixels of the parent's client area) and
 // whether it shows.
-struct PageSnapshot
-{
-    ui::Dialog* dialog = nullptr; // to be touched on the model's thread only
+struct PageSnapshot {
     ui::WindowHandle handle = 0;
     int templateId = 0;
     int left = 0;
@@ -112,9 +112,9 @@ struct PageSnapshot
     bool shown = false;
     bool operator==(const PageSnapshot& o) const
     {
-        return dialog == o.dialog && handle == o.handle && templateId == o.templateId && left == o.left &&
-               top == o.top && width == o.width && height == o.height && reachesRight == o.reachesRight &&
-               reachesBottom == o.reachesBottom && shown == o.shown;
+        return handle == o.handle && templateId == o.templateId && left == o.left && top == o.top && width == o.width &&
+               height == o.height && reachesRight == o.reachesRight && reachesBottom == o.reachesBottom &&
+               shown == o.shown;
     }
 };
 
@@ -159,6 +159,13 @@ void setSystemMenuReader(SystemMenuReader reader);
 // Reads the dialog's state (on the model's UI thread); the dialog is asked for its control
 // colours, which it may make a brush for.
 DialogSnapshot takeSnapshot(ui::Dialog& dialog);
+
+// The dialog that has the handle, null once it is gone (on the model's UI thread): what the view
+// keeps of a dialog is its handle (the rule is DialogView.h's).
+ui::Dialog* findDialog(ui::UiApplication& app, ui::WindowHandle handle);
+// From another thread: the snapshot of the dialog that has the handle, taken on the model's
+// thread; false when the dialog is gone, or the model did not get to it within the time.
+bool takeSnapshot(ui::UiThread& model, ui::WindowHandle handle, DialogSnapshot& out, int waitMs);
 
 std::string toUtf8(const std::u16string& text);
 std::u16string fromUtf8(const std::string& text);

@@ -38,14 +38,14 @@ void ViewHost::scan()
     // The running dialogs, the active one first, then the ones it was opened from; and the
     // modeless pop-ups they own that the model shows now (the item selection window), each
     // with its owner.
-    std::vector<ui::Dialog*> running;
-    std::vector<std::pair<ui::Dialog*, ui::Dialog*>> popups;
+    std::vector<ui::WindowHandle> running;
+    std::vector<std::pair<ui::WindowHandle, ui::WindowHandle>> popups;
     const bool ran = m_model.invoke([&] {
         for (ui::Window* w = app->getActiveWindow(); w; w = w->getParent())
         {
             auto* dialog = dynamic_cast<ui::Dialog*>(w);
             if (dialog && dialog->isCreated() && !dialog->isChild())
-                running.push_back(dialog);
+                running.push_back(dialog->getHandle());
         }
         for (ui::Window* w : app->loop().windows())
         {
@@ -53,8 +53,8 @@ void ViewHost::scan()
             if (!dialog || dialog->isChild() || dialog->isModalRunning() || !dialog->isWindowVisible())
                 continue;
             auto* owner = dynamic_cast<ui::Dialog*>(dialog->getParent());
-            if (owner && std::find(running.begin(), running.end(), owner) != running.end())
-                popups.emplace_back(dialog, owner);
+            if (owner && std::find(running.begin(), running.end(), owner->getHandle()) != running.end())
+                popups.emplace_back(dialog->getHandle(), owner->getHandle());
         }
     }, kScanWaitMs);
     if (!ran)
@@ -65,25 +65,27 @@ void ViewHost::scan()
     for (auto it = running.rbegin(); it != running.rend(); ++it)
     {
         DialogView* owner = it == running.rbegin() ? nullptr : viewOf(*std::prev(it));
-        open(**it, owner);
+        open(*it, owner);
     }
     for (const auto& popup : popups)
         if (DialogView* owner = viewOf(popup.second))
-            open(*popup.first, owner);
+            open(popup.first, owner);
 }
 
-void ViewHost::open(ui::Dialog& dialog, DialogView* owner)
+void ViewHost::open(ui::WindowHandle dialog, DialogView* owner)
 {
-    if (m_views.count(&dialog))
+    if (m_views.count(dialog))
         return;
-    auto* view = new DialogView(m_model, dialog, owner);
-    m_views[&dialog] = view;
+    DialogView* view = DialogView::open(m_model, dialog, owner);
+    if (!view)
+        return; // gone since the scan found it (or the model is busy: the next scan looks again)
+    m_views[dialog] = view;
     view->Show();
     view->Raise();
     view->takeInitialFocus();
 }
 
-DialogView* ViewHost::viewOf(const ui::Dialog* dialog) const
+DialogView* ViewHost::viewOf(ui::WindowHandle dialog) const
 {
     auto it = m_views.find(dialog);
     return it == m_views.end() ? nullptr : it->second.get();

@@ -4,7 +4,10 @@
 // owned by the window of the dialog they were opened from, and so does each modeless pop-up
 // such a dialog owns while the model shows it (the item selection window). A view goes when
 // its dialog ends or is hidden. When the model's application body has returned (the main
-// dialog has ended), the host closes wx's main loop.
+// dialog has ended), the host closes wx's main loop. It knows the dialogs by their handles
+// (DialogView.h).
+
+#include "UiModel/MessageLoop.h"
 
 #include <wx/event.h>
 #include <wx/timer.h>
@@ -13,7 +16,6 @@
 #include <map>
 
 namespace ui {
-class Dialog;
 class UiThread;
 } // namespace ui
 
@@ -29,19 +31,19 @@ public:
 
     // Looks for new dialogs now (the timer does it a few times a second).
     void scan();
-    // The view of a dialog that runs now, or null.
-    DialogView* viewOf(const ui::Dialog* dialog) const;
+    // The view of the dialog that has the handle, or null.
+    DialogView* viewOf(ui::WindowHandle dialog) const;
     // The view of the running dialog made from that template (the most recent), or null.
     DialogView* viewOfTemplate(int templateId) const;
 
 private:
     void onTimer(wxTimerEvent& event);
-    // A window for the dialog, unless it has one.
-    void open(ui::Dialog& dialog, DialogView* owner);
+    // A window for the dialog, unless it has one or is gone.
+    void open(ui::WindowHandle dialog, DialogView* owner);
 
     ui::UiThread& m_model;
     wxTimer m_timer;
-    std::map<const ui::Dialog*, wxWeakRef<DialogView>> m_views;
+    std::map<ui::WindowHandle, wxWeakRef<DialogView>> m_views;
 };
 
 } // namespace wxview

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
@@ -60,6 +61,24 @@ inline void expectEndsQuietly(PrintingChild& child, int sent, int exitCode)
                                    << child.printed();
     EXPECT_EQ(WEXITSTATUS(status), exitCode);
     EXPECT_EQ(child.printed(), "");
+}
+
+// What was wrong with the end of a child sent `sent`: empty when it ended with 128 and the
+// signal's number, or by the signal itself while the program did not take it yet (its handlers
+// were not in place), within the time and having printed nothing.
+inline std::string signalEndFault(int status, bool stillRunning, const std::string& printed, int sent,
+                                  bool handlersInPlace)
+{
+    std::string fault;
+    if (stillRunning)
+        fault = "it did not end";
+    else if (WIFSIGNALED(status) && (WTERMSIG(status) != sent || handlersInPlace))
+        fault = std::string("ended by ") + strsignal(WTERMSIG(status));
+    else if (WIFEXITED(status) && WEXITSTATUS(status) != ProgramSignals::exitCode(sent))
+        fault = "ended with " + std::to_string(WEXITSTATUS(status));
+    if (!printed.empty())
+        fault += (fault.empty() ? "" : ", ") + std::string("printed:\n") + printed;
+    return fault;
 }
 
 // On the main window's model: lists CAM-9 (127.0.0.9:30001, online, admin / admin), ticks every

@@ -1,9 +1,11 @@
 // SIGINT, SIGTERM and SIGHUP end the program with its real windows as closing the main window
-// does, whatever is up on the screen when they come: the box of the start, a box, the language
-// menu, the system menu (of the main window, of a dialog over it, or one opened as the close
-// begins, which the close's end of the prompts does not reach), the folder chooser or the
-// add-device dialog over the main window. What is up ends unanswered, the program ends with its
-// usual clean-up and the signal's exit code, and it prints nothing on the terminal.
+// does, whatever is up on the screen when they come: a box of the start (the one about the
+// settings file comes before the main window's pages are made, so they are made after the close
+// began), a box, the language menu, the system menu (of the main window, of a dialog over it, or
+// one opened as the close begins, which the close's end of the prompts does not reach), the
+// folder chooser or the add-device dialog over the main window. What is up ends unanswered, the
+// program ends with its usual clean-up and the signal's exit code, and it prints nothing on the
+// terminal.
 //
 // Each case runs the program's own road (the signal road installed first, then the toolkit's
 // start and loop with the application attached) in a child process on a private virtual
@@ -51,10 +53,17 @@ enum class Up {
     ModelHeld,
 };
 
+// What the start misses, which a box at the start tells.
+enum class Missing {
+    Nothing,
+    Key,      // the credential key: its box comes once the main window's pages are made
+    Settings, // the settings file: its box comes before them, so they are made once the close began
+};
+
 struct WindowCase {
     friend void PrintTo(const WindowCase& c, std::ostream* out) { *out << c.name; }
     const char* name;
-    bool withoutKey; // the start tells of the missing credential key in a box
+    Missing missing;
     int language;
     Action action;
     Up awaited;
@@ -62,14 +71,16 @@ struct WindowCase {
 };
 
 const WindowCase kWindowCases[] = {
-    {"start_box_SIGHUP", true, 1, Action::None, Up::Box, SIGHUP},
-    {"box_over_the_main_window_SIGTERM", false, 2, Action::ClickExport, Up::Box, SIGTERM},
-    {"language_menu_SIGINT", false, 1, Action::ClickSettings, Up::Menu, SIGINT},
-    {"system_menu_SIGTERM", false, 2, Action::SystemMenu, Up::Menu, SIGTERM},
-    {"folder_chooser_SIGHUP", false, 1, Action::ExportADevice, Up::Chooser, SIGHUP},
-    {"add_device_dialog_SIGINT", false, 2, Action::ClickAdd, Up::AddWindow, SIGINT},
-    {"add_device_dialog_system_menu_SIGHUP", false, 1, Action::AddThenSystemMenu, Up::Menu, SIGHUP},
-    {"system_menu_opened_as_the_close_begins_SIGTERM", false, 1, Action::HoldThenSystemMenu, Up::ModelHeld, SIGTERM},
+    {"start_box_SIGHUP", Missing::Key, 1, Action::None, Up::Box, SIGHUP},
+    {"settings_box_at_the_start_SIGINT", Missing::Settings, 2, Action::None, Up::Box, SIGINT},
+    {"box_over_the_main_window_SIGTERM", Missing::Nothing, 2, Action::ClickExport, Up::Box, SIGTERM},
+    {"language_menu_SIGINT", Missing::Nothing, 1, Action::ClickSettings, Up::Menu, SIGINT},
+    {"system_menu_SIGTERM", Missing::Nothing, 2, Action::SystemMenu, Up::Menu, SIGTERM},
+    {"folder_chooser_SIGHUP", Missing::Nothing, 1, Action::ExportADevice, Up::Chooser, SIGHUP},
+    {"add_device_dialog_SIGINT", Missing::Nothing, 2, Action::ClickAdd, Up::AddWindow, SIGINT},
+    {"add_device_dialog_system_menu_SIGHUP", Missing::Nothing, 1, Action::AddThenSystemMenu, Up::Menu, SIGHUP},
+    {"system_menu_opened_as_the_close_begins_SIGTERM", Missing::Nothing, 1, Action::HoldThenSystemMenu, Up::ModelHeld,
+     SIGTERM},
 };
 
 // The longest the model's thread is held.
@@ -206,6 +217,8 @@ protected:
         if (!display.start(whyNot))
             WXTEST_NO_DISPLAY(whyNot);
         prepareFolder(GetParam().language, "up");
+        if (GetParam().missing == Missing::Settings)
+            removeSettings();
     }
 
     // The program's run, in the child: its exit code.
@@ -214,7 +227,7 @@ protected:
         // As the program's main does: the signal road before any other thread.
         ProgramSignals& signals = ProgramSignals::install();
         unsetenv(kCredentialKeyEnvironment);
-        if (GetParam().withoutKey)
+        if (GetParam().missing == Missing::Key)
             clearCredentialKey();
         static Driver driver;
         driver.c = &GetParam();

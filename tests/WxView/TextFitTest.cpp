@@ -239,7 +239,7 @@ TEST_P(WholeTexts, EveryWindowShowsEachTextWhole)
         ui::Dialog* model = nullptr;
         for (const wxview::PageSnapshot& shot : repair->snapshot().pages)
             if (shot.templateId == p.page)
-                model = shot.dialog;
+                onUi([&] { model = wxview::findDialog(*thread.application(), shot.handle); });
         std::vector<std::string> results = p.results;
         if (p.page == IDD_DIALOG_RESTORE)
             results.push_back(text(TK_Restore) + "," + text(TK_PleaseWait));
