@@ -100,6 +100,8 @@ intptr_t Dialog::doModal()
         centerWindow(m_parent);
 
     takeInitialFocus(onInitDialog());
+    if (!m_endRequested && app.modalsEnded())
+        endDialog(IDCANCEL);
     if (!m_endRequested)
     {
         showWindow(SW_SHOW);

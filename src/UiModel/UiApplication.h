@@ -7,6 +7,7 @@
 #include "UiModel/MessageLoop.h"
 #include "UiModel/UiServices.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <vector>
@@ -48,6 +49,12 @@ public:
     Dialog* waitForModal(int templateId, int timeoutMs);
     // Any thread: the running modal dialogs, the one opened first first (the top one last).
     std::vector<Dialog*> runningModals() const;
+    // Any thread: the program is closing; from now on a modal dialog ends as soon as its window
+    // is initialised, before its loop runs (IDCANCEL), as every later prompt answers at once
+    // (IUiServices::endPrompts). A dialog whose initialisation was under way (a box of its start
+    // up) ends so too, whoever asked for the close meanwhile.
+    void endModals() { m_modalsEnded = true; }
+    bool modalsEnded() const { return m_modalsEnded; }
     // Any thread: whether a modal dialog of that template runs.
     bool isModalRunning(int templateId) const;
     // Any thread: waits until no modal dialog of that template runs; false on time-out.
@@ -63,6 +70,7 @@ private:
     mutable std::mutex m_modalLock;
     std::condition_variable m_modalChanged;
     std::vector<Dialog*> m_modals;
+    std::atomic<bool> m_modalsEnded{false};
 };
 
 } // namespace ui

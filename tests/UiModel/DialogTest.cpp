@@ -553,3 +553,42 @@ TEST_F(DialogFixture, AnInvokeThatTimesOutLeavesNoWorkBehindItsCaller)
     onUi([] {});
     EXPECT_EQ(started.load(), done);
 }
+
+// Once the program closes, a modal dialog ends as soon as its window is initialised, without its
+// loop: one whose initialisation was under way when the close was asked (the case of a box shown
+// by the start, whose loop runs the close meanwhile), and one started afterwards.
+TEST_F(DialogFixture, AfterEndModalsADialogEndsOnceItsStartIsThrough)
+{
+    class ClosedDuringItsStart : public TestDialog
+    {
+    protected:
+        bool onInitDialog() override
+        {
+            application().endModals();
+            return TestDialog::onInitDialog();
+        }
+    };
+    ClosedDuringItsStart starting;
+    TestDialog later;
+    std::atomic<intptr_t> laterResult{-100};
+    ui.thread.post([&] {
+        result = starting.doModal();
+        laterResult = later.doModal();
+    });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (laterResult == -100 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // A dialog that runs its loop after all is ended here, so that the test fails rather than hangs.
+    onUi([&] {
+        if (starting.isModalRunning())
+            starting.endDialog(IDOK);
+    });
+    onUi([&] {
+        if (later.isModalRunning())
+            later.endDialog(IDOK);
+    });
+    onUi([] {});
+    EXPECT_EQ(IDCANCEL, result);
+    EXPECT_EQ(IDCANCEL, laterResult);
+    EXPECT_TRUE(ui.thread.application()->modalsEnded());
+}

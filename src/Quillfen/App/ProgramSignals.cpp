@@ -72,8 +72,10 @@ sigset_t takenSignals()
 
 // On the UI thread: the modal dialogs above the main window end as their close box ends them,
 // the top one first, and the main window's close button is clicked (it stops the search and the
-// run, and ends the main window). With no main window running there is nothing to close: the
-// loop runs tasks only inside the main window's modal loop, or after it has ended.
+// run, and ends the main window). With no main window running there is nothing to close here:
+// the task ran in the loop of a box that the main window's start showed (its own loop has not
+// begun; it ends once its start is through, UiApplication::endModals), or after the main window
+// has ended.
 void closeAsTheCloseButtonDoes(ui::UiApplication& app)
 {
     auto* main = dynamic_cast<ui::Dialog*>(app.getMainWindow());
@@ -154,8 +156,10 @@ void ProgramSignals::askToClose()
 {
     m_closeAsked = true;
     ui::UiApplication& app = *m_app;
-    // A box or chooser that holds the UI thread ends first, so that the task below gets to run.
+    // A box or chooser that holds the UI thread ends first, so that the task below gets to run;
+    // a dialog whose start is under way ends once it is through.
     app.services().endPrompts();
+    app.endModals();
     app.loop().post([&app] { closeAsTheCloseButtonDoes(app); });
 }
 

@@ -258,12 +258,14 @@ protected:
         need(thread.invoke(work), what + " (the UI thread did not take it)");
     }
 
-    // The application as the program runs it: attached to the signal road on its UI thread.
-    void startAttached()
+    // The application as the program runs it: attached to the signal road on its UI thread, with
+    // the scripted prompts unless others are given.
+    void startAttached(ui::IUiServices* prompts = nullptr)
     {
         setExecutableFolderOverride(folder.path());
         ProgramSignals* road = signals;
-        thread.start([this] { return new ui::UiApplication(services); },
+        ui::IUiServices& answering = prompts != nullptr ? *prompts : services;
+        thread.start([&answering] { return new ui::UiApplication(answering); },
                      [road](ui::UiApplication& app) {
                          ProgramSignals::Attached attached(*road, app);
                          CQuillfenAPPApp application;
@@ -452,6 +454,20 @@ INSTANTIATE_TEST_SUITE_P(SignalsAndRuns, SignalDuringARun, ::testing::ValuesIn(k
 namespace {
 
 // What is up when the signal comes: the child's script brings it up and says so.
+// Scripted prompts whose end comes a while after the program asks for it, as a toolkit's box may
+// go only once its own thread gets to it: the UI thread's loop meanwhile runs what was posted to
+// it, the signal's close task among them, while the box is still up.
+class LateEndingPrompts : public ui::ScriptedUiServices {
+public:
+    void endPrompts() override
+    {
+        std::thread([this] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            ui::ScriptedUiServices::endPrompts();
+        }).detach();
+    }
+};
+
 class SignalAtAMoment;
 struct MomentCase {
     friend void PrintTo(const MomentCase& c, std::ostream* out) { *out << c.name; }
@@ -489,6 +505,15 @@ public:
         startAttached();
         need(services.waitForHeldBox(20000), "no box came up at the start");
     }
+    // The box of the start, which goes only a while after the signal: the close task runs in its
+    // loop before the main window's own loop has begun.
+    void boxOfTheStartEndingLate()
+    {
+        clearCredentialKey();
+        latePrompts.holdBoxes(true);
+        startAttached(&latePrompts);
+        need(latePrompts.waitForHeldBox(20000), "no box came up at the start");
+    }
     // Nothing yet: the application is made only once the signal has come.
     void noApplicationYet()
     {
@@ -496,6 +521,9 @@ public:
         need(eventually([this] { return signals->received() != 0; }, 20000), "the signal did not come");
         startAttached();
     }
+
+    // Made before the child: it lives as long as the child's application.
+    LateEndingPrompts latePrompts;
 };
 
 const MomentCase kMoments[] = {
@@ -505,6 +533,7 @@ const MomentCase kMoments[] = {
     {"box_over_the_main_window_SIGTERM", &SignalAtAMoment::boxOverTheMainWindow, SIGTERM},
     {"add_dialog_over_the_main_window_SIGINT", &SignalAtAMoment::addDialogOverTheMainWindow, SIGINT},
     {"box_of_the_start_SIGHUP", &SignalAtAMoment::boxOfTheStart, SIGHUP},
+    {"box_of_the_start_going_late_SIGTERM", &SignalAtAMoment::boxOfTheStartEndingLate, SIGTERM},
     {"before_the_application_exists_SIGTERM", &SignalAtAMoment::noApplicationYet, SIGTERM},
 };
 
