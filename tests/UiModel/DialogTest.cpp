@@ -559,8 +559,7 @@ TEST_F(DialogFixture, AnInvokeThatTimesOutLeavesNoWorkBehindItsCaller)
 // by the start, whose loop runs the close meanwhile), and one started afterwards.
 TEST_F(DialogFixture, AfterEndModalsADialogEndsOnceItsStartIsThrough)
 {
-    class ClosedDuringItsStart : public TestDialog
-    {
+    class ClosedDuringItsStart : public TestDialog {
     protected:
         bool onInitDialog() override
         {
