@@ -81,6 +81,11 @@ public:
     // Restart wait steps.
     enum RestartState { kRestartNone = 0, kRestartWaitDown = 1, kRestartWaitUp = 2, kRestartLogin = 3, kRestartDone = 4 };
 
+    // The reply time-out of the device sessions. The keep-alive thread's exchanges wait as long
+    // for their reply, and a stop cannot cut them: it must fit in the bound of a stop.
+    static constexpr int kReplyTimeoutMs = 5000;
+    static_assert(kReplyTimeoutMs < kStopBoundMs, "a stop may wait for one keep-alive's reply");
+
     // The worker's pace. The defaults are the tool's; tests and benchmarks may set others.
     struct Pacing {
         int passPauseMs = 50;               // before every pass
@@ -90,7 +95,7 @@ public:
         int restartLoginPauseMs = 3000;     // the least time between two logins of the wait
         int restartWaitLimitMs = 300000;    // the longest wait for a restarted device
         int restartDownLimitMs = 60000;     // the longest wait for the device to go down
-        int loginTimeoutMs = 5000;          // the reply time-out of the device session
+        int loginTimeoutMs = kReplyTimeoutMs; // the reply time-out of the device session
     };
 
     // The largest import file read: more than a backup of every item at the largest record

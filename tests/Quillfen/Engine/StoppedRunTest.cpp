@@ -22,12 +22,12 @@ const std::string kStopLine = "  Run Stopped!\r\n";
 
 constexpr int32_t kGetDeviceName = 30502; // the stand-in items' second request
 constexpr int32_t kGetDeviceId = 30521;   // the outline's request, and the end check's
-// The tool's own reply time-out: a stop that waited for a silent device would wait this long.
-constexpr int kSessionTimeoutMs = 5000;
-// A stop costs a few milliseconds; the bound is far above that and below one reply time-out. (A
-// stop that waited for a connection's time-out, 3 s, is told apart by what the device's log
-// says: "  Create Session Failed!".)
-constexpr auto kStopBound = std::chrono::seconds(4);
+// A stop costs a few milliseconds; its bound (Technic/WaitCancel.h) is far above that. The reply
+// time-out of the stopped run is above the bound: a stop that waited for a silent device would
+// wait this long. (A stop that waited for a connection's time-out, 3 s, is told apart by what
+// the device's log says: "  Create Session Failed!".)
+constexpr auto kStopBound = std::chrono::milliseconds(kStopBoundMs);
+constexpr int kSessionTimeoutMs = 2 * kStopBoundMs;
 // The reply time-out of the run after the stop, which is not timed: long enough for a busy
 // machine.
 constexpr int kNextRunTimeoutMs = 30000;
