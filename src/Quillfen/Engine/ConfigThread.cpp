@@ -183,21 +183,55 @@ ConfigThread::~ConfigThread()
     m_importThread->stop();
 }
 
-void ConfigThread::setHandlerFactory(HandlerFactory factory)
-{
-    m_handlerFactory = factory ? factory : &createQuickConfigHandler;
-}
-
-void ConfigThread::setNameLock(const std::shared_ptr<std::mutex>& lock)
+template <class Change>
+bool ConfigThread::whileIdle(Change change)
 {
     std::lock_guard<std::mutex> guard(m_controlLock);
-    m_nameLock = lock ? lock : std::make_shared<std::mutex>();
+    // A run reads its settings without a lock: they stay as they were until it ends.
+    if (runs())
+        return false;
+    change();
+    return true;
 }
 
-void ConfigThread::setBackupFolderOpener(const BackupFolderOpener& opener)
+bool ConfigThread::setPacing(const Pacing& pacing)
 {
-    std::lock_guard<std::mutex> guard(m_controlLock);
-    m_folderOpener = opener ? opener : BackupFolderOpener(&openBackupFolder);
+    return whileIdle([&] { m_pacing = pacing; });
+}
+
+bool ConfigThread::setHandlerFactory(HandlerFactory factory)
+{
+    return whileIdle([&] { m_handlerFactory = factory ? factory : &createQuickConfigHandler; });
+}
+
+bool ConfigThread::setLoginOperations(const DeviceLoginOperations& operations)
+{
+    return whileIdle([&] { m_loginOperations = operations; });
+}
+
+bool ConfigThread::setNameLock(const std::shared_ptr<std::mutex>& lock)
+{
+    return whileIdle([&] { m_nameLock = lock ? lock : std::make_shared<std::mutex>(); });
+}
+
+bool ConfigThread::setBackupFolderOpener(const BackupFolderOpener& opener)
+{
+    return whileIdle([&] { m_folderOpener = opener ? opener : BackupFolderOpener(&openBackupFolder); });
+}
+
+bool ConfigThread::setExportDirectory(const std::string& folder)
+{
+    return whileIdle([&] { m_exportDirectory = folder; });
+}
+
+bool ConfigThread::setImportFile(const std::string& path)
+{
+    return whileIdle([&] { m_importFile = path; });
+}
+
+bool ConfigThread::setBaseDirectory(const std::string& folder)
+{
+    return whileIdle([&] { m_baseDirectory = folder; });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -206,8 +240,9 @@ void ConfigThread::setBackupFolderOpener(const BackupFolderOpener& opener)
 bool ConfigThread::startThread(GThread& thread, int runningState, const ImportFile* importFile)
 {
     std::lock_guard<std::mutex> guard(m_controlLock);
-    if (thread.isRunning())
-        return true;
+    // One run at a time: a second start, of either kind, changes nothing of the run that goes.
+    if (runs())
+        return false;
     clearRun();
     if (importFile != nullptr) {
         m_importBytes = importFile->bytes;
@@ -343,9 +378,14 @@ void ConfigThread::stopImport()
     stopThread(*m_importThread);
 }
 
-bool ConfigThread::isRunning()
+bool ConfigThread::runs()
 {
     return m_exportThread->isRunning() || m_importThread->isRunning();
+}
+
+bool ConfigThread::isRunning()
+{
+    return runs();
 }
 
 void ConfigThread::clearRun()
@@ -360,35 +400,36 @@ void ConfigThread::clearRun()
     m_seenItems.clear();
 }
 
-void ConfigThread::reset()
+bool ConfigThread::reset()
 {
-    std::lock_guard<std::mutex> guard(m_controlLock);
-    clearRun();
-    m_sessionHandle = 0;
-    clearRestartWait();
-    m_forceImport = 0;
-    m_devices.clear();
-    m_logNames.clear();
-    m_importBytes.reset();
-    m_importTooLarge = false;
+    return whileIdle([&] {
+        clearRun();
+        m_sessionHandle = 0;
+        clearRestartWait();
+        m_forceImport = 0;
+        m_devices.clear();
+        m_logNames.clear();
+        m_importBytes.reset();
+        m_importTooLarge = false;
+    });
 }
 
-void ConfigThread::setDevices(const std::vector<DeviceBaseInfo>& devices)
+bool ConfigThread::setDevices(const std::vector<DeviceBaseInfo>& devices)
 {
-    setDevices(devices, runBackupFileNames(deviceIdsOf(devices)));
+    return setDevices(devices, runBackupFileNames(deviceIdsOf(devices)));
 }
 
-void ConfigThread::setDevices(const std::vector<DeviceBaseInfo>& devices, const std::vector<std::string>& logNames)
+bool ConfigThread::setDevices(const std::vector<DeviceBaseInfo>& devices, const std::vector<std::string>& logNames)
 {
-    std::lock_guard<std::mutex> guard(m_controlLock);
-    m_devices = devices;
-    m_logNames = logNames.size() == devices.size() ? logNames : runBackupFileNames(deviceIdsOf(devices));
+    return whileIdle([&] {
+        m_devices = devices;
+        m_logNames = logNames.size() == devices.size() ? logNames : runBackupFileNames(deviceIdsOf(devices));
+    });
 }
 
-void ConfigThread::setForceImport(int force)
+bool ConfigThread::setForceImport(int force)
 {
-    std::lock_guard<std::mutex> guard(m_controlLock);
-    m_forceImport = force;
+    return whileIdle([&] { m_forceImport = force; });
 }
 
 std::vector<DeviceBaseInfo> ConfigThread::getDevices()
@@ -403,13 +444,15 @@ int ConfigThread::getForceImport()
     return m_forceImport;
 }
 
-void ConfigThread::setItems(const std::vector<uint16_t>& items)
+bool ConfigThread::setItems(const std::vector<uint16_t>& items)
 {
-    m_items.clear();
-    m_items.push_back(ConfigItem::kOutline);
-    appendItemNumbers(m_items, items);
-    if (m_items.size() < ConfigItem::kMaxRunItems)
-        m_items.push_back(ConfigItem::kEndFlag);
+    return whileIdle([&] {
+        m_items.clear();
+        m_items.push_back(ConfigItem::kOutline);
+        appendItemNumbers(m_items, items);
+        if (m_items.size() < ConfigItem::kMaxRunItems)
+            m_items.push_back(ConfigItem::kEndFlag);
+    });
 }
 
 void ConfigThread::getProgress(std::map<std::string, int>& progress, int& state)

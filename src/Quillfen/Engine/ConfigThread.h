@@ -39,11 +39,13 @@
 // file) fails that device, logged, and the worker goes on with the next one.
 //
 // The worker keeps, per device identifier, the number of items finished; the pool reads it
-// under progressLock. The application calls the setters and the starts only while the
-// worker's threads do not run. The starts, the stops, reset and the devices and force flag are
-// serialised by controlLock, so that a stop and a reset from two threads (the dialog closing
-// while its refresh thread empties the pool) do not act on the worker at once; the worker's
-// own threads never take it.
+// under progressLock. A run's settings (devices, items, folders, import file, force flag, pace,
+// handlers, logins, name lock, folder opener) are fixed when it starts: while a thread of the
+// worker runs, every setter, reset and start is refused (false) and changes nothing, so the run
+// reads them without a lock. The setters, the starts, the stops and reset are serialised by
+// controlLock, under which they look whether a thread runs, so that a stop and a reset from two
+// threads (the dialog closing while its refresh thread empties the pool) do not act on the
+// worker at once; the worker's own threads never take it.
 
 #include "DevicesManagement/DeviceLoginOperations.h"
 #include "Domain/DeviceBaseInfo.h"
@@ -115,8 +117,9 @@ public:
     ConfigThread(const ConfigThread&) = delete;
     ConfigThread& operator=(const ConfigThread&) = delete;
 
-    // Start the thread (after setDevices and setItems); true also when it already runs (nothing
-    // changes then). The import without a file read reads the import file (loadImportFile).
+    // Start the thread (after setDevices and setItems): false, changing nothing, while a thread
+    // of the worker runs (or when the thread cannot be made). The import without a file read
+    // reads the import file (loadImportFile).
     bool startExport();
     bool startImport();
     bool startImport(const ImportFile& importFile);
@@ -137,19 +140,20 @@ public:
 
     // Clears the run (the device in progress, the progress, the items seen), the session
     // handle, the restart wait, the force flag and the devices. The caller stops the threads
-    // first.
-    void reset();
+    // first: while one runs, nothing is cleared (false).
+    bool reset();
 
+    // The setters answer false, and change nothing, while a thread of the worker runs.
     // The devices with the log names of the whole run (the pool gives each worker its share of
     // the names); without names each device gets its name among this worker's devices.
-    void setDevices(const std::vector<DeviceBaseInfo>& devices, const std::vector<std::string>& logNames);
+    bool setDevices(const std::vector<DeviceBaseInfo>& devices, const std::vector<std::string>& logNames);
     // 0 first, the chosen numbers (while the list holds at most 511), 1 last (likewise).
-    void setItems(const std::vector<uint16_t>& items);
-    void setDevices(const std::vector<DeviceBaseInfo>& devices);
-    void setExportDirectory(const std::string& folder) { m_exportDirectory = folder; }
-    void setImportFile(const std::string& path) { m_importFile = path; }
-    void setBaseDirectory(const std::string& folder) { m_baseDirectory = folder; }
-    void setForceImport(int force);
+    bool setItems(const std::vector<uint16_t>& items);
+    bool setDevices(const std::vector<DeviceBaseInfo>& devices);
+    bool setExportDirectory(const std::string& folder);
+    bool setImportFile(const std::string& path);
+    bool setBaseDirectory(const std::string& folder);
+    bool setForceImport(int force);
 
     const std::vector<uint16_t>& getItems() const { return m_items; }
     std::vector<DeviceBaseInfo> getDevices();
@@ -166,15 +170,15 @@ public:
     int exportRun();
     int importRun();
 
-    void setPacing(const Pacing& pacing) { m_pacing = pacing; }
-    void setHandlerFactory(HandlerFactory factory);
+    bool setPacing(const Pacing& pacing);
+    bool setHandlerFactory(HandlerFactory factory);
     // The login and logout of the device sessions (the device SDK's by default).
-    void setLoginOperations(const DeviceLoginOperations& operations) { m_loginOperations = operations; }
+    bool setLoginOperations(const DeviceLoginOperations& operations);
     // The lock under which a backup's name is decided: the pool gives its two workers one; a
     // worker alone has its own.
-    void setNameLock(const std::shared_ptr<std::mutex>& lock);
+    bool setNameLock(const std::shared_ptr<std::mutex>& lock);
     // How the export folder is opened (openBackupFolder by default; null puts that back).
-    void setBackupFolderOpener(const BackupFolderOpener& opener);
+    bool setBackupFolderOpener(const BackupFolderOpener& opener);
 
     // Reads the whole file at the path: its bytes; none when it cannot be read, or when it holds
     // more than kImportFileLimit bytes (tooLarge; such a file is not read beyond the limit).
@@ -189,6 +193,10 @@ private:
     // Builds the record at the start of the record buffer: its size, or a negative code.
     int buildRecord(const ConfigItemRecord& record);
     bool startThread(GThread& thread, int runningState, const ImportFile* importFile);
+    // Runs the change under controlLock while no thread of the worker runs: false otherwise.
+    template <class Change>
+    bool whileIdle(Change change);
+    bool runs();
     // Stops the thread (its cancel signalled, the thread ended, the cancel cleared for the next
     // run); a device it left in progress gets the stop line in its log and its session is
     // dropped. The caller holds controlLock.

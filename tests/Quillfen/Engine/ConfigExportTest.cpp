@@ -354,8 +354,9 @@ TEST_F(ExportRun, StoppingKeepsTheLinesSoFarAndTheEarlierBackup)
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (logOf("A1", "Export").find("DeviceTime") == std::string::npos && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    // A second start while the thread runs changes nothing.
-    EXPECT_TRUE(worker.startExport());
+    // A second start while the thread runs, of either kind, is refused and changes nothing.
+    EXPECT_FALSE(worker.startExport());
+    EXPECT_FALSE(worker.startImport());
     worker.stopExport();
     EXPECT_FALSE(worker.isRunning());
     const std::string log = logOf("A1", "Export");
