@@ -27,53 +27,20 @@
 //    "N.incomplete", N being the first candidate that is free or its own and beside which
 //    "N.incomplete" is free or its own (an own incomplete file: a regular file whose outline
 //    names the device as above). Its backup at N, if any, is left as it is.
-//  - The new backup is written beforehand into a file of its own (NewBackup), made exclusively
+//  - The new backup is written beforehand into a file of its own (NewBackup.h), made exclusively
 //    under a hidden name, and written through the one handle it was made with.
 //  - A device's logs do not follow its backup's name: they are named over the run's rows when
-//    the run starts (runBackupFileNames, BackupFile.h).
+//    the run starts (runLogFileNames, BackupFile.h).
 
-#include "Quillfen/Engine/BackupFile.h"
+#include "Quillfen/Engine/BackupFolder.h"
+#include "Quillfen/Engine/NewBackup.h"
 
 #include <cstddef>
-#include <cstdint>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-
 // The most candidate names walked for one backup.
 constexpr size_t kMaxBackupCandidates = 1000;
-
-// The operations of the export folder that the new backup and the name choice use, each
-// relative to one open folder, each on a name within it. They answer 0 (openEntry and
-// createEntry: a handle the caller closes) or minus the errno. The real one works on a handle
-// of the folder, so that each name is resolved once and in that folder; tests put in its place
-// a folder that takes names without regard to letter case, as a FAT stick does.
-class BackupFolder {
-public:
-    virtual ~BackupFolder() = default;
-    // Opens what is at the name for reading, following no link and waiting on nothing
-    // (O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC).
-    virtual int openEntry(const std::string& name) = 0;
-    // What is at the name, a link not followed.
-    virtual int statEntry(const std::string& name, struct stat& st) = 0;
-    // Makes a new file for reading and writing, exclusively (O_CREAT | O_EXCL | O_NOFOLLOW):
-    // -EEXIST when anything is at the name.
-    virtual int createEntry(const std::string& name, int permissions) = 0;
-    // Renames, replacing nothing: -EEXIST when the name is taken, -EINVAL or -ENOSYS when the
-    // file system cannot promise that.
-    virtual int renameNoReplace(const std::string& from, const std::string& to) = 0;
-    // Renames, replacing what is at the new name in one step.
-    virtual int renameReplace(const std::string& from, const std::string& to) = 0;
-    virtual int removeEntry(const std::string& name) = 0;
-};
-
-// Opens the folder at the UTF-8 path ("" is the current folder); null when it cannot be opened
-// as a folder.
-using BackupFolderOpener = std::function<std::unique_ptr<BackupFolder>(const std::string& utf8Path)>;
-std::unique_ptr<BackupFolder> openBackupFolder(const std::string& utf8Path);
 
 // What is at a name, for one device.
 struct NameLook {
@@ -96,48 +63,6 @@ NameLook lookAtName(BackupFolder& folder, const std::string& name, const std::ve
 
 // The n-th candidate for the usual name: the name itself for 1, "<name> (n)" after.
 std::string backupCandidateName(const std::string& usualName, size_t n);
-
-// A device's new backup while it is written: a file of its own in the export folder, made
-// exclusively under a hidden name ("." + the usual name + "." + a random suffix + ".part";
-// another suffix while one is taken), never one that was there, and written through the handle
-// it was made with until placeBackup gives it its name or discard removes it.
-class NewBackup {
-public:
-    NewBackup() = default;
-    // Closes the file; the file itself stays (discard removes it).
-    ~NewBackup() = default;
-    NewBackup(const NewBackup&) = delete;
-    NewBackup& operator=(const NewBackup&) = delete;
-
-    // Makes the file in the folder, which it keeps: 0, or BackupResult::kOpenFailed.
-    int create(std::unique_ptr<BackupFolder> folder, const std::string& usualName);
-    bool isOpen() const { return m_file.isOpen(); }
-    // Appends the bytes: 0, or BackupResult::kShortWrite (some of them may have been written).
-    int write(const uint8_t* data, int size);
-    // The file holds exactly the bytes written, and its hidden name still is this file (a file
-    // removed or put in its place meanwhile is not).
-    bool intact();
-    // Removes the file by its hidden name, only while that name still is this file, and closes it.
-    void discard();
-    // Closes the file and lets the folder go; the file stays where it is.
-    void close();
-
-    BackupFolder* folder() const { return m_folder.get(); }
-    const std::string& hiddenName() const { return m_name; }
-    // The usual name it was made for, whose candidates placeBackup walks.
-    const std::string& usualName() const { return m_usualName; }
-
-private:
-    bool isThisFile(const struct stat& st) const;
-
-    std::unique_ptr<BackupFolder> m_folder;
-    BackupFile m_file;
-    std::string m_name;
-    std::string m_usualName;
-    dev_t m_device = 0;
-    ino_t m_inode = 0;
-    int64_t m_written = 0;
-};
 
 // Where placeBackup put the new backup.
 struct BackupPlacement {

@@ -314,11 +314,6 @@ ConfigThread::ImportFile ConfigThread::loadImportFile(const std::string& path)
     return loaded;
 }
 
-std::shared_ptr<const std::string> ConfigThread::readImportFile(const std::string& path)
-{
-    return loadImportFile(path).bytes;
-}
-
 WaitCancel& ConfigThread::cancelOf(const GThread& thread)
 {
     return &thread == m_exportThread.get() ? m_exportCancel : m_importCancel;
@@ -416,14 +411,14 @@ bool ConfigThread::reset()
 
 bool ConfigThread::setDevices(const std::vector<DeviceBaseInfo>& devices)
 {
-    return setDevices(devices, runBackupFileNames(deviceIdsOf(devices)));
+    return setDevices(devices, runLogFileNames(deviceIdsOf(devices)));
 }
 
 bool ConfigThread::setDevices(const std::vector<DeviceBaseInfo>& devices, const std::vector<std::string>& logNames)
 {
     return whileIdle([&] {
         m_devices = devices;
-        m_logNames = logNames.size() == devices.size() ? logNames : runBackupFileNames(deviceIdsOf(devices));
+        m_logNames = logNames.size() == devices.size() ? logNames : runLogFileNames(deviceIdsOf(devices));
     });
 }
 

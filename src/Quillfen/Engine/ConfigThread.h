@@ -22,7 +22,7 @@
 // or password ends the wait early); then it goes on with the remaining records.
 //
 // Every device of a run has log names of its own, given over the run's rows when the devices
-// are set (runBackupFileNames); an export and an import of the same devices name their logs
+// are set (runLogFileNames); an export and an import of the same devices name their logs
 // alike.
 //
 // An import reads its file once, when the run starts: every device of the run imports those
@@ -183,8 +183,6 @@ public:
     // Reads the whole file at the path: its bytes; none when it cannot be read, or when it holds
     // more than kImportFileLimit bytes (tooLarge; such a file is not read beyond the limit).
     static ImportFile loadImportFile(const std::string& path);
-    // The bytes of loadImportFile: null when the file cannot be read or is too large.
-    static std::shared_ptr<const std::string> readImportFile(const std::string& path);
 
 private:
     // The outcome of one restart-wait step.

@@ -58,7 +58,7 @@ bool ConfigThreadPool::setDevices(const std::vector<DeviceBaseInfo>& devices)
     deviceIds.reserve(devices.size());
     for (const DeviceBaseInfo& device : devices)
         deviceIds.push_back(device.getDeviceId());
-    const std::vector<std::string> names = runBackupFileNames(deviceIds);
+    const std::vector<std::string> names = runLogFileNames(deviceIds);
     const size_t share = devices.size() / 2 + 1;
     size_t next = 0;
     for (const SafePointer<ConfigThread>& worker : m_workers) {

@@ -5,7 +5,7 @@
 // devices), hands both the same items, folders and force flag, starts and stops their threads,
 // and gives one combined state and the merged per-device progress.
 //
-// The log names are given over the whole run's devices (runBackupFileNames), so that no two
+// The log names are given over the whole run's devices (runLogFileNames), so that no two
 // devices share a log whichever worker has them; both workers decide their backups' names under
 // one name lock (the rule: BackupNames.h). The import reads its file once when it starts and
 // gives both workers those bytes (or, for a file above the read limit, none, and each device's

@@ -1,0 +1,92 @@
+#include "Quillfen/Engine/NewBackup.h"
+
+#include <cerrno>
+#include <random>
+
+namespace {
+
+// How many hidden names a new backup tries while each is taken.
+constexpr int kHiddenNameTries = 100;
+
+// A suffix that no one can tell beforehand.
+std::string randomSuffix()
+{
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device source;
+    std::string suffix(12, 'x');
+    for (char& c : suffix)
+        c = kLetters[source() % (sizeof(kLetters) - 1)];
+    return suffix;
+}
+
+} // namespace
+
+int NewBackup::create(std::unique_ptr<BackupFolder> folder, const std::string& usualName)
+{
+    close();
+    if (!folder)
+        return BackupResult::kOpenFailed;
+    for (int attempt = 0; attempt < kHiddenNameTries; ++attempt) {
+        const std::string name = "." + usualName + "." + randomSuffix() + ".part";
+        const int handle = folder->createEntry(name, BackupFile::kOwnerOnly);
+        if (handle == -EEXIST)
+            continue;
+        if (handle < 0)
+            return BackupResult::kOpenFailed;
+        struct stat st;
+        if (!m_file.adopt(handle) || ::fstat(m_file.handle(), &st) != 0) {
+            // Made here a moment ago, and of no use.
+            m_file.close();
+            (void)folder->removeEntry(name);
+            return BackupResult::kOpenFailed;
+        }
+        m_folder = std::move(folder);
+        m_name = name;
+        m_usualName = usualName;
+        m_device = st.st_dev;
+        m_inode = st.st_ino;
+        m_written = 0;
+        return BackupResult::kOk;
+    }
+    return BackupResult::kOpenFailed;
+}
+
+int NewBackup::write(const uint8_t* data, int size)
+{
+    if (data == nullptr || size <= 0 || m_file.write(data, size) != size)
+        return BackupResult::kShortWrite;
+    m_written += size;
+    return BackupResult::kOk;
+}
+
+bool NewBackup::isThisFile(const struct stat& st) const
+{
+    return st.st_dev == m_device && st.st_ino == m_inode;
+}
+
+bool NewBackup::intact()
+{
+    if (!m_folder || !m_file.isOpen())
+        return false;
+    struct stat named;
+    return m_file.length() == m_written && m_folder->statEntry(m_name, named) == 0 && S_ISREG(named.st_mode) &&
+           isThisFile(named);
+}
+
+void NewBackup::discard()
+{
+    struct stat named;
+    if (m_folder && !m_name.empty() && m_folder->statEntry(m_name, named) == 0 && S_ISREG(named.st_mode) &&
+        isThisFile(named))
+        (void)m_folder->removeEntry(m_name);
+    close();
+}
+
+void NewBackup::close()
+{
+    m_file.close();
+    m_folder.reset();
+    m_name.clear();
+    m_usualName.clear();
+    m_written = 0;
+}
