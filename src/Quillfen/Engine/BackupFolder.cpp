@@ -35,6 +35,10 @@ public:
     {
         return errnoResult(::renameat2(m_folder, from.c_str(), m_folder, to.c_str(), RENAME_NOREPLACE));
     }
+    int linkEntry(const std::string& from, const std::string& to) override
+    {
+        return errnoResult(::linkat(m_folder, from.c_str(), m_folder, to.c_str(), 0));
+    }
     int renameReplace(const std::string& from, const std::string& to) override
     {
         return errnoResult(::renameat(m_folder, from.c_str(), m_folder, to.c_str()));

@@ -3,7 +3,8 @@
 // operations each relative to one open folder, each on a name within it. They answer 0
 // (openEntry and createEntry: a handle the caller closes) or minus the errno. The real one works
 // on a handle of the folder, so that each name is resolved once and in that folder; tests put in
-// its place a folder that takes names without regard to letter case, as a FAT stick does.
+// its place folders that behave as other file systems do (names taken without regard to letter
+// case as on a FAT stick, no rename without replacing and no hard links).
 
 #include <functional>
 #include <memory>
@@ -23,8 +24,12 @@ public:
     // -EEXIST when anything is at the name.
     virtual int createEntry(const std::string& name, int permissions) = 0;
     // Renames, replacing nothing: -EEXIST when the name is taken, -EINVAL or -ENOSYS when the
-    // file system cannot promise that.
+    // file system cannot promise that (NFS, SMB and FUSE folders).
     virtual int renameNoReplace(const std::string& from, const std::string& to) = 0;
+    // Gives the file at the first name the second name as well (a hard link), replacing nothing:
+    // -EEXIST when the name is taken; -EPERM, -EOPNOTSUPP or -ENOSYS where the file system has
+    // no hard links (FAT, exFAT).
+    virtual int linkEntry(const std::string& from, const std::string& to) = 0;
     // Renames, replacing what is at the new name in one step.
     virtual int renameReplace(const std::string& from, const std::string& to) = 0;
     virtual int removeEntry(const std::string& name) = 0;

@@ -7,9 +7,53 @@
 
 namespace {
 
-// How often one candidate is looked at while renames find it taken meanwhile (or learn that
-// the file system cannot rename without replacing) before the walk goes on past it.
-constexpr int kLooksPerCandidate = 4;
+// How the free names of one placement are taken: the file system's answers tell which road
+// holds there.
+enum class Taking {
+    kRenameNoReplace, // renameat2 with RENAME_NOREPLACE
+    kLink,            // a hard link, then the hidden name removed
+    kPlainRename,     // a plain rename after a fresh look
+};
+
+// Answered by takeFreeName when the name is to be looked at afresh before the next try.
+constexpr int kLookAgain = 1;
+
+bool cannotRenameWithoutReplacing(int result)
+{
+    return result == -EINVAL || result == -ENOSYS;
+}
+
+bool hasNoHardLinks(int result)
+{
+    return result == -EPERM || result == -EOPNOTSUPP || result == -ENOSYS;
+}
+
+// Takes the free target for the new backup by the road the file system allows: 0, -EEXIST when
+// the name was taken meanwhile, kLookAgain, or the folder's refusal.
+int takeFreeName(NewBackup& backup, const std::string& target, Taking& taking)
+{
+    BackupFolder& folder = *backup.folder();
+    const std::string& hidden = backup.hiddenName();
+    if (taking == Taking::kRenameNoReplace) {
+        const int result = folder.renameNoReplace(hidden, target);
+        if (!cannotRenameWithoutReplacing(result))
+            return result;
+        taking = Taking::kLink;
+    }
+    if (taking == Taking::kLink) {
+        const int result = folder.linkEntry(hidden, target);
+        if (result == 0) {
+            // Placed; the hidden name goes (a later clean-up takes it should this fail).
+            (void)backup.removeHiddenName();
+            return 0;
+        }
+        if (!hasNoHardLinks(result))
+            return result;
+        taking = Taking::kPlainRename;
+        return kLookAgain;
+    }
+    return folder.renameReplace(hidden, target);
+}
 
 } // namespace
 
@@ -33,7 +77,8 @@ NameLook lookAtName(BackupFolder& folder, const std::string& name, const std::ve
     std::string id;
     if (!QuickConfigFileOutlineHandler::outlineDeviceId(record.payload, id))
         return look;
-    look.kind = std::find(ownIds.begin(), ownIds.end(), id) != ownIds.end() ? NameLook::kOwn : NameLook::kAnotherDevice;
+    const bool own = std::find(ownIds.begin(), ownIds.end(), id) != ownIds.end();
+    look.kind = own ? NameLook::kOwn : NameLook::kAnotherDevice;
     look.deviceId = id;
     return look;
 }
@@ -43,56 +88,55 @@ std::string backupCandidateName(const std::string& usualName, size_t n)
     return n <= 1 ? usualName : usualName + " (" + std::to_string(n) + ")";
 }
 
-// ---------------------------------------------------------------------------------------------
-// The name
-
 BackupPlacement placeBackup(NewBackup& backup, const std::vector<std::string>& ownIds, bool incomplete)
 {
     BackupPlacement placement;
     BackupFolder* folder = backup.folder();
     if (folder == nullptr || !backup.isOpen())
         return placement;
-    const std::string hidden = backup.hiddenName();
     const std::string usualName = backup.usualName();
-    bool replaceOnly = false; // the file system cannot rename without replacing
+    Taking taking = Taking::kRenameNoReplace;
     for (size_t n = 1; n <= kMaxBackupCandidates; ++n) {
         const std::string candidate = backupCandidateName(usualName, n);
         const std::string target = incomplete ? incompleteBackupFileName(candidate) : candidate;
-        NameLook inTheWay;
-        inTheWay.kind = NameLook::kNotABackup;
+        // What held the candidate at the last look; taken meanwhile at every look unless set.
+        std::string heldName = target;
+        NameLook heldBy;
+        bool own = false;
         for (int look = 0; look < kLooksPerCandidate; ++look) {
             const NameLook atCandidate = lookAtName(*folder, candidate, ownIds);
-            const NameLook atTarget =
-                incomplete && atCandidate.freeOrOwn() ? lookAtName(*folder, target, ownIds) : atCandidate;
-            if (!atCandidate.freeOrOwn() || !atTarget.freeOrOwn()) {
-                inTheWay = atCandidate.freeOrOwn() ? atTarget : atCandidate;
+            own = atCandidate.kind == NameLook::kOwn;
+            if (!atCandidate.freeOrOwn()) {
+                heldName = candidate;
+                heldBy = atCandidate;
                 break;
             }
-            int result;
-            if (atTarget.kind == NameLook::kOwn || replaceOnly) {
-                result = folder->renameReplace(hidden, target);
-            } else {
-                result = folder->renameNoReplace(hidden, target);
-                if (result == -EINVAL || result == -ENOSYS) {
-                    // Looked at afresh, then renamed plainly: the run's lock keeps the run's
-                    // other devices away meanwhile.
-                    replaceOnly = true;
-                    continue;
-                }
+            const NameLook atTarget = incomplete ? lookAtName(*folder, target, ownIds) : atCandidate;
+            if (!atTarget.freeOrOwn()) {
+                heldBy = atTarget;
+                break;
             }
-            if (result == -EEXIST)
-                continue; // taken meanwhile: looked at again
+            const int result = atTarget.kind == NameLook::kOwn ? folder->renameReplace(backup.hiddenName(), target)
+                                                               : takeFreeName(backup, target, taking);
+            if (result == -EEXIST || result == kLookAgain)
+                continue;
             if (result != 0)
                 return placement;
             placement.outcome = BackupPlacement::kPlaced;
             placement.candidate = candidate;
             placement.name = target;
-            placement.ownAtCandidate = atCandidate.kind == NameLook::kOwn;
+            if (incomplete && own)
+                placement.ownKept.push_back(candidate);
             backup.close();
             return placement;
         }
-        if (n == 1)
-            placement.atUsualName = inTheWay;
+        if (incomplete && own)
+            placement.ownKept.push_back(candidate);
+        if (n == 1) {
+            placement.heldName = heldName;
+            placement.heldBy = heldBy;
+            placement.takenMeanwhile = heldBy.kind == NameLook::kFree;
+        }
     }
     placement.outcome = BackupPlacement::kNoFreeName;
     return placement;

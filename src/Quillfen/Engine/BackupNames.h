@@ -15,18 +15,32 @@
 //    lock for the whole run (the pool's two workers share it), so a backup that another device
 //    wrote earlier in the run is simply another device's backup. Nothing else decides it: no
 //    run order, no other numbered file than the candidates walked.
-//  - Each candidate is looked at once, by one open that follows no link and waits on nothing
+//  - A candidate is looked at by one open that follows no link and waits on nothing
 //    (lookAtName). "Free" is as the folder resolves the name: in a folder that takes names
 //    without regard to letter case, "Config ID CAM-K" is not free while "Config ID cam-k" is
-//    there. A free name is taken by a rename that replaces nothing (where the file system cannot
-//    promise that, by a plain rename after a fresh look); one taken meanwhile is looked at again.
-//    The device's own backup is replaced by a rename, in one step.
+//    there. The device's own backup is replaced by a rename, in one step. A free name is taken
+//    by a rename that replaces nothing. Where the file system cannot rename so (NFS, SMB and
+//    FUSE folders), by a hard link of the new file to the name, which replaces nothing either,
+//    and then the removal of its hidden name (should that removal fail, the hidden name stays a
+//    second name of the placed backup). Where it has
+//    no hard links either (FAT, exFAT), by a plain rename that follows a fresh look: a file that
+//    another program puts at the name in the moment between that look and the rename is
+//    replaced; the run's name lock keeps this run's devices out of that moment, nothing keeps
+//    another program out. (Likewise, a file another program puts in place of the device's own
+//    backup between the look and the rename that replaces it would be replaced.)
+//  - A name found taken by the rename or the link is looked at again, up to kLooksPerCandidate
+//    times; another device's backup or another file there then makes the walk go on, as it
+//    would have at the first look. A candidate that is free at every look and taken at every
+//    try is passed over, and the device's log says it was taken meanwhile.
 //  - At most kMaxBackupCandidates names are walked; beyond them, or in a folder that cannot be
 //    opened or looked into, the new backup is not kept and the device fails.
 //  - A device lost on the way (ConfigThread::deviceStillAnswers) keeps what it read as
 //    "N.incomplete", N being the first candidate that is free or its own and beside which
 //    "N.incomplete" is free or its own (an own incomplete file: a regular file whose outline
-//    names the device as above). Its backup at N, if any, is left as it is.
+//    names the device as above). Its backups at the candidates walked are left as they are.
+//  - When the backup takes another candidate than the first, the placement names the first
+//    candidate's name it could not take (the usual name, or "<usual>.incomplete") and what held
+//    it, and the device's log says so; the device's own backups that stay are named as well.
 //  - The new backup is written beforehand into a file of its own (NewBackup.h), made exclusively
 //    under a hidden name, and written through the one handle it was made with.
 //  - A device's logs do not follow its backup's name: they are named over the run's rows when
@@ -41,6 +55,8 @@
 
 // The most candidate names walked for one backup.
 constexpr size_t kMaxBackupCandidates = 1000;
+// How often one candidate is looked at while the rename or the link finds it taken meanwhile.
+constexpr int kLooksPerCandidate = 4;
 
 // What is at a name, for one device.
 struct NameLook {
@@ -72,10 +88,17 @@ struct BackupPlacement {
         kFailed,     // the folder refused the rename (or there was no new backup)
     };
     Outcome outcome = kFailed;
-    std::string candidate;       // the candidate taken
-    std::string name;            // the name the backup now has ("<candidate>.incomplete" for an incomplete one)
-    NameLook atUsualName;        // what kept the backup from the usual name, when it took another
-    bool ownAtCandidate = false; // the device's own backup is at the candidate (incomplete: left there)
+    std::string candidate; // the candidate taken
+    std::string name;      // the name the backup now has ("<candidate>.incomplete" for an incomplete one)
+    // When it took another candidate than the first: the name of the first candidate that it
+    // could not take (the usual name, or "<usual>.incomplete") and what held that name; when the
+    // name was taken meanwhile at every look (takenMeanwhile), heldBy says kFree.
+    std::string heldName;
+    NameLook heldBy;
+    bool takenMeanwhile = false;
+    // The candidates walked that hold the device's own backup and keep it (an incomplete one
+    // leaves them as they are), in the order walked.
+    std::vector<std::string> ownKept;
 };
 
 // Gives the complete new backup its name by the rule above (incomplete: "<N>.incomplete"). The

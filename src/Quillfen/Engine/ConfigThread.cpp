@@ -40,8 +40,10 @@ constexpr char kBackupIncomplete[] = "  Backup Incomplete (Connection Lost), Sav
 constexpr char kEarlierBackupKept[] = "  Earlier Backup Kept: ";
 constexpr char kLogNameTaken[] = "  Name Taken By Another Device Of This Run, Logs Named: ";
 constexpr char kNameHeldByBackup[] = "  Name Held By The Backup Of Another Device (";
-constexpr char kNameHeldByBackupEnd[] = "), Saved As: ";
-constexpr char kNameHeldByFile[] = "  Name Held By A File That Is Not A Backup Of This Device, Saved As: ";
+constexpr char kNameHeldByBackupEnd[] = "): ";
+constexpr char kNameHeldByFile[] = "  Name Held By A File That Is Not A Backup Of This Device: ";
+constexpr char kNameTakenMeanwhile[] = "  Name Taken Meanwhile At Every Try: ";
+constexpr char kSavedAs[] = ", Saved As: ";
 constexpr char kNoFreeName[] = "  No Free Name Found For The Backup!";
 constexpr char kDeviceFailed[] = "  Device Failed (Unexpected Error)!";
 constexpr char kRestartLoginRefused[] = "  Login Refused After Restart!";
@@ -659,6 +661,25 @@ bool ConfigThread::createNewBackup()
     return false;
 }
 
+void ConfigThread::logPlacement(const BackupPlacement& placement, bool lost)
+{
+    if (!placement.heldName.empty()) {
+        std::string note;
+        if (placement.takenMeanwhile)
+            note = kNameTakenMeanwhile;
+        else if (placement.heldBy.kind == NameLook::kAnotherDevice)
+            note = kNameHeldByBackup + logLinePart(placement.heldBy.deviceId) + kNameHeldByBackupEnd;
+        else
+            note = kNameHeldByFile;
+        m_log.writeLine(note + placement.heldName + kSavedAs + placement.name);
+    }
+    if (lost) {
+        m_log.writeLine(kBackupIncomplete + placement.name);
+        for (const std::string& kept : placement.ownKept)
+            m_log.writeLine(kEarlierBackupKept + kept);
+    }
+}
+
 bool ConfigThread::completeExport()
 {
     // The new file holds exactly what was written into it, and its name still is that file, or
@@ -673,26 +694,13 @@ bool ConfigThread::completeExport()
         std::vector<std::string> ownIds{deviceId()};
         if (!m_outlineId.empty() && m_outlineId != deviceId())
             ownIds.push_back(m_outlineId);
-        // Placed, the new backup is closed and forgets the name it was made for.
-        const std::string usual = m_newBackup.usualName();
         BackupPlacement placement;
         {
             std::lock_guard<std::mutex> guard(*m_nameLock);
             placement = placeBackup(m_newBackup, ownIds, lost);
         }
         if (placement.outcome == BackupPlacement::kPlaced) {
-            if (placement.candidate != usual) {
-                if (placement.atUsualName.kind == NameLook::kAnotherDevice)
-                    m_log.writeLine(kNameHeldByBackup + logLinePart(placement.atUsualName.deviceId) +
-                                    kNameHeldByBackupEnd + placement.name);
-                else
-                    m_log.writeLine(kNameHeldByFile + placement.name);
-            }
-            if (lost) {
-                m_log.writeLine(kBackupIncomplete + placement.name);
-                if (placement.ownAtCandidate)
-                    m_log.writeLine(kEarlierBackupKept + placement.candidate);
-            }
+            logPlacement(placement, lost);
             return true;
         }
         if (placement.outcome == BackupPlacement::kNoFreeName)

@@ -239,6 +239,8 @@ private:
     bool completeExport();
     // Makes the current device's new backup file: false (logged) when it cannot be made.
     bool createNewBackup();
+    // The log's notes on where the new backup went.
+    void logPlacement(const BackupPlacement& placement, bool lost);
     void pause(int milliseconds);
     std::string deviceId() const { return m_currentDevice.getDeviceId(); }
     bool deviceAnswers(int timeoutMs);

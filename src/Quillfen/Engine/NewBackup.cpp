@@ -73,12 +73,16 @@ bool NewBackup::intact()
            isThisFile(named);
 }
 
-void NewBackup::discard()
+bool NewBackup::removeHiddenName()
 {
     struct stat named;
-    if (m_folder && !m_name.empty() && m_folder->statEntry(m_name, named) == 0 && S_ISREG(named.st_mode) &&
-        isThisFile(named))
-        (void)m_folder->removeEntry(m_name);
+    return m_folder && !m_name.empty() && m_folder->statEntry(m_name, named) == 0 && S_ISREG(named.st_mode) &&
+           isThisFile(named) && m_folder->removeEntry(m_name) == 0;
+}
+
+void NewBackup::discard()
+{
+    (void)removeHiddenName();
     close();
 }
 

@@ -30,7 +30,9 @@ public:
     // The file holds exactly the bytes written, and its hidden name still is this file (a file
     // removed or put in its place meanwhile is not).
     bool intact();
-    // Removes the file by its hidden name, only while that name still is this file, and closes it.
+    // Removes the hidden name, only while it still is this file: true when it is gone.
+    bool removeHiddenName();
+    // Removes the file by its hidden name (removeHiddenName) and closes it.
     void discard();
     // Closes the file and lets the folder go; the file stays where it is.
     void close();

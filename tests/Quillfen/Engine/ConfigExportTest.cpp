@@ -436,9 +436,9 @@ TEST_F(ExportRun, WhatIsInTheFolderDoesNotFailTheDevice)
     const std::string otherBackup = recordBytes('1', 0, outlinePayload("OTHER", "EMU-IPC-1")) + kEndRecord;
     const std::string outside = tmp.file("outside");
     const std::string heldByFile =
-        "  Name Held By A File That Is Not A Backup Of This Device, Saved As: Config ID A1 (2)\r\n";
+        "  Name Held By A File That Is Not A Backup Of This Device: Config ID A1, Saved As: Config ID A1 (2)\r\n";
     const std::string heldByOther =
-        "  Name Held By The Backup Of Another Device (OTHER), Saved As: Config ID A1 (2)\r\n";
+        "  Name Held By The Backup Of Another Device (OTHER): Config ID A1, Saved As: Config ID A1 (2)\r\n";
     struct Case {
         const char* what;
         std::function<void()> arrange;      // before the run
@@ -464,7 +464,8 @@ TEST_F(ExportRun, WhatIsInTheFolderDoesNotFailTheDevice)
                                 kEndRecord);
          },
          nullptr, "", "A1 (2)",
-         "  Name Held By The Backup Of Another Device (EVIL_  FAKE___END), Saved As: Config ID A1 (2)\r\n"},
+         "  Name Held By The Backup Of Another Device (EVIL_  FAKE___END): Config ID A1,"
+         " Saved As: Config ID A1 (2)\r\n"},
         {"a link at the hidden name of an earlier version",
          [&] { ASSERT_EQ(::symlink(outside.c_str(), (exportDir + "/.Config ID A1.part").c_str()), 0); }, nullptr, "",
          "A1", ""},

@@ -459,8 +459,8 @@ TEST_F(PoolRun, IncompleteBackupNeverReplacesAnotherDevicesBackup)
     EXPECT_EQ(TempDir::read(backupPath("CAM-LOST.incomplete")), other);
     EXPECT_EQ(outlineIdOf(backupPath("CAM-LOST (2).incomplete")), "CAM-LOST");
     EXPECT_NE(logOf("CAM-LOST", "Export")
-                  .find("  Name Held By The Backup Of Another Device (CAM-LOST.incomplete), Saved As: Config ID "
-                        "CAM-LOST (2).incomplete\r\n"
+                  .find("  Name Held By The Backup Of Another Device (CAM-LOST.incomplete): Config ID "
+                        "CAM-LOST.incomplete, Saved As: Config ID CAM-LOST (2).incomplete\r\n"
                         "  Backup Incomplete (Connection Lost), Saved As: Config ID CAM-LOST (2).incomplete\r\n"),
               std::string::npos);
 }

@@ -190,16 +190,20 @@ inline std::string caseFoldedEntry(const std::string& folder, const std::string&
 }
 
 // What the export folders of a test do besides the real folder's work: take names without regard
-// to ASCII letter case (as a FAT stick does), refuse to rename without replacing (as some file
-// systems do), and call the test before a name is looked at, a new file is made or a name is
-// renamed to, and after a new file is made. Shared by every folder the engine opens with
-// scriptedFolders, from any thread.
+// to ASCII letter case (as a FAT stick does), refuse to rename without replacing (as NFS, SMB and
+// FUSE folders do) and to make hard links (as FAT does), find names taken at every rename or
+// link that replaces nothing, and call the test before a name is looked at, a new file is made,
+// a name is renamed to or linked to, and after a new file is made. Shared by every folder the
+// engine opens with scriptedFolders, from any thread.
 struct FolderScript {
     bool foldCase = false;
     bool refuseNoReplace = false;
+    bool refuseLinks = false;
+    std::set<std::string> alwaysTaken;
     std::function<void(const std::string& folder, const std::string& name)> beforeLook;
     std::function<void(const std::string& folder, const std::string& name)> beforeCreate;
     std::function<void(const std::string& folder, const std::string& name)> beforeRename;
+    std::function<void(const std::string& folder, const std::string& name)> beforeLink;
     std::function<void(int handle)> created;
 };
 
@@ -234,9 +238,19 @@ public:
             m_script->beforeRename(m_path, to);
         if (m_script->refuseNoReplace)
             return -EINVAL;
-        if (entryFor(to) != to)
+        if (entryFor(to) != to || m_script->alwaysTaken.count(to) != 0)
             return -EEXIST;
         return m_real->renameNoReplace(entryFor(from), to);
+    }
+    int linkEntry(const std::string& from, const std::string& to) override
+    {
+        if (m_script->beforeLink)
+            m_script->beforeLink(m_path, to);
+        if (m_script->refuseLinks)
+            return -EPERM;
+        if (entryFor(to) != to || m_script->alwaysTaken.count(to) != 0)
+            return -EEXIST;
+        return m_real->linkEntry(entryFor(from), to);
     }
     int renameReplace(const std::string& from, const std::string& to) override
     {
