@@ -77,7 +77,7 @@ NameLook lookAtName(BackupFolder& folder, const std::string& name, const std::ve
     std::string id;
     if (!QuickConfigFileOutlineHandler::outlineDeviceId(record.payload, id))
         return look;
-    const bool own = std::find(ownIds.begin(), ownIds.end(), id) != ownIds.end();
+    const bool own = !id.empty() && std::find(ownIds.begin(), ownIds.end(), id) != ownIds.end();
     look.kind = own ? NameLook::kOwn : NameLook::kAnotherDevice;
     look.deviceId = id;
     return look;

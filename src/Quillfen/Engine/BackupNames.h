@@ -3,12 +3,17 @@
 //
 // The rule:
 //   A device's new backup goes to the first of "Config ID <id>", "Config ID <id> (2)",
-//   "Config ID <id> (3)", ... (the identifier made a safe name part, backupFileName) that is free
-//   or holds a backup of this same device. A backup of this same device is a regular file whose
-//   outline (its first record) names the device by the identifier of its row or by the
-//   identifier the device gave in this run's outline (command 30521), compared exactly. Nothing
-//   else is ever written over: another device's backup, a file that is not a readable backup,
-//   a folder, a link.
+//   "Config ID <id> (3)", ... (the identifier of the device's row made a safe name part,
+//   backupFileName) that is free or holds a backup of this same device. A backup of this same
+//   device is a regular file whose outline (its first record) names the device, compared
+//   exactly, by the identifier of its row or by the identifier of the outline this run wrote
+//   for it (as read back from that outline). The outline names the device by the identifier it
+//   answers (command 30521), or by its row's when that answer is empty (a row's identifier is
+//   its own among the rows), so a backup the tool wrote for a device is that device's own at its
+//   next run. An empty identifier makes no backup anyone's own, so two devices whose rows share
+//   a usual name ("A/B" and "A:B") and that both answer an empty one never take each other's
+//   backups for their own. Nothing else is ever written over: another device's backup, a file
+//   that is not a readable backup, a folder, a link.
 //
 // How it is kept:
 //  - The name is decided when the new backup is complete (its end record written), under one
@@ -74,7 +79,8 @@ struct NameLook {
 
 // Looks at the name: one open (BackupFolder::openEntry); a plain file has its first record read
 // from that handle (a length above 1 MiB is refused before anything is allocated) and its
-// outline parsed. ownIds: the identifiers that make a backup the device's own.
+// outline parsed. ownIds: the identifiers that make a backup the device's own (an empty one
+// among them makes nothing the device's own).
 NameLook lookAtName(BackupFolder& folder, const std::string& name, const std::vector<std::string>& ownIds);
 
 // The n-th candidate for the usual name: the name itself for 1, "<name> (n)" after.

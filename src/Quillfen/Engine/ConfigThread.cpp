@@ -692,7 +692,7 @@ bool ConfigThread::completeExport()
         // the earlier backup, which stays as it is.
         const bool lost = m_unanswered && !deviceStillAnswers();
         std::vector<std::string> ownIds{deviceId()};
-        if (!m_outlineId.empty() && m_outlineId != deviceId())
+        if (m_outlineId != deviceId())
             ownIds.push_back(m_outlineId);
         BackupPlacement placement;
         {
@@ -826,6 +826,10 @@ int ConfigThread::exportPass()
         }
         return 0;
     }
+    // A device that answers an empty identifier is named in its outline by its row's (which no
+    // other device of its usual name has), so that its backup is its own at its next run.
+    if (itemId == ConfigItem::kOutline)
+        (void)QuickConfigFileOutlineHandler::nameDeviceWhenUnnamed(record.payload, deviceId());
     const int size = buildRecord(record);
     if (size < 0) {
         // A record that cannot be built (an item too large for a record) is not written: the
@@ -844,7 +848,7 @@ int ConfigThread::exportPass()
         publish();
         return 0;
     }
-    // The identifier the device gave in its outline makes a backup its own as well as its row's.
+    // The identifier of the outline written makes a backup the device's own as well as its row's.
     std::string outlineId;
     if (itemId == ConfigItem::kOutline && QuickConfigFileOutlineHandler::outlineDeviceId(record.payload, outlineId))
         m_outlineId = outlineId;

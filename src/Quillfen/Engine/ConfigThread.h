@@ -7,9 +7,10 @@
 // device's earlier one (NewBackup: opened once, every record written through that handle), logs
 // in on the first item that needs the device, asks each item's handler to read its item,
 // appends the record and writes one log line per item; after the last item it gives the new
-// file its name and logs out. The name follows the one rule of BackupNames.h (the first of the
-// usual name and "(2)", "(3)", ... that is free or holds this device's own backup), decided
-// then, under the run's name lock; the earlier file stays whole until then. An item that got no
+// file its name and logs out. The outline names the device by the identifier it answers, or by
+// its row's when that answer is empty. The name follows the one rule of BackupNames.h (the first
+// of the usual name and "(2)", "(3)", ... that is free or holds this device's own backup),
+// decided then, under the run's name lock; the earlier file stays whole until then. An item that got no
 // answer (a time-out, a closed connection) fails alone when the device answered anything after
 // it, or answers the check at the end of its export; a new file that misses items because the
 // device was gone does not replace the earlier backup: it is kept beside it as an incomplete

@@ -168,6 +168,7 @@ TEST_F(BackupNames, TheFirstCandidateThatIsFreeOrTheDevicesOwn)
         {"its own backup by the identifier of its outline", {{"A", "@A-OUTLINE"}}, false, false, "A", {"", kFree, ""}, ""},
         {"a backup naming it in another case is another device's", {{"A", "@a"}}, false, false, "A (2)", {"A", kAnother,
          "a"}, ""},
+        {"a backup naming no device is no one's own", {{"A", "@"}}, false, false, "A (2)", {"A", kAnother, ""}, ""},
         {"another device's backup", {{"A", "@OTHER"}}, false, false, "A (2)", {"A", kAnother, "OTHER"}, ""},
         {"another device's, then its own at (2), as the previous version left them",
          {{"A", "@OTHER"}, {"A (2)", "@A"}}, false, false, "A (2)", {"A", kAnother, "OTHER"}, ""},
@@ -225,7 +226,8 @@ TEST_F(BackupNames, TheFirstCandidateThatIsFreeOrTheDevicesOwn)
         const auto before = snapshotOf(folder);
         NewBackup backup;
         makeNewBackup(backup, folder, scriptedFolders(script));
-        const BackupPlacement placement = placeBackup(backup, {"A", "A-OUTLINE"}, c.lost);
+        // An empty identifier among the device's own makes nothing its own.
+        const BackupPlacement placement = placeBackup(backup, {"A", "A-OUTLINE", ""}, c.lost);
         ASSERT_EQ(placement.outcome, BackupPlacement::kPlaced);
         EXPECT_EQ(placement.name, kPrefix + c.name);
         EXPECT_EQ(placement.candidate, kPrefix + c.name.substr(0, c.name.find(".incomplete")));
@@ -463,11 +465,12 @@ TEST_F(BackupNames, TheNewFileIsMadeUnderANameOfItsOwn)
 // ---------------------------------------------------------------------------------------------
 // Three runs each, through the pool against the emulator.
 
-// A device of a case: its row's identifier and the one its outline gives (command 30521),
-// which is the row's unless set.
+// A device of a case: its row's identifier and the one it answers for its outline (command
+// 30521), which is the row's unless set, or empty.
 struct Row {
     std::string id;
     std::string outline;
+    bool answersNoId = false;
 };
 
 // The log of one device in a run: the row, and the log's lines besides its header and its
@@ -480,7 +483,9 @@ struct Log {
 // One run of a case. What the user does before it, names without "Config ID ": "mv A > B",
 // "cp A > B", "rm A" (a file or a folder), "junk A" (a damaged file), "other A" (the backup of
 // the device OTHER, copied there), "prev:<id> A" (a whole backup of the device as the previous
-// version wrote it), "mkdir A", "ln A" (a link to a file outside the folder), "fifo A". Then the
+// version wrote it), "unnamed A" (a whole backup as the previous version wrote it for a device
+// that answered an empty identifier), "mkdir A", "ln A" (a link to a file outside the folder),
+// "fifo A". Then the
 // run's rows in order; one of them (alone in its run) may be lost before its item 7. Afterwards
 // the export folder holds exactly the files named: "<id>+" a backup this run wrote whose outline
 // names the device, "<id>" one left as it was before the run, "user" the user's file as the user
@@ -513,8 +518,9 @@ protected:
             int address = 10;
             for (const Row& row : c.rows) {
                 Device& device = addDevice(row.id, "127.0.0." + std::to_string(address++));
-                if (!row.outline.empty())
-                    device.emulator->setRecord("DeviceId", "<DeviceId Id=\"" + row.outline + "\" />");
+                if (!row.outline.empty() || row.answersNoId)
+                    device.emulator->setRecord(
+                        "DeviceId", emu::withAttributes(device.emulator->record("DeviceId"), {{"Id", row.outline}}));
             }
             for (size_t s = 0; s < c.steps.size(); ++s) {
                 SCOPED_TRACE("run " + std::to_string(s + 1));
@@ -604,11 +610,13 @@ private:
         } else if (verb == "other") {
             put(path(from), "@OTHER");
             userFiles.insert(from);
-        } else if (verb.compare(0, 5, "prev:") == 0) {
-            const std::string id = verb.substr(5);
+        } else if (verb.compare(0, 5, "prev:") == 0 || verb == "unnamed") {
+            const std::string id = verb == "unnamed" ? "" : verb.substr(5);
             TempDir::write(path(from), recordBytes('1', 0, outlinePayload(id, "EMU-IPC-1")) +
                                            recordBytes('2', 3, StandInHandler::payloadOf(3, "earlier")) +
                                            std::string("\x50\x33\x00\x01\x00\x00\x00\x00", 8));
+            if (id.empty())
+                userFiles.insert(from);
         } else if (verb == "mkdir") {
             put(path(from), "/");
             userFiles.insert(from);
@@ -1068,6 +1076,81 @@ TEST_F(BackupNamesOverRuns, AnOutlineIdentifierOtherThanTheRowsKeepsOneBackup)
              {{}, {"CAM-M2"}, "", {{"CAM-M2", "CAM-M2-B+"}}, {{"CAM-M2", {"CAM-M2", {}}}}},
              {{}, {"CAM-M2"}, "", {{"CAM-M2", "CAM-M2-B+"}}, {{"CAM-M2", {"CAM-M2", {}}}}},
              {{}, {"CAM-M2"}, "", {{"CAM-M2", "CAM-M2-B+"}}, {{"CAM-M2", {"CAM-M2", {}}}}},
+         }},
+    });
+}
+
+// A device that answers an empty identifier is named in its outline by its row's: it keeps one
+// backup at the usual name from run to run, and two such devices of one usual name keep one each
+// in either order. An identifier of spaces, XML's special characters, control characters and
+// bytes beyond ASCII, answered or the row's, is its own as well. A backup that an earlier version
+// wrote naming no device is no one's own: it stays, and the device takes "(2)" once and keeps it.
+TEST_F(BackupNamesOverRuns, ABackupTheToolWroteIsTheDevicesOwnWhateverItsIdentifiers)
+{
+    const std::string odd = " A <b> & \"c\" 'd' \t\x01\x7f \xc3\xa9\xe4\xb8\xad ";
+    const std::string oddRow = "CAM-X2" + odd;
+    const std::string oddName = "CAM-X2" + makeSafeNamePart(odd); // its usual name
+    runCases({
+        {"an empty identifier answered",
+         {{"CAM-E1", "", true}},
+         {
+             {{}, {"CAM-E1"}, "", {{"CAM-E1", "CAM-E1+"}}, {{"CAM-E1", {"CAM-E1", {}}}}},
+             {{}, {"CAM-E1"}, "", {{"CAM-E1", "CAM-E1+"}}, {{"CAM-E1", {"CAM-E1", {}}}}},
+             {{}, {"CAM-E1"}, "", {{"CAM-E1", "CAM-E1+"}}, {{"CAM-E1", {"CAM-E1", {}}}}},
+         }},
+        {"an earlier version's backup naming no device at the usual name",
+         {{"CAM-E2", "", true}},
+         {
+             {{"unnamed CAM-E2"},
+              {"CAM-E2"},
+              "",
+              {{"CAM-E2", "user"}, {"CAM-E2 (2)", "CAM-E2+"}},
+              {{"CAM-E2", {"CAM-E2", {heldByBackup("", "CAM-E2", "CAM-E2 (2)")}}}}},
+             {{},
+              {"CAM-E2"},
+              "",
+              {{"CAM-E2", "user"}, {"CAM-E2 (2)", "CAM-E2+"}},
+              {{"CAM-E2", {"CAM-E2", {heldByBackup("", "CAM-E2", "CAM-E2 (2)")}}}}},
+             {{},
+              {"CAM-E2"},
+              "",
+              {{"CAM-E2", "user"}, {"CAM-E2 (2)", "CAM-E2+"}},
+              {{"CAM-E2", {"CAM-E2", {heldByBackup("", "CAM-E2", "CAM-E2 (2)")}}}}},
+         }},
+        {"two devices of one usual name that answer empty identifiers, in either order",
+         {{"CAM/E3", "", true}, {"CAM:E3", "", true}},
+         {
+             {{},
+              {"CAM/E3", "CAM:E3"},
+              "",
+              {{"CAM_E3", "CAM/E3+"}, {"CAM_E3 (2)", "CAM:E3+"}},
+              {{"CAM_E3", {"CAM/E3", {}}},
+               {"CAM_E3 (2)", {"CAM:E3", {logsNamed("CAM_E3 (2)"), heldByBackup("CAM/E3", "CAM_E3", "CAM_E3 (2)")}}}}},
+             {{},
+              {"CAM:E3", "CAM/E3"},
+              "",
+              {{"CAM_E3", "CAM/E3+"}, {"CAM_E3 (2)", "CAM:E3+"}},
+              {{"CAM_E3", {"CAM:E3", {heldByBackup("CAM/E3", "CAM_E3", "CAM_E3 (2)")}}},
+               {"CAM_E3 (2)", {"CAM/E3", {logsNamed("CAM_E3 (2)")}}}}},
+             {{},
+              {"CAM:E3"},
+              "",
+              {{"CAM_E3", "CAM/E3"}, {"CAM_E3 (2)", "CAM:E3+"}},
+              {{"CAM_E3", {"CAM:E3", {heldByBackup("CAM/E3", "CAM_E3", "CAM_E3 (2)")}}}}},
+         }},
+        {"an odd identifier answered",
+         {{"CAM-X1", odd}},
+         {
+             {{}, {"CAM-X1"}, "", {{"CAM-X1", odd + "+"}}, {{"CAM-X1", {"CAM-X1", {}}}}},
+             {{}, {"CAM-X1"}, "", {{"CAM-X1", odd + "+"}}, {{"CAM-X1", {"CAM-X1", {}}}}},
+             {{}, {"CAM-X1"}, "", {{"CAM-X1", odd + "+"}}, {{"CAM-X1", {"CAM-X1", {}}}}},
+         }},
+        {"an odd row identifier, an empty one answered",
+         {{oddRow, "", true}},
+         {
+             {{}, {oddRow}, "", {{oddName, oddRow + "+"}}, {{oddName, {oddRow, {}}}}},
+             {{}, {oddRow}, "", {{oddName, oddRow + "+"}}, {{oddName, {oddRow, {}}}}},
+             {{}, {oddRow}, "", {{oddName, oddRow + "+"}}, {{oddName, {oddRow, {}}}}},
          }},
     });
 }
