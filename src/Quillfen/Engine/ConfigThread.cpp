@@ -682,8 +682,9 @@ void ConfigThread::logPlacement(const BackupPlacement& placement, bool lost)
 
 bool ConfigThread::completeExport()
 {
-    // The new file holds exactly what was written into it, and its name still is that file, or
-    // it is not kept: one removed meanwhile (by hand, by a cleaner) misses what was written.
+    // The new file holds what was written into it and no more (NewBackup::intact), and its name
+    // still is that file, or it is not kept: one removed meanwhile (by hand, by a cleaner) misses
+    // what was written, and one written into by another holds what this run did not read.
     if (!m_newBackup.intact())
         m_backupDamaged = true;
     if (m_itemsDone > 0 && !m_backupDamaged) {

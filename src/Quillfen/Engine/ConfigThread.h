@@ -14,9 +14,9 @@
 // answer (a time-out, a closed connection) fails alone when the device answered anything after
 // it, or answers the check at the end of its export; a new file that misses items because the
 // device was gone does not replace the earlier backup: it is kept beside it as an incomplete
-// one. A new file that cannot be kept (a record that could not be written whole, a file removed
-// or replaced on the way, no name it may take) fails the device (its progress is 0), and its
-// log's last line says so. Import, per device: reads the one import file from its start, checks
+// one. A new file that cannot be kept (a record that could not be written whole, a file removed,
+// replaced or written into by another on the way, no name it may take) fails the device (its
+// progress is 0), and its log's last line says so. Import, per device: reads the one import file from its start, checks
 // the outline first, asks each chosen record's handler to write it to the device, restarts the
 // device after the items that require it and waits (within bounds) for it to go down, answer
 // eleven checks and take a login (one per login pause; only a login refused for its user name

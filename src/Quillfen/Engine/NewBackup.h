@@ -27,8 +27,9 @@ public:
     bool isOpen() const { return m_file.isOpen(); }
     // Appends the bytes: 0, or BackupResult::kShortWrite (some of them may have been written).
     int write(const uint8_t* data, int size);
-    // The file holds exactly the bytes written, and its hidden name still is this file (a file
-    // removed or put in its place meanwhile is not).
+    // The file holds the bytes written and no more: its length is their count and, read back
+    // through its handle, they give the same 64-bit FNV-1a digest as those written; and its
+    // hidden name still is this file (a file removed or put in its place meanwhile is not).
     bool intact();
     // Removes the hidden name, only while it still is this file: true when it is gone.
     bool removeHiddenName();
@@ -52,4 +53,5 @@ private:
     dev_t m_device = 0;
     ino_t m_inode = 0;
     int64_t m_written = 0;
+    uint64_t m_digest = 0;
 };

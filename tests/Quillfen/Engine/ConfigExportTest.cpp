@@ -776,26 +776,60 @@ TEST_F(ExportRun, FullDiskSaysTheBackupWasNotSaved)
     }
 }
 
-// A new file removed on the way (by hand, by a cleaner), or another file put under its name
-// meanwhile, even one holding the same bytes, misses what was written through the new file's
+// A new file removed on the way (by hand, by a cleaner), another file put under its name
+// meanwhile, even one holding the same bytes, or bytes written into it by another (added at its
+// end, or one changed in place) leaves the new file without exactly what was written through its
 // handle: it is not kept, whatever is under the name at the end, and the earlier backup stays.
-TEST_F(ExportRun, ANewFileRemovedOrReplacedOnTheWayIsNotKept)
+TEST_F(ExportRun, ANewFileRemovedReplacedOrWrittenIntoOnTheWayIsNotKept)
 {
-    for (const bool replaced : {false, true}) {
-        SCOPED_TRACE(replaced ? "replaced" : "removed");
+    enum class Meddle { Removed, Replaced, Appended, Changed };
+    const struct {
+        const char* what;
+        Meddle meddle;
+    } cases[] = {
+        {"removed", Meddle::Removed},
+        {"replaced", Meddle::Replaced},
+        {"bytes added at its end", Meddle::Appended},
+        {"a byte changed in place", Meddle::Changed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         devices.clear();
         addDevice("A1", "127.0.0.5");
         TempDir::write(backupPath("A1"), earlierBackup("A1"));
         std::string partial;
-        beforeExportOf([this, &partial, replaced](int item) {
+        beforeExportOf([this, &partial, &c](int item) {
             if (item != 7)
                 return;
             ASSERT_EQ(partialFiles("A1").size(), 1u);
             partial = exportDir + "/" + partialFiles("A1")[0];
             const std::string bytes = TempDir::read(partial);
-            EXPECT_EQ(::unlink(partial.c_str()), 0);
-            if (replaced)
-                TempDir::write(partial, bytes);
+            switch (c.meddle) {
+            case Meddle::Removed:
+            case Meddle::Replaced:
+                EXPECT_EQ(::unlink(partial.c_str()), 0);
+                if (c.meddle == Meddle::Replaced)
+                    TempDir::write(partial, bytes);
+                break;
+            case Meddle::Appended: {
+                // More than the records still to come, which the tool writes over the first of it.
+                const std::string more(4096, 'A');
+                const int other = ::open(partial.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+                ASSERT_GE(other, 0);
+                EXPECT_EQ(::write(other, more.data(), more.size()), static_cast<ssize_t>(more.size()));
+                ::close(other);
+                break;
+            }
+            case Meddle::Changed: {
+                // The last byte written so far, "A" for "B" or the other way round.
+                const char byte = bytes.back() == 'A' ? 'B' : 'A';
+                const int other = ::open(partial.c_str(), O_WRONLY | O_CLOEXEC);
+                ASSERT_GE(other, 0);
+                EXPECT_EQ(::pwrite(other, &byte, 1, static_cast<off_t>(bytes.size() - 1)), 1);
+                ::close(other);
+                break;
+            }
+            }
         });
         std::map<std::string, int> progress;
         runExport({3, 7}, &progress);
@@ -808,8 +842,8 @@ TEST_F(ExportRun, ANewFileRemovedOrReplacedOnTheWayIsNotKept)
                                          "  Save Backup File Failed!\r\n");
         EXPECT_EQ(progress["A1"], 0);
         EXPECT_EQ(TempDir::read(backupPath("A1")), earlierBackup("A1"));
-        // The file put there by someone else is not the tool's to remove.
-        EXPECT_EQ(TempDir::exists(partial), replaced);
+        // The file put there by someone else is not the tool's to remove; its own file goes.
+        EXPECT_EQ(TempDir::exists(partial), c.meddle == Meddle::Replaced);
         ::unlink(partial.c_str());
     }
 }
