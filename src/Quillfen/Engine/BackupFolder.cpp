@@ -2,7 +2,9 @@
 
 #include <cerrno>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -44,6 +46,42 @@ public:
         return errnoResult(::renameat(m_folder, from.c_str(), m_folder, to.c_str()));
     }
     int removeEntry(const std::string& name) override { return errnoResult(::unlinkat(m_folder, name.c_str(), 0)); }
+    int readEntries(const std::function<void(const std::string& name)>& visit, size_t most) override
+    {
+        // A handle of its own: the folder's stays for the names, and the walk starts at the start.
+        const int own = ::fcntl(m_folder, F_DUPFD_CLOEXEC, 0);
+        if (own < 0)
+            return -errno;
+        DIR* dir = ::fdopendir(own);
+        if (dir == nullptr) {
+            const int error = errno;
+            ::close(own);
+            return -error;
+        }
+        ::rewinddir(dir);
+        int result = 0;
+        for (size_t read = 0; read < most; ++read) {
+            errno = 0;
+            const dirent* entry = ::readdir(dir);
+            if (entry == nullptr) {
+                result = -errno;
+                break;
+            }
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..")
+                visit(name);
+        }
+        ::closedir(dir);
+        return result;
+    }
+    int lockHandle(int handle) override
+    {
+        int result;
+        do {
+            result = ::flock(handle, LOCK_EX | LOCK_NB);
+        } while (result < 0 && errno == EINTR);
+        return errnoResult(result);
+    }
 
 private:
     int openAt(const std::string& name, int flags, int permissions)

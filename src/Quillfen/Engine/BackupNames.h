@@ -27,7 +27,7 @@
 //    by a rename that replaces nothing. Where the file system cannot rename so (NFS, SMB and
 //    FUSE folders), by a hard link of the new file to the name, which replaces nothing either,
 //    and then the removal of its hidden name (should that removal fail, the hidden name stays a
-//    second name of the placed backup). Where it has
+//    second name of the placed backup, which a later export's clean-up removes). Where it has
 //    no hard links either (FAT, exFAT), by a plain rename that follows a fresh look: a file that
 //    another program puts at the name in the moment between that look and the rename is
 //    replaced; the run's name lock keeps this run's devices out of that moment, nothing keeps
@@ -46,8 +46,9 @@
 //  - When the backup takes another candidate than the first, the placement names the first
 //    candidate's name it could not take (the usual name, or "<usual>.incomplete") and what held
 //    it, and the device's log says so; the device's own backups that stay are named as well.
-//  - The new backup is written beforehand into a file of its own (NewBackup.h), made exclusively
-//    under a hidden name, and written through the one handle it was made with.
+//  - The new backup is written beforehand into a file of its own, made exclusively under a
+//    hidden name and held while it is written (NewBackup.h, which also states what removes the
+//    partial files of ended runs).
 //  - A device's logs do not follow its backup's name: they are named over the run's rows when
 //    the run starts (runLogFileNames, BackupFile.h).
 

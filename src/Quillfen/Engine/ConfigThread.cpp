@@ -44,6 +44,7 @@ constexpr char kNameHeldByBackupEnd[] = "): ";
 constexpr char kNameHeldByFile[] = "  Name Held By A File That Is Not A Backup Of This Device: ";
 constexpr char kNameTakenMeanwhile[] = "  Name Taken Meanwhile At Every Try: ";
 constexpr char kSavedAs[] = ", Saved As: ";
+constexpr char kPartialFileNotRemoved[] = "  Partial File Of An Ended Run Not Removed: ";
 constexpr char kNoFreeName[] = "  No Free Name Found For The Backup!";
 constexpr char kDeviceFailed[] = "  Device Failed (Unexpected Error)!";
 constexpr char kRestartLoginRefused[] = "  Login Refused After Restart!";
@@ -654,8 +655,12 @@ bool ConfigThread::createNewBackup()
     if (convertAnsiToUtf8(m_exportDirectory.c_str(), folder) &&
         convertAnsiToUtf8(backupFileName(deviceId()).c_str(), usual)) {
         std::unique_ptr<BackupFolder> opened = m_folderOpener(folder);
-        if (opened && m_newBackup.create(std::move(opened), usual) == 0)
+        if (opened && m_newBackup.create(std::move(opened), usual) == 0) {
+            // Once per device, with its own new file held: what ended runs left of its name goes.
+            for (const std::string& name : removeEndedPartialFiles(*m_newBackup.folder(), usual))
+                m_log.writeLine(kPartialFileNotRemoved + name);
             return true;
+        }
     }
     m_log.writeLine(kSaveBackupFailed);
     return false;

@@ -4,20 +4,22 @@
 // one configuration item (export) or one backup record (import) of one device, 50 ms apart.
 //
 // Export, per device: opens the device's log, makes a new backup file of its own beside the
-// device's earlier one (NewBackup: opened once, every record written through that handle), logs
-// in on the first item that needs the device, asks each item's handler to read its item,
-// appends the record and writes one log line per item; after the last item it gives the new
-// file its name and logs out. The outline names the device by the identifier it answers, or by
-// its row's when that answer is empty. The name follows the one rule of BackupNames.h (the first
-// of the usual name and "(2)", "(3)", ... that is free or holds this device's own backup),
-// decided then, under the run's name lock; the earlier file stays whole until then. An item that got no
-// answer (a time-out, a closed connection) fails alone when the device answered anything after
-// it, or answers the check at the end of its export; a new file that misses items because the
-// device was gone does not replace the earlier backup: it is kept beside it as an incomplete
-// one. A new file that cannot be kept (a record that could not be written whole, a file removed,
-// replaced or written into by another on the way, no name it may take) fails the device (its
-// progress is 0), and its log's last line says so. Import, per device: reads the one import file from its start, checks
-// the outline first, asks each chosen record's handler to write it to the device, restarts the
+// device's earlier one (NewBackup: opened once, every record written through that handle) and
+// removes the partial files that ended runs left of its usual name (a removal the folder refuses
+// leaves the file, and the log says so in one line), logs in on the first item that needs the
+// device, asks each item's handler to read its item, appends the record and writes one log line
+// per item; after the last item it gives the new file its name and logs out. The outline names
+// the device by the identifier it answers, or by its row's when that answer is empty. The name
+// follows the one rule of BackupNames.h (the first of the usual name and "(2)", "(3)", ... that
+// is free or holds this device's own backup), decided then, under the run's name lock; the
+// earlier file stays whole until then. An item that got no answer (a time-out, a closed
+// connection) fails alone when the device answered anything after it, or answers the check at
+// the end of its export; a new file that misses items because the device was gone does not
+// replace the earlier backup: it is kept beside it as an incomplete one. A new file that cannot
+// be kept (a record that could not be written whole, a file removed, replaced or written into by
+// another on the way, no name it may take) fails the device (its progress is 0), and its log's
+// last line says so. Import, per device: reads the one import file from its start, checks the
+// outline first, asks each chosen record's handler to write it to the device, restarts the
 // device after the items that require it and waits (within bounds) for it to go down, answer
 // eleven checks and take a login (one per login pause; only a login refused for its user name
 // or password ends the wait early); then it goes on with the remaining records.
@@ -238,7 +240,8 @@ private:
     void clearRestartWait();
     // True when the new backup was kept (under its name, or as incomplete beside it).
     bool completeExport();
-    // Makes the current device's new backup file: false (logged) when it cannot be made.
+    // Makes the current device's new backup file (false, logged, when it cannot be made) and
+    // removes the partial files that ended runs left of its usual name.
     bool createNewBackup();
     // The log's notes on where the new backup went.
     void logPlacement(const BackupPlacement& placement, bool lost);

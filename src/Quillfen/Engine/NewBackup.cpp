@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <mutex>
 #include <random>
-#include <vector>
+#include <set>
 
 #include <unistd.h>
 
@@ -11,6 +12,10 @@ namespace {
 
 // How many hidden names a new backup tries while each is taken.
 constexpr int kHiddenNameTries = 100;
+constexpr char kSuffixLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr size_t kSuffixLength = 12;
+constexpr char kPartialEnd[] = ".part";
+constexpr size_t kPartialEndLength = sizeof(kPartialEnd) - 1;
 // The read-back of a new backup goes through a buffer of this size.
 constexpr size_t kReadBackChunk = 64 * 1024;
 
@@ -29,40 +34,117 @@ uint64_t digestOf(uint64_t digest, const uint8_t* data, size_t size)
 // A suffix that no one can tell beforehand.
 std::string randomSuffix()
 {
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device source;
-    std::string suffix(12, 'x');
+    std::string suffix(kSuffixLength, 'x');
     for (char& c : suffix)
-        c = kLetters[source() % (sizeof(kLetters) - 1)];
+        c = kSuffixLetters[source() % (sizeof(kSuffixLetters) - 1)];
     return suffix;
 }
 
+std::string hiddenNamePrefix(const std::string& usualName)
+{
+    return "." + usualName + ".";
+}
+
+// Whether the name is one of the usual name's partial files: the prefix, exactly twelve letters
+// of the suffix's, ".part".
+bool isPartialFileName(const std::string& name, const std::string& prefix)
+{
+    if (name.size() != prefix.size() + kSuffixLength + kPartialEndLength ||
+        name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - kPartialEndLength, kPartialEndLength, kPartialEnd) != 0)
+        return false;
+    const auto suffix = name.begin() + static_cast<std::ptrdiff_t>(prefix.size());
+    return std::all_of(suffix, suffix + static_cast<std::ptrdiff_t>(kSuffixLength),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+}
+
+// The hidden names of the new backups this process holds.
+class HeldNames {
+public:
+    static HeldNames& instance()
+    {
+        static HeldNames* held = new HeldNames;
+        return *held;
+    }
+    bool hold(const std::string& name)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_names.insert(name).second;
+    }
+    void release(const std::string& name)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_names.erase(name);
+    }
+    bool held(const std::string& name)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_names.count(name) != 0;
+    }
+
+private:
+    std::mutex m_lock;
+    std::set<std::string> m_names;
+};
+
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 } // namespace
+
+NewBackup::~NewBackup()
+{
+    close();
+}
 
 int NewBackup::create(std::unique_ptr<BackupFolder> folder, const std::string& usualName)
 {
     close();
     if (!folder)
         return BackupResult::kOpenFailed;
+    HeldNames& held = HeldNames::instance();
     for (int attempt = 0; attempt < kHiddenNameTries; ++attempt) {
-        const std::string name = "." + usualName + "." + randomSuffix() + ".part";
-        const int handle = folder->createEntry(name, BackupFile::kOwnerOnly);
-        if (handle == -EEXIST)
+        // Held before it exists: the other worker's clean-up never takes it.
+        const std::string name = hiddenNamePrefix(usualName) + randomSuffix() + kPartialEnd;
+        if (!held.hold(name))
             continue;
-        if (handle < 0)
+        const int handle = folder->createEntry(name, BackupFile::kOwnerOnly);
+        if (handle == -EEXIST) {
+            held.release(name);
+            continue;
+        }
+        if (handle < 0) {
+            held.release(name);
             return BackupResult::kOpenFailed;
-        struct stat st;
-        if (!m_file.adopt(handle) || ::fstat(m_file.handle(), &st) != 0) {
+        }
+        struct stat made;
+        if (!m_file.adopt(handle) || ::fstat(m_file.handle(), &made) != 0) {
             // Made here a moment ago, and of no use.
             m_file.close();
             (void)folder->removeEntry(name);
+            held.release(name);
             return BackupResult::kOpenFailed;
+        }
+        // Locked before anything is written. Another program's clean-up that took the lock first
+        // removes the file, or may: another name then.
+        const bool lockHeldElsewhere = folder->lockHandle(m_file.handle()) == -EWOULDBLOCK;
+        struct stat named;
+        const bool stillNamed = folder->statEntry(name, named) == 0 && sameFile(named, made);
+        if (lockHeldElsewhere || !stillNamed) {
+            m_file.close();
+            if (stillNamed)
+                (void)folder->removeEntry(name);
+            held.release(name);
+            continue;
         }
         m_folder = std::move(folder);
         m_name = name;
         m_usualName = usualName;
-        m_device = st.st_dev;
-        m_inode = st.st_ino;
+        m_device = made.st_dev;
+        m_inode = made.st_ino;
         m_written = 0;
         m_digest = kDigestStart;
         return BackupResult::kOk;
@@ -84,11 +166,16 @@ bool NewBackup::isThisFile(const struct stat& st) const
     return st.st_dev == m_device && st.st_ino == m_inode;
 }
 
-bool NewBackup::intact()
+bool NewBackup::nameIsThisFile()
 {
     struct stat named;
-    if (!m_folder || !m_file.isOpen() || m_file.length() != m_written || m_folder->statEntry(m_name, named) != 0 ||
-        !S_ISREG(named.st_mode) || !isThisFile(named))
+    return m_folder && !m_name.empty() && m_folder->statEntry(m_name, named) == 0 && S_ISREG(named.st_mode) &&
+           isThisFile(named);
+}
+
+bool NewBackup::intact()
+{
+    if (!m_file.isOpen() || m_file.length() != m_written || !nameIsThisFile())
         return false;
     std::vector<uint8_t> chunk(kReadBackChunk);
     uint64_t digest = kDigestStart;
@@ -108,9 +195,7 @@ bool NewBackup::intact()
 
 bool NewBackup::removeHiddenName()
 {
-    struct stat named;
-    return m_folder && !m_name.empty() && m_folder->statEntry(m_name, named) == 0 && S_ISREG(named.st_mode) &&
-           isThisFile(named) && m_folder->removeEntry(m_name) == 0;
+    return nameIsThisFile() && m_folder->removeEntry(m_name) == 0;
 }
 
 void NewBackup::discard()
@@ -122,9 +207,41 @@ void NewBackup::discard()
 void NewBackup::close()
 {
     m_file.close();
+    if (!m_name.empty())
+        HeldNames::instance().release(m_name);
     m_folder.reset();
     m_name.clear();
     m_usualName.clear();
     m_written = 0;
     m_digest = kDigestStart;
+}
+
+std::vector<std::string> removeEndedPartialFiles(BackupFolder& folder, const std::string& usualName)
+{
+    const std::string prefix = hiddenNamePrefix(usualName);
+    std::vector<std::string> partial;
+    (void)folder.readEntries(
+        [&](const std::string& name) {
+            if (isPartialFileName(name, prefix))
+                partial.push_back(name);
+        },
+        kMaxPartialFileScan);
+    std::vector<std::string> refused;
+    for (const std::string& name : partial) {
+        // This process's own, in either worker: held, whatever the lock says.
+        if (HeldNames::instance().held(name))
+            continue;
+        BackupFile file;
+        if (!file.adopt(folder.openEntry(name)) || folder.lockHandle(file.handle()) != 0)
+            continue;
+        struct stat opened;
+        struct stat named;
+        if (::fstat(file.handle(), &opened) != 0 || folder.statEntry(name, named) != 0 || !S_ISREG(named.st_mode) ||
+            !sameFile(named, opened))
+            continue;
+        const int removed = folder.removeEntry(name);
+        if (removed != 0 && removed != -ENOENT)
+            refused.push_back(name);
+    }
+    return refused;
 }

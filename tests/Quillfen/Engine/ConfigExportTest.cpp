@@ -530,6 +530,53 @@ TEST_F(ExportRun, WhatIsInTheFolderDoesNotFailTheDevice)
     }
 }
 
+// An export of a device removes the partial files that ended runs left of its usual name, once,
+// before its first item; one whose removal the folder refuses (read-only, full) stays, the log
+// says so in one line, and the export goes on as usual. Another device's stay.
+TEST_F(ExportRun, PartialFilesOfEndedRunsGoAndARefusedRemovalIsLogged)
+{
+    const std::string first = ".Config ID A1.aaaaaaaaaaaa.part";
+    const std::string second = ".Config ID A1.bbbbbbbbbbbb.part";
+    const std::string anotherDevices = ".Config ID B2.aaaaaaaaaaaa.part";
+    struct Case {
+        const char* what;
+        int refusal; // what removing the first answers (0: it goes)
+    } cases[] = {
+        {"nothing refused", 0},
+        {"a read-only folder", -EROFS},
+        {"a full stick", -ENOSPC},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        devices.clear();
+        for (const std::string& entry : entriesOf(exportDir))
+            ::unlink((exportDir + "/" + entry).c_str());
+        addDevice("A1", "127.0.0.5");
+        for (const std::string& name : {first, second, anotherDevices})
+            TempDir::write(exportDir + "/" + name, "the configuration an ended run read");
+        auto script = std::make_shared<FolderScript>();
+        script->removal = [&](const std::string& name) { return name == first ? c.refusal : 0; };
+        std::map<std::string, int> progress;
+        EXPECT_EQ(runExport({3, 7}, &progress,
+                            [&script](ConfigThread& w) { w.setBackupFolderOpener(scriptedFolders(script)); }),
+                  ConfigThread::kExportFinished);
+        EXPECT_EQ(progress["A1"], 2);
+        EXPECT_EQ(
+            logOf("A1", "Export"),
+            "A1(127.0.0.5) Export Result:\r\n" +
+                (c.refusal != 0 ? "  Partial File Of An Ended Run Not Removed: " + first + "\r\n" : std::string()) +
+                "  FILE_OUTLINE : Export Success\r\n"
+                "  DeviceTime : Export Success\r\n"
+                "  NTP : Export Success\r\n"
+                "  FILE_END_FLAG : Export Success\r\n");
+        EXPECT_EQ(recordsOf(TempDir::read(backupPath("A1"))).size(), 4u);
+        std::set<std::string> left{"Config ID A1", anotherDevices};
+        if (c.refusal != 0)
+            left.insert(first);
+        EXPECT_EQ(entriesOf(exportDir), left);
+    }
+}
+
 // A login or a handler's making that raises fails its device, logged, and the worker goes on
 // with the next device; the program keeps running.
 DeviceLoginOperations raisingLogin()
