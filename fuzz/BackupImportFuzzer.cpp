@@ -1,8 +1,9 @@
 // A whole backup file of any bytes, imported as the engine imports it: the file is read once
-// (ConfigThread::readImportFile), its bytes record by record (readRecordFromBytes), and each
-// record after the outline goes to the real handler of its item, which talks to the configured camera of the device emulator (the ready
-// profile, put back before every input) through a session whose transport is a stand-in: what
-// the session sends is answered by the configured device at once, without a socket.
+// (ConfigThread::loadImportFile), its bytes record by record (readRecordFromBytes), and each
+// record after the outline goes to the real handler of its item, which talks to the configured
+// camera of the device emulator (the ready profile, put back before every input) through a
+// session whose transport is a stand-in: what the session sends is answered by the configured
+// device at once, without a socket.
 //
 // Beyond what the sanitizers see, every input must leave the process able to go on: no
 // exception leaves a handler, and no input makes the process hold more counted pointers at once
@@ -251,7 +252,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // As an import reads a device's records: the file read once, then from its bytes an outline
     // first, then items up to the end record; the first record that does not read ends the file.
-    const std::shared_ptr<const std::string> bytes = ConfigThread::readImportFile(e.path);
+    const std::shared_ptr<const std::string> bytes = ConfigThread::loadImportFile(e.path).bytes;
     QF_FUZZ_CHECK(bytes != nullptr);
     int64_t offset = 0;
     bool outlineSeen = false;

@@ -9,9 +9,16 @@
 // returns at once, as a failure (errno ECANCELED), once the cancel is signalled, from any thread,
 // and from then on until the cancel is cleared; a send already handed to the system when the
 // cancel comes ends within its own send time-out. A thread that is stopped this way (signal,
-// then wait for the thread, then clear) ends within moments, whatever the devices it talks to
-// do: nothing it waits for is a device's time-out. A thread without a binding waits as it
-// always did.
+// then wait for the thread, then clear) ends within the bound of a stop, whatever the devices it
+// talks to do: nothing it waits for is a device's time-out. A thread without a binding waits as
+// it always did.
+//
+// The bound of a stop: a stopped run ends, and the program closes, within kStopBoundMs of the
+// stop (the close button, a signal), on a busy machine too; a stop itself costs what the work
+// between two waits costs, a few milliseconds. What a stop cannot cut fits in the bound:
+// the one reply time-out of an exchange of the keep-alive thread, which a worker may wait for
+// (its session's lock; ConfigThread::kReplyTimeoutMs asserts it fits), the refresh thread's
+// second and the search's wait for answers (DeviceDiscoveryServiceImpl::kDefaultReadWaitMs).
 //
 // A wait cut short leaves the conversation it was part of out of step (a reply may be half
 // read): the code that signals a cancel drops what the thread had open.
@@ -19,6 +26,9 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+
+// The bound of a stop (the rule above), in milliseconds.
+constexpr int kStopBoundMs = 6000;
 
 class WaitCancel {
 public:

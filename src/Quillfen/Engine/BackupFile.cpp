@@ -1,9 +1,7 @@
 #include "Quillfen/Engine/BackupFile.h"
 
-#include "Quillfen/Engine/ConvertAnsiToUtf8.h"
 #include "Technic/Base64.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <set>
@@ -200,12 +198,6 @@ uint64_t announcedRecordSize(const uint8_t* header)
     return static_cast<uint64_t>(lengthField(header)) + kRecordHeaderSize;
 }
 
-// The path as UTF-8; false for an empty path or one that is not the tool's text.
-bool utf8PathOf(const std::string& path, std::string& utf8)
-{
-    return !path.empty() && convertAnsiToUtf8(path.c_str(), utf8);
-}
-
 } // namespace
 
 int serializeConfigItemRecord(const ConfigItemRecord& record, uint8_t* buffer, int bufferSize)
@@ -276,27 +268,6 @@ int parseConfigItemRecord(const uint8_t* buffer, int size, ConfigItemRecord& rec
 // ---------------------------------------------------------------------------------------------
 // Files
 
-int readRecordFromFile(const std::string& path, uint8_t* buffer, int bufferSize, int64_t offset, int& totalSize)
-{
-    std::string utf8;
-    if (!utf8PathOf(path, utf8))
-        return BackupResult::kBadArgument;
-    if (buffer == nullptr || bufferSize < kRecordHeaderSize)
-        return BackupResult::kNoBuffer;
-    BackupFile file;
-    if (!file.open(BackupFile::fileModeRead, utf8))
-        return BackupResult::kOpenFailed;
-    if (!file.seek(offset, 0))
-        return BackupResult::kSeekFailed;
-    std::vector<uint8_t> record;
-    const int result = readRecordBytes(file, record, static_cast<uint64_t>(bufferSize));
-    if (result != BackupResult::kOk)
-        return result;
-    std::copy(record.begin(), record.end(), buffer);
-    totalSize = static_cast<int>(record.size());
-    return BackupResult::kOk;
-}
-
 int readRecordBytes(BackupFile& file, std::vector<uint8_t>& record, uint64_t most)
 {
     if (!file.isOpen())
@@ -349,7 +320,7 @@ std::string backupFileName(const std::string& deviceId)
     return "Config ID " + makeSafeNamePart(deviceId);
 }
 
-std::vector<std::string> runBackupFileNames(const std::vector<std::string>& deviceIds)
+std::vector<std::string> runLogFileNames(const std::vector<std::string>& deviceIds)
 {
     // Names as a folder that ignores letter case takes them.
     const auto folded = [](std::string name) {

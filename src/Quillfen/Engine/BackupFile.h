@@ -13,9 +13,8 @@
 //
 // BackupFile is the small file class through which the engine reaches its files (the logs use
 // it too). It opens a file once, follows no link, waits on nothing (a pipe, a device file) and
-// takes only a plain file: what it reads or writes is what it checked. Paths reach the free
-// functions as the tool's 8-bit text and are checked to be UTF-8 (convertAnsiToUtf8) before any
-// file is touched.
+// takes only a plain file: what it reads or writes is what it checked. It takes UTF-8 paths; its
+// callers check the tool's 8-bit text to be UTF-8 (convertAnsiToUtf8) before any file is touched.
 
 #include "Quillfen/Engine/ConfigItemRecord.h"
 
@@ -105,20 +104,14 @@ int serializeConfigItemRecord(const ConfigItemRecord& record, uint8_t* buffer, i
 // Pure: it reads only the bytes given and allocates no more than their Base64 decodes to.
 int parseConfigItemRecord(const uint8_t* buffer, int size, ConfigItemRecord& record);
 
-// Reads the bytes of the record at the offset into the buffer: 0 with its total size, or
-// kNoBuffer, kBadArgument, kOpenFailed, kShortRead (the file ends before the header or the
-// payload), kSeekFailed, kRecordTooLong (a length field that makes the record longer than 1 MiB
-// or than the buffer; nothing more is read).
-int readRecordFromFile(const std::string& path, uint8_t* buffer, int bufferSize, int64_t offset, int& totalSize);
-
 // Reads the bytes of the record at the open file's position, header and payload: 0, or
 // kShortRead (the file ends before its header or its payload), kRecordTooLong (a length field
 // that makes it longer than 1 MiB or than `most`: refused from the header alone, before anything
 // more is read or allocated), kOpenFailed (no open file).
 int readRecordBytes(BackupFile& file, std::vector<uint8_t>& record, uint64_t most = kRecordBufferSize);
 
-// Reads the record at the offset of the bytes (a whole file read into memory): 0 with the record
-// and the bytes it takes, or kShortRead (the bytes end before its header or its payload),
+// Reads the record at the offset of the bytes (a whole file read into memory, as an import reads
+// its file): 0 with the record and the bytes it takes, or kShortRead (the bytes end before its header or its payload),
 // kRecordTooLong (a length field that makes it longer than 1 MiB; nothing more is looked at),
 // kBadArgument or parseConfigItemRecord's failure (a record that does not read as it says).
 int readRecordFromBytes(const std::string& bytes, int64_t offset, ConfigItemRecord& record, int& totalSize);
@@ -135,7 +128,7 @@ std::string backupFileName(const std::string& deviceId);
 // Names are compared without regard to ASCII letter case, so that no two devices of a run
 // share a log, even in a log folder that takes names so. (A backup's own name follows the rule
 // of BackupNames.h, decided when the backup is complete.)
-std::vector<std::string> runBackupFileNames(const std::vector<std::string>& deviceIds);
+std::vector<std::string> runLogFileNames(const std::vector<std::string>& deviceIds);
 // The name under which an export keeps a new backup that misses items lost with the device.
 std::string incompleteBackupFileName(const std::string& backupName);
 

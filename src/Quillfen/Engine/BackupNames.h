@@ -3,77 +3,66 @@
 //
 // The rule:
 //   A device's new backup goes to the first of "Config ID <id>", "Config ID <id> (2)",
-//   "Config ID <id> (3)", ... (the identifier made a safe name part, backupFileName) that is free
-//   or holds a backup of this same device. A backup of this same device is a regular file whose
-//   outline (its first record) names the device by the identifier of its row or by the
-//   identifier the device gave in this run's outline (command 30521), compared exactly. Nothing
-//   else is ever written over: another device's backup, a file that is not a readable backup,
-//   a folder, a link.
+//   "Config ID <id> (3)", ... (the identifier of the device's row made a safe name part,
+//   backupFileName) that is free or holds a backup of this same device. A backup of this same
+//   device is a regular file whose outline (its first record) names the device, compared
+//   exactly, by the identifier of its row or by the identifier of the outline this run wrote
+//   for it (as read back from that outline). The outline names the device by the identifier it
+//   answers (command 30521), or by its row's when that answer is empty (a row's identifier is
+//   its own among the rows), so a backup the tool wrote for a device is that device's own at its
+//   next run. An empty identifier makes no backup anyone's own, so two devices whose rows share
+//   a usual name ("A/B" and "A:B") and that both answer an empty one never take each other's
+//   backups for their own. Nothing else is ever written over: another device's backup, a file
+//   that is not a readable backup, a folder, a link.
 //
 // How it is kept:
 //  - The name is decided when the new backup is complete (its end record written), under one
 //    lock for the whole run (the pool's two workers share it), so a backup that another device
 //    wrote earlier in the run is simply another device's backup. Nothing else decides it: no
 //    run order, no other numbered file than the candidates walked.
-//  - Each candidate is looked at once, by one open that follows no link and waits on nothing
+//  - A candidate is looked at by one open that follows no link and waits on nothing
 //    (lookAtName). "Free" is as the folder resolves the name: in a folder that takes names
 //    without regard to letter case, "Config ID CAM-K" is not free while "Config ID cam-k" is
-//    there. A free name is taken by a rename that replaces nothing (where the file system cannot
-//    promise that, by a plain rename after a fresh look); one taken meanwhile is looked at again.
-//    The device's own backup is replaced by a rename, in one step.
+//    there. The device's own backup is replaced by a rename, in one step. A free name is taken
+//    by a rename that replaces nothing. Where the file system cannot rename so (NFS, SMB and
+//    FUSE folders), by a hard link of the new file to the name, which replaces nothing either,
+//    and then the removal of its hidden name (should that removal fail, the hidden name stays a
+//    second name of the placed backup, which a later export's clean-up removes). Where it has
+//    no hard links either (FAT, exFAT), by a plain rename that follows a fresh look: a file that
+//    another program puts at the name in the moment between that look and the rename is
+//    replaced; the run's name lock keeps this run's devices out of that moment, nothing keeps
+//    another program out. (Likewise, a file another program puts in place of the device's own
+//    backup between the look and the rename that replaces it would be replaced.)
+//  - A name found taken by the rename or the link is looked at again, up to kLooksPerCandidate
+//    times; another device's backup or another file there then makes the walk go on, as it
+//    would have at the first look. A candidate that is free at every look and taken at every
+//    try is passed over, and the device's log says it was taken meanwhile.
 //  - At most kMaxBackupCandidates names are walked; beyond them, or in a folder that cannot be
 //    opened or looked into, the new backup is not kept and the device fails.
 //  - A device lost on the way (ConfigThread::deviceStillAnswers) keeps what it read as
 //    "N.incomplete", N being the first candidate that is free or its own and beside which
 //    "N.incomplete" is free or its own (an own incomplete file: a regular file whose outline
-//    names the device as above). Its backup at N, if any, is left as it is.
-//  - The new backup is written beforehand into a file of its own (NewBackup), made exclusively
-//    under a hidden name, and written through the one handle it was made with.
+//    names the device as above). Its backups at the candidates walked are left as they are.
+//  - When the backup takes another candidate than the first, the placement names the first
+//    candidate's name it could not take (the usual name, or "<usual>.incomplete") and what held
+//    it, and the device's log says so; the device's own backups that stay are named as well.
+//  - The new backup is written beforehand into a file of its own, made exclusively under a
+//    hidden name and held while it is written (NewBackup.h, which also states what removes the
+//    partial files of ended runs).
 //  - A device's logs do not follow its backup's name: they are named over the run's rows when
-//    the run starts (runBackupFileNames, BackupFile.h).
+//    the run starts (runLogFileNames, BackupFile.h).
 
-#include "Quillfen/Engine/BackupFile.h"
+#include "Quillfen/Engine/BackupFolder.h"
+#include "Quillfen/Engine/NewBackup.h"
 
 #include <cstddef>
-#include <cstdint>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-
 // The most candidate names walked for one backup.
 constexpr size_t kMaxBackupCandidates = 1000;
-
-// The operations of the export folder that the new backup and the name choice use, each
-// relative to one open folder, each on a name within it. They answer 0 (openEntry and
-// createEntry: a handle the caller closes) or minus the errno. The real one works on a handle
-// of the folder, so that each name is resolved once and in that folder; tests put in its place
-// a folder that takes names without regard to letter case, as a FAT stick does.
-class BackupFolder {
-public:
-    virtual ~BackupFolder() = default;
-    // Opens what is at the name for reading, following no link and waiting on nothing
-    // (O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC).
-    virtual int openEntry(const std::string& name) = 0;
-    // What is at the name, a link not followed.
-    virtual int statEntry(const std::string& name, struct stat& st) = 0;
-    // Makes a new file for reading and writing, exclusively (O_CREAT | O_EXCL | O_NOFOLLOW):
-    // -EEXIST when anything is at the name.
-    virtual int createEntry(const std::string& name, int permissions) = 0;
-    // Renames, replacing nothing: -EEXIST when the name is taken, -EINVAL or -ENOSYS when the
-    // file system cannot promise that.
-    virtual int renameNoReplace(const std::string& from, const std::string& to) = 0;
-    // Renames, replacing what is at the new name in one step.
-    virtual int renameReplace(const std::string& from, const std::string& to) = 0;
-    virtual int removeEntry(const std::string& name) = 0;
-};
-
-// Opens the folder at the UTF-8 path ("" is the current folder); null when it cannot be opened
-// as a folder.
-using BackupFolderOpener = std::function<std::unique_ptr<BackupFolder>(const std::string& utf8Path)>;
-std::unique_ptr<BackupFolder> openBackupFolder(const std::string& utf8Path);
+// How often one candidate is looked at while the rename or the link finds it taken meanwhile.
+constexpr int kLooksPerCandidate = 4;
 
 // What is at a name, for one device.
 struct NameLook {
@@ -91,53 +80,12 @@ struct NameLook {
 
 // Looks at the name: one open (BackupFolder::openEntry); a plain file has its first record read
 // from that handle (a length above 1 MiB is refused before anything is allocated) and its
-// outline parsed. ownIds: the identifiers that make a backup the device's own.
+// outline parsed. ownIds: the identifiers that make a backup the device's own (an empty one
+// among them makes nothing the device's own).
 NameLook lookAtName(BackupFolder& folder, const std::string& name, const std::vector<std::string>& ownIds);
 
 // The n-th candidate for the usual name: the name itself for 1, "<name> (n)" after.
 std::string backupCandidateName(const std::string& usualName, size_t n);
-
-// A device's new backup while it is written: a file of its own in the export folder, made
-// exclusively under a hidden name ("." + the usual name + "." + a random suffix + ".part";
-// another suffix while one is taken), never one that was there, and written through the handle
-// it was made with until placeBackup gives it its name or discard removes it.
-class NewBackup {
-public:
-    NewBackup() = default;
-    // Closes the file; the file itself stays (discard removes it).
-    ~NewBackup() = default;
-    NewBackup(const NewBackup&) = delete;
-    NewBackup& operator=(const NewBackup&) = delete;
-
-    // Makes the file in the folder, which it keeps: 0, or BackupResult::kOpenFailed.
-    int create(std::unique_ptr<BackupFolder> folder, const std::string& usualName);
-    bool isOpen() const { return m_file.isOpen(); }
-    // Appends the bytes: 0, or BackupResult::kShortWrite (some of them may have been written).
-    int write(const uint8_t* data, int size);
-    // The file holds exactly the bytes written, and its hidden name still is this file (a file
-    // removed or put in its place meanwhile is not).
-    bool intact();
-    // Removes the file by its hidden name, only while that name still is this file, and closes it.
-    void discard();
-    // Closes the file and lets the folder go; the file stays where it is.
-    void close();
-
-    BackupFolder* folder() const { return m_folder.get(); }
-    const std::string& hiddenName() const { return m_name; }
-    // The usual name it was made for, whose candidates placeBackup walks.
-    const std::string& usualName() const { return m_usualName; }
-
-private:
-    bool isThisFile(const struct stat& st) const;
-
-    std::unique_ptr<BackupFolder> m_folder;
-    BackupFile m_file;
-    std::string m_name;
-    std::string m_usualName;
-    dev_t m_device = 0;
-    ino_t m_inode = 0;
-    int64_t m_written = 0;
-};
 
 // Where placeBackup put the new backup.
 struct BackupPlacement {
@@ -147,10 +95,17 @@ struct BackupPlacement {
         kFailed,     // the folder refused the rename (or there was no new backup)
     };
     Outcome outcome = kFailed;
-    std::string candidate;       // the candidate taken
-    std::string name;            // the name the backup now has ("<candidate>.incomplete" for an incomplete one)
-    NameLook atUsualName;        // what kept the backup from the usual name, when it took another
-    bool ownAtCandidate = false; // the device's own backup is at the candidate (incomplete: left there)
+    std::string candidate; // the candidate taken
+    std::string name;      // the name the backup now has ("<candidate>.incomplete" for an incomplete one)
+    // When it took another candidate than the first: the name of the first candidate that it
+    // could not take (the usual name, or "<usual>.incomplete") and what held that name; when the
+    // name was taken meanwhile at every look (takenMeanwhile), heldBy says kFree.
+    std::string heldName;
+    NameLook heldBy;
+    bool takenMeanwhile = false;
+    // The candidates walked that hold the device's own backup and keep it (an incomplete one
+    // leaves them as they are), in the order walked.
+    std::vector<std::string> ownKept;
 };
 
 // Gives the complete new backup its name by the rule above (incomplete: "<N>.incomplete"). The

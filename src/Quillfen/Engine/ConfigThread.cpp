@@ -40,8 +40,11 @@ constexpr char kBackupIncomplete[] = "  Backup Incomplete (Connection Lost), Sav
 constexpr char kEarlierBackupKept[] = "  Earlier Backup Kept: ";
 constexpr char kLogNameTaken[] = "  Name Taken By Another Device Of This Run, Logs Named: ";
 constexpr char kNameHeldByBackup[] = "  Name Held By The Backup Of Another Device (";
-constexpr char kNameHeldByBackupEnd[] = "), Saved As: ";
-constexpr char kNameHeldByFile[] = "  Name Held By A File That Is Not A Backup Of This Device, Saved As: ";
+constexpr char kNameHeldByBackupEnd[] = "): ";
+constexpr char kNameHeldByFile[] = "  Name Held By A File That Is Not A Backup Of This Device: ";
+constexpr char kNameTakenMeanwhile[] = "  Name Taken Meanwhile At Every Try: ";
+constexpr char kSavedAs[] = ", Saved As: ";
+constexpr char kPartialFileNotRemoved[] = "  Partial File Of An Ended Run Not Removed: ";
 constexpr char kNoFreeName[] = "  No Free Name Found For The Backup!";
 constexpr char kDeviceFailed[] = "  Device Failed (Unexpected Error)!";
 constexpr char kRestartLoginRefused[] = "  Login Refused After Restart!";
@@ -183,21 +186,55 @@ ConfigThread::~ConfigThread()
     m_importThread->stop();
 }
 
-void ConfigThread::setHandlerFactory(HandlerFactory factory)
-{
-    m_handlerFactory = factory ? factory : &createQuickConfigHandler;
-}
-
-void ConfigThread::setNameLock(const std::shared_ptr<std::mutex>& lock)
+template <class Change>
+bool ConfigThread::whileIdle(Change change)
 {
     std::lock_guard<std::mutex> guard(m_controlLock);
-    m_nameLock = lock ? lock : std::make_shared<std::mutex>();
+    // A run reads its settings without a lock: they stay as they were until it ends.
+    if (runs())
+        return false;
+    change();
+    return true;
 }
 
-void ConfigThread::setBackupFolderOpener(const BackupFolderOpener& opener)
+bool ConfigThread::setPacing(const Pacing& pacing)
 {
-    std::lock_guard<std::mutex> guard(m_controlLock);
-    m_folderOpener = opener ? opener : BackupFolderOpener(&openBackupFolder);
+    return whileIdle([&] { m_pacing = pacing; });
+}
+
+bool ConfigThread::setHandlerFactory(HandlerFactory factory)
+{
+    return whileIdle([&] { m_handlerFactory = factory ? factory : &createQuickConfigHandler; });
+}
+
+bool ConfigThread::setLoginOperations(const DeviceLoginOperations& operations)
+{
+    return whileIdle([&] { m_loginOperations = operations; });
+}
+
+bool ConfigThread::setNameLock(const std::shared_ptr<std::mutex>& lock)
+{
+    return whileIdle([&] { m_nameLock = lock ? lock : std::make_shared<std::mutex>(); });
+}
+
+bool ConfigThread::setBackupFolderOpener(const BackupFolderOpener& opener)
+{
+    return whileIdle([&] { m_folderOpener = opener ? opener : BackupFolderOpener(&openBackupFolder); });
+}
+
+bool ConfigThread::setExportDirectory(const std::string& folder)
+{
+    return whileIdle([&] { m_exportDirectory = folder; });
+}
+
+bool ConfigThread::setImportFile(const std::string& path)
+{
+    return whileIdle([&] { m_importFile = path; });
+}
+
+bool ConfigThread::setBaseDirectory(const std::string& folder)
+{
+    return whileIdle([&] { m_baseDirectory = folder; });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -206,8 +243,9 @@ void ConfigThread::setBackupFolderOpener(const BackupFolderOpener& opener)
 bool ConfigThread::startThread(GThread& thread, int runningState, const ImportFile* importFile)
 {
     std::lock_guard<std::mutex> guard(m_controlLock);
-    if (thread.isRunning())
-        return true;
+    // One run at a time: a second start, of either kind, changes nothing of the run that goes.
+    if (runs())
+        return false;
     clearRun();
     if (importFile != nullptr) {
         m_importBytes = importFile->bytes;
@@ -279,11 +317,6 @@ ConfigThread::ImportFile ConfigThread::loadImportFile(const std::string& path)
     return loaded;
 }
 
-std::shared_ptr<const std::string> ConfigThread::readImportFile(const std::string& path)
-{
-    return loadImportFile(path).bytes;
-}
-
 WaitCancel& ConfigThread::cancelOf(const GThread& thread)
 {
     return &thread == m_exportThread.get() ? m_exportCancel : m_importCancel;
@@ -343,9 +376,14 @@ void ConfigThread::stopImport()
     stopThread(*m_importThread);
 }
 
-bool ConfigThread::isRunning()
+bool ConfigThread::runs()
 {
     return m_exportThread->isRunning() || m_importThread->isRunning();
+}
+
+bool ConfigThread::isRunning()
+{
+    return runs();
 }
 
 void ConfigThread::clearRun()
@@ -360,35 +398,36 @@ void ConfigThread::clearRun()
     m_seenItems.clear();
 }
 
-void ConfigThread::reset()
+bool ConfigThread::reset()
 {
-    std::lock_guard<std::mutex> guard(m_controlLock);
-    clearRun();
-    m_sessionHandle = 0;
-    clearRestartWait();
-    m_forceImport = 0;
-    m_devices.clear();
-    m_logNames.clear();
-    m_importBytes.reset();
-    m_importTooLarge = false;
+    return whileIdle([&] {
+        clearRun();
+        m_sessionHandle = 0;
+        clearRestartWait();
+        m_forceImport = 0;
+        m_devices.clear();
+        m_logNames.clear();
+        m_importBytes.reset();
+        m_importTooLarge = false;
+    });
 }
 
-void ConfigThread::setDevices(const std::vector<DeviceBaseInfo>& devices)
+bool ConfigThread::setDevices(const std::vector<DeviceBaseInfo>& devices)
 {
-    setDevices(devices, runBackupFileNames(deviceIdsOf(devices)));
+    return setDevices(devices, runLogFileNames(deviceIdsOf(devices)));
 }
 
-void ConfigThread::setDevices(const std::vector<DeviceBaseInfo>& devices, const std::vector<std::string>& logNames)
+bool ConfigThread::setDevices(const std::vector<DeviceBaseInfo>& devices, const std::vector<std::string>& logNames)
 {
-    std::lock_guard<std::mutex> guard(m_controlLock);
-    m_devices = devices;
-    m_logNames = logNames.size() == devices.size() ? logNames : runBackupFileNames(deviceIdsOf(devices));
+    return whileIdle([&] {
+        m_devices = devices;
+        m_logNames = logNames.size() == devices.size() ? logNames : runLogFileNames(deviceIdsOf(devices));
+    });
 }
 
-void ConfigThread::setForceImport(int force)
+bool ConfigThread::setForceImport(int force)
 {
-    std::lock_guard<std::mutex> guard(m_controlLock);
-    m_forceImport = force;
+    return whileIdle([&] { m_forceImport = force; });
 }
 
 std::vector<DeviceBaseInfo> ConfigThread::getDevices()
@@ -403,13 +442,15 @@ int ConfigThread::getForceImport()
     return m_forceImport;
 }
 
-void ConfigThread::setItems(const std::vector<uint16_t>& items)
+bool ConfigThread::setItems(const std::vector<uint16_t>& items)
 {
-    m_items.clear();
-    m_items.push_back(ConfigItem::kOutline);
-    appendItemNumbers(m_items, items);
-    if (m_items.size() < ConfigItem::kMaxRunItems)
-        m_items.push_back(ConfigItem::kEndFlag);
+    return whileIdle([&] {
+        m_items.clear();
+        m_items.push_back(ConfigItem::kOutline);
+        appendItemNumbers(m_items, items);
+        if (m_items.size() < ConfigItem::kMaxRunItems)
+            m_items.push_back(ConfigItem::kEndFlag);
+    });
 }
 
 void ConfigThread::getProgress(std::map<std::string, int>& progress, int& state)
@@ -614,17 +655,41 @@ bool ConfigThread::createNewBackup()
     if (convertAnsiToUtf8(m_exportDirectory.c_str(), folder) &&
         convertAnsiToUtf8(backupFileName(deviceId()).c_str(), usual)) {
         std::unique_ptr<BackupFolder> opened = m_folderOpener(folder);
-        if (opened && m_newBackup.create(std::move(opened), usual) == 0)
+        if (opened && m_newBackup.create(std::move(opened), usual) == 0) {
+            // Once per device, with its own new file held: what ended runs left of its name goes.
+            for (const std::string& name : removeEndedPartialFiles(*m_newBackup.folder(), usual))
+                m_log.writeLine(kPartialFileNotRemoved + name);
             return true;
+        }
     }
     m_log.writeLine(kSaveBackupFailed);
     return false;
 }
 
+void ConfigThread::logPlacement(const BackupPlacement& placement, bool lost)
+{
+    if (!placement.heldName.empty()) {
+        std::string note;
+        if (placement.takenMeanwhile)
+            note = kNameTakenMeanwhile;
+        else if (placement.heldBy.kind == NameLook::kAnotherDevice)
+            note = kNameHeldByBackup + logLinePart(placement.heldBy.deviceId) + kNameHeldByBackupEnd;
+        else
+            note = kNameHeldByFile;
+        m_log.writeLine(note + placement.heldName + kSavedAs + placement.name);
+    }
+    if (lost) {
+        m_log.writeLine(kBackupIncomplete + placement.name);
+        for (const std::string& kept : placement.ownKept)
+            m_log.writeLine(kEarlierBackupKept + kept);
+    }
+}
+
 bool ConfigThread::completeExport()
 {
-    // The new file holds exactly what was written into it, and its name still is that file, or
-    // it is not kept: one removed meanwhile (by hand, by a cleaner) misses what was written.
+    // The new file holds what was written into it and no more (NewBackup::intact), and its name
+    // still is that file, or it is not kept: one removed meanwhile (by hand, by a cleaner) misses
+    // what was written, and one written into by another holds what this run did not read.
     if (!m_newBackup.intact())
         m_backupDamaged = true;
     if (m_itemsDone > 0 && !m_backupDamaged) {
@@ -633,28 +698,15 @@ bool ConfigThread::completeExport()
         // the earlier backup, which stays as it is.
         const bool lost = m_unanswered && !deviceStillAnswers();
         std::vector<std::string> ownIds{deviceId()};
-        if (!m_outlineId.empty() && m_outlineId != deviceId())
+        if (m_outlineId != deviceId())
             ownIds.push_back(m_outlineId);
-        // Placed, the new backup is closed and forgets the name it was made for.
-        const std::string usual = m_newBackup.usualName();
         BackupPlacement placement;
         {
             std::lock_guard<std::mutex> guard(*m_nameLock);
             placement = placeBackup(m_newBackup, ownIds, lost);
         }
         if (placement.outcome == BackupPlacement::kPlaced) {
-            if (placement.candidate != usual) {
-                if (placement.atUsualName.kind == NameLook::kAnotherDevice)
-                    m_log.writeLine(kNameHeldByBackup + logLinePart(placement.atUsualName.deviceId) +
-                                    kNameHeldByBackupEnd + placement.name);
-                else
-                    m_log.writeLine(kNameHeldByFile + placement.name);
-            }
-            if (lost) {
-                m_log.writeLine(kBackupIncomplete + placement.name);
-                if (placement.ownAtCandidate)
-                    m_log.writeLine(kEarlierBackupKept + placement.candidate);
-            }
+            logPlacement(placement, lost);
             return true;
         }
         if (placement.outcome == BackupPlacement::kNoFreeName)
@@ -780,6 +832,10 @@ int ConfigThread::exportPass()
         }
         return 0;
     }
+    // A device that answers an empty identifier is named in its outline by its row's (which no
+    // other device of its usual name has), so that its backup is its own at its next run.
+    if (itemId == ConfigItem::kOutline)
+        (void)QuickConfigFileOutlineHandler::nameDeviceWhenUnnamed(record.payload, deviceId());
     const int size = buildRecord(record);
     if (size < 0) {
         // A record that cannot be built (an item too large for a record) is not written: the
@@ -798,7 +854,7 @@ int ConfigThread::exportPass()
         publish();
         return 0;
     }
-    // The identifier the device gave in its outline makes a backup its own as well as its row's.
+    // The identifier of the outline written makes a backup the device's own as well as its row's.
     std::string outlineId;
     if (itemId == ConfigItem::kOutline && QuickConfigFileOutlineHandler::outlineDeviceId(record.payload, outlineId))
         m_outlineId = outlineId;

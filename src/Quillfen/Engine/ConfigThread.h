@@ -4,25 +4,28 @@
 // one configuration item (export) or one backup record (import) of one device, 50 ms apart.
 //
 // Export, per device: opens the device's log, makes a new backup file of its own beside the
-// device's earlier one (NewBackup: opened once, every record written through that handle), logs
-// in on the first item that needs the device, asks each item's handler to read its item,
-// appends the record and writes one log line per item; after the last item it gives the new
-// file its name and logs out. The name follows the one rule of BackupNames.h (the first of the
-// usual name and "(2)", "(3)", ... that is free or holds this device's own backup), decided
-// then, under the run's name lock; the earlier file stays whole until then. An item that got no
-// answer (a time-out, a closed connection) fails alone when the device answered anything after
-// it, or answers the check at the end of its export; a new file that misses items because the
-// device was gone does not replace the earlier backup: it is kept beside it as an incomplete
-// one. A new file that cannot be kept (a record that could not be written whole, a file removed
-// or replaced on the way, no name it may take) fails the device (its progress is 0), and its
-// log's last line says so. Import, per device: reads the one import file from its start, checks
-// the outline first, asks each chosen record's handler to write it to the device, restarts the
+// device's earlier one (NewBackup: opened once, every record written through that handle) and
+// removes the partial files that ended runs left of its usual name (a removal the folder refuses
+// leaves the file, and the log says so in one line), logs in on the first item that needs the
+// device, asks each item's handler to read its item, appends the record and writes one log line
+// per item; after the last item it gives the new file its name and logs out. The outline names
+// the device by the identifier it answers, or by its row's when that answer is empty. The name
+// follows the one rule of BackupNames.h (the first of the usual name and "(2)", "(3)", ... that
+// is free or holds this device's own backup), decided then, under the run's name lock; the
+// earlier file stays whole until then. An item that got no answer (a time-out, a closed
+// connection) fails alone when the device answered anything after it, or answers the check at
+// the end of its export; a new file that misses items because the device was gone does not
+// replace the earlier backup: it is kept beside it as an incomplete one. A new file that cannot
+// be kept (a record that could not be written whole, a file removed, replaced or written into by
+// another on the way, no name it may take) fails the device (its progress is 0), and its log's
+// last line says so. Import, per device: reads the one import file from its start, checks the
+// outline first, asks each chosen record's handler to write it to the device, restarts the
 // device after the items that require it and waits (within bounds) for it to go down, answer
 // eleven checks and take a login (one per login pause; only a login refused for its user name
 // or password ends the wait early); then it goes on with the remaining records.
 //
 // Every device of a run has log names of its own, given over the run's rows when the devices
-// are set (runBackupFileNames); an export and an import of the same devices name their logs
+// are set (runLogFileNames); an export and an import of the same devices name their logs
 // alike.
 //
 // An import reads its file once, when the run starts: every device of the run imports those
@@ -39,11 +42,13 @@
 // file) fails that device, logged, and the worker goes on with the next one.
 //
 // The worker keeps, per device identifier, the number of items finished; the pool reads it
-// under progressLock. The application calls the setters and the starts only while the
-// worker's threads do not run. The starts, the stops, reset and the devices and force flag are
-// serialised by controlLock, so that a stop and a reset from two threads (the dialog closing
-// while its refresh thread empties the pool) do not act on the worker at once; the worker's
-// own threads never take it.
+// under progressLock. A run's settings (devices, items, folders, import file, force flag, pace,
+// handlers, logins, name lock, folder opener) are fixed when it starts: while a thread of the
+// worker runs, every setter, reset and start is refused (false) and changes nothing, so the run
+// reads them without a lock. The setters, the starts, the stops and reset are serialised by
+// controlLock, under which they look whether a thread runs, so that a stop and a reset from two
+// threads (the dialog closing while its refresh thread empties the pool) do not act on the
+// worker at once; the worker's own threads never take it.
 
 #include "DevicesManagement/DeviceLoginOperations.h"
 #include "Domain/DeviceBaseInfo.h"
@@ -81,6 +86,11 @@ public:
     // Restart wait steps.
     enum RestartState { kRestartNone = 0, kRestartWaitDown = 1, kRestartWaitUp = 2, kRestartLogin = 3, kRestartDone = 4 };
 
+    // The reply time-out of the device sessions. The keep-alive thread's exchanges wait as long
+    // for their reply, and a stop cannot cut them: it must fit in the bound of a stop.
+    static constexpr int kReplyTimeoutMs = 5000;
+    static_assert(kReplyTimeoutMs < kStopBoundMs, "a stop may wait for one keep-alive's reply");
+
     // The worker's pace. The defaults are the tool's; tests and benchmarks may set others.
     struct Pacing {
         int passPauseMs = 50;               // before every pass
@@ -90,7 +100,7 @@ public:
         int restartLoginPauseMs = 3000;     // the least time between two logins of the wait
         int restartWaitLimitMs = 300000;    // the longest wait for a restarted device
         int restartDownLimitMs = 60000;     // the longest wait for the device to go down
-        int loginTimeoutMs = 5000;          // the reply time-out of the device session
+        int loginTimeoutMs = kReplyTimeoutMs; // the reply time-out of the device session
     };
 
     // The largest import file read: more than a backup of every item at the largest record
@@ -110,8 +120,9 @@ public:
     ConfigThread(const ConfigThread&) = delete;
     ConfigThread& operator=(const ConfigThread&) = delete;
 
-    // Start the thread (after setDevices and setItems); true also when it already runs (nothing
-    // changes then). The import without a file read reads the import file (loadImportFile).
+    // Start the thread (after setDevices and setItems): false, changing nothing, while a thread
+    // of the worker runs (or when the thread cannot be made). The import without a file read
+    // reads the import file (loadImportFile).
     bool startExport();
     bool startImport();
     bool startImport(const ImportFile& importFile);
@@ -132,19 +143,20 @@ public:
 
     // Clears the run (the device in progress, the progress, the items seen), the session
     // handle, the restart wait, the force flag and the devices. The caller stops the threads
-    // first.
-    void reset();
+    // first: while one runs, nothing is cleared (false).
+    bool reset();
 
+    // The setters answer false, and change nothing, while a thread of the worker runs.
     // The devices with the log names of the whole run (the pool gives each worker its share of
     // the names); without names each device gets its name among this worker's devices.
-    void setDevices(const std::vector<DeviceBaseInfo>& devices, const std::vector<std::string>& logNames);
+    bool setDevices(const std::vector<DeviceBaseInfo>& devices, const std::vector<std::string>& logNames);
     // 0 first, the chosen numbers (while the list holds at most 511), 1 last (likewise).
-    void setItems(const std::vector<uint16_t>& items);
-    void setDevices(const std::vector<DeviceBaseInfo>& devices);
-    void setExportDirectory(const std::string& folder) { m_exportDirectory = folder; }
-    void setImportFile(const std::string& path) { m_importFile = path; }
-    void setBaseDirectory(const std::string& folder) { m_baseDirectory = folder; }
-    void setForceImport(int force);
+    bool setItems(const std::vector<uint16_t>& items);
+    bool setDevices(const std::vector<DeviceBaseInfo>& devices);
+    bool setExportDirectory(const std::string& folder);
+    bool setImportFile(const std::string& path);
+    bool setBaseDirectory(const std::string& folder);
+    bool setForceImport(int force);
 
     const std::vector<uint16_t>& getItems() const { return m_items; }
     std::vector<DeviceBaseInfo> getDevices();
@@ -161,21 +173,19 @@ public:
     int exportRun();
     int importRun();
 
-    void setPacing(const Pacing& pacing) { m_pacing = pacing; }
-    void setHandlerFactory(HandlerFactory factory);
+    bool setPacing(const Pacing& pacing);
+    bool setHandlerFactory(HandlerFactory factory);
     // The login and logout of the device sessions (the device SDK's by default).
-    void setLoginOperations(const DeviceLoginOperations& operations) { m_loginOperations = operations; }
+    bool setLoginOperations(const DeviceLoginOperations& operations);
     // The lock under which a backup's name is decided: the pool gives its two workers one; a
     // worker alone has its own.
-    void setNameLock(const std::shared_ptr<std::mutex>& lock);
+    bool setNameLock(const std::shared_ptr<std::mutex>& lock);
     // How the export folder is opened (openBackupFolder by default; null puts that back).
-    void setBackupFolderOpener(const BackupFolderOpener& opener);
+    bool setBackupFolderOpener(const BackupFolderOpener& opener);
 
     // Reads the whole file at the path: its bytes; none when it cannot be read, or when it holds
     // more than kImportFileLimit bytes (tooLarge; such a file is not read beyond the limit).
     static ImportFile loadImportFile(const std::string& path);
-    // The bytes of loadImportFile: null when the file cannot be read or is too large.
-    static std::shared_ptr<const std::string> readImportFile(const std::string& path);
 
 private:
     // The outcome of one restart-wait step.
@@ -184,6 +194,10 @@ private:
     // Builds the record at the start of the record buffer: its size, or a negative code.
     int buildRecord(const ConfigItemRecord& record);
     bool startThread(GThread& thread, int runningState, const ImportFile* importFile);
+    // Runs the change under controlLock while no thread of the worker runs: false otherwise.
+    template <class Change>
+    bool whileIdle(Change change);
+    bool runs();
     // Stops the thread (its cancel signalled, the thread ended, the cancel cleared for the next
     // run); a device it left in progress gets the stop line in its log and its session is
     // dropped. The caller holds controlLock.
@@ -226,8 +240,11 @@ private:
     void clearRestartWait();
     // True when the new backup was kept (under its name, or as incomplete beside it).
     bool completeExport();
-    // Makes the current device's new backup file: false (logged) when it cannot be made.
+    // Makes the current device's new backup file (false, logged, when it cannot be made) and
+    // removes the partial files that ended runs left of its usual name.
     bool createNewBackup();
+    // The log's notes on where the new backup went.
+    void logPlacement(const BackupPlacement& placement, bool lost);
     void pause(int milliseconds);
     std::string deviceId() const { return m_currentDevice.getDeviceId(); }
     bool deviceAnswers(int timeoutMs);

@@ -38,16 +38,27 @@ void ConfigThreadPool::requestStops(bool imports, bool exports)
     }
 }
 
-void ConfigThreadPool::setDevices(const std::vector<DeviceBaseInfo>& devices)
+bool ConfigThreadPool::runGoes()
+{
+    for (const SafePointer<ConfigThread>& worker : m_workers) {
+        if (worker->isRunning())
+            return true;
+    }
+    return false;
+}
+
+bool ConfigThreadPool::setDevices(const std::vector<DeviceBaseInfo>& devices)
 {
     std::lock_guard<std::mutex> guard(m_lock);
+    if (runGoes())
+        return false;
     // The log names are given over the whole run, so that no two devices share a log whichever
     // worker has them.
     std::vector<std::string> deviceIds;
     deviceIds.reserve(devices.size());
     for (const DeviceBaseInfo& device : devices)
         deviceIds.push_back(device.getDeviceId());
-    const std::vector<std::string> names = runBackupFileNames(deviceIds);
+    const std::vector<std::string> names = runLogFileNames(deviceIds);
     const size_t share = devices.size() / 2 + 1;
     size_t next = 0;
     for (const SafePointer<ConfigThread>& worker : m_workers) {
@@ -63,47 +74,65 @@ void ConfigThreadPool::setDevices(const std::vector<DeviceBaseInfo>& devices)
         worker->setDevices(part, partNames);
         next = end;
     }
+    return true;
 }
 
-void ConfigThreadPool::setItems(const std::vector<uint16_t>& items)
+bool ConfigThreadPool::setItems(const std::vector<uint16_t>& items)
 {
     std::lock_guard<std::mutex> guard(m_lock);
+    if (runGoes())
+        return false;
     for (const SafePointer<ConfigThread>& worker : m_workers)
         worker->setItems(items);
+    return true;
 }
 
-void ConfigThreadPool::setExportDirectory(const std::string& folder)
+bool ConfigThreadPool::setExportDirectory(const std::string& folder)
 {
     std::lock_guard<std::mutex> guard(m_lock);
+    if (runGoes())
+        return false;
     for (const SafePointer<ConfigThread>& worker : m_workers)
         worker->setExportDirectory(folder);
+    return true;
 }
 
-void ConfigThreadPool::setImportFile(const std::string& path)
+bool ConfigThreadPool::setImportFile(const std::string& path)
 {
     std::lock_guard<std::mutex> guard(m_lock);
+    if (runGoes())
+        return false;
     m_importFile = path;
     for (const SafePointer<ConfigThread>& worker : m_workers)
         worker->setImportFile(path);
+    return true;
 }
 
-void ConfigThreadPool::setBaseDirectory(const std::string& folder)
+bool ConfigThreadPool::setBaseDirectory(const std::string& folder)
 {
     std::lock_guard<std::mutex> guard(m_lock);
+    if (runGoes())
+        return false;
     for (const SafePointer<ConfigThread>& worker : m_workers)
         worker->setBaseDirectory(folder);
+    return true;
 }
 
-void ConfigThreadPool::setForceImport(int force)
+bool ConfigThreadPool::setForceImport(int force)
 {
     std::lock_guard<std::mutex> guard(m_lock);
+    if (runGoes())
+        return false;
     for (const SafePointer<ConfigThread>& worker : m_workers)
         worker->setForceImport(force);
+    return true;
 }
 
 bool ConfigThreadPool::startExport()
 {
     std::lock_guard<std::mutex> guard(m_lock);
+    if (runGoes())
+        return false;
     for (const SafePointer<ConfigThread>& worker : m_workers)
         worker->startExport();
     return true;
@@ -112,6 +141,8 @@ bool ConfigThreadPool::startExport()
 bool ConfigThreadPool::startImport()
 {
     std::lock_guard<std::mutex> guard(m_lock);
+    if (runGoes())
+        return false;
     // One reading for the whole run: a file replaced meanwhile changes nothing. A file too large
     // to read is refused to every device alike.
     const ConfigThread::ImportFile file = ConfigThread::loadImportFile(m_importFile);

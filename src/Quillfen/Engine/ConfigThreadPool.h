@@ -5,17 +5,21 @@
 // devices), hands both the same items, folders and force flag, starts and stops their threads,
 // and gives one combined state and the merged per-device progress.
 //
-// The log names are given over the whole run's devices (runBackupFileNames), so that no two
+// The log names are given over the whole run's devices (runLogFileNames), so that no two
 // devices share a log whichever worker has them; both workers decide their backups' names under
 // one name lock (the rule: BackupNames.h). The import reads its file once when it starts and
 // gives both workers those bytes (or, for a file above the read limit, none, and each device's
 // log says the file is too large).
 //
-// The setters and the starts are called while no worker thread runs; getState is called by the
-// application's refresh thread while they run. Every operation holds the pool's lock for its
-// whole course, so that a reset or a state read covers both workers at once and the dialog's
-// close (the stops) and its refresh thread (getState, reset) never act on a worker together.
-// The workers' threads never take the lock: a stop that waits for a pass cannot deadlock.
+// A run's devices, items, folders, import file and force flag are fixed when it starts: while a
+// thread of either worker runs, the setters and the starts are refused (false) and change
+// nothing, for both workers alike (a worker that has finished its share waits for the other's).
+// Each worker refuses them as well (ConfigThread.h). getState is called by the application's
+// refresh thread while they run. Every operation holds the pool's lock for its whole course, so
+// that a reset or a state read covers both workers at once, a setter or a start looks at both
+// workers and acts on both, and the dialog's close (the stops) and its refresh thread
+// (getState, reset) never act on a worker together. The workers' threads never take the lock:
+// a stop that waits for a pass cannot deadlock.
 
 #include "Domain/DeviceBaseInfo.h"
 #include "Technic/SafePointer.h"
@@ -43,15 +47,16 @@ public:
     ConfigThreadPool(const ConfigThreadPool&) = delete;
     ConfigThreadPool& operator=(const ConfigThreadPool&) = delete;
 
-    void setDevices(const std::vector<DeviceBaseInfo>& devices);
-    void setItems(const std::vector<uint16_t>& items);
-    void setExportDirectory(const std::string& folder);
-    void setImportFile(const std::string& path);
-    void setBaseDirectory(const std::string& folder);
-    void setForceImport(int force);
+    // False, changing nothing, while a run goes.
+    bool setDevices(const std::vector<DeviceBaseInfo>& devices);
+    bool setItems(const std::vector<uint16_t>& items);
+    bool setExportDirectory(const std::string& folder);
+    bool setImportFile(const std::string& path);
+    bool setBaseDirectory(const std::string& folder);
+    bool setForceImport(int force);
 
-    // Start both workers; true whatever they answer (a worker that did not start counts as
-    // finished).
+    // Start both workers: false, starting nothing, while a run goes; otherwise true whatever
+    // they answer (a worker whose thread could not be made counts as finished).
     bool startExport();
     bool startImport();
     // Stop both workers' export (import) threads, both at once (ConfigThread::stopExport); a
@@ -77,6 +82,8 @@ public:
 private:
     // Tells every worker's import and/or export thread to stop, without waiting.
     void requestStops(bool imports, bool exports);
+    // Whether a thread of either worker runs; the caller holds the lock.
+    bool runGoes();
 
     std::mutex m_lock;
     std::vector<SafePointer<ConfigThread>> m_workers;

@@ -26,6 +26,19 @@ bool QuickConfigFileOutlineHandler::outlineDeviceId(const std::string& payload, 
     return true;
 }
 
+bool QuickConfigFileOutlineHandler::nameDeviceWhenUnnamed(std::string& payload, const std::string& deviceId)
+{
+    FileOutlineParam outline;
+    if (deviceId.empty() || !itemFromXmlText(payload, outline) || !outline.getDeviceID().empty())
+        return false;
+    outline.setDeviceID(deviceId);
+    std::string text;
+    if (!itemToXmlText(outline, text))
+        return false;
+    payload = text;
+    return true;
+}
+
 int QuickConfigFileOutlineHandler::readSummary(DeviceSummaryInfo& summary) const
 {
     SafePointer<SDK_DeviceController> device;

@@ -23,6 +23,9 @@ public:
     // The device identifier that an outline payload names; false for a payload that is no
     // outline. Nothing else is looked at.
     static bool outlineDeviceId(const std::string& payload, std::string& deviceId);
+    // An outline payload that names no device (its identifier empty) names the device given
+    // instead; any other payload stays as it is. True when the payload changed.
+    static bool nameDeviceWhenUnnamed(std::string& payload, const std::string& deviceId);
 
 private:
     // The device's summary (30541) through the recorder, else the camera controller.

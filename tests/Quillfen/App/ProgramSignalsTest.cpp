@@ -7,7 +7,7 @@
 // program takes the signals it should, only its watcher thread takes them, and a program it starts
 // gets them as the program found them.
 // With a device of the run that answers nothing more, a signal, the close button and the system
-// menu's Close end the program within 6 s.
+// menu's Close end the program within the bound of a stop (kStopBoundMs, Technic/WaitCancel.h).
 //
 // Each case runs the application in a child process as the program does (the signal road
 // installed before any thread starts, the application attached on its UI thread), headless with
@@ -17,12 +17,15 @@
 
 #include "Quillfen/App/AppFixture.h"
 
+#include "DeviceDiscoveryService/DeviceDiscoveryServiceImpl.h"
+#include "DevicesManagement/DeviceDiscoveryManager.h"
 #include "emulator/DeviceProfiles.h"
 #include "Quillfen/App/ProgramSignals.h"
 #include "Quillfen/App/SignalMasks.h"
 #include "Quillfen/App/UiTextKeys.h"
 #include "Quillfen/Engine/BackupFile.h"
 #include "Quillfen/Engine/ConfigItemTable.h"
+#include "Technic/WaitCancel.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -744,10 +747,10 @@ protected:
 // The camera takes the connection and the login, gives its name and then answers nothing more:
 // its time (the last item of the run) gets no answer, and the check at the end of its export,
 // whether it still answers, gets none either. Closed then, by its close button, its system menu or a
-// signal, the program ends within 6 s of the close (waiting for the camera, it would take its
-// two checks' and its logout's time-outs, 5 s each); the camera's earlier backup stays, its
-// unfinished new one goes, and its log ends saying the run was stopped.
-TEST_P(SilentDeviceInARun, TheProgramEndsWithinSixSecondsOfItsClose)
+// signal, the program ends within the bound of a stop of the close (waiting for the camera, it
+// would take its two checks' and its logout's time-outs, 5 s each); the camera's earlier backup
+// stays, its unfinished new one goes, and its log ends saying the run was stopped.
+TEST_P(SilentDeviceInARun, TheProgramEndsWithinTheBoundOfAStop)
 {
     const SilentCase& c = GetParam();
     const int32_t getDeviceTime = 30507;
@@ -778,7 +781,7 @@ TEST_P(SilentDeviceInARun, TheProgramEndsWithinSixSecondsOfItsClose)
         << logOf("Export");
 
     const auto took = closeAndWait(c);
-    EXPECT_LT(took, std::chrono::seconds(6))
+    EXPECT_LT(took, std::chrono::milliseconds(kStopBoundMs))
         << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms from the close to the end";
 
     EXPECT_EQ(TempDir::read(backupPath()), earlier) << "the earlier backup changed";
@@ -804,11 +807,18 @@ protected:
 
 } // namespace
 
+// The close of a search waits for the search's wait for answers, never for a camera's summary:
+// its bound lies between the two, within the bound of a stop.
+constexpr int kSearchCloseBoundMs = 2 * DeviceDiscoveryServiceImpl::kDefaultReadWaitMs;
+static_assert(kSearchCloseBoundMs < DeviceDiscoveryManagerImpl::kSummaryTimeoutMs &&
+                  kSearchCloseBoundMs <= kStopBoundMs,
+              "the search's close is told apart from a wait for the camera, within the bound of a stop");
+
 // A search finds the camera, which takes the login of the search's check and then answers
 // nothing more: the check's query of its summary gets no answer. Closed then, the program ends
-// well within 6 s of the close: the close waits for the search's wait for answers (up to 2 s),
+// well within the bound of a stop: the close waits for the search's wait for answers (up to 2 s),
 // not for the camera (its summary's 5 s time-out, and more where a connection takes its time).
-TEST_P(SilentDeviceInASearch, TheProgramEndsWithinSixSecondsOfItsClose)
+TEST_P(SilentDeviceInASearch, TheProgramEndsWithinTheBoundOfAStop)
 {
     const SilentCase& c = GetParam();
     const int32_t summaryQuery = emu::kSummaryQuery;
@@ -835,7 +845,7 @@ TEST_P(SilentDeviceInASearch, TheProgramEndsWithinSixSecondsOfItsClose)
         << "the search did not ask the camera its summary; the camera received " << receivedCommands();
 
     const auto took = closeAndWait(c);
-    EXPECT_LT(took, std::chrono::seconds(4))
+    EXPECT_LT(took, std::chrono::milliseconds(kSearchCloseBoundMs))
         << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms from the close to the end";
 }
 

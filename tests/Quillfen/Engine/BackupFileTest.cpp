@@ -172,14 +172,11 @@ protected:
             return BackupResult::kSeekFailed;
         return file.write(out.data(), n) == n ? 0 : BackupResult::kShortWrite;
     }
-    // Reads the record at the offset as the worker does: the code, the record and the size.
-    int readAt(const std::string& path, int64_t offset, ConfigItemRecord& record, int& total)
+    // Reads the record at the offset of the file's bytes as an import does: the code, the record
+    // and the size.
+    static int readAt(const std::string& path, int64_t offset, ConfigItemRecord& record, int& total)
     {
-        std::vector<uint8_t> buffer(kRecordBufferSize, 0);
-        const int result = readRecordFromFile(path, buffer.data(), kRecordBufferSize, offset, total);
-        if (result != 0)
-            return result;
-        return parseConfigItemRecord(buffer.data(), total, record) == total ? 0 : -1;
+        return readRecordFromBytes(TempDir::read(path), offset, record, total);
     }
 
     TempDir dir;
@@ -206,42 +203,36 @@ TEST_F(BackupFileTest, AppendingCreatesTheFileOwnerOnlyAndKeepsEarlierRecords)
     EXPECT_EQ(readAt(path, 4000, r, total), BackupResult::kShortRead);
 }
 
-TEST_F(BackupFileTest, ReaderRefusesOversizedAndTruncatedRecordsInFiles)
+// A record is refused from its header alone when its length field goes beyond 1 MiB; a record
+// that the bytes end before, an offset outside them and a payload that is not Base64 are refused
+// too.
+TEST(BackupRecord, ReaderRefusesOversizedTruncatedAndUnreadableRecords)
 {
-    const std::string oversized = dir.file("oversized");
-    // 1,048,569 + 8 is one byte more than a record may take: refused before the payload.
-    TempDir::write(oversized, bytes({0x40, 0x32, 0, 2, 0x00, 0x10, 0x00, 0x01}) + "YWJj");
-    const std::string truncated = dir.file("truncated");
-    TempDir::write(truncated, bytes({0x40, 0x32, 0, 2, 0, 0, 0, 8}) + "YWJj");
-    const std::string header = dir.file("header");
-    TempDir::write(header, bytes({0x40, 0x32, 0, 2}));
-
-    ConfigItemRecord r;
-    int total = 0;
-    EXPECT_EQ(readAt(oversized, 0, r, total), BackupResult::kRecordTooLong);
-    EXPECT_EQ(readAt(truncated, 0, r, total), BackupResult::kShortRead);
-    EXPECT_EQ(readAt(header, 0, r, total), BackupResult::kShortRead);
-    EXPECT_EQ(readAt(dir.file("missing"), 0, r, total), BackupResult::kOpenFailed);
-    EXPECT_EQ(readAt(oversized, -1, r, total), BackupResult::kSeekFailed);
-    EXPECT_EQ(readAt("", 0, r, total), BackupResult::kBadArgument);
-    EXPECT_EQ(readAt(dir.file("bad\xff name"), 0, r, total), BackupResult::kBadArgument);
-
-    // The same records read from the file's bytes in memory (as an import reads them) give the
-    // same answers; so do an offset before the bytes and a record that does not parse.
-    for (const std::string* path : {&oversized, &truncated, &header}) {
-        SCOPED_TRACE(*path);
-        EXPECT_EQ(readRecordFromBytes(TempDir::read(*path), 0, r, total), readAt(*path, 0, r, total));
+    const struct {
+        const char* what;
+        std::string bytes;
+        int64_t offset;
+        int result;
+    } cases[] = {
+        // 1,048,569 + 8 is one byte more than a record may take.
+        {"a length one byte beyond the record", bytes({0x40, 0x32, 0, 2, 0x00, 0x10, 0x00, 0x01}) + "YWJj", 0,
+         BackupResult::kRecordTooLong},
+        {"the largest length field", bytes({0x40, 0x32, 0, 2, 0xff, 0xff, 0xff, 0xff}), 0,
+         BackupResult::kRecordTooLong},
+        {"a payload cut short", bytes({0x40, 0x32, 0, 2, 0, 0, 0, 8}) + "YWJj", 0, BackupResult::kShortRead},
+        {"a header cut short", bytes({0x40, 0x32, 0, 2}), 0, BackupResult::kShortRead},
+        {"no bytes", "", 0, BackupResult::kShortRead},
+        {"an offset before the bytes", bytes({0x50, 0x33, 0, 1, 0, 0, 0, 0}), -1, BackupResult::kShortRead},
+        {"an offset far beyond them", bytes({0x50, 0x33, 0, 1, 0, 0, 0, 0}), 4000, BackupResult::kShortRead},
+        {"a payload that is not Base64", bytes({0x40, 0x32, 0, 2, 0, 0, 0, 4}) + "Y!!!", 0, kBase64BadInput},
+        {"an item number above 512", bytes({0x50, 0x32, 0x02, 0x01, 0, 0, 0, 0}), 0, BackupResult::kBadArgument},
+    };
+    for (const auto& c : cases) {
+        ConfigItemRecord r;
+        int total = -1;
+        EXPECT_EQ(readRecordFromBytes(c.bytes, c.offset, r, total), c.result) << c.what;
+        EXPECT_EQ(total, -1) << c.what;
     }
-    EXPECT_EQ(readRecordFromBytes(TempDir::read(truncated), -1, r, total), BackupResult::kShortRead);
-    EXPECT_EQ(readRecordFromBytes(bytes({0x40, 0x32, 0, 2, 0, 0, 0, 4}) + "Y!!!", 0, r, total), kBase64BadInput);
-    const std::string two = bytes({0x40, 0x31, 0, 0, 0, 0, 0, 4}) + "YWJj" + bytes({0x50, 0x33, 0, 1, 0, 0, 0, 0});
-    ASSERT_EQ(readRecordFromBytes(two, 0, r, total), 0);
-    EXPECT_EQ(total, 12);
-    EXPECT_EQ(r.payload, "abc");
-    ASSERT_EQ(readRecordFromBytes(two, 12, r, total), 0);
-    EXPECT_EQ(total, 8);
-    EXPECT_EQ(r.kind, '3');
-    EXPECT_EQ(readRecordFromBytes(two, 20, r, total), BackupResult::kShortRead);
 }
 
 TEST_F(BackupFileTest, EmptyingMakesTheFileOwnerOnly)
@@ -399,7 +390,7 @@ TEST(BackupFileName, DevicesOfOneRunGetNamesOfTheirOwn)
         {"none", {}, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(runBackupFileNames(c.ids), c.names) << c.what;
+        EXPECT_EQ(runLogFileNames(c.ids), c.names) << c.what;
     EXPECT_EQ(incompleteBackupFileName("Config ID A1"), "Config ID A1.incomplete");
 }
 
@@ -419,7 +410,7 @@ TEST(BackupFileName, LogNamesOfOneRunDifferBeyondLetterCase)
         {"letters beyond ASCII are not folded", {"\xc3\xa9", "\xc3\x89"}, {"Config ID \xc3\xa9", "Config ID \xc3\x89"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(runBackupFileNames(c.ids), c.names) << c.what;
+        EXPECT_EQ(runLogFileNames(c.ids), c.names) << c.what;
 }
 
 TEST(ConvertAnsiToUtf8, PassesTextsThatAreTheToolsOwn)

@@ -21,13 +21,15 @@ using namespace engine_test;
 const std::string kPrefix = "Config ID ";
 
 // The notes a device's export log holds besides its header and its items' lines.
-std::string heldByBackup(const std::string& other, const std::string& name)
+std::string heldByBackup(const std::string& other, const std::string& held, const std::string& name)
 {
-    return "  Name Held By The Backup Of Another Device (" + other + "), Saved As: " + kPrefix + name;
+    return "  Name Held By The Backup Of Another Device (" + other + "): " + kPrefix + held + ", Saved As: " + kPrefix +
+           name;
 }
-std::string heldByFile(const std::string& name)
+std::string heldByFile(const std::string& held, const std::string& name)
 {
-    return "  Name Held By A File That Is Not A Backup Of This Device, Saved As: " + kPrefix + name;
+    return "  Name Held By A File That Is Not A Backup Of This Device: " + kPrefix + held + ", Saved As: " + kPrefix +
+           name;
 }
 std::string logsNamed(const std::string& name)
 {
@@ -140,71 +142,82 @@ private:
 };
 
 // Where device A's new backup goes (its row's identifier "A", its outline's "A-OUTLINE"), by
-// what is at each candidate name; what else is there stays as it was.
+// what is at each candidate name; what else is there stays as it was. When it takes another
+// candidate than the first, the placement names the name it could not take and what held it;
+// a lost device's own backups that stay are named too.
 TEST_F(BackupNames, TheFirstCandidateThatIsFreeOrTheDevicesOwn)
 {
     const NameLook::Kind kFree = NameLook::kFree, kAnother = NameLook::kAnotherDevice,
                          kNotABackup = NameLook::kNotABackup;
+    // clang-format off
     struct Case {
         const char* what;
         std::map<std::string, std::string> files;
         bool lost;           // the device was lost on the way: an incomplete backup
         bool foldCase;       // a folder that takes names without regard to letter case
         std::string name;    // the name taken, without "Config ID "
-        NameLook::Kind kind; // what kept it from the usual name
-        std::string otherId; // the other device there
-        bool ownAtName;      // the device's own backup was at the candidate taken
+        struct {
+            std::string name;    // the first candidate's name it could not take ("" when it took it)
+            NameLook::Kind kind; // what held it
+            std::string otherId; // the other device there
+        } held;
+        std::string kept; // the candidates whose own backup stays, ", " between them
     } cases[] = {
-        {"nothing there", {}, false, false, "A", kFree, "", false},
-        {"its own backup", {{"A", "@A"}}, false, false, "A", kFree, "", true},
-        {"its own backup by the identifier of its outline", {{"A", "@A-OUTLINE"}}, false, false, "A", kFree, "", true},
-        {"a backup naming it in another case is another device's", {{"A", "@a"}}, false, false, "A (2)", kAnother,
-         "a", false},
-        {"another device's backup", {{"A", "@OTHER"}}, false, false, "A (2)", kAnother, "OTHER", false},
+        {"nothing there", {}, false, false, "A", {"", kFree, ""}, ""},
+        {"its own backup", {{"A", "@A"}}, false, false, "A", {"", kFree, ""}, ""},
+        {"its own backup by the identifier of its outline", {{"A", "@A-OUTLINE"}}, false, false, "A", {"", kFree, ""}, ""},
+        {"a backup naming it in another case is another device's", {{"A", "@a"}}, false, false, "A (2)", {"A", kAnother,
+         "a"}, ""},
+        {"a backup naming no device is no one's own", {{"A", "@"}}, false, false, "A (2)", {"A", kAnother, ""}, ""},
+        {"another device's backup", {{"A", "@OTHER"}}, false, false, "A (2)", {"A", kAnother, "OTHER"}, ""},
         {"another device's, then its own at (2), as the previous version left them",
-         {{"A", "@OTHER"}, {"A (2)", "@A"}}, false, false, "A (2)", kAnother, "OTHER", true},
-        {"its own further up: (2) is free first", {{"A", "@OTHER"}, {"A (3)", "@A"}}, false, false, "A (2)", kAnother,
-         "OTHER", false},
+         {{"A", "@OTHER"}, {"A (2)", "@A"}}, false, false, "A (2)", {"A", kAnother, "OTHER"}, ""},
+        {"its own further up: (2) is free first", {{"A", "@OTHER"}, {"A (3)", "@A"}}, false, false, "A (2)", {"A",
+         kAnother, "OTHER"}, ""},
         {"other devices' backups up to (3)", {{"A", "@OTHER"}, {"A (2)", "@B"}, {"A (3)", "@C"}}, false, false,
-         "A (4)", kAnother, "OTHER", false},
-        {"its own at (2) while the usual name is free", {{"A (2)", "@A"}}, false, false, "A", kFree, "", false},
-        {"a number written otherwise is no candidate", {{"A", "@OTHER"}, {"A (02)", "@A"}}, false, false, "A (2)",
-         kAnother, "OTHER", false},
-        {"a folder", {{"A", "/"}}, false, false, "A (2)", kNotABackup, "", false},
-        {"a link to its own backup", {{"A", "~A (5)"}, {"A (5)", "@A"}}, false, false, "A (2)", kNotABackup, "", false},
-        {"a link to a file outside the folder", {{"A", "^"}}, false, false, "A (2)", kNotABackup, "", false},
-        {"a pipe", {{"A", "|"}}, false, false, "A (2)", kNotABackup, "", false},
-        {"a damaged file", {{"A", "not a backup"}}, false, false, "A (2)", kNotABackup, "", false},
-        {"an empty file", {{"A", "="}}, false, false, "A (2)", kNotABackup, "", false},
-        {"a first record longer than a record may be", {{"A", "!"}}, false, false, "A (2)", kNotABackup, "", false},
-        {"a first record that is no outline", {{"A", "#"}}, false, false, "A (2)", kNotABackup, "", false},
+         "A (4)", {"A", kAnother, "OTHER"}, ""},
+        {"its own at (2) while the usual name is free", {{"A (2)", "@A"}}, false, false, "A", {"", kFree, ""}, ""},
+        {"a number written otherwise is no candidate", {{"A", "@OTHER"}, {"A (02)", "@A"}}, false, false, "A (2)", {"A",
+         kAnother, "OTHER"}, ""},
+        {"a folder", {{"A", "/"}}, false, false, "A (2)", {"A", kNotABackup, ""}, ""},
+        {"a link to its own backup", {{"A", "~A (5)"}, {"A (5)", "@A"}}, false, false, "A (2)", {"A", kNotABackup, ""},
+         ""},
+        {"a link to a file outside the folder", {{"A", "^"}}, false, false, "A (2)", {"A", kNotABackup, ""}, ""},
+        {"a pipe", {{"A", "|"}}, false, false, "A (2)", {"A", kNotABackup, ""}, ""},
+        {"a damaged file", {{"A", "not a backup"}}, false, false, "A (2)", {"A", kNotABackup, ""}, ""},
+        {"an empty file", {{"A", "="}}, false, false, "A (2)", {"A", kNotABackup, ""}, ""},
+        {"a first record longer than a record may be", {{"A", "!"}}, false, false, "A (2)", {"A", kNotABackup, ""}, ""},
+        {"a first record that is no outline", {{"A", "#"}}, false, false, "A (2)", {"A", kNotABackup, ""}, ""},
         {"a link and a pipe at numbered names", {{"A", "@OTHER"}, {"A (2)", "^"}, {"A (3)", "|"}}, false, false,
-         "A (4)", kAnother, "OTHER", false},
-        // A device lost on the way: "<N>.incomplete", its backup at N left as it is.
-        {"lost, nothing there", {}, true, false, "A.incomplete", kFree, "", false},
-        {"lost, its own backup stays", {{"A", "@A"}}, true, false, "A.incomplete", kFree, "", true},
+         "A (4)", {"A", kAnother, "OTHER"}, ""},
+        // A device lost on the way: "<N>.incomplete", its backups at the candidates left as they are.
+        {"lost, nothing there", {}, true, false, "A.incomplete", {"", kFree, ""}, ""},
+        {"lost, its own backup stays", {{"A", "@A"}}, true, false, "A.incomplete", {"", kFree, ""}, "A"},
         {"lost, its own incomplete one is replaced", {{"A", "@A"}, {"A.incomplete", "@A"}}, true, false,
-         "A.incomplete", kFree, "", true},
+         "A.incomplete", {"", kFree, ""}, "A"},
         {"lost, another device's backup beside the usual name", {{"A.incomplete", "@OTHER"}}, true, false,
-         "A (2).incomplete", kAnother, "OTHER", false},
+         "A (2).incomplete", {"A.incomplete", kAnother, "OTHER"}, ""},
         {"lost, a folder beside its own backup", {{"A", "@A"}, {"A.incomplete", "/"}}, true, false, "A (2).incomplete",
-         kNotABackup, "", false},
-        {"lost, another device's backup at the usual name", {{"A", "@OTHER"}}, true, false, "A (2).incomplete",
-         kAnother, "OTHER", false},
+         {"A.incomplete", kNotABackup, ""}, "A"},
+        {"lost, another device's backup at the usual name", {{"A", "@OTHER"}}, true, false, "A (2).incomplete", {"A",
+         kAnother, "OTHER"}, ""},
         {"lost, its own at (2) after another device's", {{"A", "@OTHER"}, {"A (2)", "@A"}}, true, false,
-         "A (2).incomplete", kAnother, "OTHER", true},
-        {"lost, a damaged file at the usual name", {{"A", "not a backup"}}, true, false, "A (2).incomplete",
-         kNotABackup, "", false},
+         "A (2).incomplete", {"A", kAnother, "OTHER"}, "A (2)"},
+        {"lost, its own beside a folder and at (2)", {{"A", "@A"}, {"A.incomplete", "/"}, {"A (2)", "@A"}}, true,
+         false, "A (2).incomplete", {"A.incomplete", kNotABackup, ""}, "A, A (2)"},
+        {"lost, a damaged file at the usual name", {{"A", "not a backup"}}, true, false, "A (2).incomplete", {"A",
+         kNotABackup, ""}, ""},
         // A folder that takes names as one when they differ only in letter case.
-        {"another device's backup under the name in another case", {{"a", "@a"}}, false, true, "A (2)", kAnother, "a",
-         false},
-        {"its own backup under the name in another case", {{"a", "@A"}}, false, true, "A", kFree, "", true},
-        {"a folder under the name in another case", {{"a", "/"}}, false, true, "A (2)", kNotABackup, "", false},
+        {"another device's backup under the name in another case", {{"a", "@a"}}, false, true, "A (2)", {"A", kAnother,
+         "a"}, ""},
+        {"its own backup under the name in another case", {{"a", "@A"}}, false, true, "A", {"", kFree, ""}, ""},
+        {"a folder under the name in another case", {{"a", "/"}}, false, true, "A (2)", {"A", kNotABackup, ""}, ""},
         {"another device's at a numbered name in another case", {{"A", "@OTHER"}, {"a (2)", "@B"}}, false, true,
-         "A (3)", kAnother, "OTHER", false},
+         "A (3)", {"A", kAnother, "OTHER"}, ""},
         {"lost, another device's incomplete one in another case", {{"a.INCOMPLETE", "@OTHER"}}, true, true,
-         "A (2).incomplete", kAnother, "OTHER", false},
+         "A (2).incomplete", {"A.incomplete", kAnother, "OTHER"}, ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string folder = folderWith(c.files);
@@ -213,15 +226,19 @@ TEST_F(BackupNames, TheFirstCandidateThatIsFreeOrTheDevicesOwn)
         const auto before = snapshotOf(folder);
         NewBackup backup;
         makeNewBackup(backup, folder, scriptedFolders(script));
-        const BackupPlacement placement = placeBackup(backup, {"A", "A-OUTLINE"}, c.lost);
+        // An empty identifier among the device's own makes nothing its own.
+        const BackupPlacement placement = placeBackup(backup, {"A", "A-OUTLINE", ""}, c.lost);
         ASSERT_EQ(placement.outcome, BackupPlacement::kPlaced);
         EXPECT_EQ(placement.name, kPrefix + c.name);
         EXPECT_EQ(placement.candidate, kPrefix + c.name.substr(0, c.name.find(".incomplete")));
-        EXPECT_EQ(placement.ownAtCandidate, c.ownAtName);
-        if (placement.name != kPrefix + "A" && placement.name != kPrefix + "A.incomplete") {
-            EXPECT_EQ(placement.atUsualName.kind, c.kind);
-            EXPECT_EQ(placement.atUsualName.deviceId, c.otherId);
-        }
+        EXPECT_EQ(placement.heldName, c.held.name.empty() ? "" : kPrefix + c.held.name);
+        EXPECT_EQ(placement.heldBy.kind, c.held.kind);
+        EXPECT_EQ(placement.heldBy.deviceId, c.held.otherId);
+        EXPECT_FALSE(placement.takenMeanwhile);
+        std::string kept;
+        for (const std::string& k : placement.ownKept)
+            kept += (kept.empty() ? "" : ", ") + k.substr(kPrefix.size());
+        EXPECT_EQ(kept, c.kept);
         EXPECT_FALSE(backup.isOpen());
         // The new backup is at its name; everything else is as it was, and no hidden file is left.
         const std::string taken = caseFoldedEntry(folder, kPrefix + c.name);
@@ -238,36 +255,56 @@ TEST_F(BackupNames, TheFirstCandidateThatIsFreeOrTheDevicesOwn)
 
 // A name taken meanwhile is looked at again: another device's backup put there makes the walk go
 // on, the device's own is replaced. Where the file system cannot rename without replacing, the
-// name is looked at afresh and renamed plainly, and what is not free or the device's own is
-// still never written over.
+// new file is linked to the name, which replaces nothing either: a file put there after the look
+// stays, and the backup takes the next candidate. Where it has no hard links either, the name is
+// looked at afresh and renamed plainly: a file put there before that look stays, one put in the
+// moment between the look and the rename is replaced (as BackupNames.h says).
 TEST_F(BackupNames, NamesTakenMeanwhileAreLookedAtAgain)
 {
+    // clang-format off
     struct Case {
         const char* what;
         std::map<std::string, std::string> files;
-        std::string putBeforeRename; // what appears at the usual name as the rename begins ("" nothing)
         bool refuseNoReplace;
+        bool refuseLinks;
+        std::string put;  // what appears at the usual name ("" nothing) ...
+        std::string when; // ... as the n-th rename ("rename n") or link ("link n") to it begins
         std::string name;
         std::string atUsual; // the outline at the usual name afterwards
     } cases[] = {
-        {"another device's backup appears", {}, "@OTHER", false, "A (2)", "OTHER"},
-        {"the device's own backup appears", {}, "@A", false, "A", "A"},
-        {"no rename without replacing, nothing there", {}, "", true, "A", "A"},
-        {"no rename without replacing, another device's backup there", {{"A", "@OTHER"}}, "", true, "A (2)", "OTHER"},
-        {"no rename without replacing, another device's backup appears", {}, "@OTHER", true, "A (2)", "OTHER"},
+        {"another device's backup appears", {}, false, false, "@OTHER", "rename 1", "A (2)", "OTHER"},
+        {"the device's own backup appears", {}, false, false, "@A", "rename 1", "A", "A"},
+        {"no rename without replacing, nothing there", {}, true, false, "", "", "A", "A"},
+        {"no rename without replacing, another device's backup there", {{"A", "@OTHER"}}, true, false, "", "",
+         "A (2)", "OTHER"},
+        {"no rename without replacing, another device's backup appears before the link", {}, true, false, "@OTHER",
+         "link 1", "A (2)", "OTHER"},
+        {"no rename without replacing, the device's own backup appears before the link", {}, true, false, "@A",
+         "link 1", "A", "A"},
+        {"no rename without replacing nor links, nothing there", {}, true, true, "", "", "A", "A"},
+        {"no rename without replacing nor links, another device's backup there", {{"A", "@OTHER"}}, true, true, "", "",
+         "A (2)", "OTHER"},
+        {"no rename without replacing nor links, another device's backup appears before the fresh look", {}, true,
+         true, "@OTHER", "link 1", "A (2)", "OTHER"},
+        {"no rename without replacing nor links, another device's backup appears after the fresh look", {}, true, true,
+         "@OTHER", "rename 2", "A", "A"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string folder = folderWith(c.files);
         auto script = std::make_shared<FolderScript>();
         script->refuseNoReplace = c.refuseNoReplace;
-        bool put = false;
-        script->beforeRename = [&](const std::string& in, const std::string& to) {
-            if (!put && !c.putBeforeRename.empty() && to == kPrefix + "A") {
-                put = true;
-                this->put(in + "/" + to, c.putBeforeRename);
-            }
+        script->refuseLinks = c.refuseLinks;
+        std::map<std::string, int> calls;
+        const auto putAt = [&](const char* kind) {
+            return [&, kind](const std::string& in, const std::string& to) {
+                if (to == kPrefix + "A" && std::string(kind) + " " + std::to_string(++calls[kind]) == c.when)
+                    put(in + "/" + to, c.put);
+            };
         };
+        script->beforeRename = putAt("rename");
+        script->beforeLink = putAt("link");
         NewBackup backup;
         makeNewBackup(backup, folder, scriptedFolders(script));
         const BackupPlacement placement = placeBackup(backup, {"A"}, false);
@@ -275,6 +312,37 @@ TEST_F(BackupNames, NamesTakenMeanwhileAreLookedAtAgain)
         EXPECT_EQ(placement.name, kPrefix + c.name);
         EXPECT_EQ(TempDir::read(folder + "/" + kPrefix + c.name), newBytes());
         EXPECT_EQ(outlineIdOf(folder + "/" + kPrefix + "A"), c.atUsual);
+        // Nothing but the backups is left: no hidden name, the link's included.
+        for (const std::string& entry : entriesOf(folder))
+            EXPECT_NE(entry[0], '.') << entry;
+    }
+}
+
+// A name that is free at every look and taken at every try (another program's files come and go
+// there) is passed over after kLooksPerCandidate looks, and the placement says it was taken
+// meanwhile rather than blaming what held it.
+TEST_F(BackupNames, ANameTakenAtEveryTryIsPassedOver)
+{
+    for (const bool refuseNoReplace : {false, true}) {
+        SCOPED_TRACE(refuseNoReplace ? "linked" : "renamed");
+        const std::string folder = folderWith({});
+        auto script = std::make_shared<FolderScript>();
+        script->refuseNoReplace = refuseNoReplace;
+        script->alwaysTaken = {kPrefix + "A"};
+        int looks = 0;
+        script->beforeLook = [&looks](const std::string&, const std::string& name) {
+            if (name == kPrefix + "A")
+                ++looks;
+        };
+        NewBackup backup;
+        makeNewBackup(backup, folder, scriptedFolders(script));
+        const BackupPlacement placement = placeBackup(backup, {"A"}, false);
+        ASSERT_EQ(placement.outcome, BackupPlacement::kPlaced);
+        EXPECT_EQ(placement.name, kPrefix + "A (2)");
+        EXPECT_TRUE(placement.takenMeanwhile);
+        EXPECT_EQ(placement.heldName, kPrefix + "A");
+        EXPECT_EQ(placement.heldBy.kind, NameLook::kFree);
+        EXPECT_EQ(looks, kLooksPerCandidate);
     }
 }
 
@@ -305,7 +373,8 @@ TEST_F(BackupNames, APipeSwappedInWhileTheToolLooksDoesNotHoldIt)
     const BackupPlacement placement = placed.get();
     ASSERT_EQ(placement.outcome, BackupPlacement::kPlaced);
     EXPECT_EQ(placement.name, kPrefix + "A (2)");
-    EXPECT_EQ(placement.atUsualName.kind, NameLook::kNotABackup);
+    EXPECT_EQ(placement.heldName, kPrefix + "A");
+    EXPECT_EQ(placement.heldBy.kind, NameLook::kNotABackup);
     struct stat st;
     ASSERT_EQ(::lstat((folder + "/" + kPrefix + "A").c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
@@ -396,11 +465,12 @@ TEST_F(BackupNames, TheNewFileIsMadeUnderANameOfItsOwn)
 // ---------------------------------------------------------------------------------------------
 // Three runs each, through the pool against the emulator.
 
-// A device of a case: its row's identifier and the one its outline gives (command 30521),
-// which is the row's unless set.
+// A device of a case: its row's identifier and the one it answers for its outline (command
+// 30521), which is the row's unless set, or empty.
 struct Row {
     std::string id;
     std::string outline;
+    bool answersNoId = false;
 };
 
 // The log of one device in a run: the row, and the log's lines besides its header and its
@@ -413,7 +483,9 @@ struct Log {
 // One run of a case. What the user does before it, names without "Config ID ": "mv A > B",
 // "cp A > B", "rm A" (a file or a folder), "junk A" (a damaged file), "other A" (the backup of
 // the device OTHER, copied there), "prev:<id> A" (a whole backup of the device as the previous
-// version wrote it), "mkdir A", "ln A" (a link to a file outside the folder), "fifo A". Then the
+// version wrote it), "unnamed A" (a whole backup as the previous version wrote it for a device
+// that answered an empty identifier), "mkdir A", "ln A" (a link to a file outside the folder),
+// "fifo A". Then the
 // run's rows in order; one of them (alone in its run) may be lost before its item 7. Afterwards
 // the export folder holds exactly the files named: "<id>+" a backup this run wrote whose outline
 // names the device, "<id>" one left as it was before the run, "user" the user's file as the user
@@ -446,8 +518,9 @@ protected:
             int address = 10;
             for (const Row& row : c.rows) {
                 Device& device = addDevice(row.id, "127.0.0." + std::to_string(address++));
-                if (!row.outline.empty())
-                    device.emulator->setRecord("DeviceId", "<DeviceId Id=\"" + row.outline + "\" />");
+                if (!row.outline.empty() || row.answersNoId)
+                    device.emulator->setRecord(
+                        "DeviceId", emu::withAttributes(device.emulator->record("DeviceId"), {{"Id", row.outline}}));
             }
             for (size_t s = 0; s < c.steps.size(); ++s) {
                 SCOPED_TRACE("run " + std::to_string(s + 1));
@@ -537,11 +610,13 @@ private:
         } else if (verb == "other") {
             put(path(from), "@OTHER");
             userFiles.insert(from);
-        } else if (verb.compare(0, 5, "prev:") == 0) {
-            const std::string id = verb.substr(5);
+        } else if (verb.compare(0, 5, "prev:") == 0 || verb == "unnamed") {
+            const std::string id = verb == "unnamed" ? "" : verb.substr(5);
             TempDir::write(path(from), recordBytes('1', 0, outlinePayload(id, "EMU-IPC-1")) +
                                            recordBytes('2', 3, StandInHandler::payloadOf(3, "earlier")) +
                                            std::string("\x50\x33\x00\x01\x00\x00\x00\x00", 8));
+            if (id.empty())
+                userFiles.insert(from);
         } else if (verb == "mkdir") {
             put(path(from), "/");
             userFiles.insert(from);
@@ -653,17 +728,17 @@ TEST_F(BackupNamesOverRuns, WhatIsAtTheUsualName)
               {"CAM-A3"},
               "",
               {{"CAM-A3", "user"}, {"CAM-A3 (2)", "CAM-A3+"}},
-              {{"CAM-A3", {"CAM-A3", {heldByBackup("OTHER", "CAM-A3 (2)")}}}}},
+              {{"CAM-A3", {"CAM-A3", {heldByBackup("OTHER", "CAM-A3", "CAM-A3 (2)")}}}}},
              {{},
               {"CAM-A3"},
               "",
               {{"CAM-A3", "user"}, {"CAM-A3 (2)", "CAM-A3+"}},
-              {{"CAM-A3", {"CAM-A3", {heldByBackup("OTHER", "CAM-A3 (2)")}}}}},
+              {{"CAM-A3", {"CAM-A3", {heldByBackup("OTHER", "CAM-A3", "CAM-A3 (2)")}}}}},
              {{},
               {"CAM-A3"},
               "",
               {{"CAM-A3", "user"}, {"CAM-A3 (2)", "CAM-A3+"}},
-              {{"CAM-A3", {"CAM-A3", {heldByBackup("OTHER", "CAM-A3 (2)")}}}}},
+              {{"CAM-A3", {"CAM-A3", {heldByBackup("OTHER", "CAM-A3", "CAM-A3 (2)")}}}}},
          }},
         {"a folder",
          {{"CAM-A4", ""}},
@@ -672,17 +747,17 @@ TEST_F(BackupNamesOverRuns, WhatIsAtTheUsualName)
               {"CAM-A4"},
               "",
               {{"CAM-A4", "user"}, {"CAM-A4 (2)", "CAM-A4+"}},
-              {{"CAM-A4", {"CAM-A4", {heldByFile("CAM-A4 (2)")}}}}},
+              {{"CAM-A4", {"CAM-A4", {heldByFile("CAM-A4", "CAM-A4 (2)")}}}}},
              {{},
               {"CAM-A4"},
               "",
               {{"CAM-A4", "user"}, {"CAM-A4 (2)", "CAM-A4+"}},
-              {{"CAM-A4", {"CAM-A4", {heldByFile("CAM-A4 (2)")}}}}},
+              {{"CAM-A4", {"CAM-A4", {heldByFile("CAM-A4", "CAM-A4 (2)")}}}}},
              {{},
               {"CAM-A4"},
               "",
               {{"CAM-A4", "user"}, {"CAM-A4 (2)", "CAM-A4+"}},
-              {{"CAM-A4", {"CAM-A4", {heldByFile("CAM-A4 (2)")}}}}},
+              {{"CAM-A4", {"CAM-A4", {heldByFile("CAM-A4", "CAM-A4 (2)")}}}}},
          }},
         {"a link to a file outside the folder",
          {{"CAM-A5", ""}},
@@ -691,17 +766,17 @@ TEST_F(BackupNamesOverRuns, WhatIsAtTheUsualName)
               {"CAM-A5"},
               "",
               {{"CAM-A5", "user"}, {"CAM-A5 (2)", "CAM-A5+"}},
-              {{"CAM-A5", {"CAM-A5", {heldByFile("CAM-A5 (2)")}}}}},
+              {{"CAM-A5", {"CAM-A5", {heldByFile("CAM-A5", "CAM-A5 (2)")}}}}},
              {{},
               {"CAM-A5"},
               "",
               {{"CAM-A5", "user"}, {"CAM-A5 (2)", "CAM-A5+"}},
-              {{"CAM-A5", {"CAM-A5", {heldByFile("CAM-A5 (2)")}}}}},
+              {{"CAM-A5", {"CAM-A5", {heldByFile("CAM-A5", "CAM-A5 (2)")}}}}},
              {{},
               {"CAM-A5"},
               "",
               {{"CAM-A5", "user"}, {"CAM-A5 (2)", "CAM-A5+"}},
-              {{"CAM-A5", {"CAM-A5", {heldByFile("CAM-A5 (2)")}}}}},
+              {{"CAM-A5", {"CAM-A5", {heldByFile("CAM-A5", "CAM-A5 (2)")}}}}},
          }},
         {"a damaged file, then a pipe",
          {{"CAM-A6", ""}},
@@ -710,17 +785,17 @@ TEST_F(BackupNamesOverRuns, WhatIsAtTheUsualName)
               {"CAM-A6"},
               "",
               {{"CAM-A6", "user"}, {"CAM-A6 (2)", "CAM-A6+"}},
-              {{"CAM-A6", {"CAM-A6", {heldByFile("CAM-A6 (2)")}}}}},
+              {{"CAM-A6", {"CAM-A6", {heldByFile("CAM-A6", "CAM-A6 (2)")}}}}},
              {{},
               {"CAM-A6"},
               "",
               {{"CAM-A6", "user"}, {"CAM-A6 (2)", "CAM-A6+"}},
-              {{"CAM-A6", {"CAM-A6", {heldByFile("CAM-A6 (2)")}}}}},
+              {{"CAM-A6", {"CAM-A6", {heldByFile("CAM-A6", "CAM-A6 (2)")}}}}},
              {{"rm CAM-A6", "fifo CAM-A6"},
               {"CAM-A6"},
               "",
               {{"CAM-A6", "user"}, {"CAM-A6 (2)", "CAM-A6+"}},
-              {{"CAM-A6", {"CAM-A6", {heldByFile("CAM-A6 (2)")}}}}},
+              {{"CAM-A6", {"CAM-A6", {heldByFile("CAM-A6", "CAM-A6 (2)")}}}}},
          }},
         {"another device's backup, the device's own at (2), as the previous version left them",
          {{"CAM-A7", ""}},
@@ -729,12 +804,12 @@ TEST_F(BackupNamesOverRuns, WhatIsAtTheUsualName)
               {"CAM-A7"},
               "",
               {{"CAM-A7", "user"}, {"CAM-A7 (2)", "CAM-A7+"}},
-              {{"CAM-A7", {"CAM-A7", {heldByBackup("OTHER", "CAM-A7 (2)")}}}}},
+              {{"CAM-A7", {"CAM-A7", {heldByBackup("OTHER", "CAM-A7", "CAM-A7 (2)")}}}}},
              {{},
               {"CAM-A7"},
               "",
               {{"CAM-A7", "user"}, {"CAM-A7 (2)", "CAM-A7+"}},
-              {{"CAM-A7", {"CAM-A7", {heldByBackup("OTHER", "CAM-A7 (2)")}}}}},
+              {{"CAM-A7", {"CAM-A7", {heldByBackup("OTHER", "CAM-A7", "CAM-A7 (2)")}}}}},
              {{"rm CAM-A7"},
               {"CAM-A7"},
               "",
@@ -748,17 +823,17 @@ TEST_F(BackupNamesOverRuns, WhatIsAtTheUsualName)
               {"CAM-A8"},
               "",
               {{"CAM-A8", "user"}, {"CAM-A8 (2)", "user"}, {"CAM-A8 (3)", "user"}, {"CAM-A8 (4)", "CAM-A8+"}},
-              {{"CAM-A8", {"CAM-A8", {heldByBackup("OTHER", "CAM-A8 (4)")}}}}},
+              {{"CAM-A8", {"CAM-A8", {heldByBackup("OTHER", "CAM-A8", "CAM-A8 (4)")}}}}},
              {{},
               {"CAM-A8"},
               "",
               {{"CAM-A8", "user"}, {"CAM-A8 (2)", "user"}, {"CAM-A8 (3)", "user"}, {"CAM-A8 (4)", "CAM-A8+"}},
-              {{"CAM-A8", {"CAM-A8", {heldByBackup("OTHER", "CAM-A8 (4)")}}}}},
+              {{"CAM-A8", {"CAM-A8", {heldByBackup("OTHER", "CAM-A8", "CAM-A8 (4)")}}}}},
              {{},
               {"CAM-A8"},
               "",
               {{"CAM-A8", "user"}, {"CAM-A8 (2)", "user"}, {"CAM-A8 (3)", "user"}, {"CAM-A8 (4)", "CAM-A8+"}},
-              {{"CAM-A8", {"CAM-A8", {heldByBackup("OTHER", "CAM-A8 (4)")}}}}},
+              {{"CAM-A8", {"CAM-A8", {heldByBackup("OTHER", "CAM-A8", "CAM-A8 (4)")}}}}},
          }},
     });
 }
@@ -845,7 +920,8 @@ TEST_F(BackupNamesOverRuns, ALostDeviceKeepsItsIncompleteBackupByTheSameRule)
               {{"CAM-L2", "CAM-L2"}, {"CAM-L2.incomplete", "user"}, {"CAM-L2 (2).incomplete", "CAM-L2+"}},
               {{"CAM-L2",
                 {"CAM-L2",
-                 {heldByBackup("OTHER", "CAM-L2 (2).incomplete"), savedIncomplete("CAM-L2 (2).incomplete")}}}}},
+                 {heldByBackup("OTHER", "CAM-L2.incomplete", "CAM-L2 (2).incomplete"),
+                  savedIncomplete("CAM-L2 (2).incomplete"), earlierKept("CAM-L2")}}}}},
              {{},
               {"CAM-L2"},
               "",
@@ -859,22 +935,127 @@ TEST_F(BackupNamesOverRuns, ALostDeviceKeepsItsIncompleteBackupByTheSameRule)
               {"CAM-L3"},
               "",
               {{"CAM-L3", "user"}, {"CAM-L3 (2)", "CAM-L3+"}},
-              {{"CAM-L3", {"CAM-L3", {heldByBackup("OTHER", "CAM-L3 (2)")}}}}},
+              {{"CAM-L3", {"CAM-L3", {heldByBackup("OTHER", "CAM-L3", "CAM-L3 (2)")}}}}},
              {{},
               {"CAM-L3"},
               "CAM-L3",
               {{"CAM-L3", "user"}, {"CAM-L3 (2)", "CAM-L3"}, {"CAM-L3 (2).incomplete", "CAM-L3+"}},
               {{"CAM-L3",
                 {"CAM-L3",
-                 {heldByBackup("OTHER", "CAM-L3 (2).incomplete"), savedIncomplete("CAM-L3 (2).incomplete"),
+                 {heldByBackup("OTHER", "CAM-L3", "CAM-L3 (2).incomplete"), savedIncomplete("CAM-L3 (2).incomplete"),
                   earlierKept("CAM-L3 (2)")}}}}},
              {{},
               {"CAM-L3"},
               "",
               {{"CAM-L3", "user"}, {"CAM-L3 (2)", "CAM-L3+"}, {"CAM-L3 (2).incomplete", "CAM-L3"}},
-              {{"CAM-L3", {"CAM-L3", {heldByBackup("OTHER", "CAM-L3 (2)")}}}}},
+              {{"CAM-L3", {"CAM-L3", {heldByBackup("OTHER", "CAM-L3", "CAM-L3 (2)")}}}}},
          }},
     });
+}
+
+// A device lost on the way, by what stands at its usual name and beside it at "<usual>.incomplete"
+// (nothing, its own backup, another device's, a folder, a damaged file): its log names the name
+// its incomplete backup could not take and what held it, never the other name, and every own
+// backup that stays. Twenty-five devices, one per case, in one run through both workers, each
+// losing its connection at its second item.
+TEST_F(BackupNamesOverRuns, ALostDevicesLogSaysWhatHeldWhichName)
+{
+    const std::map<std::string, std::string> kinds = {
+        {"nothing", ""}, {"own", "@"}, {"other", "@OTHER"}, {"folder", "/"}, {"damaged", "not a backup"}};
+    const std::string items = "  FILE_OUTLINE : Export Success\r\n"
+                              "  DeviceTime : Export Success\r\n"
+                              "  NTP : Export Failed\r\n"
+                              "  FILE_END_FLAG : Export Success\r\n";
+    struct Case {
+        std::string atUsual;
+        std::string atIncomplete;
+        std::string name; // the name taken, the usual name being "U"
+        std::vector<std::string> notes;
+    };
+    const auto saved = [](const std::string& name) {
+        return "  Backup Incomplete (Connection Lost), Saved As: " + name;
+    };
+    const auto kept = [](const std::string& name) { return "  Earlier Backup Kept: " + name; };
+    const auto held = [](const std::string& kind, const std::string& name, const std::string& savedAs) {
+        return (kind == "other" ? std::string("  Name Held By The Backup Of Another Device (OTHER): ")
+                                : std::string("  Name Held By A File That Is Not A Backup Of This Device: ")) +
+               name + ", Saved As: " + savedAs;
+    };
+    std::vector<Case> cases = {
+        {"nothing", "nothing", "U.incomplete", {saved("U.incomplete")}},
+        {"nothing", "own", "U.incomplete", {saved("U.incomplete")}},
+        {"own", "nothing", "U.incomplete", {saved("U.incomplete"), kept("U")}},
+        {"own", "own", "U.incomplete", {saved("U.incomplete"), kept("U")}},
+    };
+    for (const char* blocking : {"other", "folder", "damaged"}) {
+        for (const char* beside : {"nothing", "own", "other", "folder", "damaged"})
+            cases.push_back({blocking,
+                             beside,
+                             "U (2).incomplete",
+                             {held(blocking, "U", "U (2).incomplete"), saved("U (2).incomplete")}});
+        cases.push_back({"nothing",
+                         blocking,
+                         "U (2).incomplete",
+                         {held(blocking, "U.incomplete", "U (2).incomplete"), saved("U (2).incomplete")}});
+        cases.push_back({"own",
+                         blocking,
+                         "U (2).incomplete",
+                         {held(blocking, "U.incomplete", "U (2).incomplete"), saved("U (2).incomplete"), kept("U")}});
+    }
+    ASSERT_EQ(cases.size(), 25u);
+
+    std::vector<std::string> rows;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        const std::string id = "CAM-T" + std::to_string(10 + i);
+        rows.push_back(id);
+        Device& device = addDevice(id, "127.0.0." + std::to_string(30 + i));
+        // Its second item's second request closes the connection: nothing answers after it.
+        device.emulator->injectFault(emu::answerOnce(30502));
+        emu::Fault close{emu::FaultKind::CloseConnection, 30502};
+        close.times = 1000;
+        device.emulator->injectFault(close);
+        for (const auto& at : {std::make_pair(backupPath(id), c.atUsual),
+                               std::make_pair(backupPath(id) + ".incomplete", c.atIncomplete)}) {
+            const std::string what = kinds.at(at.second);
+            if (!what.empty())
+                put(at.first, what == "@" ? "@" + id : what);
+        }
+    }
+    const auto before = snapshotOf(exportDir);
+    exportRows(rows);
+    const auto after = snapshotOf(exportDir);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        const std::string id = rows[i];
+        SCOPED_TRACE(id + ": " + c.atUsual + " at the usual name, " + c.atIncomplete + " beside it");
+        const auto named = [&id](const std::string& text) {
+            std::string out = text;
+            for (size_t at = out.find('U'); at != std::string::npos; at = out.find('U', at + 1)) {
+                if ((at == 0 || out[at - 1] == ' ') &&
+                    (at + 1 == out.size() || out[at + 1] == ' ' || out[at + 1] == '.' || out[at + 1] == ','))
+                    out.replace(at, 1, kPrefix + id);
+            }
+            return out;
+        };
+        std::string log = id + "(127.0.0." + std::to_string(30 + i) + ") Export Result:\r\n" + items;
+        for (const std::string& note : c.notes)
+            log += named(note) + "\r\n";
+        EXPECT_EQ(logOf(id, "Export"), log);
+        // The incomplete backup is at its name; everything else of the device is as it was.
+        const std::string taken = named(c.name);
+        ASSERT_EQ(after.count(taken), 1u);
+        EXPECT_EQ(outlineIdOf(exportDir + "/" + taken), id);
+        EXPECT_EQ(recordsOf(after.at(taken).bytes).size(), 3u);
+        for (const std::string& name : {kPrefix + id, kPrefix + id + ".incomplete"}) {
+            if (name != taken) {
+                EXPECT_EQ(before.count(name), after.count(name)) << name;
+                if (before.count(name) != 0 && after.count(name) != 0)
+                    EXPECT_TRUE(before.at(name) == after.at(name)) << name;
+            }
+        }
+    }
+    EXPECT_TRUE(partialFiles().empty());
 }
 
 // A device whose outline (command 30521) gives another identifier than its row keeps its usual
@@ -899,6 +1080,81 @@ TEST_F(BackupNamesOverRuns, AnOutlineIdentifierOtherThanTheRowsKeepsOneBackup)
     });
 }
 
+// A device that answers an empty identifier is named in its outline by its row's: it keeps one
+// backup at the usual name from run to run, and two such devices of one usual name keep one each
+// in either order. An identifier of spaces, XML's special characters, control characters and
+// bytes beyond ASCII, answered or the row's, is its own as well. A backup that an earlier version
+// wrote naming no device is no one's own: it stays, and the device takes "(2)" once and keeps it.
+TEST_F(BackupNamesOverRuns, ABackupTheToolWroteIsTheDevicesOwnWhateverItsIdentifiers)
+{
+    const std::string odd = " A <b> & \"c\" 'd' \t\x01\x7f \xc3\xa9\xe4\xb8\xad ";
+    const std::string oddRow = "CAM-X2" + odd;
+    const std::string oddName = "CAM-X2" + makeSafeNamePart(odd); // its usual name
+    runCases({
+        {"an empty identifier answered",
+         {{"CAM-E1", "", true}},
+         {
+             {{}, {"CAM-E1"}, "", {{"CAM-E1", "CAM-E1+"}}, {{"CAM-E1", {"CAM-E1", {}}}}},
+             {{}, {"CAM-E1"}, "", {{"CAM-E1", "CAM-E1+"}}, {{"CAM-E1", {"CAM-E1", {}}}}},
+             {{}, {"CAM-E1"}, "", {{"CAM-E1", "CAM-E1+"}}, {{"CAM-E1", {"CAM-E1", {}}}}},
+         }},
+        {"an earlier version's backup naming no device at the usual name",
+         {{"CAM-E2", "", true}},
+         {
+             {{"unnamed CAM-E2"},
+              {"CAM-E2"},
+              "",
+              {{"CAM-E2", "user"}, {"CAM-E2 (2)", "CAM-E2+"}},
+              {{"CAM-E2", {"CAM-E2", {heldByBackup("", "CAM-E2", "CAM-E2 (2)")}}}}},
+             {{},
+              {"CAM-E2"},
+              "",
+              {{"CAM-E2", "user"}, {"CAM-E2 (2)", "CAM-E2+"}},
+              {{"CAM-E2", {"CAM-E2", {heldByBackup("", "CAM-E2", "CAM-E2 (2)")}}}}},
+             {{},
+              {"CAM-E2"},
+              "",
+              {{"CAM-E2", "user"}, {"CAM-E2 (2)", "CAM-E2+"}},
+              {{"CAM-E2", {"CAM-E2", {heldByBackup("", "CAM-E2", "CAM-E2 (2)")}}}}},
+         }},
+        {"two devices of one usual name that answer empty identifiers, in either order",
+         {{"CAM/E3", "", true}, {"CAM:E3", "", true}},
+         {
+             {{},
+              {"CAM/E3", "CAM:E3"},
+              "",
+              {{"CAM_E3", "CAM/E3+"}, {"CAM_E3 (2)", "CAM:E3+"}},
+              {{"CAM_E3", {"CAM/E3", {}}},
+               {"CAM_E3 (2)", {"CAM:E3", {logsNamed("CAM_E3 (2)"), heldByBackup("CAM/E3", "CAM_E3", "CAM_E3 (2)")}}}}},
+             {{},
+              {"CAM:E3", "CAM/E3"},
+              "",
+              {{"CAM_E3", "CAM/E3+"}, {"CAM_E3 (2)", "CAM:E3+"}},
+              {{"CAM_E3", {"CAM:E3", {heldByBackup("CAM/E3", "CAM_E3", "CAM_E3 (2)")}}},
+               {"CAM_E3 (2)", {"CAM/E3", {logsNamed("CAM_E3 (2)")}}}}},
+             {{},
+              {"CAM:E3"},
+              "",
+              {{"CAM_E3", "CAM/E3"}, {"CAM_E3 (2)", "CAM:E3+"}},
+              {{"CAM_E3", {"CAM:E3", {heldByBackup("CAM/E3", "CAM_E3", "CAM_E3 (2)")}}}}},
+         }},
+        {"an odd identifier answered",
+         {{"CAM-X1", odd}},
+         {
+             {{}, {"CAM-X1"}, "", {{"CAM-X1", odd + "+"}}, {{"CAM-X1", {"CAM-X1", {}}}}},
+             {{}, {"CAM-X1"}, "", {{"CAM-X1", odd + "+"}}, {{"CAM-X1", {"CAM-X1", {}}}}},
+             {{}, {"CAM-X1"}, "", {{"CAM-X1", odd + "+"}}, {{"CAM-X1", {"CAM-X1", {}}}}},
+         }},
+        {"an odd row identifier, an empty one answered",
+         {{oddRow, "", true}},
+         {
+             {{}, {oddRow}, "", {{oddName, oddRow + "+"}}, {{oddName, {oddRow, {}}}}},
+             {{}, {oddRow}, "", {{oddName, oddRow + "+"}}, {{oddName, {oddRow, {}}}}},
+             {{}, {oddRow}, "", {{oddName, oddRow + "+"}}, {{oddName, {oddRow, {}}}}},
+         }},
+    });
+}
+
 // Devices whose identifiers differ only in characters a file name cannot hold share the usual
 // name: each keeps its own file from run to run, in either order, together or alone; each log
 // has a name of its own in the run's order.
@@ -913,18 +1169,18 @@ TEST_F(BackupNamesOverRuns, DevicesOfOneUsualNameKeepTheirOwnFiles)
               "",
               {{"CAM_C1", "CAM/C1+"}, {"CAM_C1 (2)", "CAM:C1+"}},
               {{"CAM_C1", {"CAM/C1", {}}},
-               {"CAM_C1 (2)", {"CAM:C1", {logsNamed("CAM_C1 (2)"), heldByBackup("CAM/C1", "CAM_C1 (2)")}}}}},
+               {"CAM_C1 (2)", {"CAM:C1", {logsNamed("CAM_C1 (2)"), heldByBackup("CAM/C1", "CAM_C1", "CAM_C1 (2)")}}}}},
              {{},
               {"CAM:C1", "CAM/C1"},
               "",
               {{"CAM_C1", "CAM/C1+"}, {"CAM_C1 (2)", "CAM:C1+"}},
-              {{"CAM_C1", {"CAM:C1", {heldByBackup("CAM/C1", "CAM_C1 (2)")}}},
+              {{"CAM_C1", {"CAM:C1", {heldByBackup("CAM/C1", "CAM_C1", "CAM_C1 (2)")}}},
                {"CAM_C1 (2)", {"CAM/C1", {logsNamed("CAM_C1 (2)")}}}}},
              {{},
               {"CAM:C1"},
               "",
               {{"CAM_C1", "CAM/C1"}, {"CAM_C1 (2)", "CAM:C1+"}},
-              {{"CAM_C1", {"CAM:C1", {heldByBackup("CAM/C1", "CAM_C1 (2)")}}}}},
+              {{"CAM_C1", {"CAM:C1", {heldByBackup("CAM/C1", "CAM_C1", "CAM_C1 (2)")}}}}},
          }},
         {"the second alone first, then both, then the first alone",
          {{"CAM/C2", ""}, {"CAM:C2", ""}},
@@ -934,13 +1190,13 @@ TEST_F(BackupNamesOverRuns, DevicesOfOneUsualNameKeepTheirOwnFiles)
               {"CAM/C2", "CAM:C2"},
               "",
               {{"CAM_C2", "CAM:C2+"}, {"CAM_C2 (2)", "CAM/C2+"}},
-              {{"CAM_C2", {"CAM/C2", {heldByBackup("CAM:C2", "CAM_C2 (2)")}}},
+              {{"CAM_C2", {"CAM/C2", {heldByBackup("CAM:C2", "CAM_C2", "CAM_C2 (2)")}}},
                {"CAM_C2 (2)", {"CAM:C2", {logsNamed("CAM_C2 (2)")}}}}},
              {{},
               {"CAM/C2"},
               "",
               {{"CAM_C2", "CAM:C2"}, {"CAM_C2 (2)", "CAM/C2+"}},
-              {{"CAM_C2", {"CAM/C2", {heldByBackup("CAM:C2", "CAM_C2 (2)")}}}}},
+              {{"CAM_C2", {"CAM/C2", {heldByBackup("CAM:C2", "CAM_C2", "CAM_C2 (2)")}}}}},
          }},
         // Identifiers that differ only in letter case, in a folder that tells them apart.
         {"letter case alone, in a folder that tells it apart",
@@ -1021,7 +1277,7 @@ TEST_F(BackupNamesOverRuns, LetterCaseInAFolderThatIgnoresIt)
                 const std::string logName = e.second == c.runs[run][0] ? e.second : e.second + " (2)";
                 const std::vector<std::string> notes = notesOf(logOf(logName, "Export"));
                 EXPECT_NE(std::find(notes.begin(), notes.end(),
-                                    heldByBackup(other, e.first.substr(kPrefix.size()))),
+                                    heldByBackup(other, e.second, e.first.substr(kPrefix.size()))),
                           notes.end());
             }
         }

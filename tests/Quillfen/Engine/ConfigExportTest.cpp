@@ -354,8 +354,9 @@ TEST_F(ExportRun, StoppingKeepsTheLinesSoFarAndTheEarlierBackup)
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (logOf("A1", "Export").find("DeviceTime") == std::string::npos && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    // A second start while the thread runs changes nothing.
-    EXPECT_TRUE(worker.startExport());
+    // A second start while the thread runs, of either kind, is refused and changes nothing.
+    EXPECT_FALSE(worker.startExport());
+    EXPECT_FALSE(worker.startImport());
     worker.stopExport();
     EXPECT_FALSE(worker.isRunning());
     const std::string log = logOf("A1", "Export");
@@ -435,9 +436,9 @@ TEST_F(ExportRun, WhatIsInTheFolderDoesNotFailTheDevice)
     const std::string otherBackup = recordBytes('1', 0, outlinePayload("OTHER", "EMU-IPC-1")) + kEndRecord;
     const std::string outside = tmp.file("outside");
     const std::string heldByFile =
-        "  Name Held By A File That Is Not A Backup Of This Device, Saved As: Config ID A1 (2)\r\n";
+        "  Name Held By A File That Is Not A Backup Of This Device: Config ID A1, Saved As: Config ID A1 (2)\r\n";
     const std::string heldByOther =
-        "  Name Held By The Backup Of Another Device (OTHER), Saved As: Config ID A1 (2)\r\n";
+        "  Name Held By The Backup Of Another Device (OTHER): Config ID A1, Saved As: Config ID A1 (2)\r\n";
     struct Case {
         const char* what;
         std::function<void()> arrange;      // before the run
@@ -463,7 +464,8 @@ TEST_F(ExportRun, WhatIsInTheFolderDoesNotFailTheDevice)
                                 kEndRecord);
          },
          nullptr, "", "A1 (2)",
-         "  Name Held By The Backup Of Another Device (EVIL_  FAKE___END), Saved As: Config ID A1 (2)\r\n"},
+         "  Name Held By The Backup Of Another Device (EVIL_  FAKE___END): Config ID A1,"
+         " Saved As: Config ID A1 (2)\r\n"},
         {"a link at the hidden name of an earlier version",
          [&] { ASSERT_EQ(::symlink(outside.c_str(), (exportDir + "/.Config ID A1.part").c_str()), 0); }, nullptr, "",
          "A1", ""},
@@ -525,6 +527,53 @@ TEST_F(ExportRun, WhatIsInTheFolderDoesNotFailTheDevice)
             ASSERT_EQ(::lstat((exportDir + "/" + planted).c_str(), &st), 0);
             EXPECT_EQ(S_ISLNK(st.st_mode), c.plantAtHiddenName == "^");
         }
+    }
+}
+
+// An export of a device removes the partial files that ended runs left of its usual name, once,
+// before its first item; one whose removal the folder refuses (read-only, full) stays, the log
+// says so in one line, and the export goes on as usual. Another device's stay.
+TEST_F(ExportRun, PartialFilesOfEndedRunsGoAndARefusedRemovalIsLogged)
+{
+    const std::string first = ".Config ID A1.aaaaaaaaaaaa.part";
+    const std::string second = ".Config ID A1.bbbbbbbbbbbb.part";
+    const std::string anotherDevices = ".Config ID B2.aaaaaaaaaaaa.part";
+    struct Case {
+        const char* what;
+        int refusal; // what removing the first answers (0: it goes)
+    } cases[] = {
+        {"nothing refused", 0},
+        {"a read-only folder", -EROFS},
+        {"a full stick", -ENOSPC},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        devices.clear();
+        for (const std::string& entry : entriesOf(exportDir))
+            ::unlink((exportDir + "/" + entry).c_str());
+        addDevice("A1", "127.0.0.5");
+        for (const std::string& name : {first, second, anotherDevices})
+            TempDir::write(exportDir + "/" + name, "the configuration an ended run read");
+        auto script = std::make_shared<FolderScript>();
+        script->removal = [&](const std::string& name) { return name == first ? c.refusal : 0; };
+        std::map<std::string, int> progress;
+        EXPECT_EQ(runExport({3, 7}, &progress,
+                            [&script](ConfigThread& w) { w.setBackupFolderOpener(scriptedFolders(script)); }),
+                  ConfigThread::kExportFinished);
+        EXPECT_EQ(progress["A1"], 2);
+        EXPECT_EQ(
+            logOf("A1", "Export"),
+            "A1(127.0.0.5) Export Result:\r\n" +
+                (c.refusal != 0 ? "  Partial File Of An Ended Run Not Removed: " + first + "\r\n" : std::string()) +
+                "  FILE_OUTLINE : Export Success\r\n"
+                "  DeviceTime : Export Success\r\n"
+                "  NTP : Export Success\r\n"
+                "  FILE_END_FLAG : Export Success\r\n");
+        EXPECT_EQ(recordsOf(TempDir::read(backupPath("A1"))).size(), 4u);
+        std::set<std::string> left{"Config ID A1", anotherDevices};
+        if (c.refusal != 0)
+            left.insert(first);
+        EXPECT_EQ(entriesOf(exportDir), left);
     }
 }
 
@@ -774,26 +823,60 @@ TEST_F(ExportRun, FullDiskSaysTheBackupWasNotSaved)
     }
 }
 
-// A new file removed on the way (by hand, by a cleaner), or another file put under its name
-// meanwhile, even one holding the same bytes, misses what was written through the new file's
+// A new file removed on the way (by hand, by a cleaner), another file put under its name
+// meanwhile, even one holding the same bytes, or bytes written into it by another (added at its
+// end, or one changed in place) leaves the new file without exactly what was written through its
 // handle: it is not kept, whatever is under the name at the end, and the earlier backup stays.
-TEST_F(ExportRun, ANewFileRemovedOrReplacedOnTheWayIsNotKept)
+TEST_F(ExportRun, ANewFileRemovedReplacedOrWrittenIntoOnTheWayIsNotKept)
 {
-    for (const bool replaced : {false, true}) {
-        SCOPED_TRACE(replaced ? "replaced" : "removed");
+    enum class Meddle { Removed, Replaced, Appended, Changed };
+    const struct {
+        const char* what;
+        Meddle meddle;
+    } cases[] = {
+        {"removed", Meddle::Removed},
+        {"replaced", Meddle::Replaced},
+        {"bytes added at its end", Meddle::Appended},
+        {"a byte changed in place", Meddle::Changed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         devices.clear();
         addDevice("A1", "127.0.0.5");
         TempDir::write(backupPath("A1"), earlierBackup("A1"));
         std::string partial;
-        beforeExportOf([this, &partial, replaced](int item) {
+        beforeExportOf([this, &partial, &c](int item) {
             if (item != 7)
                 return;
             ASSERT_EQ(partialFiles("A1").size(), 1u);
             partial = exportDir + "/" + partialFiles("A1")[0];
             const std::string bytes = TempDir::read(partial);
-            EXPECT_EQ(::unlink(partial.c_str()), 0);
-            if (replaced)
-                TempDir::write(partial, bytes);
+            switch (c.meddle) {
+            case Meddle::Removed:
+            case Meddle::Replaced:
+                EXPECT_EQ(::unlink(partial.c_str()), 0);
+                if (c.meddle == Meddle::Replaced)
+                    TempDir::write(partial, bytes);
+                break;
+            case Meddle::Appended: {
+                // More than the records still to come, which the tool writes over the first of it.
+                const std::string more(4096, 'A');
+                const int other = ::open(partial.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+                ASSERT_GE(other, 0);
+                EXPECT_EQ(::write(other, more.data(), more.size()), static_cast<ssize_t>(more.size()));
+                ::close(other);
+                break;
+            }
+            case Meddle::Changed: {
+                // The last byte written so far, "A" for "B" or the other way round.
+                const char byte = bytes.back() == 'A' ? 'B' : 'A';
+                const int other = ::open(partial.c_str(), O_WRONLY | O_CLOEXEC);
+                ASSERT_GE(other, 0);
+                EXPECT_EQ(::pwrite(other, &byte, 1, static_cast<off_t>(bytes.size() - 1)), 1);
+                ::close(other);
+                break;
+            }
+            }
         });
         std::map<std::string, int> progress;
         runExport({3, 7}, &progress);
@@ -806,8 +889,8 @@ TEST_F(ExportRun, ANewFileRemovedOrReplacedOnTheWayIsNotKept)
                                          "  Save Backup File Failed!\r\n");
         EXPECT_EQ(progress["A1"], 0);
         EXPECT_EQ(TempDir::read(backupPath("A1")), earlierBackup("A1"));
-        // The file put there by someone else is not the tool's to remove.
-        EXPECT_EQ(TempDir::exists(partial), replaced);
+        // The file put there by someone else is not the tool's to remove; its own file goes.
+        EXPECT_EQ(TempDir::exists(partial), c.meddle == Meddle::Replaced);
         ::unlink(partial.c_str());
     }
 }

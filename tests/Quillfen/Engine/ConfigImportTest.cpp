@@ -534,6 +534,16 @@ TEST_F(RestartLogin, OnlyARefusalOfTheCredentialsEndsTheWaitEarly)
     }
 }
 
+// An empty path, and one that is not the tool's text, read no file.
+TEST(ImportFile, PathsThatNameNoFileGiveNoBytes)
+{
+    for (const std::string& path : {std::string(), std::string("bad\xff name")}) {
+        const ConfigThread::ImportFile file = ConfigThread::loadImportFile(path);
+        EXPECT_EQ(file.bytes, nullptr) << path;
+        EXPECT_FALSE(file.tooLarge) << path;
+    }
+}
+
 // An import file above the read limit is refused whole before any device is logged in to:
 // every device's log says the file is too large and names no item. A file of exactly the limit
 // is read and imported; one that cannot be read at all is told as before.

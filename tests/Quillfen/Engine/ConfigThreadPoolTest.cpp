@@ -6,6 +6,7 @@
 #include "Quillfen/Engine/EngineFixture.h"
 
 #include <atomic>
+#include <future>
 
 namespace {
 
@@ -203,6 +204,80 @@ TEST_F(PoolRun, ImportErrorOfOneWorkerDoesNotEndTheRunWhileItWorks)
         EXPECT_NE(logOf(id, "Import").find("Read Import File Failed!"), std::string::npos) << id;
 }
 
+// A run's folders, devices and items are fixed when it starts: while it goes (one worker still
+// in its first device, the other at work or done with its share), every setter and every start,
+// of the pool and of its workers, is refused and changes nothing of it; its files land where it
+// began. Once it is over, the setters are taken again.
+TEST_F(PoolRun, SettersAndStartsDuringARunChangeNothingOfIt)
+{
+    addDevice("A1", "127.0.0.5");
+    addDevice("B2", "127.0.0.6");
+    addDevice("C3", "127.0.0.7");
+    const std::string otherExport = tmp.file("other-export");
+    const std::string otherBase = tmp.file("other-app");
+    const std::string importFile = tmp.file("backup");
+    ASSERT_EQ(::mkdir(otherExport.c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir(otherBase.c_str(), 0755), 0);
+    TempDir::write(importFile, recordBytes('1', 0, outlinePayload("A1", "EMU-IPC-1")) + kEndRecordBytes());
+    // The first device to reach its second item waits there until the test lets it go.
+    std::promise<void> letGo;
+    const std::shared_future<void> gate = letGo.get_future().share();
+    std::atomic<int> held{0};
+    beforeExportOf([gate, &held](int item) {
+        if (item == 7 && held++ == 0)
+            gate.wait_for(std::chrono::seconds(30));
+    });
+    ConfigThreadPool pool;
+    preparePool(pool, {3, 7});
+    ASSERT_TRUE(pool.startExport());
+    // One worker holds; the other finishes its share.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (pool.getWorker(0)->isRunning() && pool.getWorker(1)->isRunning() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_NE(pool.getWorker(0)->isRunning(), pool.getWorker(1)->isRunning());
+
+    EXPECT_FALSE(pool.setExportDirectory(otherExport));
+    EXPECT_FALSE(pool.setBaseDirectory(otherBase));
+    EXPECT_FALSE(pool.setImportFile(importFile));
+    EXPECT_FALSE(pool.setDevices({devices[0].info}));
+    EXPECT_FALSE(pool.setItems({3}));
+    EXPECT_FALSE(pool.setForceImport(1));
+    EXPECT_FALSE(pool.startExport());
+    EXPECT_FALSE(pool.startImport());
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE("worker " + std::to_string(i));
+        ConfigThread& worker = *pool.getWorker(i);
+        EXPECT_EQ(worker.getDevices().size(), i == 0 ? 2u : 1u);
+        if (!worker.isRunning())
+            continue;
+        EXPECT_FALSE(worker.setExportDirectory(otherExport));
+        EXPECT_FALSE(worker.setBaseDirectory(otherBase));
+        EXPECT_FALSE(worker.setImportFile(importFile));
+        EXPECT_FALSE(worker.setDevices({devices[0].info}));
+        EXPECT_FALSE(worker.setItems({3}));
+        EXPECT_FALSE(worker.setForceImport(1));
+        EXPECT_FALSE(worker.setPacing(quickPacing()));
+        EXPECT_FALSE(worker.reset());
+        EXPECT_FALSE(worker.startExport());
+        EXPECT_FALSE(worker.startImport());
+    }
+    letGo.set_value();
+    std::map<std::string, int> progress;
+    EXPECT_EQ(followRun(pool, progress), ConfigThreadPool::kFinished);
+    beforeExportOf(nullptr);
+
+    EXPECT_EQ(progress, (std::map<std::string, int>{{"A1", 2}, {"B2", 2}, {"C3", 2}}));
+    for (const char* id : {"A1", "B2", "C3"}) {
+        EXPECT_EQ(recordsOf(TempDir::read(backupPath(id))).size(), 4u) << id;
+        EXPECT_EQ(logOf(id, "Export").find(std::string(id) + "("), 0u) << id;
+    }
+    EXPECT_TRUE(entriesOf(otherExport).empty());
+    EXPECT_TRUE(entriesOf(otherBase).empty());
+    EXPECT_TRUE(imported().empty());
+    EXPECT_TRUE(pool.setExportDirectory(otherExport));
+    EXPECT_TRUE(pool.getWorker(0)->setBaseDirectory(otherBase));
+}
+
 TEST_F(PoolRun, ResetDuringARunWaitsForThePassInProgress)
 {
     Device& slow = addDevice("A1", "127.0.0.5");
@@ -384,8 +459,8 @@ TEST_F(PoolRun, IncompleteBackupNeverReplacesAnotherDevicesBackup)
     EXPECT_EQ(TempDir::read(backupPath("CAM-LOST.incomplete")), other);
     EXPECT_EQ(outlineIdOf(backupPath("CAM-LOST (2).incomplete")), "CAM-LOST");
     EXPECT_NE(logOf("CAM-LOST", "Export")
-                  .find("  Name Held By The Backup Of Another Device (CAM-LOST.incomplete), Saved As: Config ID "
-                        "CAM-LOST (2).incomplete\r\n"
+                  .find("  Name Held By The Backup Of Another Device (CAM-LOST.incomplete): Config ID "
+                        "CAM-LOST.incomplete, Saved As: Config ID CAM-LOST (2).incomplete\r\n"
                         "  Backup Incomplete (Connection Lost), Saved As: Config ID CAM-LOST (2).incomplete\r\n"),
               std::string::npos);
 }

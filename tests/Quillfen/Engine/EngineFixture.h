@@ -32,6 +32,7 @@
 #include <vector>
 
 #include <dirent.h>
+#include <fcntl.h>
 
 namespace engine_test {
 
@@ -190,16 +191,25 @@ inline std::string caseFoldedEntry(const std::string& folder, const std::string&
 }
 
 // What the export folders of a test do besides the real folder's work: take names without regard
-// to ASCII letter case (as a FAT stick does), refuse to rename without replacing (as some file
-// systems do), and call the test before a name is looked at, a new file is made or a name is
-// renamed to, and after a new file is made. Shared by every folder the engine opens with
+// to ASCII letter case (as a FAT stick does), refuse to rename without replacing (as NFS, SMB and
+// FUSE folders do) and to make hard links (as FAT does), lock per process (as NFS does: a lock
+// of this process never keeps another of its handles off), refuse removals (as a read-only or
+// full file system does), find names taken at every rename or link that replaces nothing, and
+// call the test before a name is looked at, a new file is made, a name is renamed to or linked
+// to, and after a new file is made. Shared by every folder the engine opens with
 // scriptedFolders, from any thread.
 struct FolderScript {
     bool foldCase = false;
     bool refuseNoReplace = false;
+    bool refuseLinks = false;
+    bool lockPerProcess = false;
+    // What a removal of the name answers instead of removing it (0: it is removed).
+    std::function<int(const std::string& name)> removal;
+    std::set<std::string> alwaysTaken;
     std::function<void(const std::string& folder, const std::string& name)> beforeLook;
     std::function<void(const std::string& folder, const std::string& name)> beforeCreate;
     std::function<void(const std::string& folder, const std::string& name)> beforeRename;
+    std::function<void(const std::string& folder, const std::string& name)> beforeLink;
     std::function<void(int handle)> created;
 };
 
@@ -234,9 +244,19 @@ public:
             m_script->beforeRename(m_path, to);
         if (m_script->refuseNoReplace)
             return -EINVAL;
-        if (entryFor(to) != to)
+        if (entryFor(to) != to || m_script->alwaysTaken.count(to) != 0)
             return -EEXIST;
         return m_real->renameNoReplace(entryFor(from), to);
+    }
+    int linkEntry(const std::string& from, const std::string& to) override
+    {
+        if (m_script->beforeLink)
+            m_script->beforeLink(m_path, to);
+        if (m_script->refuseLinks)
+            return -EPERM;
+        if (entryFor(to) != to || m_script->alwaysTaken.count(to) != 0)
+            return -EEXIST;
+        return m_real->linkEntry(entryFor(from), to);
     }
     int renameReplace(const std::string& from, const std::string& to) override
     {
@@ -244,7 +264,29 @@ public:
             m_script->beforeRename(m_path, to);
         return m_real->renameReplace(entryFor(from), entryFor(to));
     }
-    int removeEntry(const std::string& name) override { return m_real->removeEntry(entryFor(name)); }
+    int removeEntry(const std::string& name) override
+    {
+        const int refused = m_script->removal ? m_script->removal(name) : 0;
+        return refused != 0 ? refused : m_real->removeEntry(entryFor(name));
+    }
+    int readEntries(const std::function<void(const std::string& name)>& visit, size_t most) override
+    {
+        return m_real->readEntries(visit, most);
+    }
+    int lockHandle(int handle) override
+    {
+        if (!m_script->lockPerProcess)
+            return m_real->lockHandle(handle);
+        // A record lock belongs to the process: another handle of this process takes it again,
+        // another process's keeps it off (and the process's locks of a file go with the close of
+        // any of its handles of that file).
+        struct flock lock {};
+        lock.l_type = (::fcntl(handle, F_GETFL) & O_ACCMODE) == O_RDONLY ? F_RDLCK : F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        if (::fcntl(handle, F_SETLK, &lock) == 0)
+            return 0;
+        return errno == EAGAIN || errno == EACCES ? -EWOULDBLOCK : -errno;
+    }
 
 private:
     // The entry the folder takes the name for: the name itself, or with letter case folded

@@ -8,7 +8,9 @@
 #include "DevicesManagement/DiscoveryTestSupport.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include <sys/stat.h>
@@ -22,12 +24,12 @@ const std::string kStopLine = "  Run Stopped!\r\n";
 
 constexpr int32_t kGetDeviceName = 30502; // the stand-in items' second request
 constexpr int32_t kGetDeviceId = 30521;   // the outline's request, and the end check's
-// The tool's own reply time-out: a stop that waited for a silent device would wait this long.
-constexpr int kSessionTimeoutMs = 5000;
-// A stop costs a few milliseconds; the bound is far above that and below one reply time-out. (A
-// stop that waited for a connection's time-out, 3 s, is told apart by what the device's log
-// says: "  Create Session Failed!".)
-constexpr auto kStopBound = std::chrono::seconds(4);
+// A stop costs a few milliseconds; its bound (Technic/WaitCancel.h) is far above that. The reply
+// time-out of the stopped run is above the bound: a stop that waited for a silent device would
+// wait this long. (A stop that waited for a connection's time-out, 3 s, is told apart by what
+// the device's log says: "  Create Session Failed!".)
+constexpr auto kStopBound = std::chrono::milliseconds(kStopBoundMs);
+constexpr int kSessionTimeoutMs = 2 * kStopBoundMs;
 // The reply time-out of the run after the stop, which is not timed: long enough for a busy
 // machine.
 constexpr int kNextRunTimeoutMs = 30000;
@@ -402,6 +404,105 @@ TEST_F(StoppedRun, AStopEndsTheRunAtOnceWhateverTheDevicesDo)
                 EXPECT_EQ(recordsOf(TempDir::read(backupPath(ids[i]))).size(), 4u);
         }
         pool.reset();
+    }
+}
+
+// Every worker of the pool is told to stop before any is waited for: while the first worker's
+// pass waits on what a stop cannot cut (as a worker waits for its session's lock while the
+// keep-alive waits for its reply), the second worker's pass has already given up its wait. So
+// for the window's stop, the reset that follows a run and the pool's end.
+std::shared_future<void> g_uncutRelease;
+std::atomic<bool> g_uncutWaits{false};
+std::atomic<bool> g_cutWaits{false};
+std::atomic<bool> g_cutGaveUp{false};
+
+// Item 3 of the first worker: waits for the test, whatever the stop does.
+class UncutWaitHandler : public QuickConfigHandler {
+public:
+    int exportItem(ConfigItemRecord& record) override
+    {
+        g_uncutWaits = true;
+        g_uncutRelease.wait_for(std::chrono::seconds(30));
+        record.kind = ConfigItemRecord::kItem;
+        record.itemId = 3;
+        record.payload = "<Uncut />";
+        return 0;
+    }
+    int importItem(const ConfigItemRecord&) override { return 0; }
+};
+
+// Item 3 of the second worker: waits as a device's reply is waited for, which the stop cuts.
+class CutWaitHandler : public QuickConfigHandler {
+public:
+    int exportItem(ConfigItemRecord&) override
+    {
+        g_cutWaits = true;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < end) {
+            if (!sleepUnlessCancelled(5)) {
+                g_cutGaveUp = true;
+                break;
+            }
+        }
+        return TransferResult::kReadTimeout;
+    }
+    int importItem(const ConfigItemRecord&) override { return 0; }
+};
+
+QuickConfigHandler* uncutFactory(int item)
+{
+    return item == 3 ? new UncutWaitHandler : standInFactory(item);
+}
+
+QuickConfigHandler* cutFactory(int item)
+{
+    return item == 3 ? new CutWaitHandler : standInFactory(item);
+}
+
+TEST_F(StoppedRun, EveryWorkerIsToldBeforeAnyIsWaitedFor)
+{
+    const struct {
+        const char* what;
+        std::function<void(std::unique_ptr<ConfigThreadPool>&)> stop;
+    } cases[] = {
+        {"the window's stop", [](std::unique_ptr<ConfigThreadPool>& pool) { pool->stopExport(); }},
+        {"the reset", [](std::unique_ptr<ConfigThreadPool>& pool) { pool->reset(); }},
+        {"the pool's end", [](std::unique_ptr<ConfigThreadPool>& pool) { pool.reset(); }},
+    };
+    addDevice("A1", "127.0.0.5");
+    addDevice("B2", "127.0.0.6");
+    addDevice("C3", "127.0.0.7"); // the second worker's
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::promise<void> release;
+        g_uncutRelease = release.get_future().share();
+        g_uncutWaits = false;
+        g_cutWaits = false;
+        g_cutGaveUp = false;
+        auto pool = std::unique_ptr<ConfigThreadPool>(new ConfigThreadPool);
+        preparePool(*pool, {3});
+        pool->getWorker(0)->setHandlerFactory(&uncutFactory);
+        pool->getWorker(1)->setHandlerFactory(&cutFactory);
+        ASSERT_TRUE(pool->startExport());
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!(g_uncutWaits && g_cutWaits) && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ASSERT_TRUE(g_uncutWaits && g_cutWaits);
+
+        auto stopped = std::async(std::launch::async, [&] { c.stop(pool); });
+        // The second worker gives up its wait while the first is still waited for.
+        const auto told = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!g_cutGaveUp && std::chrono::steady_clock::now() < told)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        EXPECT_TRUE(g_cutGaveUp) << "the second worker was not told to stop while the first was waited for";
+        release.set_value();
+        ASSERT_EQ(stopped.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+        if (pool) {
+            EXPECT_FALSE(pool->getWorker(0)->isRunning());
+            EXPECT_FALSE(pool->getWorker(1)->isRunning());
+        }
+        const std::string log = logOf("C3", "Export");
+        EXPECT_EQ(log, "C3(127.0.0.7) Export Result:\r\n  FILE_OUTLINE : Export Success\r\n" + kStopLine);
     }
 }
 
