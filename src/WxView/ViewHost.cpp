@@ -65,19 +65,23 @@ void ViewHost::scan()
     for (auto it = running.rbegin(); it != running.rend(); ++it)
     {
         DialogView* owner = it == running.rbegin() ? nullptr : viewOf(*std::prev(it));
-        open(**it, owner);
+        open(**it, owner, owner ? Kind::ModalAbove : Kind::Main);
     }
     for (const auto& popup : popups)
         if (DialogView* owner = viewOf(popup.second))
-            open(*popup.first, owner);
+            open(*popup.first, owner, Kind::Popup);
 }
 
-void ViewHost::open(ui::Dialog& dialog, DialogView* owner)
+void ViewHost::open(ui::Dialog& dialog, DialogView* owner, Kind kind)
 {
     if (m_views.count(&dialog))
         return;
     auto* view = new DialogView(m_model, dialog, owner);
     m_views[&dialog] = view;
+    if (kind == Kind::ModalAbove)
+        view->holdWindowsBeneath();
+    else if (kind == Kind::Popup)
+        view->keepOwnInput();
     view->Show();
     view->Raise();
     view->takeInitialFocus();

@@ -842,11 +842,12 @@ TEST_F(AppWindow, TheSystemMenuOpensTheAboutBox)
         if (auto* icon = dynamic_cast<wxStaticBitmap*>(child))
             iconShown = icon->GetBitmap().IsOk() && icon->GetBitmap().GetWidth() > 1;
     EXPECT_TRUE(iconShown);
-    EXPECT_TRUE(viewShows([&] { return !view->IsEnabled(); })) << "the main window waits for the box";
+    EXPECT_TRUE(viewShows([&] { return !view->takesInput(); })) << "the main window waits for the box";
+    EXPECT_TRUE(view->IsEnabled()) << "the main window is greyed under the box";
     screenshot(*about, "about");
     clickWidget(*about, ui::IDOK);
     waitForModalEnd(IDD_ABOUTBOX);
-    ASSERT_TRUE(viewShows([&] { return view->IsEnabled(); }));
+    ASSERT_TRUE(viewShows([&] { return view->takesInput(); }));
 }
 
 TEST_F(AppWindow, TheTitleBarButtonsTakeNoClickOnTheirKeyColourCorners)
