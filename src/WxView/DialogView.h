@@ -213,10 +213,11 @@ public:
     DialogSurface& focusedSurface() const;
     // The window's focus moved: the model follows.
     void focusMoved();
-    // Whether the model's dialog takes the user's input: not while a modal dialog runs above it.
-    // Such a window keeps its look and its focus, as a native owner does under a box: the window
-    // above it holds the input meanwhile (as the toolkit's boxes, choosers and menus do, a modal
-    // dialog's window does: holdWindowsBeneath), and the model drops whatever reaches it.
+    // Whether the model's dialog takes the user's input: not while a modal dialog runs above it
+    // or a prompt is up on it (ModalPrompts.h). Such a window keeps its look and its focus, as a
+    // native owner does under a box: the window above it holds the input meanwhile (as the
+    // toolkit's boxes, choosers and menus do, a modal dialog's window does: holdWindowsBeneath),
+    // and the model drops whatever reaches it.
     bool takesInput() const { return snapshot().enabled; }
     // The window of a modal dialog: while it shows, the toolkit gives it the input meant for the
     // program's windows beneath it, as it does for its own boxes. Before it is shown.

@@ -6,6 +6,7 @@
 // its pages inside it, and the item selection window; a screenshot of each.
 
 #include "Quillfen/App/AppFixture.h"
+#include "Quillfen/App/ScriptedPool.h"
 
 #include "WxView/AddressField.h"
 #include "WxView/DialogView.h"
@@ -1664,61 +1665,6 @@ TEST_P(AppWindowKeys, EnterInTheRepairDialogPressesOnlyAFocusedButtonAndTheSelec
 
 namespace {
 
-// The run the device list shows: the test sets the state and progress the pool reports.
-struct RunProgress
-{
-    std::mutex lock;
-    std::vector<std::string> deviceIds;
-    std::vector<std::string> starts;
-    int state = ConfigThreadPool::kRunning;
-    std::map<std::string, int> progress;
-
-    void report(int newState, const std::map<std::string, int>& newProgress)
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        state = newState;
-        progress = newProgress;
-    }
-};
-
-class ReportingPool : public ConfigRunPool
-{
-public:
-    explicit ReportingPool(std::shared_ptr<RunProgress> run) : m_run(std::move(run)) {}
-    void setDevices(const std::vector<DeviceBaseInfo>& devices) override
-    {
-        std::lock_guard<std::mutex> guard(m_run->lock);
-        m_run->deviceIds.clear();
-        for (const DeviceBaseInfo& device : devices)
-            m_run->deviceIds.push_back(device.getDeviceId());
-    }
-    void setItems(const std::vector<uint16_t>&) override {}
-    void setExportDirectory(const std::string&) override {}
-    void setImportFile(const std::string&) override {}
-    void setBaseDirectory(const std::string&) override {}
-    void setForceImport(int) override {}
-    bool startExport() override { return started("export"); }
-    bool startImport() override { return started("import"); }
-    bool stopExport() override { return true; }
-    bool stopImport() override { return true; }
-    void getState(int& state, std::map<std::string, int>& progress) override
-    {
-        std::lock_guard<std::mutex> guard(m_run->lock);
-        state = m_run->state;
-        progress = m_run->progress;
-    }
-    void reset() override {}
-
-private:
-    bool started(const std::string& kind)
-    {
-        std::lock_guard<std::mutex> guard(m_run->lock);
-        m_run->starts.push_back(kind);
-        return true;
-    }
-    std::shared_ptr<RunProgress> m_run;
-};
-
 // The toolkit's own message boxes (and menus and pictures), with the folder and file choosers
 // answered by the test's script.
 class RealBoxes : public ui::IUiServices
@@ -1804,13 +1750,7 @@ struct WindowBoxCase
 class AppWindowBoxes : public AppWindow, public ::testing::WithParamInterface<WindowBoxCase>
 {
 protected:
-    AppWindowBoxes() : run(std::make_shared<RunProgress>()), boxes(realPrompts, services)
-    {
-        prompts = &boxes;
-        std::shared_ptr<RunProgress> shared = run;
-        setConfigRunPoolFactory([shared] { return std::unique_ptr<ConfigRunPool>(new ReportingPool(shared)); });
-    }
-    ~AppWindowBoxes() override { setConfigRunPoolFactory(ConfigRunPoolFactory()); }
+    AppWindowBoxes() : run(pool.script), boxes(realPrompts, services) { prompts = &boxes; }
 
     void SetUp() override
     {
@@ -1829,7 +1769,8 @@ protected:
         return row < deviceList().GetItemCount() ? std::string(deviceList().GetItemText(row, 4).utf8_str()) : "";
     }
 
-    std::shared_ptr<RunProgress> run;
+    ScriptedPoolInUse pool;
+    std::shared_ptr<PoolScript> run;
     wxview::WxUiServices realPrompts;
     RealBoxes boxes;
 };
@@ -1867,10 +1808,9 @@ TEST_P(AppWindowBoxes, TheDeviceListMovesWhileABoxIsUp)
     clickWidget(*view, c.import ? IDC_BTN_IMPORT : IDC_BTN_EXPORT);
     const std::string work = translation(c.language, TK_Work);
     ASSERT_TRUE(viewShows([&] { return stateShown(cameraRow) == work + "(12/38)"; })) << stateShown(cameraRow);
-    {
-        std::lock_guard<std::mutex> guard(run->lock);
-        EXPECT_EQ(run->starts, std::vector<std::string>{c.import ? "import" : "export"});
-    }
+    const std::vector<std::string> calls = run->callList();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), c.import ? "startImport" : "startExport"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), c.import ? "startExport" : "startImport"), 0);
 
     BoxUpWatcher watcher;
     watcher.moveOn = [&] { run->report(ConfigThreadPool::kRunning, {{"CAM-2", 34}, {"NVR-3", 20}}); };
