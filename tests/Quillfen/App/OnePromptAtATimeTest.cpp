@@ -38,24 +38,26 @@ enum class Gesture {
 struct Row {
     const char* name;
     Target target;
-    // What comes up: a prompt of this kind, or (kind Folder with a template) a dialog.
+    // What comes up: a prompt of this kind, or the dialog of a template (0: a prompt).
     ui::PromptRecord::Kind prompt;
-    int dialogTemplate; // 0: a prompt
+    int dialogTemplate;
+    // The key of the prompt's text (a chooser's title); null where it shows no text of the language.
+    const char* textKey;
 };
 
 const Row kRows[] = {
-    {"export", Target::ExportTicked, ui::PromptRecord::Folder, 0},
-    {"export_nothing_ticked", Target::ExportNothingTicked, ui::PromptRecord::MessageBox, 0},
-    {"import", Target::ImportTicked, ui::PromptRecord::File, 0},
-    {"items", Target::Items, ui::PromptRecord::MessageBox, IDD_DIALOG_CONFIG_SELECT},
-    {"add", Target::Add, ui::PromptRecord::MessageBox, IDD_DIALOG_ADD_DEVICE},
-    {"add_without_port", Target::AddWithoutPort, ui::PromptRecord::MessageBox, 0},
-    {"pen_login_fails", Target::PenLoginFails, ui::PromptRecord::MessageBox, 0},
-    {"pen_login_passes", Target::PenLoginPasses, ui::PromptRecord::MessageBox, IDD_DIALOG_REPAIR},
-    {"restart", Target::Restart, ui::PromptRecord::MessageBox, 0},
-    {"factory_restore", Target::Restore, ui::PromptRecord::MessageBox, 0},
-    {"gear", Target::Gear, ui::PromptRecord::PopupMenu, 0},
-    {"about", Target::About, ui::PromptRecord::MessageBox, IDD_ABOUTBOX},
+    {"export", Target::ExportTicked, ui::PromptRecord::Folder, 0, TK_SelectDirectory},
+    {"export_nothing_ticked", Target::ExportNothingTicked, ui::PromptRecord::MessageBox, 0, TK_SelectDevice},
+    {"import", Target::ImportTicked, ui::PromptRecord::File, 0, TK_SelectImportFile},
+    {"items", Target::Items, ui::PromptRecord::MessageBox, IDD_DIALOG_CONFIG_SELECT, nullptr},
+    {"add", Target::Add, ui::PromptRecord::MessageBox, IDD_DIALOG_ADD_DEVICE, nullptr},
+    {"add_without_port", Target::AddWithoutPort, ui::PromptRecord::MessageBox, 0, nullptr},
+    {"pen_login_fails", Target::PenLoginFails, ui::PromptRecord::MessageBox, 0, TK_NoteGetParameterFail},
+    {"pen_login_passes", Target::PenLoginPasses, ui::PromptRecord::MessageBox, IDD_DIALOG_REPAIR, nullptr},
+    {"restart", Target::Restart, ui::PromptRecord::MessageBox, 0, TK_NoteSureRestart},
+    {"factory_restore", Target::Restore, ui::PromptRecord::MessageBox, 0, TK_NoteSureRestore},
+    {"gear", Target::Gear, ui::PromptRecord::PopupMenu, 0, nullptr},
+    {"about", Target::About, ui::PromptRecord::MessageBox, IDD_ABOUTBOX, nullptr},
 };
 
 struct Case {
@@ -78,13 +80,15 @@ bool takesSpace(Target target)
            target != Target::About;
 }
 
+// Each gesture where it acts; both languages where the prompt has text, else one each.
 std::vector<Case> allCases()
 {
     std::vector<Case> cases;
     for (const Row& row : kRows)
         for (Gesture gesture : {Gesture::TwoClicks, Gesture::SpaceTwice})
             for (int language : {1, 2})
-                if (gesture == Gesture::TwoClicks || takesSpace(row.target))
+                if ((gesture == Gesture::TwoClicks || takesSpace(row.target)) &&
+                    (row.textKey != nullptr || language == (gesture == Gesture::TwoClicks ? 1 : 2)))
                     cases.push_back(Case{row, gesture, language});
     return cases;
 }
@@ -298,6 +302,8 @@ TEST_P(OnePromptAtATime, OneComesUpTheActionRunsOnceAndTheWindowBeneathWaits)
     ASSERT_EQ(prompts.size(), promptsBefore + (c.row.dialogTemplate != 0 ? 0 : 1));
     if (c.row.dialogTemplate == 0)
         EXPECT_EQ(prompts.back().kind, c.row.prompt);
+    if (c.row.textKey != nullptr)
+        EXPECT_EQ(u8(prompts.back().text), translation(c.language, c.row.textKey));
 
     // The action ran once.
     const std::vector<std::string> calls = pool.script->callList();
@@ -313,11 +319,9 @@ TEST_P(OnePromptAtATime, OneComesUpTheActionRunsOnceAndTheWindowBeneathWaits)
         EXPECT_EQ(called("startImport"), act ? 1 : 0);
         break;
     case Target::ExportNothingTicked:
-        EXPECT_EQ(u8(prompts.back().text), translation(c.language, TK_SelectDevice));
         EXPECT_EQ(called("setExportDirectory"), 0);
         break;
     case Target::PenLoginFails:
-        EXPECT_EQ(u8(prompts.back().text), translation(c.language, TK_NoteGetParameterFail));
         EXPECT_EQ(camera.countOf(emu::kLogin), loginsBefore + 1) << "the login test ran again";
         break;
     case Target::PenLoginPasses:
@@ -326,8 +330,6 @@ TEST_P(OnePromptAtATime, OneComesUpTheActionRunsOnceAndTheWindowBeneathWaits)
         break;
     case Target::Restart:
     case Target::Restore:
-        EXPECT_EQ(u8(prompts.back().text),
-                  translation(c.language, target == Target::Restart ? TK_NoteSureRestart : TK_NoteSureRestore));
         EXPECT_EQ(camera.countOf(target == Target::Restart ? emu::kRestart : emu::kRestore), act ? 1u : 0u);
         break;
     case Target::Gear:
