@@ -1911,13 +1911,14 @@ protected:
         wxtest::pumpFor(50);
         mouse.MouseClick();
     }
-    // Watches the prompts of the kind until one has come up and gone and a while has passed.
+    // Watches the prompts of the kind until one has come up and gone (cancelled, or closed by the
+    // second click of a double click that came once it was up) and a while has passed.
     static bool countPrompts(wxtest::PromptCounter& counter, const std::function<void()>& act)
     {
         const unsigned source = wxtest::watch(&wxtest::PromptCounter::look, &counter);
         act();
         const bool ended =
-            wxtest::pumpUntil([&] { return counter.cancelled >= 1 && !wxtest::toolkitWindowUp(counter.kind); }, 20000);
+            wxtest::pumpUntil([&] { return counter.shown >= 1 && !wxtest::toolkitWindowUp(counter.kind); }, 20000);
         wxtest::pumpFor(500); // a second prompt would be up by now
         wxtest::stopWatching(source);
         return ended;

@@ -207,7 +207,7 @@ protected:
             ui::input::click(owner, at.second);
     }
 
-    // The dialog whose window the target lies in, and the main window beneath it (UI thread).
+    // The top-level dialog whose window the target lies in (UI thread).
     ui::Dialog& topOf(Target target)
     {
         ui::Dialog* owner = hit(target).first;
