@@ -11,6 +11,30 @@ void ScriptedUiServices::record(const PromptRecord& prompt)
     m_changed.notify_all();
 }
 
+bool ScriptedUiServices::holds(PromptRecord::Kind kind) const
+{
+    return std::find(m_holding.begin(), m_holding.end(), kind) != m_holding.end();
+}
+
+bool ScriptedUiServices::holdUp(std::unique_lock<std::mutex>& lock, const std::shared_ptr<HeldPrompt>& held)
+{
+    m_held.push_back(held);
+    m_changed.notify_all();
+    lock.unlock();
+    // A prompt no one answers goes after a minute as cancelled, so that a test that forgot it
+    // ends rather than hangs.
+    held->wait.wait(
+        [this, held] {
+            std::lock_guard<std::mutex> guard(m_lock);
+            return held->answered || m_ending;
+        },
+        kHeldPromptSeconds * 1000);
+    lock.lock();
+    m_held.erase(std::find(m_held.begin(), m_held.end(), held));
+    m_changed.notify_all();
+    return held->answered;
+}
+
 int ScriptedUiServices::messageBox(Window* owner, const std::u16string& text, const std::u16string& caption,
                                    unsigned type)
 {
@@ -29,23 +53,9 @@ int ScriptedUiServices::messageBox(Window* owner, const std::u16string& text, co
     const int cancelled = type == MB_OK ? IDOK_ANSWER : IDCANCEL_ANSWER;
     if (m_ending)
         return cancelled;
-    if (m_holdBoxes) {
-        auto held = std::make_shared<HeldBox>();
-        m_held.push_back(held);
-        m_changed.notify_all();
-        lock.unlock();
-        // A box no one answers goes after a minute as cancelled, so that a test that forgot it
-        // ends rather than hangs.
-        held->wait.wait(
-            [this, held] {
-                std::lock_guard<std::mutex> guard(m_lock);
-                return held->answered || m_ending;
-            },
-            kHeldBoxSeconds * 1000);
-        lock.lock();
-        m_held.erase(std::find(m_held.begin(), m_held.end(), held));
-        m_changed.notify_all();
-        return held->answered && type != MB_OK ? held->answer : cancelled;
+    if (holds(PromptRecord::MessageBox)) {
+        auto held = std::make_shared<HeldPrompt>(PromptRecord::MessageBox);
+        return holdUp(lock, held) && type != MB_OK ? held->answer : cancelled;
     }
     if (type == MB_OK || m_boxAnswers.empty())
         return IDOK_ANSWER;
@@ -59,38 +69,67 @@ void ScriptedUiServices::endPrompts()
     std::lock_guard<std::mutex> guard(m_lock);
     m_ending = true;
     m_changed.notify_all();
-    for (const std::shared_ptr<HeldBox>& held : m_held)
+    for (const std::shared_ptr<HeldPrompt>& held : m_held)
         held->wait.wake();
 }
 
-void ScriptedUiServices::holdBoxes(bool hold)
+void ScriptedUiServices::holdPrompts(PromptRecord::Kind kind, bool hold)
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    m_holdBoxes = hold;
+    m_holding.erase(std::remove(m_holding.begin(), m_holding.end(), kind), m_holding.end());
+    if (hold)
+        m_holding.push_back(kind);
 }
 
-bool ScriptedUiServices::waitForHeldBox(int timeoutMs) const
+bool ScriptedUiServices::waitForHeld(PromptRecord::Kind kind, int timeoutMs) const
 {
     std::unique_lock<std::mutex> lock(m_lock);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return !m_held.empty(); });
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [this, kind] { return !m_held.empty() && m_held.back()->kind == kind; });
 }
 
-bool ScriptedUiServices::answerHeldBox(int answer)
+bool ScriptedUiServices::answerHeld(PromptRecord::Kind kind, PromptRecord::Kind other, int answer,
+                                    const std::u16string& path)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     if (m_held.empty() || m_held.back()->answered)
         return false;
-    m_held.back()->answer = answer;
-    m_held.back()->answered = true;
+    HeldPrompt& top = *m_held.back();
+    if (top.kind != kind && top.kind != other)
+        return false;
+    top.answer = answer;
+    top.path = path;
+    top.answered = true;
     m_changed.notify_all();
-    m_held.back()->wait.wake();
+    top.wait.wake();
     return true;
+}
+
+bool ScriptedUiServices::answerHeldBox(int answer)
+{
+    return answerHeld(PromptRecord::MessageBox, PromptRecord::MessageBox, answer, u"");
+}
+
+bool ScriptedUiServices::answerHeldChooser(const std::u16string& path)
+{
+    return answerHeld(PromptRecord::Folder, PromptRecord::File, 0, path);
+}
+
+bool ScriptedUiServices::answerHeldMenu(int command)
+{
+    return answerHeld(PromptRecord::PopupMenu, PromptRecord::PopupMenu, command, u"");
+}
+
+size_t ScriptedUiServices::heldCount() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_held.size();
 }
 
 bool ScriptedUiServices::answerChooser(PromptRecord::Kind kind, std::deque<std::u16string>& answers, Window* owner,
                                        const std::u16string& title, unsigned flags, std::u16string& path)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::unique_lock<std::mutex> lock(m_lock);
     PromptRecord prompt;
     prompt.kind = kind;
     prompt.text = title;
@@ -99,10 +138,17 @@ bool ScriptedUiServices::answerChooser(PromptRecord::Kind kind, std::deque<std::
     prompt.startFolder = path;
     prompt.shown = !m_ending;
     record(prompt);
-    if (m_ending || answers.empty())
+    if (m_ending)
         return false;
-    const std::u16string answer = answers.front();
-    answers.pop_front();
+    std::u16string answer;
+    if (holds(kind)) {
+        auto held = std::make_shared<HeldPrompt>(kind);
+        if (holdUp(lock, held))
+            answer = held->path;
+    } else if (!answers.empty()) {
+        answer = answers.front();
+        answers.pop_front();
+    }
     if (answer.empty())
         return false;
     path = answer;
@@ -131,7 +177,7 @@ bool ScriptedUiServices::getOpenFileName(Window* owner, const std::u16string& ti
 
 int ScriptedUiServices::trackPopupMenu(const MenuItem& popup, unsigned flags, const Point& screen, Window* owner)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::unique_lock<std::mutex> lock(m_lock);
     PromptRecord prompt;
     prompt.kind = PromptRecord::PopupMenu;
     prompt.flags = flags;
@@ -144,7 +190,13 @@ int ScriptedUiServices::trackPopupMenu(const MenuItem& popup, unsigned flags, co
     }
     prompt.shown = !m_ending;
     record(prompt);
-    if (m_ending || m_popupCommands.empty())
+    if (m_ending)
+        return 0;
+    if (holds(PromptRecord::PopupMenu)) {
+        auto held = std::make_shared<HeldPrompt>(PromptRecord::PopupMenu);
+        return holdUp(lock, held) ? held->answer : 0;
+    }
+    if (m_popupCommands.empty())
         return 0;
     const int command = m_popupCommands.front();
     m_popupCommands.pop_front();

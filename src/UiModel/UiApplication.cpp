@@ -12,7 +12,7 @@ namespace {
 std::atomic<UiApplication*> g_current{nullptr};
 }
 
-UiApplication::UiApplication(IUiServices& services) : m_services(services)
+UiApplication::UiApplication(IUiServices& services) : m_prompts(*this, services)
 {
     UiApplication* expected = nullptr;
     if (!g_current.compare_exchange_strong(expected, this))

@@ -1,10 +1,12 @@
 #pragma once
-// The application of the model: its UI thread's loop, the desktop services, the main window,
-// the stack of running modal dialogs (the top one is the active window), mouse capture, and a
-// way for another thread (a test, the drawing layer) to wait until a dialog runs modally.
+// The application of the model: its UI thread's loop, the desktop services (each prompt modal:
+// ModalPrompts.h), the main window, the stack of running modal dialogs (the top one is the
+// active window), mouse capture, and a way for another thread (a test, the drawing layer) to wait
+// until a dialog runs modally.
 // One application exists at a time; windows made while it exists belong to it.
 
 #include "UiModel/MessageLoop.h"
+#include "UiModel/ModalPrompts.h"
 #include "UiModel/UiServices.h"
 
 #include <atomic>
@@ -29,7 +31,8 @@ public:
     static UiApplication* current();
 
     MessageLoop& loop() { return m_loop; }
-    IUiServices& services() { return m_services; }
+    // The services the dialogs ask their prompts of: those given, each prompt modal (ModalPrompts.h).
+    IUiServices& services() { return m_prompts; }
 
     Window* getMainWindow() const { return m_mainWindow; }
     void setMainWindow(Window* window) { m_mainWindow = window; }
@@ -63,8 +66,8 @@ public:
 private:
     Dialog* findModal(int templateId) const; // lock held
 
-    IUiServices& m_services;
     MessageLoop m_loop;
+    ModalPrompts m_prompts;
     Window* m_mainWindow = nullptr;
     Window* m_capture = nullptr;
     mutable std::mutex m_modalLock;

@@ -3,7 +3,8 @@
 // browser, the open-file dialog, tracking a pop-up menu, and loading a picture file. The
 // drawing layer shows the real ones; tests answer them (ScriptedUiServices). Each call returns
 // only when it is answered, as a modal box does, and the UI thread goes on with its loop
-// meanwhile (ModalWait.h).
+// meanwhile (ModalWait.h). The dialogs ask them through the application, which makes each prompt
+// modal (ModalPrompts.h).
 
 #include "UiModel/Menu.h"
 #include "UiModel/Picture.h"

@@ -1,10 +1,10 @@
 #pragma once
 // A user's actions on the model's dialogs, as the drawing layer delivers them and as tests
 // perform them: each acts only when a user could (the control exists, is shown on the screen
-// and enabled, and its top-level window is enabled, which a running modal dialog above it
-// prevents), changes the control as the system would (a check box ticks itself, a combo box
-// selects, typing obeys the edit's limit and digits-only style), and then tells the dialog.
-// Each answers whether the action reached the dialog. UI thread only.
+// and enabled, and its top-level window is enabled, which a running modal dialog above it or a
+// prompt up on it prevents: ModalPrompts.h), changes the control as the system would (a check
+// box ticks itself, a combo box selects, typing obeys the edit's limit and digits-only style),
+// and then tells the dialog. Each answers whether the action reached the dialog. UI thread only.
 
 #include "UiModel/Controls.h"
 #include "UiModel/Dialog.h"

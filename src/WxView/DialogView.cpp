@@ -471,7 +471,8 @@ wxMenu* DialogView::makeSystemMenu() const
 
 void DialogView::showSystemMenu(const wxPoint& at)
 {
-    std::unique_ptr<wxMenu> menu(makeSystemMenu());
+    // A window that takes no input opens no menu either.
+    std::unique_ptr<wxMenu> menu(takesInput() ? makeSystemMenu() : nullptr);
     if (!menu)
         return;
     const std::vector<unsigned> commands = systemMenuCommands();
@@ -604,8 +605,6 @@ void DialogView::follow(const DialogSnapshot& now, const DialogSnapshot& before)
 {
     if (now.caption != before.caption)
         SetTitle(wxText(now.caption));
-    if (now.enabled != before.enabled)
-        Enable(now.enabled);
     if (now.minimized != before.minimized)
         Iconize(now.minimized);
     // Shown again while it shows (the item selection window at a second click): it comes to the
@@ -615,6 +614,19 @@ void DialogView::follow(const DialogSnapshot& now, const DialogSnapshot& before)
     // A modeless window that the model hides goes; the host shows it again when it comes back.
     if (!now.visible)
         dialogGone();
+}
+
+void DialogView::holdWindowsBeneath()
+{
+    gtk_window_set_modal(GTK_WINDOW(GetHandle()), TRUE);
+}
+
+void DialogView::keepOwnInput()
+{
+    // The toolkit's holds reach the windows of one group only.
+    GtkWindowGroup* group = gtk_window_group_new();
+    gtk_window_group_add_window(group, GTK_WINDOW(GetHandle()));
+    g_object_unref(group);
 }
 
 void DialogView::dialogGone()

@@ -206,7 +206,8 @@ public:
     wxMenu* makeSystemMenu() const;
     // The commands of the system menu's items, in its order (0 for a separator).
     std::vector<unsigned> systemMenuCommands() const;
-    // Opens the system menu at a point of the window and runs the command chosen.
+    // Opens the system menu at a point of the window and runs the command chosen (while the
+    // window takes input).
     void showSystemMenu(const wxPoint& at);
     // Deferred while a prompt runs (PromptScope).
     bool Destroy() override;
@@ -223,7 +224,19 @@ public:
     DialogSurface& focusedSurface() const;
     // The window's focus moved: the model follows.
     void focusMoved();
-    // The surface's news: the dialog's caption, enabled and shown state changed, or it is gone.
+    // Whether the model's dialog takes the user's input: not while a modal dialog runs above it
+    // or a prompt is up on it (ModalPrompts.h). Such a window keeps its look and its focus, as a
+    // native owner does under a box: the window above it holds the input meanwhile (as the
+    // toolkit's boxes, choosers and menus do, a modal dialog's window does: holdWindowsBeneath),
+    // and the model drops whatever reaches it.
+    bool takesInput() const { return snapshot().enabled; }
+    // The window of a modal dialog: while it shows, the toolkit gives it the input meant for the
+    // program's windows beneath it, as it does for its own boxes. Before it is shown.
+    void holdWindowsBeneath();
+    // A modeless pop-up, which the model leaves enabled while a modal dialog or a prompt is up on
+    // its owner: the input of its own window stays its own. Before it is shown.
+    void keepOwnInput();
+    // The surface's news: the dialog's caption, shown and minimised state changed, or it is gone.
     void follow(const DialogSnapshot& now, const DialogSnapshot& before);
     void dialogGone();
 

@@ -65,14 +65,14 @@ void ViewHost::scan()
     for (auto it = running.rbegin(); it != running.rend(); ++it)
     {
         DialogView* owner = it == running.rbegin() ? nullptr : viewOf(*std::prev(it));
-        open(*it, owner);
+        open(*it, owner, owner ? Kind::ModalAbove : Kind::Main);
     }
     for (const auto& popup : popups)
         if (DialogView* owner = viewOf(popup.second))
-            open(popup.first, owner);
+            open(popup.first, owner, Kind::Popup);
 }
 
-void ViewHost::open(ui::WindowHandle dialog, DialogView* owner)
+void ViewHost::open(ui::WindowHandle dialog, DialogView* owner, Kind kind)
 {
     if (m_views.count(dialog))
         return;
@@ -80,6 +80,10 @@ void ViewHost::open(ui::WindowHandle dialog, DialogView* owner)
     if (!view)
         return; // gone since the scan found it (or the model is busy: the next scan looks again)
     m_views[dialog] = view;
+    if (kind == Kind::ModalAbove)
+        view->holdWindowsBeneath();
+    else if (kind == Kind::Popup)
+        view->keepOwnInput();
     view->Show();
     view->Raise();
     view->takeInitialFocus();

@@ -1,8 +1,9 @@
 #pragma once
 // Shows the model's dialogs as windows as they come: the main window and each modal dialog
 // opened above it (the add-device and repair dialogs) get a DialogView as soon as they run,
-// owned by the window of the dialog they were opened from, and so does each modeless pop-up
-// such a dialog owns while the model shows it (the item selection window). A view goes when
+// owned by the window of the dialog they were opened from (and holding the input of the windows
+// beneath it, as the model's dialog disables them), and so does each modeless pop-up such a
+// dialog owns while the model shows it (the item selection window). A view goes when
 // its dialog ends or is hidden. When the model's application body has returned (the main
 // dialog has ended), the host closes wx's main loop. It knows the dialogs by their handles
 // (DialogView.h).
@@ -38,8 +39,13 @@ public:
 
 private:
     void onTimer(wxTimerEvent& event);
+    enum class Kind {
+        Main,       // the dialog that runs first
+        ModalAbove, // a modal dialog opened above another: its window holds the input of those beneath
+        Popup,      // a modeless pop-up: its window keeps its own input
+    };
     // A window for the dialog, unless it has one or is gone.
-    void open(ui::WindowHandle dialog, DialogView* owner);
+    void open(ui::WindowHandle dialog, DialogView* owner, Kind kind);
 
     ui::UiThread& m_model;
     wxTimer m_timer;

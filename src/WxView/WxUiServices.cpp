@@ -180,8 +180,7 @@ void WxUiServices::setBoxButtons(const std::u16string& ok, const std::u16string&
     std::lock_guard<std::mutex> guard(m_buttonsLock);
     m_okText = ok;
     m_cancelText = cancel;
-    m_language = language;
-    m_windowsLanguage.set(language);
+    m_language.set(language);
 }
 
 namespace {
@@ -260,13 +259,12 @@ int WxUiServices::messageBox(ui::Window* owner, const std::u16string& text, cons
     const std::vector<ui::WindowHandle> owners = ownersOf(owner);
     std::u16string okText;
     std::u16string cancelText;
-    std::string language;
     {
         std::lock_guard<std::mutex> guard(m_buttonsLock);
         okText = m_okText;
         cancelText = m_cancelText;
-        language = m_language;
     }
+    const std::string language = windowsLanguage();
     const bool answered = onWxThread([&] {
         const long style = type == ui::MB_OKCANCEL ? (wxOK | wxCANCEL) : wxOK;
         wxWindow* const parent = windowOf(owners);
@@ -277,15 +275,12 @@ int WxUiServices::messageBox(ui::Window* owner, const std::u16string& text, cons
         wxMessageDialog box(parent, wxText(text), wxText(caption), style);
         up = &box;
         // The buttons speak the language of the windows, not the process's.
-        if (!language.empty())
-        {
-            const wxString ok = wxText(okText.empty() ? stockButtonText(wxID_OK, language) : okText);
-            const wxString cancel = wxText(cancelText.empty() ? stockButtonText(wxID_CANCEL, language) : cancelText);
-            if (type == ui::MB_OKCANCEL)
-                box.SetOKCancelLabels(ok, cancel);
-            else
-                box.SetOKLabel(ok);
-        }
+        const wxString ok = wxText(okText.empty() ? stockButtonText(wxID_OK, language) : okText);
+        const wxString cancel = wxText(cancelText.empty() ? stockButtonText(wxID_CANCEL, language) : cancelText);
+        if (type == ui::MB_OKCANCEL)
+            box.SetOKCancelLabels(ok, cancel);
+        else
+            box.SetOKLabel(ok);
         const int shown = box.ShowModal();
         // A box whose window went meanwhile was not answered.
         if (scope.windowGone())

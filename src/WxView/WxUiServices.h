@@ -36,7 +36,8 @@ public:
                          std::u16string& path) override;
     int trackPopupMenu(const ui::MenuItem& popup, unsigned flags, const ui::Point& screen, ui::Window* owner) override;
     bool loadPicture(const std::string& path, ui::Picture& picture) override;
-    // The language given is the windows' language too (WindowsLanguage.h).
+    // The language given becomes the windows' language (WindowsLanguage.h), which the boxes'
+    // buttons speak.
     void setBoxButtons(const std::u16string& ok, const std::u16string& cancel, const std::string& language) override;
     // The box, chooser or menu shown now (the windows' own pop-ups too) is cancelled on wx's
     // thread, and every later prompt answers at once.
@@ -55,8 +56,8 @@ private:
     std::mutex m_buttonsLock;
     std::u16string m_okText;
     std::u16string m_cancelText;
-    std::string m_language;
-    WindowsLanguage m_windowsLanguage;
+    // Holds the windows' language while the services live; the boxes read it with the windows.
+    WindowsLanguage m_language;
 };
 
 } // namespace wxview

@@ -6,6 +6,7 @@
 // its pages inside it, and the item selection window; a screenshot of each.
 
 #include "Quillfen/App/AppFixture.h"
+#include "Quillfen/App/ScriptedPool.h"
 
 #include "WxView/AddressField.h"
 #include "WxView/DialogView.h"
@@ -842,11 +843,12 @@ TEST_F(AppWindow, TheSystemMenuOpensTheAboutBox)
         if (auto* icon = dynamic_cast<wxStaticBitmap*>(child))
             iconShown = icon->GetBitmap().IsOk() && icon->GetBitmap().GetWidth() > 1;
     EXPECT_TRUE(iconShown);
-    EXPECT_TRUE(viewShows([&] { return !view->IsEnabled(); })) << "the main window waits for the box";
+    EXPECT_TRUE(viewShows([&] { return !view->takesInput(); })) << "the main window waits for the box";
+    EXPECT_TRUE(view->IsEnabled()) << "the main window is greyed under the box";
     screenshot(*about, "about");
     clickWidget(*about, ui::IDOK);
     waitForModalEnd(IDD_ABOUTBOX);
-    ASSERT_TRUE(viewShows([&] { return view->IsEnabled(); }));
+    ASSERT_TRUE(viewShows([&] { return view->takesInput(); }));
 }
 
 TEST_F(AppWindow, TheTitleBarButtonsTakeNoClickOnTheirKeyColourCorners)
@@ -1663,61 +1665,6 @@ TEST_P(AppWindowKeys, EnterInTheRepairDialogPressesOnlyAFocusedButtonAndTheSelec
 
 namespace {
 
-// The run the device list shows: the test sets the state and progress the pool reports.
-struct RunProgress
-{
-    std::mutex lock;
-    std::vector<std::string> deviceIds;
-    std::vector<std::string> starts;
-    int state = ConfigThreadPool::kRunning;
-    std::map<std::string, int> progress;
-
-    void report(int newState, const std::map<std::string, int>& newProgress)
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        state = newState;
-        progress = newProgress;
-    }
-};
-
-class ReportingPool : public ConfigRunPool
-{
-public:
-    explicit ReportingPool(std::shared_ptr<RunProgress> run) : m_run(std::move(run)) {}
-    void setDevices(const std::vector<DeviceBaseInfo>& devices) override
-    {
-        std::lock_guard<std::mutex> guard(m_run->lock);
-        m_run->deviceIds.clear();
-        for (const DeviceBaseInfo& device : devices)
-            m_run->deviceIds.push_back(device.getDeviceId());
-    }
-    void setItems(const std::vector<uint16_t>&) override {}
-    void setExportDirectory(const std::string&) override {}
-    void setImportFile(const std::string&) override {}
-    void setBaseDirectory(const std::string&) override {}
-    void setForceImport(int) override {}
-    bool startExport() override { return started("export"); }
-    bool startImport() override { return started("import"); }
-    bool stopExport() override { return true; }
-    bool stopImport() override { return true; }
-    void getState(int& state, std::map<std::string, int>& progress) override
-    {
-        std::lock_guard<std::mutex> guard(m_run->lock);
-        state = m_run->state;
-        progress = m_run->progress;
-    }
-    void reset() override {}
-
-private:
-    bool started(const std::string& kind)
-    {
-        std::lock_guard<std::mutex> guard(m_run->lock);
-        m_run->starts.push_back(kind);
-        return true;
-    }
-    std::shared_ptr<RunProgress> m_run;
-};
-
 // The toolkit's own message boxes (and menus and pictures), with the folder and file choosers
 // answered by the test's script.
 class RealBoxes : public ui::IUiServices
@@ -1803,13 +1750,7 @@ struct WindowBoxCase
 class AppWindowBoxes : public AppWindow, public ::testing::WithParamInterface<WindowBoxCase>
 {
 protected:
-    AppWindowBoxes() : run(std::make_shared<RunProgress>()), boxes(realPrompts, services)
-    {
-        prompts = &boxes;
-        std::shared_ptr<RunProgress> shared = run;
-        setConfigRunPoolFactory([shared] { return std::unique_ptr<ConfigRunPool>(new ReportingPool(shared)); });
-    }
-    ~AppWindowBoxes() override { setConfigRunPoolFactory(ConfigRunPoolFactory()); }
+    AppWindowBoxes() : run(pool.script), boxes(realPrompts, services) { prompts = &boxes; }
 
     void SetUp() override
     {
@@ -1828,7 +1769,8 @@ protected:
         return row < deviceList().GetItemCount() ? std::string(deviceList().GetItemText(row, 4).utf8_str()) : "";
     }
 
-    std::shared_ptr<RunProgress> run;
+    ScriptedPoolInUse pool;
+    std::shared_ptr<PoolScript> run;
     wxview::WxUiServices realPrompts;
     RealBoxes boxes;
 };
@@ -1866,10 +1808,9 @@ TEST_P(AppWindowBoxes, TheDeviceListMovesWhileABoxIsUp)
     clickWidget(*view, c.import ? IDC_BTN_IMPORT : IDC_BTN_EXPORT);
     const std::string work = translation(c.language, TK_Work);
     ASSERT_TRUE(viewShows([&] { return stateShown(cameraRow) == work + "(12/38)"; })) << stateShown(cameraRow);
-    {
-        std::lock_guard<std::mutex> guard(run->lock);
-        EXPECT_EQ(run->starts, std::vector<std::string>{c.import ? "import" : "export"});
-    }
+    const std::vector<std::string> calls = run->callList();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), c.import ? "startImport" : "startExport"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), c.import ? "startExport" : "startImport"), 0);
 
     BoxUpWatcher watcher;
     watcher.moveOn = [&] { run->report(ConfigThreadPool::kRunning, {{"CAM-2", 34}, {"NVR-3", 20}}); };
@@ -1930,3 +1871,174 @@ TEST_P(AppWindowBoxes, TheDeviceListMovesWhileABoxIsUp)
 
 INSTANTIATE_TEST_SUITE_P(Boxes, AppWindowBoxes, ::testing::ValuesIn(kWindowBoxCases),
                          [](const ::testing::TestParamInfo<WindowBoxCase>& info) { return info.param.name; });
+
+namespace {
+
+// The real prompts with a scripted pool, and the user's mouse and keyboard on the display: a
+// prompt is modal through the toolkit's own input path.
+class AppWindowModal : public AppWindowRealPrompts {
+protected:
+    // The camera with one wired adapter listed, online; ticked in the model and shown so.
+    void listTheCamera(bool ticked)
+    {
+        const emu::RecordSet records = oneWiredAdapter();
+        camera.loadConfiguration(records, records);
+        onUi([&] {
+            dialog->updateDeviceRow(emulatedRow("CAM-2", camera.port()));
+            if (ticked)
+                EXPECT_TRUE(ui::input::clickListItem(*dialog, IDC_LIST_DEVICES, 0, 0, ui::LVHT_ONITEM));
+        });
+        ASSERT_TRUE(
+            viewShows([&] { return deviceList().GetItemCount() == 1 && imageShown(0, 0) == (ticked ? 1 : 0); }));
+    }
+    // The mouse double-clicks in the middle of a widget, as the display delivers it.
+    static void doubleClick(wxWindow& widget)
+    {
+        widget.GetParent()->Raise();
+        wxtest::pumpFor(100);
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(widget.ClientToScreen(wxPoint(widget.GetSize().x / 2, widget.GetSize().y / 2)));
+        wxtest::pumpFor(100);
+        mouse.MouseDblClick();
+    }
+    // The mouse comes onto a widget and clicks it, as the display delivers it.
+    static void clickOn(wxWindow& widget)
+    {
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(widget.ClientToScreen(wxPoint(-5, -5)));
+        wxtest::pumpFor(50);
+        mouse.MouseMove(widget.ClientToScreen(wxPoint(widget.GetSize().x / 2, widget.GetSize().y / 2)));
+        wxtest::pumpFor(50);
+        mouse.MouseClick();
+    }
+    // Watches the prompts of the kind until one has come up and gone (cancelled, or closed by the
+    // second click of a double click that came once it was up) and a while has passed.
+    static bool countPrompts(wxtest::PromptCounter& counter, const std::function<void()>& act)
+    {
+        const unsigned source = wxtest::watch(&wxtest::PromptCounter::look, &counter);
+        act();
+        const bool ended =
+            wxtest::pumpUntil([&] { return counter.shown >= 1 && !wxtest::toolkitWindowUp(counter.kind); }, 20000);
+        wxtest::pumpFor(500); // a second prompt would be up by now
+        wxtest::stopWatching(source);
+        return ended;
+    }
+    bool selectAllTicked()
+    {
+        int check = 0;
+        onUi([&] { check = dialog->getDlgItemAs<ui::ButtonControl>(IDC_CHECK_SELECT_ALL)->getCheck(); });
+        return check != 0;
+    }
+
+    ScriptedPoolInUse pool;
+};
+
+} // namespace
+
+// A double click on One-Click Export: one folder chooser, above the main window; cancelled, it
+// starts nothing, and the focus is back on the button in the window and in the model.
+TEST_F(AppWindowModal, ADoubleClickOnExportOpensOneChooserAndTheFocusComesBack)
+{
+    ASSERT_NO_FATAL_FAILURE(listTheCamera(true));
+    wxWindow* exportButton = view->widget(IDC_BTN_EXPORT);
+    wxtest::PromptCounter choosers;
+    choosers.kind = wxtest::ToolkitWindow::FileChooser;
+    choosers.owner = view;
+    ASSERT_TRUE(countPrompts(choosers, [&] { doubleClick(*exportButton); }));
+    EXPECT_EQ(choosers.shown, 1);
+    EXPECT_EQ(choosers.aboveOwner, std::vector<bool>{true});
+    EXPECT_EQ(choosers.ownedByOwner, std::vector<bool>{true});
+    const std::vector<std::string> calls = pool.script->callList();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "startExport"), 0);
+    EXPECT_TRUE(viewShows([&] { return wxview::holdsFocus(*exportButton); }, 5000)) << "the focus went";
+    EXPECT_EQ(modelFocus(*dialog), (FocusSpot{view->surface().handle(), IDC_BTN_EXPORT}));
+    EXPECT_TRUE(view->takesInput());
+}
+
+// Space twice on the restart page's button: one confirm box, above the repair window; a click on
+// the main window beneath while it is up ticks nothing; cancelled, nothing is sent and the focus
+// is back on the button.
+TEST_F(AppWindowModal, SpaceTwiceOnARepairButtonAsksOnceAndTheWindowBeneathTakesNoClick)
+{
+    ASSERT_NO_FATAL_FAILURE(listTheCamera(false));
+    clickCell(0, 5);
+    wxview::DialogView* repair = windowOf(IDD_DIALOG_REPAIR);
+    ASSERT_NE(repair, nullptr);
+    ui::Dialog* repairDialog = waitForModal(IDD_DIALOG_REPAIR);
+    wxWindow* button = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showRepairPage(*repair, 1, IDD_DIALOG_RESTART, IDC_RESTART_BTN, button));
+    button->SetFocus();
+    ASSERT_TRUE(wxtest::pumpUntil([&] { return wxview::holdsFocus(*button); }, 5000));
+    // The repair window holds the input of the main window beneath it: a click there (where the
+    // repair window leaves it free) neither ticks nor takes the focus, in the window or the model.
+    auto* selectAll = dynamic_cast<wxCheckBox*>(view->widget(IDC_CHECK_SELECT_ALL));
+    ASSERT_NE(selectAll, nullptr);
+    repair->Move(view->GetScreenRect().GetRight() - repair->GetSize().x, view->GetScreenPosition().y);
+    ASSERT_TRUE(wxtest::pumpUntil([&] { return !repair->GetScreenRect().Intersects(selectAll->GetScreenRect()); }));
+    const FocusSpot mainFocus = modelFocus(*dialog);
+    clickOn(*selectAll);
+    wxtest::pumpFor(300);
+    EXPECT_FALSE(wxview::holdsFocus(*selectAll) || selectAll->GetValue() || selectAllTicked());
+    EXPECT_EQ(modelFocus(*dialog), mainFocus);
+
+    wxtest::PromptCounter boxes;
+    boxes.kind = wxtest::ToolkitWindow::MessageBox;
+    boxes.owner = repair;
+    boxes.whileUp = [&] { clickOn(*view->widget(IDC_CHECK_SELECT_ALL)); };
+    ASSERT_TRUE(countPrompts(boxes, [&] {
+        wxtest::pressKey(*repair, wxtest::Key::Space, 0);
+        wxtest::pressKey(*repair, wxtest::Key::Space, 0);
+    }));
+    EXPECT_EQ(boxes.shown, 1);
+    EXPECT_EQ(boxes.aboveOwner, std::vector<bool>{true});
+    EXPECT_EQ(boxes.ownedByOwner, std::vector<bool>{true});
+    EXPECT_FALSE(selectAll->GetValue() || selectAllTicked()) << "the click beneath the box reached the main window";
+    EXPECT_EQ(camera.countOf(emu::kRestart), 0u);
+    EXPECT_TRUE(shows(
+        *repair, [&] { return wxview::holdsFocus(*button); }, 5000))
+        << "the focus went";
+    EXPECT_EQ(modelFocus(*repairDialog), (FocusSpot{repair->page(IDD_DIALOG_RESTART)->handle(), IDC_RESTART_BTN}));
+    ASSERT_TRUE(closeWindow(*repair));
+    waitForModalEnd(IDD_DIALOG_REPAIR);
+}
+
+// A double click on the gear the program draws opens one language menu, above the main window.
+TEST_F(AppWindowModal, ADoubleClickOnTheGearOpensOneMenu)
+{
+    const FocusSpot focus = viewFocus(*view);
+    wxtest::PromptCounter menus;
+    menus.kind = wxtest::ToolkitWindow::Menu;
+    menus.owner = view;
+    ASSERT_TRUE(countPrompts(menus, [&] { doubleClick(*view->widget(IDC_BTN_SETTINGS)); }));
+    EXPECT_EQ(menus.shown, 1);
+    EXPECT_EQ(menus.aboveOwner, std::vector<bool>{true});
+    EXPECT_TRUE(viewShows([&] { return view->takesInput() && viewFocus(*view) == focus; }, 5000));
+}
+
+// The item selection window, a modeless window of the main one, keeps its own input while the
+// repair dialog holds the main window's: Space on one of its boxes ticks it.
+TEST_F(AppWindowModal, TheItemWindowTakesItsKeysWhileTheRepairDialogIsUp)
+{
+    ASSERT_NO_FATAL_FAILURE(listTheCamera(false));
+    clickWidget(*view, IDC_BTN_CONFIG_ITEMS);
+    wxview::DialogView* items = windowOf(IDD_DIALOG_CONFIG_SELECT);
+    ASSERT_NE(items, nullptr);
+    auto* box = dynamic_cast<wxCheckBox*>(items->widget(IDC_CHECK_DEVICE_NAME));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->GetValue()) << "all items are ticked at first";
+    clickCell(0, 5);
+    wxview::DialogView* repair = windowOf(IDD_DIALOG_REPAIR);
+    ASSERT_NE(repair, nullptr);
+    box->SetFocus();
+    ASSERT_TRUE(wxtest::pumpUntil([&] { return wxview::holdsFocus(*box); }, 5000));
+    wxtest::pressKey(*items, wxtest::Key::Space);
+    int ticked = 1;
+    EXPECT_TRUE(wxtest::pumpUntil([&] {
+        onUi([&] {
+            ticked = dialog->getSelectionPage().getDlgItemAs<ui::ButtonControl>(IDC_CHECK_DEVICE_NAME)->getCheck();
+        });
+        return ticked == 0;
+    })) << "the key did not reach the item window";
+    ASSERT_TRUE(closeWindow(*repair));
+    waitForModalEnd(IDD_DIALOG_REPAIR);
+}

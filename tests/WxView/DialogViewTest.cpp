@@ -395,8 +395,9 @@ TEST_F(DialogViewTest, ADialogOpenedFromAHandlerShowsAsItsOwnWindowAndGoesWhenIt
     EXPECT_EQ(add->GetTitle(), "Add device");
     EXPECT_EQ(add->GetParent(), m_view);
     EXPECT_TRUE(add->HasFlag(wxCAPTION));
-    // The main window is disabled while the dialog runs above it.
-    ASSERT_TRUE(viewShows([&] { return !m_view->IsEnabled(); }));
+    // The main window takes no input while the dialog runs above it, and keeps its look.
+    ASSERT_TRUE(viewShows([&] { return !m_view->takesInput(); }));
+    EXPECT_TRUE(m_view->IsEnabled() && widget<wxButton>(kAddDevice)->IsEnabled()) << "greyed";
 
     auto* port = dynamic_cast<wxTextCtrl*>(add->widget(kPort));
     ASSERT_NE(port, nullptr);
@@ -411,7 +412,7 @@ TEST_F(DialogViewTest, ADialogOpenedFromAHandlerShowsAsItsOwnWindowAndGoesWhenIt
     add->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent&) { gone = true; });
     userEvent(add->widget(IDOK), wxEVT_BUTTON);
     ASSERT_TRUE(pumpUntil([&] { return gone; }));
-    ASSERT_TRUE(viewShows([&] { return m_view->IsEnabled(); }));
+    ASSERT_TRUE(viewShows([&] { return m_view->takesInput(); }));
     uint32_t added = 0;
     m_ui.invoke([&] { added = m_dialog->addedAddress; });
     EXPECT_EQ(added, 0x7F000005u);

@@ -376,6 +376,57 @@ bool toolkitWindowUp(ToolkitWindow kind)
     return up;
 }
 
+int PromptCounter::look(void* data)
+{
+    auto* self = static_cast<PromptCounter*>(data);
+    // The newest prompt up is the one cancelled: a prompt opened above another ends first.
+    GtkWidget* newest = nullptr;
+    int newestOrder = 0;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* it = windows; it; it = it->next) {
+        GtkWidget* window = GTK_WIDGET(it->data);
+        GtkWidget* child = gtk_bin_get_child(GTK_BIN(window));
+        const bool menu = child && GTK_IS_MENU(child);
+        const bool ofKind = (self->kind == ToolkitWindow::MessageBox && GTK_IS_MESSAGE_DIALOG(window)) ||
+                            (self->kind == ToolkitWindow::FileChooser && GTK_IS_FILE_CHOOSER_DIALOG(window)) ||
+                            (self->kind == ToolkitWindow::Menu && menu);
+        GtkWidget* prompt = menu ? child : window;
+        if (!ofKind || !gtk_widget_get_mapped(prompt) || g_object_get_data(G_OBJECT(prompt), "wxtest-cancelled"))
+            continue;
+        // Its place among the prompts seen, and the looks at it so far, kept on the prompt itself.
+        int order = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(prompt), "wxtest-order"));
+        if (order == 0) {
+            order = ++self->shown;
+            g_object_set_data(G_OBJECT(prompt), "wxtest-order", GINT_TO_POINTER(order));
+            GdkWindow* shownOn = gtk_widget_get_window(window);
+            const std::vector<unsigned long> stack = stackingOrder();
+            const auto high = std::find(stack.begin(), stack.end(), shownOn ? GDK_WINDOW_XID(shownOn) : 0);
+            const auto low = std::find(stack.begin(), stack.end(), self->owner ? xWindowOf(*self->owner) : 0);
+            self->aboveOwner.push_back(high != stack.end() && low != stack.end() && high > low);
+            self->ownedByOwner.push_back(self->owner && static_cast<void*>(gtk_window_get_transient_for(
+                                                            GTK_WINDOW(window))) == self->owner->GetHandle());
+            if (self->whileUp && order == 1)
+                self->whileUp();
+        }
+        g_object_set_data(G_OBJECT(prompt), "wxtest-looks",
+                          GINT_TO_POINTER(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(prompt), "wxtest-looks")) + 1));
+        if (order > newestOrder) {
+            newest = prompt;
+            newestOrder = order;
+        }
+    }
+    g_list_free(windows);
+    if (newest && GPOINTER_TO_INT(g_object_get_data(G_OBJECT(newest), "wxtest-looks")) >= self->upLooks) {
+        g_object_set_data(G_OBJECT(newest), "wxtest-cancelled", newest);
+        ++self->cancelled;
+        if (GTK_IS_MENU(newest))
+            gtk_menu_shell_cancel(GTK_MENU_SHELL(newest));
+        else
+            gtk_dialog_response(GTK_DIALOG(newest), GTK_RESPONSE_CANCEL);
+    }
+    return G_SOURCE_CONTINUE;
+}
+
 unsigned watch(int (*look)(void*), void* watcher)
 {
     return g_timeout_add(50, look, watcher);

@@ -102,6 +102,22 @@ enum class ToolkitWindow {
 };
 bool toolkitWindowUp(ToolkitWindow kind);
 
+// Counts the toolkit's prompts of a kind as they come up, notes for each whether it lay above the
+// window it was opened on, and cancels the newest one up once it has been up for a while (time
+// enough for a second one to come up above it; one above another ends first).
+struct PromptCounter {
+    ToolkitWindow kind = ToolkitWindow::MessageBox;
+    wxWindow* owner = nullptr;     // the window each is expected above
+    int upLooks = 10;              // looks (50 ms each) a prompt stays up before it is cancelled
+    std::function<void()> whileUp; // run once, at the first look at the first prompt
+    int shown = 0;
+    int cancelled = 0;
+    std::vector<bool> aboveOwner;
+    std::vector<bool> ownedByOwner; // the owner given to the display (a box's, a chooser's)
+
+    static int look(void* data);
+};
+
 // Runs a watcher's look every 50 ms on the toolkit's loop until stopWatching.
 unsigned watch(int (*look)(void*), void* watcher);
 void stopWatching(unsigned source);
