@@ -198,10 +198,10 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
         ASSERT_NE(nullptr, repair) << "the login test missed the device " << missedLoginTests << " times";
-        onUi([&] {
-            look(*repair);
-            EXPECT_TRUE(ui::input::systemCommand(*repair, ui::SC_CLOSE));
-        });
+        onUi([&] { look(*repair); });
+        // A later input of the user's, after what the look did (a write holds the window until
+        // then).
+        onUi([&] { EXPECT_TRUE(ui::input::systemCommand(*repair, ui::SC_CLOSE)); });
         waitForModalEnd(IDD_DIALOG_REPAIR);
     }
     static uint32_t address(ui::Dialog& page, int id)

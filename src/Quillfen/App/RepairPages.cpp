@@ -7,6 +7,7 @@
 #include "Technic/TextConvert.h"
 #include "UiModel/DataExchange.h"
 #include "UiModel/UiApplication.h"
+#include "UiModel/WindowHold.h"
 
 #include <cstdio>
 
@@ -188,6 +189,9 @@ void DialogAlter::OnCbnSelchangeAdapter()
 
 void DialogAlter::OnBnClickedApply()
 {
+    // The write holds the UI thread up to a session's time-outs: a second click of a double click
+    // waits behind it and must not write again (to an address the device may have left).
+    const ui::WindowHold hold(application(), this, ui::WindowHold::kBehindQueuedInput);
     clearResult();
     updateData(true);
     const std::string address = dottedAddress(m_deviceAddress);
@@ -232,6 +236,9 @@ void DialogAlter::OnBnClickedApply()
 
 void ConfirmedActionPage::confirmAndAct(const Action& action)
 {
+    // The command holds the UI thread after the confirmation: a click that waits behind it does
+    // not ask again.
+    const ui::WindowHold hold(application(), this, ui::WindowHold::kBehindQueuedInput);
     clearResult();
     std::string question;
     std::string caption;

@@ -415,12 +415,16 @@ TEST_F(Repair, WithoutTheConfirmTextRestartAndRestoreSayTheirOwnFailureAndSendNo
     if (repair != nullptr)
     {
         services.clearRecords();
+        // Each input of the user's a task of its own, as they come (an action holds the window
+        // until the input that waited behind it has been refused).
         onUi([&] {
             EXPECT_TRUE(ui::input::selectTreeItem(*repair, IDC_TREE_REPAIR, repair->getTree().getRootItem(1)));
-            EXPECT_TRUE(ui::input::click(repair->getRestartPage(), IDC_RESTART_BTN));
-            EXPECT_TRUE(ui::input::selectTreeItem(*repair, IDC_TREE_REPAIR, repair->getTree().getRootItem(2)));
-            EXPECT_TRUE(ui::input::click(repair->getRestorePage(), IDC_RESTORE_BTN));
         });
+        onUi([&] { EXPECT_TRUE(ui::input::click(repair->getRestartPage(), IDC_RESTART_BTN)); });
+        onUi([&] {
+            EXPECT_TRUE(ui::input::selectTreeItem(*repair, IDC_TREE_REPAIR, repair->getTree().getRootItem(2)));
+        });
+        onUi([&] { EXPECT_TRUE(ui::input::click(repair->getRestorePage(), IDC_RESTORE_BTN)); });
         // The two pages' texts differ, as each page has its own.
         EXPECT_EQ((std::vector<std::string>{"Translation Failed!", "Translation Faild!"}), messages());
         EXPECT_EQ("", result(repair->getRestartPage()));
@@ -430,6 +434,58 @@ TEST_F(Repair, WithoutTheConfirmTextRestartAndRestoreSayTheirOwnFailureAndSendNo
     }
     closeApp();
     ASSERT_NE(nullptr, repair);
+}
+
+// A push button whose action holds the UI thread in an exchange with the device (Apply's write,
+// Restart's command after its question): a second click queued behind it, as the second half of a
+// double click is, does not run the action again; a click that comes once the action is over
+// does.
+TEST_F(Repair, ASecondClickQueuedBehindAnActionDoesNotRunItAgain)
+{
+    CDialogRepair* repair = openRepair();
+    ASSERT_NE(nullptr, repair);
+    DialogAlter* network = &repair->getNetworkPage();
+    DialogRestart* restart = &repair->getRestartPage();
+    const auto twoClicksAtOnce = [&](ui::Dialog& page, int id) {
+        onUi([&] {
+            page.getDlgItem(id)->setFocus();
+            ui::MessageLoop& loop = thread.application()->loop();
+            for (int i = 0; i < 2; ++i)
+                loop.post([&page, id] { ui::input::click(page, id); });
+        });
+        onUi([] {});
+    };
+    const auto focusAndEnabled = [&](ui::Dialog& page, int id) {
+        bool held = true;
+        onUi([&] { held = !repair->isWindowEnabled() || repair->getFocusControl() != page.getDlgItem(id); });
+        return !held;
+    };
+
+    // Apply: one write, however slow the device is to answer it.
+    device.setReplyDelay(200);
+    onUi([&] { setAddress(*network, IDC_ALTER_IP_DEVICE, 0xC0A80114u); });
+    twoClicksAtOnce(*network, IDC_ALTER_BTN_APPLY);
+    EXPECT_EQ(1u, device.countOf(32506));
+    EXPECT_EQ(translation(1, TK_AlterIPOK), result(*network));
+    EXPECT_TRUE(focusAndEnabled(*network, IDC_ALTER_BTN_APPLY));
+    // A later click writes again.
+    onUi([&] { EXPECT_TRUE(ui::input::click(*network, IDC_ALTER_BTN_APPLY)); });
+    EXPECT_EQ(2u, device.countOf(32506));
+    device.setReplyDelay(0);
+
+    // Restart refused by the device (its button stays enabled): one question, one command.
+    onUi([&] { ui::input::selectTreeItem(*repair, IDC_TREE_REPAIR, repair->getTree().getRootItem(1)); });
+    device.setReply(emu::kRestart, refusal());
+    services.clearRecords();
+    services.queueMessageBoxAnswer(ui::IDOK_ANSWER);
+    services.queueMessageBoxAnswer(ui::IDOK_ANSWER);
+    twoClicksAtOnce(*restart, IDC_RESTART_BTN);
+    EXPECT_EQ(1u, services.count(ui::PromptRecord::MessageBox)) << "asked again";
+    EXPECT_EQ(1u, device.countOf(emu::kRestart));
+    EXPECT_EQ(translation(1, TK_Restartfailed), result(*restart));
+    EXPECT_TRUE(focusAndEnabled(*restart, IDC_RESTART_BTN));
+    closeRepair(repair);
+    closeApp();
 }
 
 namespace {
