@@ -6,9 +6,9 @@
 
 #include "FuzzCheck.h"
 
+#include "platform/CodePage.h"
 #include "Quillfen/IPTool.h"
 #include "Technic/TextConvert.h"
-#include "platform/CodePage.h"
 
 #include <cstring>
 

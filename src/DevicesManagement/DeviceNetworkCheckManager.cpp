@@ -181,8 +181,7 @@ void DeviceNetworkCheckManager::testFirstAlone()
         return;
     }
     // A test cut by the stop said nothing of the device: it waits for the next pass.
-    if (waitCancelled())
-    {
+    if (waitCancelled()) {
         workList.insert(workList.begin(), device);
         return;
     }

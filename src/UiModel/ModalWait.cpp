@@ -8,8 +8,7 @@
 
 namespace ui {
 
-struct ModalWait::State
-{
+struct ModalWait::State {
     std::mutex lock;
     std::condition_variable woken;
     uint64_t wakes = 0;
@@ -31,8 +30,7 @@ bool ModalWait::wait(const std::function<bool()>& answered, int limitMs, bool ru
 {
     State& state = *m_state;
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs < 0 ? 0 : limitMs);
-    if (runLoop && state.loop != nullptr && !state.loop->isShutDown())
-    {
+    if (runLoop && state.loop != nullptr && !state.loop->isShutDown()) {
         {
             std::lock_guard<std::mutex> guard(state.lock);
             ++state.loopWaits;
@@ -47,16 +45,14 @@ bool ModalWait::wait(const std::function<bool()>& answered, int limitMs, bool ru
             return done;
     }
     std::unique_lock<std::mutex> lock(state.lock);
-    for (;;)
-    {
+    for (;;) {
         // A wake that comes while `answered` is asked is not lost: the count has moved on.
         const uint64_t seen = state.wakes;
         lock.unlock();
         if (answered())
             return true;
         lock.lock();
-        if (!state.woken.wait_until(lock, until, [&] { return state.wakes != seen; }))
-        {
+        if (!state.woken.wait_until(lock, until, [&] { return state.wakes != seen; })) {
             lock.unlock();
             return answered();
         }

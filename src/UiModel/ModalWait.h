@@ -16,8 +16,7 @@ namespace ui {
 
 class MessageLoop;
 
-class ModalWait
-{
+class ModalWait {
 public:
     // On the thread that is to wait.
     ModalWait();

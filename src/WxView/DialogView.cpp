@@ -12,13 +12,13 @@
 #include "WxView/WindowsLanguage.h"
 
 #include <wx/button.h>
-#include <wx/dcbuffer.h>
-#include <wx/image.h>
-#include <wx/imaglist.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
+#include <wx/image.h>
+#include <wx/imaglist.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
@@ -297,8 +297,7 @@ private:
 // repair dialog opens), a tree that has the focus frames the entry a key would act on with the
 // focus rectangle, so that Tab shows where it went; it selects nothing by itself, so the dialog's
 // page stays as it is.
-class FocusCueTree : public wxTreeCtrl
-{
+class FocusCueTree : public wxTreeCtrl {
 public:
     FocusCueTree(wxWindow* parent, const wxRect& rect, long style)
         : wxTreeCtrl(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), style)
@@ -321,8 +320,7 @@ private:
         // The entry a key acts on: the tree's current one, else (none, or the hidden root) its
         // first. A selected one shows the focus by itself.
         wxTreeItemId entry = GetFocusedItem();
-        if (!entry.IsOk() || entry == GetRootItem())
-        {
+        if (!entry.IsOk() || entry == GetRootItem()) {
             wxTreeItemIdValue cookie;
             entry = GetFirstChild(GetRootItem(), cookie);
         }
@@ -495,8 +493,7 @@ bool within(const wxWindow* window, const wxWindow& owner)
 }
 } // namespace
 
-PromptScope::PromptScope(wxWindow* window, std::function<void()> cancel)
-    : m_window(window), m_cancel(std::move(cancel))
+PromptScope::PromptScope(wxWindow* window, std::function<void()> cancel) : m_window(window), m_cancel(std::move(cancel))
 {
     g_prompts.push_back(this);
 }
@@ -522,8 +519,7 @@ bool PromptScope::cancelWithin(wxWindow& window)
 {
     bool any = false;
     const std::vector<PromptScope*> running = g_prompts;
-    for (PromptScope* prompt : running)
-    {
+    for (PromptScope* prompt : running) {
         if (!within(prompt->m_window, window))
             continue;
         any = true;
@@ -550,8 +546,7 @@ int popUpMenu(wxWindow& window, wxMenu& menu, const wxPoint& at)
 
 bool DialogView::isGoing() const
 {
-    for (const wxWindow* w = this; w; w = w->GetParent())
-    {
+    for (const wxWindow* w = this; w; w = w->GetParent()) {
         const auto* view = dynamic_cast<const DialogView*>(w);
         if (w->IsBeingDeleted() || (view && view->m_going))
             return true;
@@ -561,13 +556,11 @@ bool DialogView::isGoing() const
 
 bool DialogView::Destroy()
 {
-    if (!PromptScope::anyRunning())
-    {
+    if (!PromptScope::anyRunning()) {
         m_going = true;
         return wxFrame::Destroy();
     }
-    if (!m_going)
-    {
+    if (!m_going) {
         m_going = true;
         g_leaving.push_back(wxWeakRef<DialogView>(this));
     }

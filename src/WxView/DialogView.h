@@ -152,8 +152,7 @@ private:
 // it owns; hides it when none was opened on it; and the window goes once the last prompt's call
 // has returned. A prompt that the toolkit runs is made with a scope around its call, on wx's
 // thread; no prompt opens on a window that is going.
-class PromptScope
-{
+class PromptScope {
 public:
     // `window`: what the prompt is opened on (null for none). `cancel` ends it as cancelled; it
     // is called on wx's thread while the prompt's loop runs, perhaps more than once.

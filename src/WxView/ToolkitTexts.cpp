@@ -17,11 +17,9 @@ std::u16string toolkitText(const std::string& original, const std::string& langu
     static const char* const kDomain = "gtk30";
     static std::map<std::string, std::unique_ptr<wxTranslations>> catalogues;
     std::unique_ptr<wxTranslations>& catalogue = catalogues[language];
-    if (!catalogue)
-    {
+    if (!catalogue) {
         static bool searched = false;
-        if (!searched)
-        {
+        if (!searched) {
             wxFileTranslationsLoader::AddCatalogLookupPathPrefix("/usr/share/locale");
             searched = true;
         }

@@ -36,8 +36,7 @@ std::string noDisplayLine(const std::string& program)
 {
     const std::string virtualDisplay = "run it under a virtual display: xvfb-run -a " + program;
     std::string named;
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
-    {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
         const char* value = std::getenv(variable);
         if (!value || !*value)
             continue;

@@ -8,8 +8,7 @@ namespace {
 
 const char* const kFirstLanguage = "en";
 
-struct Held
-{
+struct Held {
     std::mutex lock;
     int holders = 0;
     std::string language = kFirstLanguage;

@@ -14,8 +14,7 @@ std::string windowsLanguage();
 // A holder of the windows' language. The desktop services of the windows keep one and set it
 // with the box buttons' texts (WxUiServices::setBoxButtons), so it lives as long as they do; their
 // boxes' buttons speak it too.
-class WindowsLanguage
-{
+class WindowsLanguage {
 public:
     WindowsLanguage();
     ~WindowsLanguage();

@@ -11,12 +11,12 @@
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
-#include <wx/utils.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/thread.h>
+#include <wx/utils.h>
 
 #include <gtk/gtk.h>
 
@@ -57,8 +57,7 @@ wxWindow* windowOf(const std::vector<ui::WindowHandle>& owners, DialogView** vie
         for (wxWindow* window : wxTopLevelWindows)
         {
             auto* shown = dynamic_cast<DialogView*>(window);
-            if (shown && !shown->isGoing() && shown->surface().handle() == handle)
-            {
+            if (shown && !shown->isGoing() && shown->surface().handle() == handle) {
                 if (view)
                     *view = shown;
                 return shown;
@@ -68,8 +67,7 @@ wxWindow* windowOf(const std::vector<ui::WindowHandle>& owners, DialogView** vie
     auto* topView = dynamic_cast<DialogView*>(top);
     if (!topView || !topView->isGoing())
         return top;
-    for (wxWindow* window : wxTopLevelWindows)
-    {
+    for (wxWindow* window : wxTopLevelWindows) {
         auto* shown = dynamic_cast<DialogView*>(window);
         if (shown && !shown->isGoing())
             return shown;
@@ -239,8 +237,7 @@ bool WxUiServices::onWxThread(const std::function<void()>& work)
     // program closes, the prompt is cancelled again now and then, in case it came up only after
     // the first time, and the model's own work waits until the prompt has returned.
     int waits = 0;
-    while (!*done)
-    {
+    while (!*done) {
         if (m_down)
             return false;
         const bool closing = *m_ending;
@@ -306,8 +303,7 @@ bool WxUiServices::browseForFolder(ui::Window* owner, const std::u16string& titl
         wxDirDialog chooser(parent, wxText(title), startFolder(path), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
         up = &chooser;
         chooseOnlyWhatIsChosen(chooser);
-        if (chooser.ShowModal() == wxID_OK && !scope.windowGone())
-        {
+        if (chooser.ShowModal() == wxID_OK && !scope.windowGone()) {
             chosenPath = fromUtf8(std::string(chooser.GetPath().utf8_str()));
             chosen = true;
         }
@@ -327,10 +323,10 @@ bool WxUiServices::getOpenFileName(ui::Window* owner, const std::u16string& titl
         wxWindow* const parent = windowOf(owners);
         wxWindow* up = nullptr;
         const PromptScope scope(parent, [&up] { cancelDialog(up); });
-        wxFileDialog chooser(parent, wxText(title), startFolder(path), wxEmptyString, "*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        wxFileDialog chooser(parent, wxText(title), startFolder(path), wxEmptyString, "*",
+                             wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         up = &chooser;
-        if (chooser.ShowModal() == wxID_OK && !scope.windowGone())
-        {
+        if (chooser.ShowModal() == wxID_OK && !scope.windowGone()) {
             chosenPath = fromUtf8(std::string(chooser.GetPath().utf8_str()));
             chosen = true;
         }

@@ -197,8 +197,7 @@ class CharsetDecoder {
 public:
     explicit CharsetDecoder(const std::string& charset)
         : m_charset(charset), m_cd(iconv_open("WCHAR_T", charset.c_str()))
-    {
-    }
+    {}
     ~CharsetDecoder()
     {
         if (known())
@@ -430,14 +429,16 @@ std::u16string gbkToUtf16(const std::string& gbk) {
     std::u16string out;
     if (gbk.empty()) return out;
     CharsetDecoder decoder("GBK");
-    if (!decoder.known()) return out;
+    if (!decoder.known())
+        return out;
     // One unit for each byte at most: a GBK character of one or two bytes is one unit of the
     // Basic Multilingual Plane, and so is each replacement.
     out.reserve(gbk.size());
     const Decoded decoded = decoder.decode(gbk.data(), gbk.size(), [&out](const wchar_t* points, size_t n) {
         for (size_t i = 0; i < n; ++i) {
             uint32_t cp = codePoint(points[i]);
-            if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = kReplacement;
+            if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+                cp = kReplacement;
             if (cp >= 0x10000) {
                 out.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
                 out.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
@@ -447,7 +448,8 @@ std::u16string gbkToUtf16(const std::string& gbk) {
         }
         return true;
     });
-    if (decoded != Decoded::Whole) out.clear();
+    if (decoded != Decoded::Whole)
+        out.clear();
     return out;
 }
 
@@ -540,15 +542,16 @@ CharsetConversion appendCharsetAsUtf8(const std::string& charset, const char* by
     // The markup characters must come out as themselves.
     const size_t markupCount = sizeof kMarkupCharacters - 1;
     std::string markup;
-    const Decoded markupDecoded = decoder.decode(kMarkupCharacters, markupCount, [&markup](const wchar_t* points, size_t n) {
-        for (size_t i = 0; i < n; ++i) {
-            const uint32_t cp = codePoint(points[i]);
-            if (cp == 0 || cp >= 0x80 || markup.size() >= markupCount)
-                return false;
-            markup.push_back(static_cast<char>(cp));
-        }
-        return true;
-    });
+    const Decoded markupDecoded =
+        decoder.decode(kMarkupCharacters, markupCount, [&markup](const wchar_t* points, size_t n) {
+            for (size_t i = 0; i < n; ++i) {
+                const uint32_t cp = codePoint(points[i]);
+                if (cp == 0 || cp >= 0x80 || markup.size() >= markupCount)
+                    return false;
+                markup.push_back(static_cast<char>(cp));
+            }
+            return true;
+        });
     if (markupDecoded != Decoded::Whole || markup != kMarkupCharacters)
         return CharsetConversion::Unknown;
     // The size of the UTF-8 text first, without keeping it: nothing is allocated for a text past

@@ -51,8 +51,7 @@ private:
 
 // A port of the address that takes no connection: its listener's queue is full (the one
 // connection it holds is never accepted), so a connection to it waits for its whole time-out.
-class UntakenPort
-{
+class UntakenPort {
 public:
     explicit UntakenPort(const std::string& ip)
     {

@@ -6,11 +6,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <map>
-#include <mutex>
-#include <thread>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DevicesManagement/DiscoveryRecordSupport.h"

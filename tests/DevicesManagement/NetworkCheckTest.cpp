@@ -216,8 +216,7 @@ TEST_F(NetworkCheckFixture, ThreadRunsPassesAndPendingDevicesSurviveAStop)
 TEST_F(NetworkCheckFixture, AStopWaitsForNoDeviceAndPublishesNone)
 {
     std::vector<std::unique_ptr<UntakenPort>> ports;
-    for (int i = 0; i < 64; ++i)
-    {
+    for (int i = 0; i < 64; ++i) {
         const std::string ip = "127.0.0." + std::to_string(100 + i);
         ports.emplace_back(new UntakenPort(ip));
         ASSERT_NE(0, ports.back()->port()) << ip;

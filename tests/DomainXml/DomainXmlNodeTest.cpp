@@ -489,14 +489,7 @@ TEST(DomainXmlNodeTest, MarkupNeverComesOutOfATwoByteRun)
 {
     const std::string run = "$\"$<$>$'$&";
     const std::string texts[] = {
-        "\x80" + run,
-        run + "\xFF",
-        "\x1B" + run,
-        ")!" + run,
-        run + "-~" + run,
-        "$" + run,
-        "$\x80" + run,
-        "\n" + run,
+        "\x80" + run, run + "\xFF", "\x1B" + run, ")!" + run, run + "-~" + run, "$" + run, "$\x80" + run, "\n" + run,
     };
     for (const std::string& inside : texts) {
         SCOPED_TRACE(testing::PrintToString(inside));

@@ -23,7 +23,10 @@ TEST(TextConvert, GbkToUtf16) {
         {"A\xD6\xD0\xCE\xC4z", u"A\u4E2D\u6587z"},
         // A lead byte without a valid trail byte (7F is none), and one cut off by the end: one
         // replacement each, the byte after the first read as itself.
-        {"a\xD6\x7F" "b\xD6", u"a\uFFFD\u007F" u"b\uFFFD"},
+        {"a\xD6\x7F"
+         "b\xD6",
+         u"a\uFFFD\u007F"
+         u"b\uFFFD"},
         // FF starts no character; 80 alone is the euro sign in code page 936.
         {"\xFF\x80", u"\uFFFD\u20AC"},
         // One byte before 40,000 two-byte characters: a character straddles every boundary

@@ -17,15 +17,15 @@
 #include "WxView/WxTestSupport.h"
 #include "WxView/WxUiServices.h"
 
+#include "emulator/ConfiguredDevice.h"
+#include "emulator/DeviceProfiles.h"
+#include "emulator/SearchResponder.h"
+#include "NewSDK/DeviceSessionManager.h"
 #include "Quillfen/App/ConfigRunPool.h"
 #include "Quillfen/App/DialogConfigSelect.h"
 #include "Quillfen/App/DialogRepair.h"
 #include "Quillfen/App/QuillfenDrawing.h"
 #include "Quillfen/App/UiTextKeys.h"
-#include "NewSDK/DeviceSessionManager.h"
-#include "emulator/ConfiguredDevice.h"
-#include "emulator/DeviceProfiles.h"
-#include "emulator/SearchResponder.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -1388,7 +1388,8 @@ protected:
         wxWindow* tree = repair.widget(IDC_TREE_REPAIR);
         ASSERT_NE(tree, nullptr);
         const FocusSpot onTree{repair.surface().handle(), IDC_TREE_REPAIR};
-        ASSERT_TRUE(shows(repair, [&] { return viewFocus(repair) == onTree && modelFocus(repairDialog) == onTree; }, 5000))
+        ASSERT_TRUE(shows(
+            repair, [&] { return viewFocus(repair) == onTree && modelFocus(repairDialog) == onTree; }, 5000))
             << "the window's focus " << viewFocus(repair) << ", the model's " << modelFocus(repairDialog);
         auto nothingSelected = [&] {
             bool none = false;
@@ -1398,7 +1399,8 @@ protected:
         ASSERT_TRUE(nothingSelected());
         const wxImage focused = pictureOf(repair, named("keys-repair-tree-focused"));
         wxtest::pressKey(repair, wxtest::Key::Tab, 0);
-        ASSERT_TRUE(shows(repair, [&] { return !(viewFocus(repair) == onTree); }, 5000));
+        ASSERT_TRUE(shows(
+            repair, [&] { return !(viewFocus(repair) == onTree); }, 5000));
         const wxImage away = pictureOf(repair, named("keys-repair-tree-left"));
         ASSERT_TRUE(focused.IsOk() && away.IsOk());
         wxRect area = tree->GetScreenRect();
@@ -1409,11 +1411,13 @@ protected:
             for (int x = area.x; x <= area.GetRight(); ++x) {
                 const wxColour a = pixelAt(focused, wxPoint(x, y));
                 const wxColour b = pixelAt(away, wxPoint(x, y));
-                differing += std::abs(a.Red() - b.Red()) + std::abs(a.Green() - b.Green()) + std::abs(a.Blue() - b.Blue()) > 90;
+                differing +=
+                    std::abs(a.Red() - b.Red()) + std::abs(a.Green() - b.Green()) + std::abs(a.Blue() - b.Blue()) > 90;
             }
         EXPECT_GE(differing, 20) << "the tree shows no focus";
         wxtest::pressKey(repair, wxtest::Key::ShiftTab, 0);
-        ASSERT_TRUE(shows(repair, [&] { return viewFocus(repair) == onTree && modelFocus(repairDialog) == onTree; }, 5000));
+        ASSERT_TRUE(shows(
+            repair, [&] { return viewFocus(repair) == onTree && modelFocus(repairDialog) == onTree; }, 5000));
         EXPECT_TRUE(nothingSelected());
         onUi([&] { EXPECT_TRUE(static_cast<CDialogRepair&>(repairDialog).getNetworkPage().isShownOnScreen()); });
     }
@@ -1566,7 +1570,12 @@ TEST_P(AppWindowKeys, EnterInTheRepairDialogPressesOnlyAFocusedButtonAndTheSelec
         });
     };
     // The tree as the dialog opens: it has the focus, no entry selected.
-    ASSERT_TRUE(shows(*repair, [&] { return modelFocus(*repairDialog) == (FocusSpot{repair->surface().handle(), IDC_TREE_REPAIR}); }, 5000));
+    ASSERT_TRUE(shows(
+        *repair,
+        [&] {
+            return modelFocus(*repairDialog) == (FocusSpot{repair->surface().handle(), IDC_TREE_REPAIR});
+        },
+        5000));
     wxtest::pressKey(*repair, wxtest::Key::Enter, 300);
     stillOpenAndKept("the tree as it opens");
 
@@ -1576,7 +1585,9 @@ TEST_P(AppWindowKeys, EnterInTheRepairDialogPressesOnlyAFocusedButtonAndTheSelec
         int button;
         std::vector<int> stops; // the page's fields and check boxes
     } pages[] = {
-        {0, IDD_DIALOG_ALTER, IDC_ALTER_BTN_APPLY,
+        {0,
+         IDD_DIALOG_ALTER,
+         IDC_ALTER_BTN_APPLY,
          {IDC_ALTER_COMBO_ADAPTER, IDC_ALTER_CHECK_DHCP, IDC_ALTER_IP_DEVICE, IDC_ALTER_IP_MASK, IDC_ALTER_IP_GATEWAY,
           IDC_ALTER_IP_PREFERRED_DNS, IDC_ALTER_IP_ALTERNATE_DNS}},
         {1, IDD_DIALOG_RESTART, IDC_RESTART_BTN, {}},
@@ -1591,10 +1602,13 @@ TEST_P(AppWindowKeys, EnterInTheRepairDialogPressesOnlyAFocusedButtonAndTheSelec
         for (int id : page.stops)
             stops.emplace_back(surface->widget(id), FocusSpot{surface->handle(), id});
         for (const auto& stop : stops) {
-            const std::string where = named("page " + std::to_string(page.treeIndex) + ", control " + std::to_string(stop.second.id));
+            const std::string where =
+                named("page " + std::to_string(page.treeIndex) + ", control " + std::to_string(stop.second.id));
             ASSERT_NE(stop.first, nullptr) << where;
             stop.first->SetFocus();
-            ASSERT_TRUE(shows(*repair, [&] { return modelFocus(*repairDialog) == stop.second; }, 5000)) << where;
+            ASSERT_TRUE(shows(
+                *repair, [&] { return modelFocus(*repairDialog) == stop.second; }, 5000))
+                << where;
             wxtest::pressKey(*repair, wxtest::Key::Enter, 300);
             stillOpenAndKept(where);
             EXPECT_EQ(modelFocus(*repairDialog), stop.second) << where;
@@ -1609,18 +1623,31 @@ TEST_P(AppWindowKeys, EnterInTheRepairDialogPressesOnlyAFocusedButtonAndTheSelec
     wxWindow* apply = nullptr;
     ASSERT_NO_FATAL_FAILURE(showRepairPage(*repair, 0, IDD_DIALOG_ALTER, IDC_ALTER_BTN_APPLY, apply));
     apply->SetFocus();
-    ASSERT_TRUE(shows(*repair, [&] { return modelFocus(*repairDialog) == (FocusSpot{repair->page(IDD_DIALOG_ALTER)->handle(), IDC_ALTER_BTN_APPLY}); }, 5000));
+    ASSERT_TRUE(shows(
+        *repair,
+        [&] {
+            return modelFocus(*repairDialog) ==
+                   (FocusSpot{repair->page(IDD_DIALOG_ALTER)->handle(), IDC_ALTER_BTN_APPLY});
+        },
+        5000));
     wxtest::pressKey(*repair, wxtest::Key::Enter, 0);
     const std::string applied = translation(GetParam(), TK_AlterIPOK);
     EXPECT_TRUE(shows(*repair, [&] {
-        const wxview::ControlSnapshot* result = repair->page(IDD_DIALOG_ALTER)->snapshot().find(IDC_ALTER_STATIC_RESULT);
+        const wxview::ControlSnapshot* result =
+            repair->page(IDD_DIALOG_ALTER)->snapshot().find(IDC_ALTER_STATIC_RESULT);
         return result && u8(result->paintedText) == applied;
     })) << "Enter did not press Apply";
     EXPECT_EQ(camera.countOf(32506), 1u);
     wxWindow* restoreButton = nullptr;
     ASSERT_NO_FATAL_FAILURE(showRepairPage(*repair, 2, IDD_DIALOG_RESTORE, IDC_RESTORE_BTN, restoreButton));
     restoreButton->SetFocus();
-    ASSERT_TRUE(shows(*repair, [&] { return modelFocus(*repairDialog) == (FocusSpot{repair->page(IDD_DIALOG_RESTORE)->handle(), IDC_RESTORE_BTN}); }, 5000));
+    ASSERT_TRUE(shows(
+        *repair,
+        [&] {
+            return modelFocus(*repairDialog) ==
+                   (FocusSpot{repair->page(IDD_DIALOG_RESTORE)->handle(), IDC_RESTORE_BTN});
+        },
+        5000));
     services.queueMessageBoxAnswer(ui::IDCANCEL_ANSWER);
     wxtest::pressKey(*repair, wxtest::Key::Enter, 0);
     ASSERT_TRUE(services.waitForCount(ui::PromptRecord::MessageBox, 1, 5000)) << "Enter did not press Restore";
@@ -1636,7 +1663,12 @@ TEST_P(AppWindowKeys, EnterInTheRepairDialogPressesOnlyAFocusedButtonAndTheSelec
     ASSERT_NE(items, nullptr);
     CDialogConfigSelect& selection = dialog->getSelectionPage();
     items->widget(IDC_BTN_SELECT_NONE)->SetFocus();
-    ASSERT_TRUE(shows(*items, [&] { return modelFocus(selection) == (FocusSpot{items->surface().handle(), IDC_BTN_SELECT_NONE}); }, 5000));
+    ASSERT_TRUE(shows(
+        *items,
+        [&] {
+            return modelFocus(selection) == (FocusSpot{items->surface().handle(), IDC_BTN_SELECT_NONE});
+        },
+        5000));
     wxtest::pressKey(*items, wxtest::Key::Enter, 0);
     ASSERT_TRUE(shows(*items, [&] { return !static_cast<wxCheckBox*>(items->widget(IDC_CHECK_NTP))->GetValue(); }))
         << "Enter did not press the select button";
@@ -1647,7 +1679,12 @@ TEST_P(AppWindowKeys, EnterInTheRepairDialogPressesOnlyAFocusedButtonAndTheSelec
     tick.SetInt(1);
     ntp->ProcessWindowEvent(tick);
     ntp->SetFocus();
-    ASSERT_TRUE(shows(*items, [&] { return modelFocus(selection) == (FocusSpot{items->surface().handle(), IDC_CHECK_NTP}); }, 5000));
+    ASSERT_TRUE(shows(
+        *items,
+        [&] {
+            return modelFocus(selection) == (FocusSpot{items->surface().handle(), IDC_CHECK_NTP});
+        },
+        5000));
     bool gone = false;
     items->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& e) {
         if (e.GetEventObject() == items)
@@ -1667,8 +1704,7 @@ namespace {
 
 // The toolkit's own message boxes (and menus and pictures), with the folder and file choosers
 // answered by the test's script.
-class RealBoxes : public ui::IUiServices
-{
+class RealBoxes : public ui::IUiServices {
 public:
     RealBoxes(wxview::WxUiServices& real, ui::ScriptedUiServices& script) : m_real(real), m_script(script) {}
     int messageBox(ui::Window* owner, const std::u16string& text, const std::u16string& caption, unsigned type) override
@@ -1687,7 +1723,10 @@ public:
     {
         return m_real.trackPopupMenu(popup, flags, screen, owner);
     }
-    bool loadPicture(const std::string& path, ui::Picture& picture) override { return m_real.loadPicture(path, picture); }
+    bool loadPicture(const std::string& path, ui::Picture& picture) override
+    {
+        return m_real.loadPicture(path, picture);
+    }
     void setBoxButtons(const std::u16string& ok, const std::u16string& cancel, const std::string& language) override
     {
         m_real.setBoxButtons(ok, cancel, language);
@@ -1707,8 +1746,7 @@ private:
 // moves on (`moveOn`), and while the box stays up the list is looked at until it shows the move
 // (`shown`); then the box is answered (`response`, one of BoxWatcher's), as its user would. A box
 // whose list never moves is answered after a while all the same.
-struct BoxUpWatcher
-{
+struct BoxUpWatcher {
     std::function<void()> moveOn;
     std::function<bool()> shown;
     int response = wxtest::BoxWatcher::kCancel;
@@ -1738,8 +1776,7 @@ struct BoxUpWatcher
     }
 };
 
-struct WindowBoxCase
-{
+struct WindowBoxCase {
     friend void PrintTo(const WindowBoxCase& c, std::ostream* out) { *out << c.name; }
     const char* name;
     int page; // the repair page whose confirm box comes up; 0: the message of a device that refuses
@@ -1747,8 +1784,7 @@ struct WindowBoxCase
     int language;
 };
 
-class AppWindowBoxes : public AppWindow, public ::testing::WithParamInterface<WindowBoxCase>
-{
+class AppWindowBoxes : public AppWindow, public ::testing::WithParamInterface<WindowBoxCase> {
 protected:
     AppWindowBoxes() : run(pool.script), boxes(realPrompts, services) { prompts = &boxes; }
 
@@ -1834,7 +1870,8 @@ TEST_P(AppWindowBoxes, TheDeviceListMovesWhileABoxIsUp)
         ASSERT_NE(repair, nullptr);
         repairDialog = waitForModal(IDD_DIALOG_REPAIR);
         const bool restart = c.page == IDD_DIALOG_RESTART;
-        ASSERT_NO_FATAL_FAILURE(showRepairPage(*repair, restart ? 1 : 2, c.page, restart ? IDC_RESTART_BTN : IDC_RESTORE_BTN, button));
+        ASSERT_NO_FATAL_FAILURE(
+            showRepairPage(*repair, restart ? 1 : 2, c.page, restart ? IDC_RESTART_BTN : IDC_RESTORE_BTN, button));
         button->SetFocus();
         ASSERT_TRUE(wxtest::pumpUntil([&] { return wxview::holdsFocus(*button); }, 5000));
         const unsigned source = wxtest::watch(&BoxUpWatcher::look, &watcher);
@@ -1844,18 +1881,22 @@ TEST_P(AppWindowBoxes, TheDeviceListMovesWhileABoxIsUp)
     }
     ASSERT_TRUE(watcher.up) << "no box came up";
     ASSERT_EQ(watcher.answerer.texts.size(), 1u);
-    EXPECT_EQ(watcher.answerer.texts[0], translation(c.language, c.page == IDD_DIALOG_RESTART   ? TK_NoteSureRestart
-                                                                 : c.page == IDD_DIALOG_RESTORE ? TK_NoteSureRestore
-                                                                                                : TK_NoteGetParameterFail));
+    EXPECT_EQ(watcher.answerer.texts[0],
+              translation(c.language, c.page == IDD_DIALOG_RESTART   ? TK_NoteSureRestart
+                                      : c.page == IDD_DIALOG_RESTORE ? TK_NoteSureRestore
+                                                                     : TK_NoteGetParameterFail));
     EXPECT_TRUE(watcher.movedWhileUp) << "the list stood still while the box was up: " << stateShown(cameraRow);
 
     if (repair) {
         // Cancelled: nothing was sent, the dialog is still open and its focus is where it was.
-        ASSERT_TRUE(wxtest::pumpUntil([&] { return !wxtest::toolkitWindowUp(wxtest::ToolkitWindow::MessageBox); }, 5000));
+        ASSERT_TRUE(
+            wxtest::pumpUntil([&] { return !wxtest::toolkitWindowUp(wxtest::ToolkitWindow::MessageBox); }, 5000));
         EXPECT_TRUE(thread.application()->isModalRunning(IDD_DIALOG_REPAIR));
-        EXPECT_TRUE(shows(*repair, [&] { return wxview::holdsFocus(*button); }, 5000));
+        EXPECT_TRUE(shows(
+            *repair, [&] { return wxview::holdsFocus(*button); }, 5000));
         EXPECT_EQ(modelFocus(*repairDialog),
-                  (FocusSpot{repair->page(c.page)->handle(), c.page == IDD_DIALOG_RESTART ? IDC_RESTART_BTN : IDC_RESTORE_BTN}));
+                  (FocusSpot{repair->page(c.page)->handle(),
+                             c.page == IDD_DIALOG_RESTART ? IDC_RESTART_BTN : IDC_RESTORE_BTN}));
         EXPECT_EQ(camera.countOf(emu::kRestart) + camera.countOf(emu::kRestore), 0u);
         ASSERT_TRUE(closeWindow(*repair));
         waitForModalEnd(IDD_DIALOG_REPAIR);
@@ -1865,7 +1906,8 @@ TEST_P(AppWindowBoxes, TheDeviceListMovesWhileABoxIsUp)
     }
     run->report(ConfigThreadPool::kFinished, {{"CAM-2", 38}, {"NVR-3", 20}});
     EXPECT_TRUE(viewShows([&] {
-        return stateShown(cameraRow) == translation(c.language, TK_Succeed) && view->widget(IDC_BTN_EXPORT)->IsEnabled();
+        return stateShown(cameraRow) == translation(c.language, TK_Succeed) &&
+               view->widget(IDC_BTN_EXPORT)->IsEnabled();
     }));
 }
 

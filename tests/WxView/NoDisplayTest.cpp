@@ -38,9 +38,9 @@ TEST(NoDisplay, TheProgramsLineSaysWhichDisplayItCouldNotOpen)
     ASSERT_FALSE(fileThere("/tmp/.X64917-lock"));
     ASSERT_FALSE(fileThere("/tmp/.X11-unix/X64917"));
     const std::string tail = "; run it under a virtual display: xvfb-run -a quillfen\n";
-    const std::string orTail = "; run it where that display is up, or run it under a virtual display: xvfb-run -a quillfen\n";
-    const struct
-    {
+    const std::string orTail =
+        "; run it where that display is up, or run it under a virtual display: xvfb-run -a quillfen\n";
+    const struct {
         const char* display;
         const char* wayland;
         std::string line;
@@ -48,19 +48,20 @@ TEST(NoDisplay, TheProgramsLineSaysWhichDisplayItCouldNotOpen)
         {kUnset, kUnset, "quillfen: no display to open the window on (DISPLAY is not set)" + tail},
         {"", kUnset, "quillfen: no display to open the window on (DISPLAY is not set)" + tail},
         {kMissingDisplay, kUnset, "quillfen: cannot open the display \":64917\" that DISPLAY names" + orTail},
-        {kUnset, "quillfen-no-compositor", "quillfen: cannot open the display \"quillfen-no-compositor\" that WAYLAND_DISPLAY names" + orTail},
+        {kUnset, "quillfen-no-compositor",
+         "quillfen: cannot open the display \"quillfen-no-compositor\" that WAYLAND_DISPLAY names" + orTail},
         {kMissingDisplay, "quillfen-no-compositor",
-         "quillfen: cannot open the display \":64917\" that DISPLAY names, nor \"quillfen-no-compositor\" that WAYLAND_DISPLAY "
-         "names" + orTail},
+         "quillfen: cannot open the display \":64917\" that DISPLAY names, nor \"quillfen-no-compositor\" that "
+         "WAYLAND_DISPLAY "
+         "names" +
+             orTail},
     };
     TempDir runtime; // the user's runtime folder, where a compositor would have its socket
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(std::string("DISPLAY ") + (c.display ? c.display : "unset") + ", WAYLAND_DISPLAY " +
                      (c.wayland ? c.wayland : "unset"));
         std::vector<std::string> variables;
-        for (char** it = environ; *it; ++it)
-        {
+        for (char** it = environ; *it; ++it) {
             const std::string variable = *it;
             if (variable.rfind("DISPLAY=", 0) != 0 && variable.rfind("WAYLAND_DISPLAY=", 0) != 0 &&
                 variable.rfind("XDG_RUNTIME_DIR=", 0) != 0)

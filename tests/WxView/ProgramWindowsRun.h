@@ -21,8 +21,7 @@
 
 namespace wxtest {
 
-class ProgramWindowsFixture : public apptest::AppFixture
-{
+class ProgramWindowsFixture : public apptest::AppFixture {
 protected:
     // Once the display is up: the shipped pictures in the program's folder, its settings in the
     // language given, and the mark at the name given in that folder.

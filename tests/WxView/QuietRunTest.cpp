@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "WxView/ViewApp.h"
 #include "WxView/PrintingChild.h"
+#include "WxView/ViewApp.h"
 #include "WxView/VirtualDisplay.h"
 #include "WxView/WxTestSupport.h"
 

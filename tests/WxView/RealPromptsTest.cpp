@@ -36,7 +36,6 @@
 
 #include <sys/stat.h>
 
-
 TEST(RealPrompts, AMessageBoxShowsTheModelsTextAndTheUsersAnswerComesBack)
 {
     WXTEST_REQUIRE_DISPLAY();
@@ -341,8 +340,7 @@ namespace {
 // folder given, answered at once (what it shows still loading) or a few ticks later, or opened at
 // the folder given and moved elsewhere at once (see ChooserWatcher: not from the home) and
 // answered as soon as it is there; by choosing or cancelling. Every mix once.
-struct HurriedRound
-{
+struct HurriedRound {
     bool folderChooser;
     bool atHome;
     int wait; // ticks of 10 ms after the chooser came up; -1: moves elsewhere first
@@ -351,8 +349,7 @@ struct HurriedRound
 
 HurriedRound hurriedRound(int round)
 {
-    static const struct
-    {
+    static const struct {
         bool atHome;
         int wait;
     } kWhereAndWhen[] = {{true, 0}, {true, 3}, {false, 0}, {false, 3}, {false, -1}};
@@ -366,10 +363,8 @@ const int kHurriedRounds = 20;
 // the choosing button chooses what the chooser holds; while that does nothing (a file chooser
 // where no file is picked) the user clicks again now and then, and gives up with Cancel after
 // half a second.
-struct HurriedUser
-{
-    struct Played
-    {
+struct HurriedUser {
+    struct Played {
         int ticks = 0;
         int presses = 0;
         bool moved = false;
@@ -382,13 +377,11 @@ struct HurriedUser
     {
         auto* self = static_cast<HurriedUser*>(data);
         GList* windows = gtk_window_list_toplevels();
-        for (GList* it = windows; it; it = it->next)
-        {
+        for (GList* it = windows; it; it = it->next) {
             GtkWidget* widget = GTK_WIDGET(it->data);
             if (!GTK_IS_FILE_CHOOSER_DIALOG(widget) || !gtk_widget_get_mapped(widget))
                 continue;
-            if (!g_object_get_data(G_OBJECT(widget), "wxtest-round"))
-            {
+            if (!g_object_get_data(G_OBJECT(widget), "wxtest-round")) {
                 self->rounds.emplace_back();
                 g_object_set_data(G_OBJECT(widget), "wxtest-round", GINT_TO_POINTER(self->rounds.size()));
             }
@@ -397,8 +390,7 @@ struct HurriedUser
             const HurriedRound round = hurriedRound(number);
             if (played.done)
                 continue; // answered, and gone from the screen in a moment
-            if (round.wait < 0)
-            {
+            if (round.wait < 0) {
                 if (!played.moved)
                     gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(widget), self->elsewhere.c_str());
                 played.moved = true;
@@ -408,11 +400,9 @@ struct HurriedUser
                 g_free(shown);
                 if (!there)
                     continue;
-            }
-            else if (played.ticks++ < round.wait)
+            } else if (played.ticks++ < round.wait)
                 continue;
-            if (round.choose && played.presses < 50)
-            {
+            if (round.choose && played.presses < 50) {
                 // A click on the choosing button, which takes none while it is greyed out.
                 GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(widget), GTK_RESPONSE_ACCEPT);
                 if (played.presses++ % 5 == 0 && button && gtk_widget_is_sensitive(button))
@@ -439,8 +429,7 @@ TEST(RealPrompts, ChoosersAnsweredInAHurryLeaveNothingBehind)
     WXTEST_REQUIRE_DISPLAY();
     TempDir given;
     TempDir elsewhere;
-    for (const TempDir* folder : {&given, &elsewhere})
-    {
+    for (const TempDir* folder : {&given, &elsewhere}) {
         ASSERT_EQ(mkdir((folder->path() + "/sub").c_str(), 0755), 0);
         for (const char* name : {"/a.bin", "/b.xml"})
             if (std::FILE* made = std::fopen((folder->path() + name).c_str(), "wb"))
@@ -454,17 +443,18 @@ TEST(RealPrompts, ChoosersAnsweredInAHurryLeaveNothingBehind)
     wxview::WxUiServices services;
     std::vector<std::string> folders(kHurriedRounds); // the folder each folder chooser handed back
     ui::UiThread model;
-    model.start([&] { return new ui::UiApplication(services); }, [&](ui::UiApplication& app) {
-        for (int number = 0; number < kHurriedRounds; ++number)
-        {
-            const HurriedRound round = hurriedRound(number);
-            std::u16string path = round.atHome ? u"" : wxview::fromUtf8(given.path());
-            if (!round.folderChooser)
-                app.services().getOpenFileName(nullptr, u"Select a file", ui::OFN_HIDEREADONLY, path);
-            else if (app.services().browseForFolder(nullptr, u"Select a folder", ui::BIF_RETURNONLYFSDIRS, path))
-                folders[static_cast<size_t>(number)] = wxview::toUtf8(path);
-        }
-    });
+    model.start(
+        [&] { return new ui::UiApplication(services); },
+        [&](ui::UiApplication& app) {
+            for (int number = 0; number < kHurriedRounds; ++number) {
+                const HurriedRound round = hurriedRound(number);
+                std::u16string path = round.atHome ? u"" : wxview::fromUtf8(given.path());
+                if (!round.folderChooser)
+                    app.services().getOpenFileName(nullptr, u"Select a file", ui::OFN_HIDEREADONLY, path);
+                else if (app.services().browseForFolder(nullptr, u"Select a folder", ui::BIF_RETURNONLYFSDIRS, path))
+                    folders[static_cast<size_t>(number)] = wxview::toUtf8(path);
+            }
+        });
     const bool finished = wxtest::pumpUntil([&] { return model.bodyFinished(); }, 60000);
     // What the choosers left running comes now, if anything does.
     wxtest::pumpFor(500);
@@ -473,8 +463,7 @@ TEST(RealPrompts, ChoosersAnsweredInAHurryLeaveNothingBehind)
     model.stop();
     ASSERT_TRUE(finished);
     EXPECT_EQ(user.rounds.size(), static_cast<size_t>(kHurriedRounds));
-    for (int number = 0; number < kHurriedRounds; ++number)
-    {
+    for (int number = 0; number < kHurriedRounds; ++number) {
         const HurriedRound round = hurriedRound(number);
         const std::string expected = !round.folderChooser || !round.choose ? ""
                                      : round.wait < 0                      ? elsewhere.path()
@@ -619,8 +608,7 @@ const int kPromptOwner = 9410;
 const int kPromptPopup = 9411;
 const int kAskButton = 100;
 
-enum class PromptKind
-{
+enum class PromptKind {
     SystemMenu, // the window's own, on wx's thread
     PopupMenu,  // the model's, as the language menu
     Box,
@@ -630,8 +618,7 @@ enum class PromptKind
 
 // A modeless pop-up whose button asks the model's prompt of its kind, as the item selection
 // window is one; what the prompt answered is kept (a chooser: 1 for a choice, 0 for none).
-class AskingPopup : public ui::Dialog
-{
+class AskingPopup : public ui::Dialog {
 public:
     AskingPopup(PromptKind kind, const std::string& folder) : ui::Dialog(kPromptPopup)
     {
@@ -639,8 +626,7 @@ public:
             ui::IUiServices& services = application().services();
             std::u16string path = wxview::fromUtf8(folder);
             int answer = -1;
-            switch (kind)
-            {
+            switch (kind) {
             case PromptKind::PopupMenu: {
                 ui::MenuItem popup;
                 ui::MenuItem item;
@@ -668,8 +654,7 @@ public:
     std::atomic<int> answered{-1};
 };
 
-class PromptOwner : public ui::Dialog
-{
+class PromptOwner : public ui::Dialog {
 public:
     PromptOwner(PromptKind kind, const std::string& folder) : ui::Dialog(kPromptOwner), popup(kind, folder) {}
     bool onInitDialog() override
@@ -686,8 +671,7 @@ public:
 // in a prompt's loop. A
 // prompt's call that has not returned three times as long after (its loop waits for a menu
 // that has gone with its window) ends the test's process: nothing else can leave that loop.
-struct Rescue
-{
+struct Rescue {
     std::function<bool()> from;
     std::function<bool()> returned;
     int ticks = 0;
@@ -699,14 +683,12 @@ struct Rescue
         auto* self = static_cast<Rescue*>(data);
         if (!self->from() || ++self->ticks < self->deadline)
             return G_SOURCE_CONTINUE;
-        if (self->ticks > 3 * self->deadline && !self->returned())
-        {
+        if (self->ticks > 3 * self->deadline && !self->returned()) {
             std::fprintf(stderr, "a prompt's call did not return after its window went\n");
             std::abort();
         }
         GList* windows = gtk_window_list_toplevels();
-        for (GList* it = windows; it; it = it->next)
-        {
+        for (GList* it = windows; it; it = it->next) {
             GtkWidget* window = GTK_WIDGET(it->data);
             if (!gtk_widget_get_mapped(window))
                 continue;
@@ -726,8 +708,7 @@ struct Rescue
 
 // Once the prompt has been up for a moment, the model hides the pop-up it was asked for (from a
 // source of the toolkit's loop: a menu's own loop runs it too).
-struct HideWhenUp
-{
+struct HideWhenUp {
     wxtest::ToolkitWindow shows;
     std::function<void()> hide;
     int upTicks = 0;
@@ -736,8 +717,7 @@ struct HideWhenUp
     static int look(void* data)
     {
         auto* self = static_cast<HideWhenUp*>(data);
-        if (!self->hidden && wxtest::toolkitWindowUp(self->shows) && ++self->upTicks >= 4)
-        {
+        if (!self->hidden && wxtest::toolkitWindowUp(self->shows) && ++self->upTicks >= 4) {
             self->hidden = true;
             self->hide();
         }
@@ -745,8 +725,7 @@ struct HideWhenUp
     }
 };
 
-struct GoingCase
-{
+struct GoingCase {
     friend void PrintTo(const GoingCase& c, std::ostream* out) { *out << c.name; }
     const char* name;
     PromptKind kind;
@@ -763,13 +742,11 @@ const GoingCase kGoingCases[] = {
 };
 
 // The owner's window and the pop-up's, shown by a host, with the model running the owner.
-class PopupOverOwner
-{
+class PopupOverOwner {
 public:
     PopupOverOwner(PromptKind kind, const std::string& folder)
     {
-        for (int id : {kPromptOwner, kPromptPopup})
-        {
+        for (int id : {kPromptOwner, kPromptPopup}) {
             ui::DialogTemplate t;
             t.id = id;
             t.width = 200;
@@ -778,8 +755,7 @@ public:
             t.fontSize = 9;
             t.style = ui::WS_POPUP | ui::WS_CAPTION | ui::WS_SYSMENU;
             t.caption = id == kPromptOwner ? "Owner" : "Pop-up";
-            if (id == kPromptPopup)
-            {
+            if (id == kPromptPopup) {
                 ui::ControlTemplate button;
                 button.id = kAskButton;
                 button.kind = ui::ControlKind::PushButton;
@@ -789,12 +765,13 @@ public:
             }
             ui::ResourceTable::instance().addDialog(t);
         }
-        model.start([&] { return new ui::UiApplication(services); }, [this, kind, folder](ui::UiApplication& app) {
-            PromptOwner shown(kind, folder);
-            owner = &shown;
-            app.setMainWindow(&shown);
-            shown.doModal();
-        });
+        model.start([&] { return new ui::UiApplication(services); },
+                    [this, kind, folder](ui::UiApplication& app) {
+                        PromptOwner shown(kind, folder);
+                        owner = &shown;
+                        app.setMainWindow(&shown);
+                        shown.doModal();
+                    });
     }
     ~PopupOverOwner()
     {
@@ -839,9 +816,7 @@ public:
     wxWeakRef<wxview::DialogView> popupView;
 };
 
-class WindowGoes : public ::testing::TestWithParam<GoingCase>
-{
-};
+class WindowGoes : public ::testing::TestWithParam<GoingCase> {};
 
 } // namespace
 
@@ -898,8 +873,7 @@ namespace {
 // While the owner's system menu is up: once the model has hidden the pop-up, notes whether its
 // window is out of sight (not yet deleted) with the menu still up, then closes the menu as the
 // user's Escape would.
-struct WatchBesideMenu
-{
+struct WatchBesideMenu {
     PopupOverOwner* windows;
     bool hideAsked = false;
     int ticks = 0;
@@ -911,8 +885,7 @@ struct WatchBesideMenu
         auto* self = static_cast<WatchBesideMenu*>(data);
         if (self->closedMenu || !wxtest::toolkitWindowUp(wxtest::ToolkitWindow::Menu))
             return G_SOURCE_CONTINUE;
-        if (!self->hideAsked)
-        {
+        if (!self->hideAsked) {
             self->hideAsked = true;
             self->windows->hidePopup();
             return G_SOURCE_CONTINUE;
@@ -920,12 +893,10 @@ struct WatchBesideMenu
         wxview::DialogView* popup = self->windows->popupView.get();
         if (popup && !popup->IsShown() && ++self->ticks >= 4)
             self->outOfSightWithMenuUp = true;
-        if (self->outOfSightWithMenuUp || !popup)
-        {
+        if (self->outOfSightWithMenuUp || !popup) {
             self->closedMenu = true;
             GList* windows = gtk_window_list_toplevels();
-            for (GList* it = windows; it; it = it->next)
-            {
+            for (GList* it = windows; it; it = it->next) {
                 GtkWidget* child = gtk_bin_get_child(GTK_BIN(it->data));
                 if (child && GTK_IS_MENU(child) && gtk_widget_get_mapped(child))
                     gtk_menu_shell_cancel(GTK_MENU_SHELL(child));

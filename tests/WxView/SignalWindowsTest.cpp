@@ -37,8 +37,8 @@ enum class Action {
     ClickExport,   // with no device ticked: a box says so
     ClickSettings, // the language menu
     SystemMenu,
-    ClickAdd,      // the add-device dialog
-    ExportADevice, // a device ticked, the export asks for its folder
+    ClickAdd,          // the add-device dialog
+    ExportADevice,     // a device ticked, the export asks for its folder
     AddThenSystemMenu, // the add-device dialog's system menu
     // The model's thread is held busy; once the signal has come the main window's system menu
     // opens, and the model goes on (to the close) once it is up.
@@ -156,11 +156,13 @@ struct Driver {
             // where a CallAfter runs, waits), and this tick goes on inside the menu's loop.
             menuAsked = true;
             wxTheApp->ProcessPendingEvents();
-            wxtest::watch([](void*) -> int {
-                if (wxview::DialogView* main = shownWindow(IDD_QUILLFEN_DIALOG))
-                    main->showSystemMenu(wxPoint(20, 20));
-                return 0; // once
-            }, nullptr);
+            wxtest::watch(
+                [](void*) -> int {
+                    if (wxview::DialogView* main = shownWindow(IDD_QUILLFEN_DIALOG))
+                        main->showSystemMenu(wxPoint(20, 20));
+                    return 0; // once
+                },
+                nullptr);
         }
     }
 
@@ -245,8 +247,7 @@ TEST_P(SignalWindows, WhatIsUpEndsAndTheProgramClosesQuietly)
     ASSERT_TRUE(child.start([this] { return runTheProgram(); }));
     // The case's window comes up (a program that has ended already brings none up).
     const auto upBy = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!std::filesystem::exists(mark) && std::chrono::steady_clock::now() < upBy && child.read(50))
-    {
+    while (!std::filesystem::exists(mark) && std::chrono::steady_clock::now() < upBy && child.read(50)) {
     }
     const bool up = std::filesystem::exists(mark);
     EXPECT_TRUE(up) << c.name << ": the window did not come up";

@@ -4,16 +4,16 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
-#include <X11/Xlib.h>
 #include <unistd.h>
+#include <X11/Xlib.h>
 
 VirtualDisplay::~VirtualDisplay()
 {
@@ -27,14 +27,12 @@ bool VirtualDisplay::serverInstalled()
 
 bool VirtualDisplay::start(std::string& whyNot)
 {
-    if (!serverInstalled())
-    {
+    if (!serverInstalled()) {
         whyNot = "Xvfb is not installed (scripts/install-deps.sh installs it)";
         return false;
     }
     // The server's end is tied to the thread that forks it.
-    if (syscall(SYS_gettid) != getpid())
-    {
+    if (syscall(SYS_gettid) != getpid()) {
         whyNot = "the display is started on the test process's first thread only";
         return false;
     }
@@ -91,14 +89,13 @@ bool VirtualDisplay::launch(int number, std::string& whyNot)
         if (getppid() != parent)
             _exit(127);
         close(fds[0]);
-        if (out >= 0)
-        {
+        if (out >= 0) {
             dup2(out, 1);
             dup2(out, 2);
         }
         // -noreset: the server stays as it is when its last client leaves (see the header).
-        execl("/usr/bin/Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-noreset", "-screen", "0", "1280x1024x24",
-              "-nolisten", "tcp", "-nolisten", "local", static_cast<char*>(nullptr));
+        execl("/usr/bin/Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-noreset", "-screen", "0",
+              "1280x1024x24", "-nolisten", "tcp", "-nolisten", "local", static_cast<char*>(nullptr));
         _exit(127);
     }
     if (out >= 0)

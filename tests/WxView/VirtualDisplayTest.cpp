@@ -17,11 +17,9 @@ TEST(VirtualDisplay, AClientComingAsTheLastOneLeavesIsLetIn)
     if (!display.start(whyNot))
         WXTEST_NO_DISPLAY(whyNot);
     int refused = 0;
-    for (int round = 0; round < 150; ++round)
-    {
+    for (int round = 0; round < 150; ++round) {
         Display* leaving = XOpenDisplay(nullptr);
-        if (!leaving)
-        {
+        if (!leaving) {
             ++refused;
             continue;
         }

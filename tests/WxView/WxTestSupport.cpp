@@ -95,11 +95,10 @@ bool windowsAvailable(std::string& whyNot)
                     wxEntryCleanup();
                 });
                 up = true;
-            }
-            else
-            {
+            } else {
                 const char* name = std::getenv("DISPLAY");
-                reason = std::string("the windowing toolkit could not start on the virtual display ") + (name ? name : "");
+                reason =
+                    std::string("the windowing toolkit could not start on the virtual display ") + (name ? name : "");
             }
         }
     }

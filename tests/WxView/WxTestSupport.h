@@ -126,20 +126,18 @@ void stopWatching(unsigned source);
 
 // After a display could not be had, with the reason: skips the test where Xvfb is not
 // installed, fails it where it is.
-#define WXTEST_NO_DISPLAY(whyNot)                                                                      \
-    do                                                                                                 \
-    {                                                                                                  \
-        if (!VirtualDisplay::serverInstalled())                                                        \
-            GTEST_SKIP() << "no display for the window tests: " << (whyNot);                           \
-        FAIL() << "the window tests' display: " << (whyNot);                                           \
+#define WXTEST_NO_DISPLAY(whyNot)                                            \
+    do {                                                                     \
+        if (!VirtualDisplay::serverInstalled())                              \
+            GTEST_SKIP() << "no display for the window tests: " << (whyNot); \
+        FAIL() << "the window tests' display: " << (whyNot);                 \
     } while (0)
 
 // In a test fixture's SetUp or a test: starts the display and wx on first use, or goes no further
 // (WXTEST_NO_DISPLAY).
-#define WXTEST_REQUIRE_DISPLAY()                                                                        \
-    do                                                                                                 \
-    {                                                                                                  \
-        std::string whyNot_;                                                                           \
-        if (!wxtest::windowsAvailable(whyNot_))                                                        \
-            WXTEST_NO_DISPLAY(whyNot_);                                                                \
+#define WXTEST_REQUIRE_DISPLAY()                \
+    do {                                        \
+        std::string whyNot_;                    \
+        if (!wxtest::windowsAvailable(whyNot_)) \
+            WXTEST_NO_DISPLAY(whyNot_);         \
     } while (0)

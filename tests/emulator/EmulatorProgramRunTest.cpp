@@ -186,9 +186,9 @@ protected:
             const size_t boxes = messages().size();
             postUi([this] { ui::input::clickListItem(*dialog, IDC_LIST_DEVICES, 0, 5, ui::LVHT_ONITEM); });
             ui::UiApplication& application = *thread.application();
-            ASSERT_TRUE(eventually(
-                [&] { return application.isModalRunning(IDD_DIALOG_REPAIR) || messages().size() > boxes; },
-                EmulatorProcess::kWaitMs));
+            ASSERT_TRUE(
+                eventually([&] { return application.isModalRunning(IDD_DIALOG_REPAIR) || messages().size() > boxes; },
+                           EmulatorProcess::kWaitMs));
             if (application.isModalRunning(IDD_DIALOG_REPAIR)) {
                 repair = dynamic_cast<CDialogRepair*>(waitForModal(IDD_DIALOG_REPAIR));
                 continue;

@@ -21,8 +21,7 @@ using namespace emu_program;
 constexpr const char* kKey = "emulator-program-key-0123456789ABCDE";
 
 std::string servingLine(const std::string& kind, const std::string& id, const std::string& model,
-                        const std::string& address, uint16_t port, const std::string& login,
-                        bool hangUpIgnored = false)
+                        const std::string& address, uint16_t port, const std::string& login, bool hangUpIgnored = false)
 {
     return "device_emulator: serving " + kind + ", id " + id + ", model " + model + ", on " + address + " port " +
            std::to_string(port) + "; login " + login + "; stop with " +

@@ -285,7 +285,8 @@ int main(int argc, char** argv)
     // The password is shown only when it is the well-known default.
     const std::string password = config.password == "admin" ? "admin" : "(the password given)";
     // The line names the signals that stop it in this run: SIGHUP only where it was not ignored.
-    const char* stoppedBy = sigismember(&stop, SIGHUP) == 1 ? "Ctrl+C, SIGTERM or SIGHUP" : "Ctrl+C or SIGTERM (SIGHUP ignored)";
+    const char* stoppedBy =
+        sigismember(&stop, SIGHUP) == 1 ? "Ctrl+C, SIGTERM or SIGHUP" : "Ctrl+C or SIGTERM (SIGHUP ignored)";
     std::printf("device_emulator: serving %s (type %d), id %s, model %s, on %s port %u; login %s / %s; stop with %s\n",
                 kindOf(config.deviceType), config.deviceType, config.deviceId.c_str(), config.productModel.c_str(),
                 device.address().c_str(), static_cast<unsigned>(device.port()), config.userName.c_str(),

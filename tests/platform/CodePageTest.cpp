@@ -76,10 +76,10 @@ TEST(CodePage, Utf16ComesOutAsUtf8)
         {u"\u0080\u07FF", "\xC2\x80\xDF\xBF"},
         {u"\u0800\u4E2D\uFFFF", "\xE0\xA0\x80\xE4\xB8\xAD\xEF\xBF\xBF"},
         {{0xD800, 0xDC00, 0xDBFF, 0xDFFF}, "\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"}, // U+10000, U+10FFFF
-        {{0xD800, u'x'}, kReplacement + "x"},                                    // high alone
-        {{u'x', 0xDC00}, "x" + kReplacement},                                    // low alone
-        {{0xDC00, 0xD800}, kReplacement + kReplacement},                         // in the wrong order
-        {{0xD83D}, kReplacement},                                                // high at the end
+        {{0xD800, u'x'}, kReplacement + "x"},                                   // high alone
+        {{u'x', 0xDC00}, "x" + kReplacement},                                   // low alone
+        {{0xDC00, 0xD800}, kReplacement + kReplacement},                        // in the wrong order
+        {{0xD83D}, kReplacement},                                               // high at the end
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.utf8);
@@ -108,7 +108,10 @@ TEST(CodePage, NamedCharsetsConvertToUtf8)
         // these converters hold back for a mark that may follow come out before the replacement.
         {"CP1255", "\xE0\xFF", CharsetConversion::Converted, "\xD7\x90" + kReplacement},
         {"CP1255", "\xE0\xFF\xE0", CharsetConversion::Converted, "\xD7\x90" + kReplacement + "\xD7\x90"},
-        {"CP1258", "a\x81" "b", CharsetConversion::Converted, "a" + kReplacement + "b"},
+        {"CP1258",
+         "a\x81"
+         "b",
+         CharsetConversion::Converted, "a" + kReplacement + "b"},
         // A bad byte inside a two-byte run of ISO-2022-JP (ESC $ B ... ESC ( B): the run goes on
         // after it. Its pairs 24 22, 24 3C, 24 3E, 24 27 are the hiragana of row 4, cells 2, 28,
         // 30 and 7 (U+3040 + cell): their second bytes are a quote and angle brackets in ASCII.
@@ -255,8 +258,8 @@ TEST(CodePage, LongConversionsComeOutWhole)
         // conversion that runs away stops.
         EXPECT_EQ(appendCharsetAsUtf8(c.charset, c.bytes.data(), c.bytes.size(), out, 12 * c.bytes.size()),
                   CharsetConversion::Converted);
-        EXPECT_TRUE(out == "kept" + c.utf8) << out.size() << " bytes, not " << 4 + c.utf8.size() << ", first difference at "
-                                            << firstDifference(out, "kept" + c.utf8);
+        EXPECT_TRUE(out == "kept" + c.utf8) << out.size() << " bytes, not " << 4 + c.utf8.size()
+                                            << ", first difference at " << firstDifference(out, "kept" + c.utf8);
         // Room for a terminator or padding after the text, without copying it again.
         EXPECT_GE(out.capacity(), out.size() + kSpareBytes);
     }

@@ -1,10 +1,10 @@
 #include "Quillfen/App/ProgramRun.h"
 
-#include "UiModel/UiApplication.h"
-#include "WxView/ViewApp.h"
 #include "Quillfen/App/ProgramSignals.h"
 #include "Quillfen/App/QuillfenAPPApp.h"
 #include "Quillfen/App/QuillfenDrawing.h"
+#include "UiModel/UiApplication.h"
+#include "WxView/ViewApp.h"
 
 int runQuillfenWithWindows(int argc, char** argv, CQuillfenAPPApp& application, ProgramSignals& signals)
 {

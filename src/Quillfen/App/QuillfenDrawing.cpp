@@ -1,9 +1,9 @@
 #include "Quillfen/App/QuillfenDrawing.h"
 
-#include "WxView/ModelSnapshot.h"
 #include "Quillfen/App/OwnerDrawnControls.h"
 #include "Quillfen/App/QuillfenAPPDlg.h"
 #include "Quillfen/App/ResourceIds.h"
+#include "WxView/ModelSnapshot.h"
 
 void installQuillfenDrawing()
 {

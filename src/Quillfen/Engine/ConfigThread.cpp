@@ -169,10 +169,8 @@ ConfigThread::ConfigThread()
                                  "Quillfen_ExportRun", function<int>(&threadNoop), function<int>(&threadNoop))),
       m_importThread(new GThread(function<int>(bind_funcobj0<int, ConfigThread>(&ConfigThread::importRun, this)),
                                  "Quillfen_ImportRun", function<int>(&threadNoop), function<int>(&threadNoop))),
-      m_recordBuffer(new uint8_t[kRecordBufferSize]()),
-      m_nameLock(std::make_shared<std::mutex>()),
-      m_folderOpener(&openBackupFolder),
-      m_handlerFactory(&createQuickConfigHandler),
+      m_recordBuffer(new uint8_t[kRecordBufferSize]()), m_nameLock(std::make_shared<std::mutex>()),
+      m_folderOpener(&openBackupFolder), m_handlerFactory(&createQuickConfigHandler),
       m_loginOperations(sdkDeviceLoginOperations())
 {
 }

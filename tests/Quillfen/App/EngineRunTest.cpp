@@ -6,12 +6,12 @@
 
 #include "Quillfen/App/AppFixture.h"
 
-#include "Quillfen/Engine/BackupFile.h"
-#include "Quillfen/Engine/ConfigItemTable.h"
-#include "Quillfen/App/UiTextKeys.h"
 #include "emulator/ConfiguredDevice.h"
 #include "emulator/DeviceProfiles.h"
 #include "emulator/SearchResponder.h"
+#include "Quillfen/App/UiTextKeys.h"
+#include "Quillfen/Engine/BackupFile.h"
+#include "Quillfen/Engine/ConfigItemTable.h"
 
 #include <unistd.h>
 

@@ -6,10 +6,10 @@
 #include "Quillfen/App/AppFixture.h"
 #include "Quillfen/App/ScriptedPool.h"
 
+#include "emulator/ConfiguredDevice.h"
 #include "Quillfen/App/ConfigRunPool.h"
 #include "Quillfen/App/DialogRepair.h"
 #include "Quillfen/App/UiTextKeys.h"
-#include "emulator/ConfiguredDevice.h"
 
 #include <algorithm>
 #include <chrono>
@@ -379,8 +379,7 @@ struct BoxCase {
     int language;
 };
 
-class RowsWhileABoxIsUp : public ExportImport, public ::testing::WithParamInterface<BoxCase>
-{
+class RowsWhileABoxIsUp : public ExportImport, public ::testing::WithParamInterface<BoxCase> {
 protected:
     RowsWhileABoxIsUp() : camera(emulatedConfig("127.0.0.2", "A", 1)) {}
 
@@ -439,7 +438,9 @@ protected:
         if (repair == nullptr)
             return nullptr;
         const bool restart = c.box == BoxKind::RestartConfirm;
-        onUi([&] { ui::input::selectTreeItem(*repair, IDC_TREE_REPAIR, repair->getTree().getRootItem(restart ? 1 : 2)); });
+        onUi([&] {
+            ui::input::selectTreeItem(*repair, IDC_TREE_REPAIR, repair->getTree().getRootItem(restart ? 1 : 2));
+        });
         services.holdBoxes(true);
         // The page's button has the focus, and Enter presses it, as a user at the keyboard does.
         RepairPage& page = restart ? static_cast<RepairPage&>(repair->getRestartPage()) : repair->getRestorePage();
@@ -500,10 +501,13 @@ TEST_P(RowsWhileABoxIsUp, FollowTheRunToItsEnd)
     EXPECT_TRUE(rowsShow({translation(c.language, TK_Succeed), translation(c.language, TK_Complete) + "(2/3)",
                           translation(c.language, TK_Failed)}));
     bool back = false;
-    EXPECT_TRUE(eventually([&] {
-        thread.invoke([&] { back = dialog->getDlgItem(IDC_BTN_EXPORT)->isWindowEnabled(); }, 1000);
-        return back;
-    }, 10000)) << "the controls did not come back";
+    EXPECT_TRUE(eventually(
+        [&] {
+            thread.invoke([&] { back = dialog->getDlgItem(IDC_BTN_EXPORT)->isWindowEnabled(); }, 1000);
+            return back;
+        },
+        10000))
+        << "the controls did not come back";
 
     // The box is still the user's: answered, it does what its answer says, and the focus is
     // where it was.

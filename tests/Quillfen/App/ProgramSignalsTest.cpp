@@ -754,7 +754,7 @@ TEST_P(SilentDeviceInARun, TheProgramEndsWithinTheBoundOfAStop)
 {
     const SilentCase& c = GetParam();
     const int32_t getDeviceTime = 30507;
-    const int32_t getDeviceId = 30521; // the outline's request, and the end check's
+    const int32_t getDeviceId = 30521;                // the outline's request, and the end check's
     camera.injectFault(emu::answerOnce(getDeviceId)); // the outline's, then the end check's unanswered
     camera.injectFault(emu::noReplyTo(getDeviceId));
     camera.injectFault(emu::noReplyTo(getDeviceTime));

@@ -490,8 +490,7 @@ TEST_F(Repair, ASecondClickQueuedBehindAnActionDoesNotRunItAgain)
 
 namespace {
 
-class RepairKeys : public Repair, public ::testing::WithParamInterface<int>
-{
+class RepairKeys : public Repair, public ::testing::WithParamInterface<int> {
 protected:
     // Whether the repair dialog still runs once the UI thread has finished what it was doing (a
     // dialog that was ended leaves its loop then).
@@ -551,7 +550,7 @@ TEST_P(RepairKeys, EnterPressesOnlyAFocusedButtonAndKeepsWhatWasTyped)
                 EXPECT_EQ(0u, tree.getSelectedItem());
             if (stop.treeIndex == 2 && restore->getDlgItemAs<ui::ButtonControl>(IDC_RESTORE_CHECK_KEEP_IP)->getCheck())
                 EXPECT_TRUE(ui::input::click(*restore, IDC_RESTORE_CHECK_KEEP_IP));
-            RepairPage* page = stop.treeIndex == 0 ? static_cast<RepairPage*>(network)
+            RepairPage* page = stop.treeIndex == 0   ? static_cast<RepairPage*>(network)
                                : stop.treeIndex == 2 ? static_cast<RepairPage*>(restore)
                                                      : nullptr;
             ui::Dialog& owner = stop.id == IDC_TREE_REPAIR ? static_cast<ui::Dialog&>(*repair) : *page;
@@ -594,7 +593,8 @@ TEST_P(RepairKeys, EnterPressesOnlyAFocusedButtonAndKeepsWhatWasTyped)
     for (const auto& button : buttons) {
         services.queueMessageBoxAnswer(ui::IDCANCEL_ANSWER);
         onUi([&] {
-            EXPECT_TRUE(ui::input::selectTreeItem(*repair, IDC_TREE_REPAIR, repair->getTree().getRootItem(button.treeIndex)));
+            EXPECT_TRUE(
+                ui::input::selectTreeItem(*repair, IDC_TREE_REPAIR, repair->getTree().getRootItem(button.treeIndex)));
             RepairPage& page = button.treeIndex == 1 ? static_cast<RepairPage&>(repair->getRestartPage()) : *restore;
             page.getDlgItem(button.id)->setFocus();
             EXPECT_TRUE(ui::input::pressKey(page, ui::VK_RETURN));
@@ -608,7 +608,6 @@ TEST_P(RepairKeys, EnterPressesOnlyAFocusedButtonAndKeepsWhatWasTyped)
     closeApp();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, RepairKeys, ::testing::Values(1, 2),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return info.param == 2 ? "Chinese" : "English";
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, RepairKeys, ::testing::Values(1, 2), [](const ::testing::TestParamInfo<int>& info) {
+    return info.param == 2 ? "Chinese" : "English";
+});

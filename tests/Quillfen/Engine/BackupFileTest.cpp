@@ -405,7 +405,8 @@ TEST(BackupFileName, LogNamesOfOneRunDifferBeyondLetterCase)
     } cases[] = {
         {"lower case first", {"cam-k", "CAM-K"}, {"Config ID cam-k", "Config ID CAM-K (2)"}},
         {"upper case first", {"CAM-K", "cam-k"}, {"Config ID CAM-K", "Config ID cam-k (2)"}},
-        {"a third case, and one device's own name", {"Cam-K", "cam-k", "CAM-K (2)", "CAM-k"},
+        {"a third case, and one device's own name",
+         {"Cam-K", "cam-k", "CAM-K (2)", "CAM-k"},
          {"Config ID Cam-K", "Config ID cam-k (3)", "Config ID CAM-K (2)", "Config ID CAM-k (4)"}},
         {"letters beyond ASCII are not folded", {"\xc3\xa9", "\xc3\x89"}, {"Config ID \xc3\xa9", "Config ID \xc3\x89"}},
     };

@@ -401,8 +401,7 @@ TEST_F(BackupNames, TheWalkEndsAfterItsLastCandidate)
     ::unlink((folder + "/" + backupCandidateName(kPrefix + "A", kMaxBackupCandidates)).c_str());
     NewBackup last;
     makeNewBackup(last, folder);
-    EXPECT_EQ(placeBackup(last, {"A"}, false).name,
-              backupCandidateName(kPrefix + "A", kMaxBackupCandidates));
+    EXPECT_EQ(placeBackup(last, {"A"}, false).name, backupCandidateName(kPrefix + "A", kMaxBackupCandidates));
 }
 
 // The new file is made under a hidden name of its own, never one that is there: a link or a pipe

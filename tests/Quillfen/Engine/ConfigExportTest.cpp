@@ -459,9 +459,11 @@ TEST_F(ExportRun, WhatIsInTheFolderDoesNotFailTheDevice)
         // the log as they are (a line break would make a log line of its own).
         {"another device's backup whose identifier holds control characters",
          [this] {
-             TempDir::write(backupPath("A1"),
-                            recordBytes('1', 0, outlinePayload("EVIL&#10;  FAKE&#9;\x7f\xc2\x85" "END", "EMU-IPC-1")) +
-                                kEndRecord);
+             TempDir::write(backupPath("A1"), recordBytes('1', 0,
+                                                          outlinePayload("EVIL&#10;  FAKE&#9;\x7f\xc2\x85"
+                                                                         "END",
+                                                                         "EMU-IPC-1")) +
+                                                  kEndRecord);
          },
          nullptr, "", "A1 (2)",
          "  Name Held By The Backup Of Another Device (EVIL_  FAKE___END): Config ID A1,"

@@ -165,10 +165,10 @@ TEST_F(PoolRun, DevicesWhoseNamesCollideGetFilesOfTheirOwn)
     };
     for (const auto& e : expected) {
         SCOPED_TRACE(e.id);
-        EXPECT_EQ(logOf(e.logName, "Export").find(header(e.id, e.address, e.logName, "Export") +
-                                                   "  FILE_OUTLINE : Export Success\r\n"
-                                                   "  DeviceTime : Export Success\r\n"
-                                                   "  FILE_END_FLAG : Export Success\r\n"),
+        EXPECT_EQ(logOf(e.logName, "Export")
+                      .find(header(e.id, e.address, e.logName, "Export") + "  FILE_OUTLINE : Export Success\r\n"
+                                                                           "  DeviceTime : Export Success\r\n"
+                                                                           "  FILE_END_FLAG : Export Success\r\n"),
                   0u);
     }
 

@@ -217,8 +217,7 @@ class ScriptedFolder : public BackupFolder {
 public:
     ScriptedFolder(std::unique_ptr<BackupFolder> real, const std::string& path, std::shared_ptr<FolderScript> script)
         : m_real(std::move(real)), m_path(path), m_script(std::move(script))
-    {
-    }
+    {}
 
     int openEntry(const std::string& name) override
     {
