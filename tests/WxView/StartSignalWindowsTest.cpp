@@ -31,16 +31,14 @@ struct StartRow {
     int momentMs; // after the child's start
 };
 
-// A moment every 25 ms of the first second, the three signals taking turns: each closes by the
-// same road once the program takes it (and ends it by itself before), so the moments are what
-// the rows vary, and each signal still comes every 75 ms over the whole second. Under load the
-// start stretches, and the same moments fall earlier in it.
+// Each of the three signals at every 25 ms of the first second. Under load the start stretches,
+// and the same moments fall earlier in it.
 std::vector<StartRow> startRows()
 {
-    const int signals[] = {SIGINT, SIGTERM, SIGHUP};
     std::vector<StartRow> rows;
     for (int i = 0; i < 40; ++i)
-        rows.push_back({signals[i % 3], 25 * i});
+        for (int signal : {SIGINT, SIGTERM, SIGHUP})
+            rows.push_back({signal, 25 * i});
     return rows;
 }
 
