@@ -39,15 +39,19 @@ public:
     WindowHold& operator=(const WindowHold&) = delete;
 
 private:
+    // What the hold gives back, by handle and number.
+    struct Held {
+        WindowHandle window = 0; // the top-level window held (0: none)
+        bool enable = false;     // whether this hold disabled it
+        WindowHandle focusDialog = 0;
+        int focusId = 0; // the control that had the focus, in that dialog
+    };
     // Enables the held window again and gives the focus back (UI thread).
-    static void release(MessageLoop& loop, WindowHandle window, bool disabled, WindowHandle focusDialog, int focusId);
+    static void release(MessageLoop& loop, const Held& held);
 
     MessageLoop& m_loop;
     Release m_release;
-    WindowHandle m_window = 0;
-    bool m_disabled = false;
-    WindowHandle m_focusDialog = 0;
-    int m_focusId = 0;
+    Held m_held;
 };
 
 } // namespace ui

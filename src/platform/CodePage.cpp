@@ -267,13 +267,8 @@ public:
                 const Bad bad = badStart(call, windowEnd);
                 if (!hand(call.written + bad.more, sink))
                     return Decoded::Stopped;
-                if (bad.start != nullptr && holdsBack()) {
-                    char* outPtr = reinterpret_cast<char*>(m_scratch.data());
-                    size_t outLeft = m_scratch.size() * sizeof(wchar_t);
-                    iconv(m_cd, nullptr, nullptr, &outPtr, &outLeft);
-                    if (!hand(m_scratch.size() - outLeft / sizeof(wchar_t), sink))
-                        return Decoded::Stopped;
-                }
+                if (bad.start != nullptr && holdsBack() && !hand(flush().written, sink))
+                    return Decoded::Stopped;
                 if (!sink(&kReplacementPoint, 1))
                     return Decoded::Stopped;
                 if (bad.start != nullptr) {
@@ -291,11 +286,10 @@ public:
                 call = bad.check;
             }
         }
-        char* outPtr = reinterpret_cast<char*>(m_scratch.data());
-        size_t outLeft = m_scratch.size() * sizeof(wchar_t);
-        if (iconv(m_cd, nullptr, nullptr, &outPtr, &outLeft) == static_cast<size_t>(-1))
+        const Call last = flush();
+        if (last.error != 0)
             return Decoded::Stuck;
-        return hand(m_scratch.size() - outLeft / sizeof(wchar_t), sink) ? Decoded::Whole : Decoded::Stopped;
+        return hand(last.written, sink) ? Decoded::Whole : Decoded::Stopped;
     }
 
     // The most bytes the decoder's scratch buffers take, whatever the text.
@@ -378,6 +372,17 @@ private:
                 return again.stop;
             return nullptr;
         }
+    }
+
+    // Has the converter write what it holds back into the scratch buffer (iconv with a null
+    // input): what it wrote and its error.
+    Call flush()
+    {
+        char* outPtr = reinterpret_cast<char*>(m_scratch.data());
+        size_t outLeft = m_scratch.size() * sizeof(wchar_t);
+        const size_t r = iconv(m_cd, nullptr, nullptr, &outPtr, &outLeft);
+        return {nullptr, nullptr, m_scratch.size() - outLeft / sizeof(wchar_t),
+                r == static_cast<size_t>(-1) ? errno : 0};
     }
 
     // Hands the first `n` code points of the scratch buffer to the sink.
