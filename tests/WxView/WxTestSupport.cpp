@@ -358,19 +358,27 @@ int MenuWatcher::look(void* data)
     return G_SOURCE_CONTINUE;
 }
 
+namespace {
+// The prompt of the kind that a top-level window of the toolkit shows on the screen (a menu: the
+// menu in it; a box or a chooser: the window itself), or null.
+GtkWidget* promptShown(GtkWidget* window, ToolkitWindow kind)
+{
+    GtkWidget* child = gtk_bin_get_child(GTK_BIN(window));
+    const bool menu = child && GTK_IS_MENU(child);
+    const bool ofKind = (kind == ToolkitWindow::MessageBox && GTK_IS_MESSAGE_DIALOG(window)) ||
+                        (kind == ToolkitWindow::FileChooser && GTK_IS_FILE_CHOOSER_DIALOG(window)) ||
+                        (kind == ToolkitWindow::Menu && menu);
+    GtkWidget* prompt = menu ? child : window;
+    return ofKind && gtk_widget_get_mapped(prompt) ? prompt : nullptr;
+}
+} // namespace
+
 bool toolkitWindowUp(ToolkitWindow kind)
 {
     bool up = false;
     GList* windows = gtk_window_list_toplevels();
-    for (GList* it = windows; it && !up; it = it->next) {
-        GtkWidget* window = GTK_WIDGET(it->data);
-        if (!gtk_widget_get_mapped(window))
-            continue;
-        GtkWidget* child = gtk_bin_get_child(GTK_BIN(window));
-        up = (kind == ToolkitWindow::MessageBox && GTK_IS_MESSAGE_DIALOG(window)) ||
-             (kind == ToolkitWindow::FileChooser && GTK_IS_FILE_CHOOSER_DIALOG(window)) ||
-             (kind == ToolkitWindow::Menu && child && GTK_IS_MENU(child) && gtk_widget_get_mapped(child));
-    }
+    for (GList* it = windows; it && !up; it = it->next)
+        up = promptShown(GTK_WIDGET(it->data), kind) != nullptr;
     g_list_free(windows);
     return up;
 }
@@ -384,13 +392,8 @@ int PromptCounter::look(void* data)
     GList* windows = gtk_window_list_toplevels();
     for (GList* it = windows; it; it = it->next) {
         GtkWidget* window = GTK_WIDGET(it->data);
-        GtkWidget* child = gtk_bin_get_child(GTK_BIN(window));
-        const bool menu = child && GTK_IS_MENU(child);
-        const bool ofKind = (self->kind == ToolkitWindow::MessageBox && GTK_IS_MESSAGE_DIALOG(window)) ||
-                            (self->kind == ToolkitWindow::FileChooser && GTK_IS_FILE_CHOOSER_DIALOG(window)) ||
-                            (self->kind == ToolkitWindow::Menu && menu);
-        GtkWidget* prompt = menu ? child : window;
-        if (!ofKind || !gtk_widget_get_mapped(prompt) || g_object_get_data(G_OBJECT(prompt), "wxtest-cancelled"))
+        GtkWidget* prompt = promptShown(window, self->kind);
+        if (!prompt || g_object_get_data(G_OBJECT(prompt), "wxtest-cancelled"))
             continue;
         // Its place among the prompts seen, and the looks at it so far, kept on the prompt itself.
         int order = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(prompt), "wxtest-order"));
