@@ -25,6 +25,25 @@ bool VirtualDisplay::serverInstalled()
     return access("/usr/bin/Xvfb", X_OK) == 0;
 }
 
+namespace {
+
+// The numbers the tests' servers take: :100 to :899 (131, the step between a process's tries, is
+// prime to their count, so that the tries of one process meet every number).
+const int kFirstNumber = 100;
+const unsigned kNumbers = 800;
+
+// Whether a server holds the display number, or may: its lock file or its socket is there. (A
+// server started with -displayfd takes no lock file, and one started on a number whose socket is
+// there silently takes that socket over: the earlier server then lets no new client in.)
+bool numberTaken(int number)
+{
+    struct stat there;
+    const std::string n = std::to_string(number);
+    return stat(("/tmp/.X" + n + "-lock").c_str(), &there) == 0 || stat(("/tmp/.X11-unix/X" + n).c_str(), &there) == 0;
+}
+
+} // namespace
+
 bool VirtualDisplay::start(std::string& whyNot)
 {
     if (!serverInstalled()) {
@@ -44,12 +63,22 @@ bool VirtualDisplay::start(std::string& whyNot)
     const int lock = open("/tmp/.quillfen-xvfb.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (lock >= 0)
         flock(lock, LOCK_EX);
-    // Each process tries numbers of its own, spread over a wide range, and another one when a
-    // number is taken (another server holds its lock file). A process that starts a server again
+    // Each process tries numbers of its own, spread over a wide range, and passes over a number
+    // that is taken (its lock file or its socket is there). A process that starts a server again
     // takes its number again: stop() has waited until the last one there had gone.
     bool started = false;
-    for (int attempt = 0; attempt < 8 && !started; ++attempt)
-        started = launch(100 + static_cast<int>((static_cast<unsigned>(getpid()) * 7u + attempt * 131u) % 800u), whyNot);
+    int launches = 0;
+    for (unsigned attempt = 0; attempt < kNumbers && launches < 8 && !started; ++attempt) {
+        const int number =
+            kFirstNumber + static_cast<int>((static_cast<unsigned>(getpid()) * 7u + attempt * 131u) % kNumbers);
+        if (numberTaken(number))
+            continue;
+        ++launches;
+        started = launch(number, whyNot);
+    }
+    if (launches == 0)
+        whyNot = "every display number from :" + std::to_string(kFirstNumber) +
+                 " to :" + std::to_string(kFirstNumber + static_cast<int>(kNumbers) - 1) + " is taken";
     if (lock >= 0)
         close(lock);
     return started;

@@ -12,10 +12,12 @@
 //   that the server takes clients, or a child that has just ended, was such a last client, and a
 //   client coming a few milliseconds after it was cut off (the toolkit then found "no display").
 //   Busy cores widen that window; -noreset closes it.
-// - Each test process tries display numbers of its own, and servers start one at a time across
-//   the machine's tests (a lock file). The server takes its number's lock file before it makes
-//   its socket and gives it up only after it has removed the socket, so a server that is going
-//   away on a number never removes the socket of the next one there.
+// - Each test process tries display numbers of its own, servers start one at a time across the
+//   machine's tests (a lock file), and a number whose socket or lock file is there is passed over.
+//   A server started with -displayfd, as these are, takes no lock file of its number, and a
+//   second server started on a number silently takes its socket over (the first then lets no new
+//   client in): the look at the socket, under the start's lock, keeps each server's number its
+//   own. A server removes its socket as it ends, before stop() returns.
 // - The server is told to end when the thread that started it ends (the kernel ties that signal
 //   to the thread, not to the process): start() therefore runs on the process's first thread
 //   only, and stop() waits until the server has gone.
