@@ -25,8 +25,8 @@
 // Import, per device: reads the one import file from its start, checks the
 // outline first, asks each chosen record's handler to write it to the device, restarts the
 // device after the items that require it and waits (within bounds) for it to go down, answer
-// kRestartUpChecks checks and take a login (one per login pause; only a login refused for its user name
-// or password ends the wait early); then it goes on with the remaining records.
+// kRestartUpChecks checks and take a login (one per login pause; only a login refused for its
+// user name or password ends the wait early); then it goes on with the remaining records.
 //
 // Every device of a run has log names of its own, given over the run's rows when the devices
 // are set (runLogFileNames); an export and an import of the same devices name their logs
@@ -143,8 +143,9 @@ public:
     bool startExport(const std::shared_ptr<PartialFileScan>& scan);
     bool startImport();
     bool startImport(const ImportFile& importFile);
-    // Stops the thread: the pass in progress gives up its waits and ends at once, and does
-    // nothing more for its device (no further request, no end check, no logout). Stopping an
+    // Stops the thread: the pass in progress gives up its waits and ends at once (a sync of the
+    // new backup in progress ends first, as the head says), and does nothing more for its device
+    // (no further request, no end check, no logout). Stopping an
     // export also removes the unfinished new backup file of the device in progress (its earlier
     // backup stays whole). A device in progress (its log begun, its end not reached) gets the
     // last line "  Run Stopped!" in its log, once the thread has ended, and its session is
