@@ -8,8 +8,9 @@
 //   offset 4  length        32 bits, big-endian: the Base64 characters that follow
 //   offset 8  payload       standard Base64, "=" padding, no line breaks, no terminating zero
 //
-// A record is built and read in one buffer of 1 MiB. Backup files hold passwords (mail, PPPoE,
-// DDNS): every file made here is readable and writable by its owner only. Nothing here prints.
+// A record is built and read in one buffer of kRecordBufferSize. Backup files hold passwords
+// (mail, PPPoE, DDNS): every file made here is readable and writable by its owner only. Nothing
+// here prints.
 //
 // BackupFile is the small file class through which the engine reaches its files (the logs use
 // it too). It opens a file once, follows no link, waits on nothing (a pipe, a device file) and
@@ -24,7 +25,7 @@
 
 namespace BackupResult {
 constexpr int kOk = 0;
-constexpr int kRecordTooLong = -2;  // a record longer than 1 MiB
+constexpr int kRecordTooLong = -2; // a record longer than kRecordBufferSize
 constexpr int kNoBuffer = -4;
 constexpr int kRecordRefused = -8;  // writer: a bad kind, or kind '2' with an item above 512
 constexpr int kBadArgument = -9;    // empty or unconvertible path or name, bad size, bad record
@@ -98,21 +99,22 @@ private:
 int serializeConfigItemRecord(const ConfigItemRecord& record, uint8_t* buffer, int bufferSize);
 
 // Reads one record from the bytes: the number of bytes it takes, or kNoBuffer, kBadArgument
-// (fewer than 8 bytes, a bad kind, an item number above 512, fewer bytes than its length field
-// announces), kBase64BadInput (payload not Base64). A record flagged as having no payload answers 8 and
-// leaves the payload as it was. The payload is the decoded text up to its first zero byte.
+// (fewer than 8 bytes, a bad kind, an item number above kMaxRecordItemNumber, fewer bytes than
+// its length field announces), kBase64BadInput (payload not Base64). A record flagged as having
+// no payload answers 8 and leaves the payload as it was. The payload is the decoded text up to its first zero byte.
 // Pure: it reads only the bytes given and allocates no more than their Base64 decodes to.
 int parseConfigItemRecord(const uint8_t* buffer, int size, ConfigItemRecord& record);
 
 // Reads the bytes of the record at the open file's position, header and payload: 0, or
 // kShortRead (the file ends before its header or its payload), kRecordTooLong (a length field
-// that makes it longer than 1 MiB or than `most`: refused from the header alone, before anything
-// more is read or allocated), kOpenFailed (no open file).
+// that makes it longer than kRecordBufferSize or than `most`: refused from the header alone,
+// before anything more is read or allocated), kOpenFailed (no open file).
 int readRecordBytes(BackupFile& file, std::vector<uint8_t>& record, uint64_t most = kRecordBufferSize);
 
 // Reads the record at the offset of the bytes (a whole file read into memory, as an import reads
 // its file): 0 with the record and the bytes it takes, or kShortRead (the bytes end before its header or its payload),
-// kRecordTooLong (a length field that makes it longer than 1 MiB; nothing more is looked at),
+// kRecordTooLong (a length field that makes it longer than kRecordBufferSize; nothing more is
+// looked at),
 // kBadArgument or parseConfigItemRecord's failure (a record that does not read as it says).
 int readRecordFromBytes(const std::string& bytes, int64_t offset, ConfigItemRecord& record, int& totalSize);
 

@@ -25,6 +25,10 @@ public:
     {
         return openAt(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
     }
+    int openEntryForWriting(const std::string& name) override
+    {
+        return openAt(name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+    }
     int statEntry(const std::string& name, struct stat& st) override
     {
         return errnoResult(::fstatat(m_folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW));
@@ -33,6 +37,16 @@ public:
     {
         return openAt(name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, permissions);
     }
+    long readHandle(int handle, void* buffer, size_t size, int64_t offset) override
+    {
+        ssize_t n;
+        do {
+            n = ::pread(handle, buffer, size, static_cast<off_t>(offset));
+        } while (n < 0 && errno == EINTR);
+        return n < 0 ? -errno : static_cast<long>(n);
+    }
+    int syncHandle(int handle) override { return syncOf(handle); }
+    int syncFolder() override { return syncOf(m_folder); }
     int renameNoReplace(const std::string& from, const std::string& to) override
     {
         return errnoResult(::renameat2(m_folder, from.c_str(), m_folder, to.c_str(), RENAME_NOREPLACE));
@@ -84,6 +98,14 @@ public:
     }
 
 private:
+    static int syncOf(int handle)
+    {
+        int result;
+        do {
+            result = ::fsync(handle);
+        } while (result < 0 && errno == EINTR);
+        return errnoResult(result);
+    }
     int openAt(const std::string& name, int flags, int permissions)
     {
         int fd;

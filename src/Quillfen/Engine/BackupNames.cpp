@@ -18,16 +18,6 @@ enum class Taking {
 // Answered by takeFreeName when the name is to be looked at afresh before the next try.
 constexpr int kLookAgain = 1;
 
-bool cannotRenameWithoutReplacing(int result)
-{
-    return result == -EINVAL || result == -ENOSYS;
-}
-
-bool hasNoHardLinks(int result)
-{
-    return result == -EPERM || result == -EOPNOTSUPP || result == -ENOSYS;
-}
-
 // Takes the free target for the new backup by the road the file system allows: 0, -EEXIST when
 // the name was taken meanwhile, kLookAgain, or the folder's refusal.
 int takeFreeName(NewBackup& backup, const std::string& target, Taking& taking)
@@ -35,8 +25,9 @@ int takeFreeName(NewBackup& backup, const std::string& target, Taking& taking)
     BackupFolder& folder = *backup.folder();
     const std::string& hidden = backup.hiddenName();
     if (taking == Taking::kRenameNoReplace) {
+        // Any refusal but "the name is taken": the file system cannot rename so.
         const int result = folder.renameNoReplace(hidden, target);
-        if (!cannotRenameWithoutReplacing(result))
+        if (result == 0 || result == -EEXIST)
             return result;
         taking = Taking::kLink;
     }
@@ -47,7 +38,8 @@ int takeFreeName(NewBackup& backup, const std::string& target, Taking& taking)
             (void)backup.removeHiddenName();
             return 0;
         }
-        if (!hasNoHardLinks(result))
+        // Any refusal but "the name is taken": the folder gives no hard links.
+        if (result == -EEXIST)
             return result;
         taking = Taking::kPlainRename;
         return kLookAgain;
@@ -116,18 +108,21 @@ BackupPlacement placeBackup(NewBackup& backup, const std::vector<std::string>& o
                 heldBy = atTarget;
                 break;
             }
-            const int result = atTarget.kind == NameLook::kOwn ? folder->renameReplace(backup.hiddenName(), target)
-                                                               : takeFreeName(backup, target, taking);
+            const bool overOwn = atTarget.kind == NameLook::kOwn;
+            const int result =
+                overOwn ? folder->renameReplace(backup.hiddenName(), target) : takeFreeName(backup, target, taking);
             if (result == -EEXIST || result == kLookAgain)
                 continue;
-            if (result != 0)
+            if (result != 0) {
+                placement.refused = overOwn ? BackupPlacement::kRenameOverOwn : BackupPlacement::kRename;
+                placement.refusedError = -result;
                 return placement;
+            }
             placement.outcome = BackupPlacement::kPlaced;
             placement.candidate = candidate;
             placement.name = target;
             if (incomplete && own)
                 placement.ownKept.push_back(candidate);
-            backup.close();
             return placement;
         }
         if (incomplete && own)

@@ -25,14 +25,18 @@
 //    without regard to letter case, "Config ID CAM-K" is not free while "Config ID cam-k" is
 //    there. The device's own backup is replaced by a rename, in one step. A free name is taken
 //    by a rename that replaces nothing. Where the file system cannot rename so (NFS, SMB and
-//    FUSE folders), by a hard link of the new file to the name, which replaces nothing either,
-//    and then the removal of its hidden name (should that removal fail, the hidden name stays a
-//    second name of the placed backup, which a later export's clean-up removes). Where it has
-//    no hard links either (FAT, exFAT), by a plain rename that follows a fresh look: a file that
-//    another program puts at the name in the moment between that look and the rename is
-//    replaced; the run's name lock keeps this run's devices out of that moment, nothing keeps
-//    another program out. (Likewise, a file another program puts in place of the device's own
-//    backup between the look and the rename that replaces it would be replaced.)
+//    FUSE folders: any refusal of that rename but "the name is taken", EEXIST), by a hard link
+//    of the new file to the name, which replaces nothing either, and then the removal of its
+//    hidden name (should that removal fail, the hidden name stays a second name of the placed
+//    backup, which a later export's clean-up removes). Where it has no hard links either (FAT,
+//    exFAT, a FUSE pass-through without a link operation: any refusal of the link but EEXIST,
+//    be it EPERM, EROFS, EACCES, EMLINK, EXDEV or ENOTSUP), by a plain rename that follows a
+//    fresh look: a file that another program puts at the name in the moment between that look
+//    and the rename is replaced; the run's name lock keeps this run's devices out of that
+//    moment, nothing keeps another program out. (Likewise, a file another program puts in place
+//    of the device's own backup between the look and the rename that replaces it would be
+//    replaced.) Where that plain rename, or the rename over the device's own backup, is refused
+//    too, the new backup is not kept, and the placement names the step refused and its errno.
 //  - A name found taken by the rename or the link is looked at again, up to kLooksPerCandidate
 //    times; another device's backup or another file there then makes the walk go on, as it
 //    would have at the first look. A candidate that is free at every look and taken at every
@@ -47,8 +51,9 @@
 //    candidate's name it could not take (the usual name, or "<usual>.incomplete") and what held
 //    it, and the device's log says so; the device's own backups that stay are named as well.
 //  - The new backup is written beforehand into a file of its own, made exclusively under a
-//    hidden name and held while it is written (NewBackup.h, which also states what removes the
-//    partial files of ended runs).
+//    hidden name and held while it is written; it takes its name only once its bytes are checked
+//    and on the medium, and the folder is written to the medium after (NewBackup.h states both,
+//    what a failed sync means, and what removes the partial files of ended runs).
 //  - A device's logs do not follow its backup's name: they are named over the run's rows when
 //    the run starts (runLogFileNames, BackupFile.h).
 
@@ -79,7 +84,7 @@ struct NameLook {
 };
 
 // Looks at the name: one open (BackupFolder::openEntry); a plain file has its first record read
-// from that handle (a length above 1 MiB is refused before anything is allocated) and its
+// from that handle (a length above kRecordBufferSize is refused before anything is allocated) and its
 // outline parsed. ownIds: the identifiers that make a backup the device's own (an empty one
 // among them makes nothing the device's own).
 NameLook lookAtName(BackupFolder& folder, const std::string& name, const std::vector<std::string>& ownIds);
@@ -92,7 +97,13 @@ struct BackupPlacement {
     enum Outcome {
         kPlaced = 0,
         kNoFreeName, // no candidate up to kMaxBackupCandidates was free or the device's own
-        kFailed,     // the folder refused the rename (or there was no new backup)
+        kFailed,     // the folder refused the rename (refused) or there was no new backup
+    };
+    // The step the folder refused (kFailed).
+    enum Step {
+        kNoStep = 0,    // nothing was refused: there was no new backup
+        kRename,        // the plain rename to a free name
+        kRenameOverOwn, // the rename over the device's own backup
     };
     Outcome outcome = kFailed;
     std::string candidate; // the candidate taken
@@ -106,8 +117,12 @@ struct BackupPlacement {
     // The candidates walked that hold the device's own backup and keep it (an incomplete one
     // leaves them as they are), in the order walked.
     std::vector<std::string> ownKept;
+    Step refused = kNoStep;
+    int refusedError = 0; // its errno
 };
 
-// Gives the complete new backup its name by the rule above (incomplete: "<N>.incomplete"). The
-// caller holds the run's name lock. After kPlaced the new backup is closed under its name.
+// Gives the complete new backup, whose bytes are on the medium (NewBackup::syncFile), its name
+// by the rule above (incomplete: "<N>.incomplete"). The caller holds the run's name lock. After
+// kPlaced the new backup stays open under its name: the caller writes the folder to the medium
+// (NewBackup::syncFolder), out of the name lock, and closes it.
 BackupPlacement placeBackup(NewBackup& backup, const std::vector<std::string>& ownIds, bool incomplete);

@@ -29,8 +29,8 @@ QuickConfigHandler* createQuickConfigHandler(int itemId);
 // Whether a successful import of the item makes the device restart (13 and 15).
 bool restartsDeviceAfterImport(uint16_t itemId);
 
-// Appends the numbers in order, each only while the list holds at most 511 numbers, so the
-// list never grows beyond 512.
+// Appends the numbers in order, each only while the list holds fewer than ConfigItem::kMaxRunItems
+// numbers, so the list never grows beyond ConfigItem::kMaxRunItems.
 void appendItemNumbers(std::vector<uint16_t>& items, const std::vector<uint16_t>& numbers);
 
 bool containsItemNumber(const std::vector<uint16_t>& items, uint16_t itemId);

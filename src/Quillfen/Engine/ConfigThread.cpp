@@ -41,10 +41,24 @@ constexpr char kEarlierBackupKept[] = "  Earlier Backup Kept: ";
 constexpr char kLogNameTaken[] = "  Name Taken By Another Device Of This Run, Logs Named: ";
 constexpr char kNameHeldByBackup[] = "  Name Held By The Backup Of Another Device (";
 constexpr char kNameHeldByBackupEnd[] = "): ";
+constexpr char kNameHeldByUnnamedBackup[] = "  Name Held By A Backup That Names No Device: ";
 constexpr char kNameHeldByFile[] = "  Name Held By A File That Is Not A Backup Of This Device: ";
 constexpr char kNameTakenMeanwhile[] = "  Name Taken Meanwhile At Every Try: ";
 constexpr char kSavedAs[] = ", Saved As: ";
 constexpr char kPartialFileNotRemoved[] = "  Partial File Of An Ended Run Not Removed: ";
+constexpr char kPartialFileLockRefused[] = "  Partial File Of An Ended Run Not Removed, Its Lock Refused (";
+constexpr char kPartialFileOpenRefused[] =
+    "  Partial File Of An Ended Run Not Removed, Its Opening For Writing Refused (";
+// After an errno's name, before the name of the file it concerns.
+constexpr char kErrorNameEnd[] = "): ";
+// Why a new backup is not kept: the line before "  Save Backup File Failed!".
+constexpr char kBytesDiffer[] = "  Backup File Not Kept: Its Bytes Differ From What Was Written!";
+constexpr char kRemovedOrReplaced[] = "  Backup File Not Kept: Removed Or Replaced On The Way!";
+constexpr char kSyncFailed[] = "  Backup File Not Kept: Writing It To The Medium Failed (";
+constexpr char kRenameRefused[] = "  Backup File Not Kept: The Folder Refused The Rename (";
+constexpr char kRenameOverOwnRefused[] = "  Backup File Not Kept: The Folder Refused The Rename Over Its Own Backup (";
+constexpr char kNotKeptEnd[] = ")!";
+constexpr char kFolderSyncFailed[] = "  Backup Name May Not Be On The Medium, Writing The Folder Failed (";
 constexpr char kNoFreeName[] = "  No Free Name Found For The Backup!";
 constexpr char kDeviceFailed[] = "  Device Failed (Unexpected Error)!";
 constexpr char kRestartLoginRefused[] = "  Login Refused After Restart!";
@@ -59,10 +73,9 @@ constexpr char kDeviceNotSupport[] = "Device Not Support!";
 constexpr char kConfigItemNotExist[] = "Config Item Not Exist!";
 constexpr char kProductModelNotMatch[] = "Product Modle Not Match!";
 
-// The restart wait takes the device for down after this many failed checks in a row, and for
-// up after this many good checks (its services follow its port).
+// The restart wait takes the device for down after this many failed checks in a row (for up:
+// ConfigThread::kRestartUpChecks).
 constexpr int kRestartDownChecks = 2;
-constexpr int kRestartUpChecks = 11;
 
 // Results of an item that got no answer from the device: its connection failed, closed or
 // timed out, or its session has no connection. Whether the device is gone is asked of it at
@@ -90,10 +103,6 @@ bool isLoginRefusal(int result)
 {
     return result == DevicesResult::kUserRefused;
 }
-
-// How often the end of an export asks a device whether it still answers, each time within the
-// session's reply time-out.
-constexpr int kEndCheckTries = 2;
 
 int64_t nowMilliseconds()
 {
@@ -137,6 +146,13 @@ std::string logLinePart(const std::string& text)
     return out;
 }
 
+// The errno's name ("EIO"), the same in every locale; its number where it has no name.
+std::string errnoName(int error)
+{
+    const char* name = ::strerrorname_np(error);
+    return name != nullptr ? name : "errno " + std::to_string(error);
+}
+
 std::vector<std::string> deviceIdsOf(const std::vector<DeviceBaseInfo>& devices)
 {
     std::vector<std::string> ids;
@@ -170,8 +186,8 @@ ConfigThread::ConfigThread()
       m_importThread(new GThread(function<int>(bind_funcobj0<int, ConfigThread>(&ConfigThread::importRun, this)),
                                  "Quillfen_ImportRun", function<int>(&threadNoop), function<int>(&threadNoop))),
       m_recordBuffer(new uint8_t[kRecordBufferSize]()), m_nameLock(std::make_shared<std::mutex>()),
-      m_folderOpener(&openBackupFolder), m_handlerFactory(&createQuickConfigHandler),
-      m_loginOperations(sdkDeviceLoginOperations())
+      m_partialScan(std::make_shared<PartialFileScan>()), m_folderOpener(&openBackupFolder),
+      m_handlerFactory(&createQuickConfigHandler), m_loginOperations(sdkDeviceLoginOperations())
 {
 }
 
@@ -238,7 +254,8 @@ bool ConfigThread::setBaseDirectory(const std::string& folder)
 // ---------------------------------------------------------------------------------------------
 // Starting, stopping, state
 
-bool ConfigThread::startThread(GThread& thread, int runningState, const ImportFile* importFile)
+bool ConfigThread::startThread(GThread& thread, int runningState, const ImportFile* importFile,
+                               const std::shared_ptr<PartialFileScan>& scan)
 {
     std::lock_guard<std::mutex> guard(m_controlLock);
     // One run at a time: a second start, of either kind, changes nothing of the run that goes.
@@ -249,6 +266,8 @@ bool ConfigThread::startThread(GThread& thread, int runningState, const ImportFi
         m_importBytes = importFile->bytes;
         m_importTooLarge = importFile->tooLarge;
     }
+    if (scan)
+        m_partialScan = scan;
     // A stop told while the thread was not running is no stop of this run.
     cancelOf(thread).clear();
     // The state is set before the thread can run its first pass, which may end the run.
@@ -262,7 +281,12 @@ bool ConfigThread::startThread(GThread& thread, int runningState, const ImportFi
 
 bool ConfigThread::startExport()
 {
-    return startThread(*m_exportThread, kExportRunning, nullptr);
+    return startExport(std::make_shared<PartialFileScan>());
+}
+
+bool ConfigThread::startExport(const std::shared_ptr<PartialFileScan>& scan)
+{
+    return startThread(*m_exportThread, kExportRunning, nullptr, scan ? scan : std::make_shared<PartialFileScan>());
 }
 
 bool ConfigThread::startImport()
@@ -272,7 +296,7 @@ bool ConfigThread::startImport()
 
 bool ConfigThread::startImport(const ImportFile& importFile)
 {
-    return startThread(*m_importThread, kImportRunning, &importFile);
+    return startThread(*m_importThread, kImportRunning, &importFile, nullptr);
 }
 
 ConfigThread::ImportFile ConfigThread::loadImportFile(const std::string& path)
@@ -654,9 +678,17 @@ bool ConfigThread::createNewBackup()
         convertAnsiToUtf8(backupFileName(deviceId()).c_str(), usual)) {
         std::unique_ptr<BackupFolder> opened = m_folderOpener(folder);
         if (opened && m_newBackup.create(std::move(opened), usual) == 0) {
-            // Once per device, with its own new file held: what ended runs left of its name goes.
-            for (const std::string& name : removeEndedPartialFiles(*m_newBackup.folder(), usual))
-                m_log.writeLine(kPartialFileNotRemoved + name);
+            // Once per device, with its own new file held: what ended runs left of its name goes,
+            // as the run's one scan of the folder found it.
+            BackupFolder& in = *m_newBackup.folder();
+            for (const PartialFileLeft& left : removeEndedPartialFiles(in, m_partialScan->take(in, usual))) {
+                if (left.why == PartialFileLeft::kRemovalRefused)
+                    m_log.writeLine(kPartialFileNotRemoved + left.name);
+                else
+                    m_log.writeLine((left.why == PartialFileLeft::kLockRefused ? kPartialFileLockRefused
+                                                                               : kPartialFileOpenRefused) +
+                                    errnoName(left.error) + kErrorNameEnd + left.name);
+            }
             return true;
         }
     }
@@ -670,6 +702,8 @@ void ConfigThread::logPlacement(const BackupPlacement& placement, bool lost)
         std::string note;
         if (placement.takenMeanwhile)
             note = kNameTakenMeanwhile;
+        else if (placement.heldBy.kind == NameLook::kAnotherDevice && placement.heldBy.deviceId.empty())
+            note = kNameHeldByUnnamedBackup;
         else if (placement.heldBy.kind == NameLook::kAnotherDevice)
             note = kNameHeldByBackup + logLinePart(placement.heldBy.deviceId) + kNameHeldByBackupEnd;
         else
@@ -683,40 +717,72 @@ void ConfigThread::logPlacement(const BackupPlacement& placement, bool lost)
     }
 }
 
-bool ConfigThread::completeExport()
+bool ConfigThread::backupNotKept(const std::string& reason)
 {
-    // The new file holds what was written into it and no more (NewBackup::intact), and its name
-    // still is that file, or it is not kept: one removed meanwhile (by hand, by a cleaner) misses
-    // what was written, and one written into by another holds what this run did not read.
-    if (!m_newBackup.intact())
-        m_backupDamaged = true;
-    if (m_itemsDone > 0 && !m_backupDamaged) {
-        // Items that got no answer fail alone while the device still answers; when it does not
-        // any more, it was lost with them, and what this run read is kept as incomplete beside
-        // the earlier backup, which stays as it is.
-        const bool lost = m_unanswered && !deviceStillAnswers();
-        std::vector<std::string> ownIds{deviceId()};
-        if (m_outlineId != deviceId())
-            ownIds.push_back(m_outlineId);
-        BackupPlacement placement;
-        {
-            std::lock_guard<std::mutex> guard(*m_nameLock);
-            placement = placeBackup(m_newBackup, ownIds, lost);
-        }
-        if (placement.outcome == BackupPlacement::kPlaced) {
-            logPlacement(placement, lost);
-            return true;
-        }
-        if (placement.outcome == BackupPlacement::kNoFreeName)
-            m_log.writeLine(kNoFreeName);
-    }
-    // Nothing worth keeping, or a file that misses a record the device gave (it could not be
-    // written, or in part only: a full disk) or would not take a name: the device's earlier
-    // backup stays as it was.
-    if (m_itemsDone > 0 || m_backupDamaged)
-        m_log.writeLine(kSaveBackupFailed);
+    if (!reason.empty())
+        m_log.writeLine(reason);
+    m_log.writeLine(kSaveBackupFailed);
     m_newBackup.discard();
     return false;
+}
+
+bool ConfigThread::completeExport()
+{
+    // A record the device gave and the file does not hold whole (a full disk, a file error): its
+    // item's line says so already.
+    if (m_backupDamaged)
+        return backupNotKept("");
+    // The new file holds what was written into it and no more, and its name still is that file,
+    // or it is not kept: one removed meanwhile (by hand, by a cleaner) misses what was written,
+    // and one written into by another holds what this run did not read (NewBackup.h).
+    const NewBackup::Check check = m_newBackup.check();
+    if (check == NewBackup::kNameLost)
+        return backupNotKept(kRemovedOrReplaced);
+    if (!NewBackup::keeps(check))
+        return backupNotKept(kBytesDiffer);
+    // Nothing worth keeping: the device's earlier backup stays as it was.
+    if (m_itemsDone == 0) {
+        m_newBackup.discard();
+        return false;
+    }
+    // Items that got no answer fail alone while the device still answers; when it does not any
+    // more, it was lost with them, and what this run read is kept as incomplete beside the
+    // earlier backup, which stays as it is.
+    const bool lost = m_unanswered && !deviceStillAnswers();
+    // On the medium before it takes its name: a name never stands for bytes the medium lacks.
+    const int synced = m_newBackup.syncFile();
+    if (synced != 0)
+        return backupNotKept(kSyncFailed + errnoName(-synced) + kNotKeptEnd);
+    // A stop that came during the sync finds the new file unfinished.
+    stopPoint();
+    std::vector<std::string> ownIds{deviceId()};
+    if (m_outlineId != deviceId())
+        ownIds.push_back(m_outlineId);
+    BackupPlacement placement;
+    {
+        std::lock_guard<std::mutex> guard(*m_nameLock);
+        placement = placeBackup(m_newBackup, ownIds, lost);
+    }
+    if (placement.outcome == BackupPlacement::kNoFreeName)
+        return backupNotKept(kNoFreeName);
+    if (placement.outcome != BackupPlacement::kPlaced) {
+        if (placement.refused == BackupPlacement::kNoStep)
+            return backupNotKept("");
+        return backupNotKept(
+            (placement.refused == BackupPlacement::kRenameOverOwn ? kRenameOverOwnRefused : kRenameRefused) +
+            errnoName(placement.refusedError) + kNotKeptEnd);
+    }
+    logPlacement(placement, lost);
+    // The name on the medium too. Should that fail, the backup keeps its name (the earlier one it
+    // replaced is gone from the folder), but the medium may not hold the name: the device fails.
+    const int folderSynced = m_newBackup.syncFolder();
+    m_newBackup.close();
+    if (folderSynced != 0) {
+        m_log.writeLine(kFolderSyncFailed + errnoName(-folderSynced) + kErrorNameEnd + placement.name);
+        m_log.writeLine(kSaveBackupFailed);
+        return false;
+    }
+    return true;
 }
 
 int ConfigThread::beginPass(int finishedState, const char* logSuffix, const char* logTitle)

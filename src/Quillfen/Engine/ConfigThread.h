@@ -1,14 +1,17 @@
 #pragma once
 // ConfigThread: one worker of one-click export and import. It owns the export thread
 // "Quillfen_ExportRun" and the import thread "Quillfen_ImportRun"; each pass of a thread handles
-// one configuration item (export) or one backup record (import) of one device, 50 ms apart.
+// one configuration item (export) or one backup record (import) of one device, a pause
+// (Pacing::passPauseMs) before each.
 //
 // Export, per device: opens the device's log, makes a new backup file of its own beside the
 // device's earlier one (NewBackup: opened once, every record written through that handle) and
-// removes the partial files that ended runs left of its usual name (a removal the folder refuses
-// leaves the file, and the log says so in one line), logs in on the first item that needs the
-// device, asks each item's handler to read its item, appends the record and writes one log line
-// per item; after the last item it gives the new file its name and logs out. The outline names
+// removes the partial files that ended runs left of its usual name, as the run's one scan of the
+// folder found them (a file the clean-up cannot remove stays, and the log says so and why in one
+// line), logs in on the first item that needs the device, asks each item's handler to read its
+// item, appends the record and writes one log line per item; after the last item it checks the
+// new file's bytes, writes it to the medium, gives it its name, writes the folder to the medium
+// (NewBackup.h), and logs out; only then is the device done. The outline names
 // the device by the identifier it answers, or by its row's when that answer is empty. The name
 // follows the one rule of BackupNames.h (the first of the usual name and "(2)", "(3)", ... that
 // is free or holds this device's own backup), decided then, under the run's name lock; the
@@ -17,12 +20,13 @@
 // the end of its export; a new file that misses items because the device was gone does not
 // replace the earlier backup: it is kept beside it as an incomplete one. A new file that cannot
 // be kept (a record that could not be written whole, a file removed, replaced or written into by
-// another on the way, no name it may take) fails the device (its progress is 0), and its log's
-// last line says so. Import, per device: reads the one import file from its start, checks the
+// another on the way, no name it may take, a rename the folder refuses, a sync that fails) fails
+// the device (its progress is 0), and its log's last line says so, after a line that says why.
+// Import, per device: reads the one import file from its start, checks the
 // outline first, asks each chosen record's handler to write it to the device, restarts the
 // device after the items that require it and waits (within bounds) for it to go down, answer
-// eleven checks and take a login (one per login pause; only a login refused for its user name
-// or password ends the wait early); then it goes on with the remaining records.
+// kRestartUpChecks checks and take a login (one per login pause; only a login refused for its
+// user name or password ends the wait early); then it goes on with the remaining records.
 //
 // Every device of a run has log names of its own, given over the run's rows when the devices
 // are set (runLogFileNames); an export and an import of the same devices name their logs
@@ -36,7 +40,10 @@
 // A run stopped from outside (stopExport, stopImport) while a device is in progress ends that
 // device's log with the line "  Run Stopped!". The stop ends the thread at once, whatever its
 // device does: each pass runs with the thread's cancel bound (Technic/WaitCancel.h, which states
-// the rule), and a pass that meets the stop does nothing more for its device.
+// the rule), and a pass that meets the stop does nothing more for its device. What no cancel
+// cuts: an fsync of the new backup or of the export folder in progress (NewBackup.h) ends first,
+// as the medium lets it (the stop waits for the pass); a new backup whose own sync the stop met
+// is then removed as unfinished, and one whose name was taken keeps it.
 //
 // A failure of any kind while serving one device (an exception from a login, a handler or a
 // file) fails that device, logged, and the worker goes on with the next one.
@@ -86,8 +93,10 @@ public:
     // Restart wait steps.
     enum RestartState { kRestartNone = 0, kRestartWaitDown = 1, kRestartWaitUp = 2, kRestartLogin = 3, kRestartDone = 4 };
 
-    // The reply time-out of the device sessions. The keep-alive thread's exchanges wait as long
-    // for their reply, and a stop cannot cut them: it must fit in the bound of a stop.
+    // The reply time-out of the sessions the workers make (Pacing::loginTimeoutMs by default; the
+    // repair page, the search and the other sessions of the tool have their own). The keep-alive
+    // thread's exchanges on such a session wait as long for their reply, and a stop cannot cut
+    // them: it must fit in the bound of a stop.
     static constexpr int kReplyTimeoutMs = 5000;
     static_assert(kReplyTimeoutMs < kStopBoundMs, "a stop may wait for one keep-alive's reply");
 
@@ -102,6 +111,12 @@ public:
         int restartDownLimitMs = 60000;     // the longest wait for the device to go down
         int loginTimeoutMs = kReplyTimeoutMs; // the reply time-out of the device session
     };
+    // The restart wait takes the device for up after this many good checks (its services follow
+    // its port).
+    static constexpr int kRestartUpChecks = 11;
+    // How often the end of an export asks a device whether it still answers, each time within
+    // the session's reply time-out.
+    static constexpr int kEndCheckTries = 2;
 
     // The largest import file read: more than a backup of every item at the largest record
     // size. A larger file is refused whole, not cut.
@@ -121,13 +136,16 @@ public:
     ConfigThread& operator=(const ConfigThread&) = delete;
 
     // Start the thread (after setDevices and setItems): false, changing nothing, while a thread
-    // of the worker runs (or when the thread cannot be made). The import without a file read
-    // reads the import file (loadImportFile).
+    // of the worker runs (or when the thread cannot be made). The export without a scan makes
+    // the run's scan of partial files its own (the pool gives its workers one); the import
+    // without a file read reads the import file (loadImportFile).
     bool startExport();
+    bool startExport(const std::shared_ptr<PartialFileScan>& scan);
     bool startImport();
     bool startImport(const ImportFile& importFile);
-    // Stops the thread: the pass in progress gives up its waits and ends at once, and does
-    // nothing more for its device (no further request, no end check, no logout). Stopping an
+    // Stops the thread: the pass in progress gives up its waits and ends at once (a sync of the
+    // new backup in progress ends first, as the head says), and does nothing more for its device
+    // (no further request, no end check, no logout). Stopping an
     // export also removes the unfinished new backup file of the device in progress (its earlier
     // backup stays whole). A device in progress (its log begun, its end not reached) gets the
     // last line "  Run Stopped!" in its log, once the thread has ended, and its session is
@@ -150,7 +168,8 @@ public:
     // The devices with the log names of the whole run (the pool gives each worker its share of
     // the names); without names each device gets its name among this worker's devices.
     bool setDevices(const std::vector<DeviceBaseInfo>& devices, const std::vector<std::string>& logNames);
-    // 0 first, the chosen numbers (while the list holds at most 511), 1 last (likewise).
+    // 0 first, the chosen numbers (while the list holds fewer than ConfigItem::kMaxRunItems),
+    // 1 last (likewise).
     bool setItems(const std::vector<uint16_t>& items);
     bool setDevices(const std::vector<DeviceBaseInfo>& devices);
     bool setExportDirectory(const std::string& folder);
@@ -193,7 +212,8 @@ private:
 
     // Builds the record at the start of the record buffer: its size, or a negative code.
     int buildRecord(const ConfigItemRecord& record);
-    bool startThread(GThread& thread, int runningState, const ImportFile* importFile);
+    bool startThread(GThread& thread, int runningState, const ImportFile* importFile,
+                     const std::shared_ptr<PartialFileScan>& scan);
     // Runs the change under controlLock while no thread of the worker runs: false otherwise.
     template <class Change>
     bool whileIdle(Change change);
@@ -216,8 +236,8 @@ private:
     // Reads the record at importOffset of the run's import bytes: 0, or a negative code.
     int readImportRecord(ConfigItemRecord& record);
     // Whether the device still answers on its session (after items that got no answer): it
-    // answered anything after the last of them, or it answers the check (asked twice, each
-    // within the session's reply time-out).
+    // answered anything after the last of them, or it answers the check (asked kEndCheckTries
+    // times, each within the session's reply time-out).
     bool deviceStillAnswers();
     // The whole replies the current device's session has received so far (0 without one).
     uint64_t sessionReplies();
@@ -238,8 +258,12 @@ private:
     void requestRestart();
     RestartWait waitDeviceRestart();
     void clearRestartWait();
-    // True when the new backup was kept (under its name, or as incomplete beside it).
+    // True when the new backup was kept (under its name, or as incomplete beside it) and is on the
+    // medium.
     bool completeExport();
+    // The new backup is not kept: the reason's line (none when empty), "  Save Backup File
+    // Failed!", the new file discarded; false.
+    bool backupNotKept(const std::string& reason);
     // Makes the current device's new backup file (false, logged, when it cannot be made) and
     // removes the partial files that ended runs left of its usual name.
     bool createNewBackup();
@@ -281,6 +305,7 @@ private:
     NewBackup m_newBackup;               // the current device's new backup while it is written
     std::string m_outlineId;             // the identifier the current device gave in its outline
     std::shared_ptr<std::mutex> m_nameLock;
+    std::shared_ptr<PartialFileScan> m_partialScan; // the run's
     BackupFolderOpener m_folderOpener;
     SafePointer<RemoteDeviceController> m_controller;
     int m_sessionHandle = 0;

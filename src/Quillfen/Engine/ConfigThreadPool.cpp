@@ -133,8 +133,10 @@ bool ConfigThreadPool::startExport()
     std::lock_guard<std::mutex> guard(m_lock);
     if (runGoes())
         return false;
+    // One scan of the export folder's partial files for the whole run.
+    const auto scan = std::make_shared<PartialFileScan>();
     for (const SafePointer<ConfigThread>& worker : m_workers)
-        worker->startExport();
+        worker->startExport(scan);
     return true;
 }
 

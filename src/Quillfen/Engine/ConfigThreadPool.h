@@ -1,15 +1,16 @@
 #pragma once
 // ConfigThreadPool: the one object through which the application drives one-click export and
 // import. It owns two workers, splits the chosen devices between them (the first takes the
-// first n / 2 + 1, the second the rest; a share above 511 devices leaves that worker without
-// devices), hands both the same items, folders and force flag, starts and stops their threads,
+// first n / 2 + 1, the second the rest; a share above kMaxDevicesPerWorker devices leaves that
+// worker without devices), hands both the same items, folders and force flag, starts and stops their threads,
 // and gives one combined state and the merged per-device progress.
 //
 // The log names are given over the whole run's devices (runLogFileNames), so that no two
 // devices share a log whichever worker has them; both workers decide their backups' names under
-// one name lock (the rule: BackupNames.h). The import reads its file once when it starts and
-// gives both workers those bytes (or, for a file above the read limit, none, and each device's
-// log says the file is too large).
+// one name lock (the rule: BackupNames.h), and take the partial files of ended runs from one
+// scan of the export folder, made anew for each run (PartialFileScan, NewBackup.h). The import
+// reads its file once when it starts and gives both workers those bytes (or, for a file above
+// the read limit, none, and each device's log says the file is too large).
 //
 // A run's devices, items, folders, import file and force flag are fixed when it starts: while a
 // thread of either worker runs, the setters and the starts are refused (false) and change

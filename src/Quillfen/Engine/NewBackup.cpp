@@ -13,7 +13,6 @@ namespace {
 // How many hidden names a new backup tries while each is taken.
 constexpr int kHiddenNameTries = 100;
 constexpr char kSuffixLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-constexpr size_t kSuffixLength = 12;
 constexpr char kPartialEnd[] = ".part";
 constexpr size_t kPartialEndLength = sizeof(kPartialEnd) - 1;
 // The read-back of a new backup goes through a buffer of this size.
@@ -35,7 +34,7 @@ uint64_t digestOf(uint64_t digest, const uint8_t* data, size_t size)
 std::string randomSuffix()
 {
     std::random_device source;
-    std::string suffix(kSuffixLength, 'x');
+    std::string suffix(kPartialSuffixLength, 'x');
     for (char& c : suffix)
         c = kSuffixLetters[source() % (sizeof(kSuffixLetters) - 1)];
     return suffix;
@@ -46,17 +45,35 @@ std::string hiddenNamePrefix(const std::string& usualName)
     return "." + usualName + ".";
 }
 
-// Whether the name is one of the usual name's partial files: the prefix, exactly twelve letters
-// of the suffix's, ".part".
-bool isPartialFileName(const std::string& name, const std::string& prefix)
+// The usual name of a partial file's name: "." + usual name + "." + the suffix's characters +
+// ".part"; false for any other name.
+bool usualNameOfPartialFile(const std::string& name, std::string& usualName)
 {
-    if (name.size() != prefix.size() + kSuffixLength + kPartialEndLength ||
-        name.compare(0, prefix.size(), prefix) != 0 ||
+    // The dot before it, the usual name's one character at least, the dot after, the suffix, the end.
+    constexpr size_t kShortest = 1 + 1 + 1 + kPartialSuffixLength + kPartialEndLength;
+    if (name.size() < kShortest || name[0] != '.' ||
         name.compare(name.size() - kPartialEndLength, kPartialEndLength, kPartialEnd) != 0)
         return false;
-    const auto suffix = name.begin() + static_cast<std::ptrdiff_t>(prefix.size());
-    return std::all_of(suffix, suffix + static_cast<std::ptrdiff_t>(kSuffixLength),
-                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+    const size_t suffixAt = name.size() - kPartialEndLength - kPartialSuffixLength;
+    if (name[suffixAt - 1] != '.')
+        return false;
+    const auto suffix = name.begin() + static_cast<std::ptrdiff_t>(suffixAt);
+    if (!std::all_of(suffix, suffix + static_cast<std::ptrdiff_t>(kPartialSuffixLength),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }))
+        return false;
+    usualName = name.substr(1, suffixAt - 2);
+    return true;
+}
+
+// A sync the folder does not support (NewBackup.h).
+bool syncUnsupported(int result)
+{
+    return result == -EINVAL || result == -ENOTSUP || result == -EOPNOTSUPP || result == -ENOSYS || result == -EROFS;
+}
+
+int syncAnswer(int result)
+{
+    return syncUnsupported(result) ? 0 : result;
 }
 
 // The hidden names of the new backups this process holds.
@@ -173,24 +190,74 @@ bool NewBackup::nameIsThisFile()
            isThisFile(named);
 }
 
-bool NewBackup::intact()
+NewBackup::ReadBack NewBackup::readBack(int handle)
 {
-    if (!m_file.isOpen() || m_file.length() != m_written || !nameIsThisFile())
-        return false;
     std::vector<uint8_t> chunk(kReadBackChunk);
     uint64_t digest = kDigestStart;
     int64_t at = 0;
     while (at < m_written) {
         const size_t want = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(chunk.size()), m_written - at));
-        const ssize_t n = ::pread(m_file.handle(), chunk.data(), want, static_cast<off_t>(at));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
+        const long n = m_folder->readHandle(handle, chunk.data(), want, at);
+        if (n < 0)
+            return ReadBack::kUnreadable;
+        // The file ends before the count written (its length said otherwise a moment ago).
+        if (n == 0)
+            return ReadBack::kDiffers;
         digest = digestOf(digest, chunk.data(), static_cast<size_t>(n));
         at += n;
     }
-    return digest == m_digest;
+    return digest == m_digest ? ReadBack::kSame : ReadBack::kDiffers;
+}
+
+NewBackup::Check NewBackup::check()
+{
+    if (!m_file.isOpen() || !m_folder)
+        return kNameLost;
+    if (m_file.length() != m_written)
+        return nameIsThisFile() ? kBytesDiffer : kNameLost;
+    const ReadBack throughWriter = readBack(m_file.handle());
+    ReadBack verdict = throughWriter;
+    if (throughWriter != ReadBack::kSame) {
+        // The folder may read otherwise through the handle that wrote: a fresh handle of this
+        // same file tells.
+        BackupFile fresh;
+        struct stat opened;
+        if (fresh.adopt(m_folder->openEntry(m_name)) && ::fstat(fresh.handle(), &opened) == 0 && isThisFile(opened)) {
+            const ReadBack throughFresh = readBack(fresh.handle());
+            if (throughFresh != ReadBack::kUnreadable)
+                verdict = throughFresh;
+        }
+        const bool wasOpen = fresh.isOpen();
+        fresh.close();
+        // A lock held per process went with that close.
+        if (wasOpen)
+            (void)m_folder->lockHandle(m_file.handle());
+    }
+    if (!nameIsThisFile())
+        return kNameLost;
+    switch (verdict) {
+    case ReadBack::kSame:
+        return kBytesReadBack;
+    case ReadBack::kUnreadable:
+        return kBytesUntold;
+    case ReadBack::kDiffers:
+    default:
+        return kBytesDiffer;
+    }
+}
+
+int NewBackup::syncFile()
+{
+    if (!m_file.isOpen() || !m_folder)
+        return -EBADF;
+    return syncAnswer(m_folder->syncHandle(m_file.handle()));
+}
+
+int NewBackup::syncFolder()
+{
+    if (!m_folder)
+        return -EBADF;
+    return syncAnswer(m_folder->syncFolder());
 }
 
 bool NewBackup::removeHiddenName()
@@ -216,24 +283,56 @@ void NewBackup::close()
     m_digest = kDigestStart;
 }
 
-std::vector<std::string> removeEndedPartialFiles(BackupFolder& folder, const std::string& usualName)
+std::vector<std::string> PartialFileScan::take(BackupFolder& folder, const std::string& usualName)
 {
-    const std::string prefix = hiddenNamePrefix(usualName);
-    std::vector<std::string> partial;
-    (void)folder.readEntries(
-        [&](const std::string& name) {
-            if (isPartialFileName(name, prefix))
-                partial.push_back(name);
-        },
-        kMaxPartialFileScan);
-    std::vector<std::string> refused;
-    for (const std::string& name : partial) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!m_scanned) {
+        m_scanned = true;
+        // What a folder that cannot be read gave before its refusal is taken as found.
+        (void)folder.readEntries(
+            [this](const std::string& name) {
+                std::string usual;
+                if (usualNameOfPartialFile(name, usual))
+                    m_byUsualName[usual].insert(name);
+            },
+            kMaxPartialFileScan);
+    }
+    const auto found = m_byUsualName.find(usualName);
+    if (found == m_byUsualName.end())
+        return {};
+    std::vector<std::string> names(found->second.begin(), found->second.end());
+    m_byUsualName.erase(found);
+    return names;
+}
+
+std::vector<PartialFileLeft> removeEndedPartialFiles(BackupFolder& folder, const std::vector<std::string>& names)
+{
+    std::vector<PartialFileLeft> left;
+    for (const std::string& name : names) {
         // This process's own, in either worker: held, whatever the lock says.
         if (HeldNames::instance().held(name))
             continue;
-        BackupFile file;
-        if (!file.adopt(folder.openEntry(name)) || folder.lockHandle(file.handle()) != 0)
+        struct stat looked;
+        if (folder.statEntry(name, looked) != 0 || !S_ISREG(looked.st_mode))
             continue;
+        const int handle = folder.openEntryForWriting(name);
+        // Gone, or no longer a regular file, since the look.
+        if (handle == -ENOENT || handle == -ELOOP || handle == -ENXIO || handle == -EISDIR)
+            continue;
+        if (handle < 0) {
+            left.push_back({name, PartialFileLeft::kOpenRefused, -handle});
+            continue;
+        }
+        BackupFile file;
+        if (!file.adopt(handle))
+            continue;
+        const int locked = folder.lockHandle(file.handle());
+        if (locked == -EWOULDBLOCK)
+            continue;
+        if (locked != 0) {
+            left.push_back({name, PartialFileLeft::kLockRefused, -locked});
+            continue;
+        }
         struct stat opened;
         struct stat named;
         if (::fstat(file.handle(), &opened) != 0 || folder.statEntry(name, named) != 0 || !S_ISREG(named.st_mode) ||
@@ -241,7 +340,7 @@ std::vector<std::string> removeEndedPartialFiles(BackupFolder& folder, const std
             continue;
         const int removed = folder.removeEntry(name);
         if (removed != 0 && removed != -ENOENT)
-            refused.push_back(name);
+            left.push_back({name, PartialFileLeft::kRemovalRefused, -removed});
     }
-    return refused;
+    return left;
 }

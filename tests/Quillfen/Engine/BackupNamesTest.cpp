@@ -26,6 +26,10 @@ std::string heldByBackup(const std::string& other, const std::string& held, cons
     return "  Name Held By The Backup Of Another Device (" + other + "): " + kPrefix + held + ", Saved As: " + kPrefix +
            name;
 }
+std::string heldByUnnamedBackup(const std::string& held, const std::string& name)
+{
+    return "  Name Held By A Backup That Names No Device: " + kPrefix + held + ", Saved As: " + kPrefix + name;
+}
 std::string heldByFile(const std::string& held, const std::string& name)
 {
     return "  Name Held By A File That Is Not A Backup Of This Device: " + kPrefix + held + ", Saved As: " + kPrefix +
@@ -239,7 +243,10 @@ TEST_F(BackupNames, TheFirstCandidateThatIsFreeOrTheDevicesOwn)
         for (const std::string& k : placement.ownKept)
             kept += (kept.empty() ? "" : ", ") + k.substr(kPrefix.size());
         EXPECT_EQ(kept, c.kept);
-        EXPECT_FALSE(backup.isOpen());
+        // It stays open under its name until the folder is written to the medium.
+        EXPECT_TRUE(backup.isOpen());
+        EXPECT_EQ(backup.syncFolder(), 0);
+        backup.close();
         // The new backup is at its name; everything else is as it was, and no hidden file is left.
         const std::string taken = caseFoldedEntry(folder, kPrefix + c.name);
         EXPECT_EQ(TempDir::read(folder + "/" + taken), newBytes());
@@ -407,7 +414,7 @@ TEST_F(BackupNames, TheWalkEndsAfterItsLastCandidate)
 // The new file is made under a hidden name of its own, never one that is there: a link or a pipe
 // at the name it first chose (put there as it is made) makes it choose another, and neither they
 // nor what the link points to are touched. A file removed or put in its place meanwhile is not
-// intact, and a discard removes only the file it made.
+// kept, and a discard removes only the file it made.
 TEST_F(BackupNames, TheNewFileIsMadeUnderANameOfItsOwn)
 {
     for (const std::string what : {"^", "|", "@OTHER"}) {
@@ -426,7 +433,7 @@ TEST_F(BackupNames, TheNewFileIsMadeUnderANameOfItsOwn)
         ASSERT_FALSE(planted.empty());
         EXPECT_NE(backup.hiddenName(), planted);
         EXPECT_EQ(backup.hiddenName().compare(0, kPrefix.size() + 2, "." + kPrefix + "A"), 0);
-        EXPECT_TRUE(backup.intact());
+        EXPECT_EQ(backup.check(), NewBackup::kBytesReadBack);
         EXPECT_EQ(TempDir::read(outside), "a file outside the folder");
         struct stat st;
         ASSERT_EQ(::lstat((folder + "/" + planted).c_str(), &st), 0);
@@ -439,9 +446,9 @@ TEST_F(BackupNames, TheNewFileIsMadeUnderANameOfItsOwn)
     const std::string folder = folderWith({});
     NewBackup removed;
     makeNewBackup(removed, folder);
-    ASSERT_TRUE(removed.intact());
+    ASSERT_EQ(removed.check(), NewBackup::kBytesReadBack);
     ASSERT_EQ(::unlink((folder + "/" + removed.hiddenName()).c_str()), 0);
-    EXPECT_FALSE(removed.intact());
+    EXPECT_EQ(removed.check(), NewBackup::kNameLost);
     removed.discard();
 
     NewBackup replaced;
@@ -449,7 +456,7 @@ TEST_F(BackupNames, TheNewFileIsMadeUnderANameOfItsOwn)
     const std::string hidden = folder + "/" + replaced.hiddenName();
     ASSERT_EQ(::unlink(hidden.c_str()), 0);
     TempDir::write(hidden, newBytes()); // the same bytes, another file
-    EXPECT_FALSE(replaced.intact());
+    EXPECT_EQ(replaced.check(), NewBackup::kNameLost);
     replaced.discard();
     EXPECT_EQ(TempDir::read(hidden), newBytes());
 
@@ -1104,17 +1111,17 @@ TEST_F(BackupNamesOverRuns, ABackupTheToolWroteIsTheDevicesOwnWhateverItsIdentif
               {"CAM-E2"},
               "",
               {{"CAM-E2", "user"}, {"CAM-E2 (2)", "CAM-E2+"}},
-              {{"CAM-E2", {"CAM-E2", {heldByBackup("", "CAM-E2", "CAM-E2 (2)")}}}}},
+              {{"CAM-E2", {"CAM-E2", {heldByUnnamedBackup("CAM-E2", "CAM-E2 (2)")}}}}},
              {{},
               {"CAM-E2"},
               "",
               {{"CAM-E2", "user"}, {"CAM-E2 (2)", "CAM-E2+"}},
-              {{"CAM-E2", {"CAM-E2", {heldByBackup("", "CAM-E2", "CAM-E2 (2)")}}}}},
+              {{"CAM-E2", {"CAM-E2", {heldByUnnamedBackup("CAM-E2", "CAM-E2 (2)")}}}}},
              {{},
               {"CAM-E2"},
               "",
               {{"CAM-E2", "user"}, {"CAM-E2 (2)", "CAM-E2+"}},
-              {{"CAM-E2", {"CAM-E2", {heldByBackup("", "CAM-E2", "CAM-E2 (2)")}}}}},
+              {{"CAM-E2", {"CAM-E2", {heldByUnnamedBackup("CAM-E2", "CAM-E2 (2)")}}}}},
          }},
         {"two devices of one usual name that answer empty identifiers, in either order",
          {{"CAM/E3", "", true}, {"CAM:E3", "", true}},
@@ -1217,12 +1224,23 @@ TEST_F(BackupNamesOverRuns, DevicesOfOneUsualNameKeepTheirOwnFiles)
 }
 
 // Two devices whose identifiers differ only in letter case, in a folder that takes names as one
-// when they differ so (a FAT stick): each keeps its own file over three runs, in either order,
-// with one worker and with two working at once; nothing is lost or written over.
+// when they differ so (a FAT stick; a share under a FUSE driver that hands out write-only
+// handles, cannot rename without replacing and has no links): each keeps its own file over three
+// runs, in either order, with one worker and with two working at once; nothing is lost or
+// written over.
 TEST_F(BackupNamesOverRuns, LetterCaseInAFolderThatIgnoresIt)
 {
-    auto script = std::make_shared<FolderScript>();
-    script->foldCase = true;
+    const struct {
+        const char* what;
+        std::function<void(FolderScript&)> arrange;
+    } folders[] = {
+        {"a FAT stick", [](FolderScript&) {}},
+        {"a share through FUSE",
+         [](FolderScript& s) {
+             s.writeOnlyFiles = true;
+             s.noRenameWithoutReplacingNorLinks();
+         }},
+    };
     const struct {
         const char* what;
         std::vector<std::vector<std::string>> runs;
@@ -1232,52 +1250,58 @@ TEST_F(BackupNamesOverRuns, LetterCaseInAFolderThatIgnoresIt)
         // With a third, the first worker has the first two and the second the third.
         {"two workers", {{"cam-k", "PAD-1", "CAM-K"}, {"CAM-K", "PAD-1", "cam-k"}, {"cam-k", "PAD-1", "CAM-K"}}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        devices.clear();
-        exportDir = tmp.file(std::string("folded-") + (c.runs[0].size() == 2 ? "1" : "2"));
-        ASSERT_EQ(::mkdir(exportDir.c_str(), 0755), 0);
-        addDevice("cam-k", "127.0.0.21");
-        addDevice("CAM-K", "127.0.0.22");
-        addDevice("PAD-1", "127.0.0.23");
-        std::map<std::string, std::string> owners; // entry -> the device whose backup it holds
-        for (size_t run = 0; run < c.runs.size(); ++run) {
-            SCOPED_TRACE("run " + std::to_string(run + 1));
-            const auto before = snapshotOf(exportDir);
-            clearLogs();
-            exportRows(c.runs[run], scriptedFolders(script));
-            std::map<std::string, std::string> now;
-            for (const std::string& entry : entriesOf(exportDir)) {
-                EXPECT_NE(entry[0], '.') << entry;
-                if (entry != kPrefix + "PAD-1")
-                    now[entry] = outlineIdOf(exportDir + "/" + entry);
-            }
-            // One file each, under the two names the folder tells apart, both written this run.
-            ASSERT_EQ(now.size(), 2u);
-            std::set<std::string> folded;
-            std::set<std::string> ids;
-            for (const auto& e : now) {
-                folded.insert(foldedCase(e.first));
-                ids.insert(e.second);
-                EXPECT_FALSE(before.count(e.first) != 0 && before.at(e.first) == snapshotOf(exportDir).at(e.first))
-                    << e.first << " was not written";
-                EXPECT_EQ(recordsOf(TempDir::read(exportDir + "/" + e.first)).size(), 4u);
-            }
-            EXPECT_EQ(folded, (std::set<std::string>{"config id cam-k", "config id cam-k (2)"}));
-            EXPECT_EQ(ids, (std::set<std::string>{"cam-k", "CAM-K"}));
-            if (run == 0)
-                owners = now;
-            EXPECT_EQ(now, owners) << "a device moved to another file";
-            // The device at "(2)" says whose backup holds the usual name.
-            for (const auto& e : now) {
-                if (foldedCase(e.first) != "config id cam-k (2)")
-                    continue;
-                const std::string other = e.second == "cam-k" ? "CAM-K" : "cam-k";
-                const std::string logName = e.second == c.runs[run][0] ? e.second : e.second + " (2)";
-                const std::vector<std::string> notes = notesOf(logOf(logName, "Export"));
-                EXPECT_NE(std::find(notes.begin(), notes.end(),
-                                    heldByBackup(other, e.second, e.first.substr(kPrefix.size()))),
-                          notes.end());
+    int folderNumber = 0;
+    for (const auto& folder : folders) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(folder.what) + ", " + c.what);
+            auto script = std::make_shared<FolderScript>();
+            script->foldCase = true;
+            folder.arrange(*script);
+            devices.clear();
+            exportDir = tmp.file("folded-" + std::to_string(++folderNumber));
+            ASSERT_EQ(::mkdir(exportDir.c_str(), 0755), 0);
+            addDevice("cam-k", "127.0.0.21");
+            addDevice("CAM-K", "127.0.0.22");
+            addDevice("PAD-1", "127.0.0.23");
+            std::map<std::string, std::string> owners; // entry -> the device whose backup it holds
+            for (size_t run = 0; run < c.runs.size(); ++run) {
+                SCOPED_TRACE("run " + std::to_string(run + 1));
+                const auto before = snapshotOf(exportDir);
+                clearLogs();
+                exportRows(c.runs[run], scriptedFolders(script));
+                std::map<std::string, std::string> now;
+                for (const std::string& entry : entriesOf(exportDir)) {
+                    EXPECT_NE(entry[0], '.') << entry;
+                    if (entry != kPrefix + "PAD-1")
+                        now[entry] = outlineIdOf(exportDir + "/" + entry);
+                }
+                // One file each, under the two names the folder tells apart, both written this run.
+                ASSERT_EQ(now.size(), 2u);
+                std::set<std::string> folded;
+                std::set<std::string> ids;
+                for (const auto& e : now) {
+                    folded.insert(foldedCase(e.first));
+                    ids.insert(e.second);
+                    EXPECT_FALSE(before.count(e.first) != 0 && before.at(e.first) == snapshotOf(exportDir).at(e.first))
+                        << e.first << " was not written";
+                    EXPECT_EQ(recordsOf(TempDir::read(exportDir + "/" + e.first)).size(), 4u);
+                }
+                EXPECT_EQ(folded, (std::set<std::string>{"config id cam-k", "config id cam-k (2)"}));
+                EXPECT_EQ(ids, (std::set<std::string>{"cam-k", "CAM-K"}));
+                if (run == 0)
+                    owners = now;
+                EXPECT_EQ(now, owners) << "a device moved to another file";
+                // The device at "(2)" says whose backup holds the usual name.
+                for (const auto& e : now) {
+                    if (foldedCase(e.first) != "config id cam-k (2)")
+                        continue;
+                    const std::string other = e.second == "cam-k" ? "CAM-K" : "cam-k";
+                    const std::string logName = e.second == c.runs[run][0] ? e.second : e.second + " (2)";
+                    const std::vector<std::string> notes = notesOf(logOf(logName, "Export"));
+                    EXPECT_NE(std::find(notes.begin(), notes.end(),
+                                        heldByBackup(other, e.second, e.first.substr(kPrefix.size()))),
+                              notes.end());
+                }
             }
         }
     }

@@ -533,20 +533,45 @@ TEST_F(ExportRun, WhatIsInTheFolderDoesNotFailTheDevice)
 }
 
 // An export of a device removes the partial files that ended runs left of its usual name, once,
-// before its first item; one whose removal the folder refuses (read-only, full) stays, the log
-// says so in one line, and the export goes on as usual. Another device's stay.
-TEST_F(ExportRun, PartialFilesOfEndedRunsGoAndARefusedRemovalIsLogged)
+// before its first item; one that the clean-up cannot remove (its removal refused: another user's
+// file in a folder with the sticky bit, a full stick; its opening for writing or its lock refused)
+// stays, the log says so and why in one line each, and the export goes on as usual. Another
+// device's stay.
+TEST_F(ExportRun, PartialFilesOfEndedRunsGoAndWhatStaysIsLogged)
 {
     const std::string first = ".Config ID A1.aaaaaaaaaaaa.part";
     const std::string second = ".Config ID A1.bbbbbbbbbbbb.part";
     const std::string anotherDevices = ".Config ID B2.aaaaaaaaaaaa.part";
+    const std::string notRemoved = "  Partial File Of An Ended Run Not Removed: ";
+    const std::string lockRefused = "  Partial File Of An Ended Run Not Removed, Its Lock Refused (";
+    const std::string openRefused = "  Partial File Of An Ended Run Not Removed, Its Opening For Writing Refused (";
+    const auto refusingFirst = [&first](int refusal) {
+        return [&first, refusal](const std::string& name) { return name == first ? -refusal : 0; };
+    };
     struct Case {
         const char* what;
-        int refusal; // what removing the first answers (0: it goes)
+        std::function<void(FolderScript&)> arrange;
+        std::string lines;             // before the items' lines
+        std::set<std::string> staying; // of the device's partial files
     } cases[] = {
-        {"nothing refused", 0},
-        {"a read-only folder", -EROFS},
-        {"a full stick", -ENOSPC},
+        {"nothing refused", [](FolderScript&) {}, "", {}},
+        {"its removal refused in a folder with the sticky bit",
+         [&](FolderScript& s) { s.removal = refusingFirst(EPERM); },
+         notRemoved + first + "\r\n",
+         {first}},
+        {"its removal refused on a full stick",
+         [&](FolderScript& s) { s.removal = refusingFirst(ENOSPC); },
+         notRemoved + first + "\r\n",
+         {first}},
+        {"its opening for writing refused",
+         [&](FolderScript& s) { s.writeOpening = refusingFirst(EACCES); },
+         openRefused + "EACCES): " + first + "\r\n",
+         {first}},
+        // Nothing tells an ended run's file from one another program writes: both stay.
+        {"a folder that takes no lock",
+         [](FolderScript& s) { s.lockRefusal = ENOLCK; },
+         lockRefused + "ENOLCK): " + first + "\r\n" + lockRefused + "ENOLCK): " + second + "\r\n",
+         {first, second}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -557,24 +582,21 @@ TEST_F(ExportRun, PartialFilesOfEndedRunsGoAndARefusedRemovalIsLogged)
         for (const std::string& name : {first, second, anotherDevices})
             TempDir::write(exportDir + "/" + name, "the configuration an ended run read");
         auto script = std::make_shared<FolderScript>();
-        script->removal = [&](const std::string& name) { return name == first ? c.refusal : 0; };
+        c.arrange(*script);
         std::map<std::string, int> progress;
         EXPECT_EQ(runExport({3, 7}, &progress,
                             [&script](ConfigThread& w) { w.setBackupFolderOpener(scriptedFolders(script)); }),
                   ConfigThread::kExportFinished);
         EXPECT_EQ(progress["A1"], 2);
-        EXPECT_EQ(
-            logOf("A1", "Export"),
-            "A1(127.0.0.5) Export Result:\r\n" +
-                (c.refusal != 0 ? "  Partial File Of An Ended Run Not Removed: " + first + "\r\n" : std::string()) +
-                "  FILE_OUTLINE : Export Success\r\n"
-                "  DeviceTime : Export Success\r\n"
-                "  NTP : Export Success\r\n"
-                "  FILE_END_FLAG : Export Success\r\n");
+        EXPECT_EQ(logOf("A1", "Export"), "A1(127.0.0.5) Export Result:\r\n" + c.lines +
+                                             "  FILE_OUTLINE : Export Success\r\n"
+                                             "  DeviceTime : Export Success\r\n"
+                                             "  NTP : Export Success\r\n"
+                                             "  FILE_END_FLAG : Export Success\r\n");
         EXPECT_EQ(recordsOf(TempDir::read(backupPath("A1"))).size(), 4u);
-        std::set<std::string> left{"Config ID A1", anotherDevices};
-        if (c.refusal != 0)
-            left.insert(first);
+        std::set<std::string> left = c.staying;
+        left.insert("Config ID A1");
+        left.insert(anotherDevices);
         EXPECT_EQ(entriesOf(exportDir), left);
     }
 }
@@ -828,72 +850,348 @@ TEST_F(ExportRun, FullDiskSaysTheBackupWasNotSaved)
 // A new file removed on the way (by hand, by a cleaner), another file put under its name
 // meanwhile, even one holding the same bytes, or bytes written into it by another (added at its
 // end, or one changed in place) leaves the new file without exactly what was written through its
-// handle: it is not kept, whatever is under the name at the end, and the earlier backup stays.
+// handle: it is not kept, whatever is under the name at the end, the earlier backup stays, and
+// the log says why. So on a folder that reads zeros through the writing handle until it is
+// closed, and on one that hands out write-only handles: a fresh handle reads what the file holds.
 TEST_F(ExportRun, ANewFileRemovedReplacedOrWrittenIntoOnTheWayIsNotKept)
 {
     enum class Meddle { Removed, Replaced, Appended, Changed };
+    const std::string removed = "  Backup File Not Kept: Removed Or Replaced On The Way!\r\n";
+    const std::string differ = "  Backup File Not Kept: Its Bytes Differ From What Was Written!\r\n";
     const struct {
         const char* what;
         Meddle meddle;
+        std::string reason;
     } cases[] = {
-        {"removed", Meddle::Removed},
-        {"replaced", Meddle::Replaced},
-        {"bytes added at its end", Meddle::Appended},
-        {"a byte changed in place", Meddle::Changed},
+        {"removed", Meddle::Removed, removed},
+        {"replaced", Meddle::Replaced, removed},
+        {"bytes added at its end", Meddle::Appended, differ},
+        {"a byte changed in place", Meddle::Changed, differ},
+    };
+    const struct {
+        const char* what;
+        std::function<void(FolderScript&)> arrange;
+    } folders[] = {
+        {"a folder that reads as written", [](FolderScript&) {}},
+        {"zeros read through the writing handle", [](FolderScript& s) { s.zerosUntilClose = true; }},
+        {"write-only handles", [](FolderScript& s) { s.writeOnlyFiles = true; }},
+    };
+    for (const auto& folder : folders) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(folder.what) + ", " + c.what);
+            devices.clear();
+            addDevice("A1", "127.0.0.5");
+            TempDir::write(backupPath("A1"), earlierBackup("A1"));
+            std::string partial;
+            beforeExportOf([this, &partial, &c](int item) {
+                if (item != 7)
+                    return;
+                ASSERT_EQ(partialFiles("A1").size(), 1u);
+                partial = exportDir + "/" + partialFiles("A1")[0];
+                const std::string bytes = TempDir::read(partial);
+                switch (c.meddle) {
+                case Meddle::Removed:
+                case Meddle::Replaced:
+                    EXPECT_EQ(::unlink(partial.c_str()), 0);
+                    if (c.meddle == Meddle::Replaced)
+                        TempDir::write(partial, bytes);
+                    break;
+                case Meddle::Appended: {
+                    // More than the records still to come, which the tool writes over the first of it.
+                    const std::string more(4096, 'A');
+                    const int other = ::open(partial.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+                    ASSERT_GE(other, 0);
+                    EXPECT_EQ(::write(other, more.data(), more.size()), static_cast<ssize_t>(more.size()));
+                    ::close(other);
+                    break;
+                }
+                case Meddle::Changed: {
+                    // The last byte written so far, "A" for "B" or the other way round.
+                    const char byte = bytes.back() == 'A' ? 'B' : 'A';
+                    const int other = ::open(partial.c_str(), O_WRONLY | O_CLOEXEC);
+                    ASSERT_GE(other, 0);
+                    EXPECT_EQ(::pwrite(other, &byte, 1, static_cast<off_t>(bytes.size() - 1)), 1);
+                    ::close(other);
+                    break;
+                }
+                }
+            });
+            auto script = std::make_shared<FolderScript>();
+            folder.arrange(*script);
+            std::map<std::string, int> progress;
+            runExport({3, 7}, &progress,
+                      [&script](ConfigThread& w) { w.setBackupFolderOpener(scriptedFolders(script)); });
+            beforeExportOf(nullptr);
+            EXPECT_EQ(logOf("A1", "Export"), "A1(127.0.0.5) Export Result:\r\n"
+                                             "  FILE_OUTLINE : Export Success\r\n"
+                                             "  DeviceTime : Export Success\r\n"
+                                             "  NTP : Export Success\r\n"
+                                             "  FILE_END_FLAG : Export Success\r\n" +
+                                                 c.reason + "  Save Backup File Failed!\r\n");
+            EXPECT_EQ(progress["A1"], 0);
+            EXPECT_EQ(TempDir::read(backupPath("A1")), earlierBackup("A1"));
+            // The file put there by someone else is not the tool's to remove; its own file goes.
+            EXPECT_EQ(TempDir::exists(partial), c.meddle == Meddle::Replaced);
+            ::unlink(partial.c_str());
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+using namespace engine_test;
+
+const std::string kUsualA1 = "Config ID A1";
+const std::string kItemLines = "  FILE_OUTLINE : Export Success\r\n"
+                               "  DeviceTime : Export Success\r\n"
+                               "  NTP : Export Success\r\n"
+                               "  FILE_END_FLAG : Export Success\r\n";
+
+class FolderRun : public ExportRun {
+protected:
+    // Exports A1's items 3 and 7 into the export folder as the scripted folder does it.
+    void exportThrough(const std::shared_ptr<FolderScript>& script, std::map<std::string, int>& progress)
+    {
+        EXPECT_EQ(runExport({3, 7}, &progress,
+                            [&script](ConfigThread& w) { w.setBackupFolderOpener(scriptedFolders(script)); }),
+                  ConfigThread::kExportFinished);
+    }
+    void emptyExportFolder()
+    {
+        for (const std::string& entry : entriesOf(exportDir))
+            ::unlink((exportDir + "/" + entry).c_str());
+    }
+};
+
+// How a folder reads, hands out handles, syncs and names files is no fault of the new backup:
+// wherever the file can hold it, it is kept, at the free usual name and then over its own backup
+// at the next run. Its bytes are synced before it takes its name and the folder after (the
+// folder's calls in order); a sync the folder does not support fails nothing. Where the folder
+// cannot rename without replacing (any refusal but EEXIST) nor link (likewise), it takes the
+// plain rename after a fresh look.
+TEST_F(FolderRun, ABackupIsKeptOnEveryFolderThatCanHoldIt)
+{
+    const std::vector<std::string> renamed = {"rename no-replace " + kUsualA1};
+    const std::vector<std::string> byPlainRename = {"rename no-replace " + kUsualA1, "link " + kUsualA1,
+                                                    "rename " + kUsualA1};
+    const auto noLinks = [](int noReplace, int link) {
+        return [noReplace, link](FolderScript& s) { s.noRenameWithoutReplacingNorLinks(noReplace, link); };
+    };
+    const struct {
+        const char* what;
+        std::function<void(FolderScript&)> arrange;
+        std::vector<std::string> naming; // the calls that take the free usual name
+    } cases[] = {
+        {"a folder that reads as written", [](FolderScript&) {}, renamed},
+        {"zeros read through the writing handle until it is closed", [](FolderScript& s) { s.zerosUntilClose = true; },
+         renamed},
+        {"write-only handles", [](FolderScript& s) { s.writeOnlyFiles = true; }, renamed},
+        {"a second handle refused while the first is open", [](FolderScript& s) { s.secondHandleRefused = true; },
+         renamed},
+        {"write-only handles, a second handle refused: nothing tells otherwise",
+         [](FolderScript& s) {
+             s.writeOnlyFiles = true;
+             s.secondHandleRefused = true;
+         },
+         renamed},
+        {"file syncs unsupported (EINVAL)", [](FolderScript& s) { s.fileSyncRefusal = EINVAL; }, renamed},
+        {"file syncs unsupported (ENOTSUP)", [](FolderScript& s) { s.fileSyncRefusal = ENOTSUP; }, renamed},
+        {"file syncs unsupported (EROFS)", [](FolderScript& s) { s.fileSyncRefusal = EROFS; }, renamed},
+        {"file syncs unsupported (ENOSYS)", [](FolderScript& s) { s.fileSyncRefusal = ENOSYS; }, renamed},
+        {"folder syncs unsupported (EINVAL)", [](FolderScript& s) { s.folderSyncRefusal = EINVAL; }, renamed},
+        {"folder syncs unsupported (EROFS)", [](FolderScript& s) { s.folderSyncRefusal = EROFS; }, renamed},
+        {"no rename without replacing (EINVAL), links refused (EROFS)", noLinks(EINVAL, EROFS), byPlainRename},
+        {"no rename without replacing (EINVAL), links refused (EACCES)", noLinks(EINVAL, EACCES), byPlainRename},
+        {"no rename without replacing (EINVAL), links refused (EMLINK)", noLinks(EINVAL, EMLINK), byPlainRename},
+        {"no rename without replacing (EINVAL), links refused (EXDEV)", noLinks(EINVAL, EXDEV), byPlainRename},
+        {"no rename without replacing (EOPNOTSUPP), links refused (ENOTSUP)", noLinks(EOPNOTSUPP, ENOTSUP),
+         byPlainRename},
+        {"the zeros, write-only handles and no links of a FUSE pass-through at once",
+         [](FolderScript& s) {
+             s.noRenameWithoutReplacingNorLinks();
+             s.writeOnlyFiles = true;
+             s.zerosUntilClose = true;
+         },
+         byPlainRename},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         devices.clear();
+        emptyExportFolder();
         addDevice("A1", "127.0.0.5");
-        TempDir::write(backupPath("A1"), earlierBackup("A1"));
-        std::string partial;
-        beforeExportOf([this, &partial, &c](int item) {
-            if (item != 7)
-                return;
-            ASSERT_EQ(partialFiles("A1").size(), 1u);
-            partial = exportDir + "/" + partialFiles("A1")[0];
-            const std::string bytes = TempDir::read(partial);
-            switch (c.meddle) {
-            case Meddle::Removed:
-            case Meddle::Replaced:
-                EXPECT_EQ(::unlink(partial.c_str()), 0);
-                if (c.meddle == Meddle::Replaced)
-                    TempDir::write(partial, bytes);
-                break;
-            case Meddle::Appended: {
-                // More than the records still to come, which the tool writes over the first of it.
-                const std::string more(4096, 'A');
-                const int other = ::open(partial.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-                ASSERT_GE(other, 0);
-                EXPECT_EQ(::write(other, more.data(), more.size()), static_cast<ssize_t>(more.size()));
-                ::close(other);
-                break;
-            }
-            case Meddle::Changed: {
-                // The last byte written so far, "A" for "B" or the other way round.
-                const char byte = bytes.back() == 'A' ? 'B' : 'A';
-                const int other = ::open(partial.c_str(), O_WRONLY | O_CLOEXEC);
-                ASSERT_GE(other, 0);
-                EXPECT_EQ(::pwrite(other, &byte, 1, static_cast<off_t>(bytes.size() - 1)), 1);
-                ::close(other);
-                break;
-            }
-            }
-        });
+        for (const bool overOwn : {false, true}) {
+            SCOPED_TRACE(overOwn ? "over its own backup" : "at the free usual name");
+            auto script = std::make_shared<FolderScript>();
+            c.arrange(*script);
+            std::map<std::string, int> progress;
+            exportThrough(script, progress);
+            EXPECT_EQ(progress["A1"], 2);
+            EXPECT_EQ(logOf("A1", "Export"), "A1(127.0.0.5) Export Result:\r\n" + kItemLines);
+            EXPECT_EQ(recordsOf(TempDir::read(backupPath("A1"))).size(), 4u);
+            EXPECT_EQ(outlineIdOf(backupPath("A1")), "A1");
+            EXPECT_EQ(entriesOf(exportDir), std::set<std::string>{kUsualA1});
+            std::vector<std::string> calls = {"create", "sync file"};
+            for (const std::string& call : overOwn ? std::vector<std::string>{"rename " + kUsualA1} : c.naming)
+                calls.push_back(call);
+            calls.push_back("sync folder");
+            EXPECT_EQ(script->calls(), calls);
+        }
+    }
+}
+
+// A new backup that the folder's medium does not take (its sync fails) or that the folder does
+// not let take its name is not kept: the log says why in a line of its own before "  Save Backup
+// File Failed!", the device fails, the earlier backup stays byte for byte and the new file goes.
+// A folder sync that fails after the name was taken leaves the backup at its name, but the device
+// fails and its log names the backup whose name may not be on the medium.
+TEST_F(FolderRun, ABackupNotKeptSaysWhyAndLeavesTheEarlierOne)
+{
+    enum After { kEarlier, kNew, kNothing };
+    const std::vector<std::string> plainRename = {"rename no-replace " + kUsualA1, "link " + kUsualA1,
+                                                  "rename " + kUsualA1};
+    const struct {
+        const char* what;
+        std::function<void(FolderScript&)> arrange;
+        bool earlier; // an earlier backup of the device at the usual name
+        std::string reason;
+        After after;                    // what the usual name holds afterwards
+        std::vector<std::string> calls; // after "create"
+    } cases[] = {
+        {"the file's sync fails (EIO)",
+         [](FolderScript& s) { s.fileSyncRefusal = EIO; },
+         true,
+         "  Backup File Not Kept: Writing It To The Medium Failed (EIO)!",
+         kEarlier,
+         {"sync file"}},
+        {"the file's sync fails (ENOSPC)",
+         [](FolderScript& s) { s.fileSyncRefusal = ENOSPC; },
+         true,
+         "  Backup File Not Kept: Writing It To The Medium Failed (ENOSPC)!",
+         kEarlier,
+         {"sync file"}},
+        {"the file's sync fails (EDQUOT), nothing earlier",
+         [](FolderScript& s) { s.fileSyncRefusal = EDQUOT; },
+         false,
+         "  Backup File Not Kept: Writing It To The Medium Failed (EDQUOT)!",
+         kNothing,
+         {"sync file"}},
+        {"no rename without replacing nor links, and the plain rename refused",
+         [](FolderScript& s) {
+             s.noRenameWithoutReplacingNorLinks();
+             s.renameRefusal = EROFS;
+         },
+         false,
+         "  Backup File Not Kept: The Folder Refused The Rename (EROFS)!",
+         kNothing,
+         {"sync file", plainRename[0], plainRename[1], plainRename[2]}},
+        {"the rename over its own backup refused",
+         [](FolderScript& s) { s.renameRefusal = EACCES; },
+         true,
+         "  Backup File Not Kept: The Folder Refused The Rename Over Its Own Backup (EACCES)!",
+         kEarlier,
+         {"sync file", "rename " + kUsualA1}},
+        {"the folder's sync fails (EIO) after the name",
+         [](FolderScript& s) { s.folderSyncRefusal = EIO; },
+         true,
+         "  Backup Name May Not Be On The Medium, Writing The Folder Failed (EIO): " + kUsualA1,
+         kNew,
+         {"sync file", "rename " + kUsualA1, "sync folder"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        devices.clear();
+        emptyExportFolder();
+        addDevice("A1", "127.0.0.5");
+        if (c.earlier)
+            TempDir::write(backupPath("A1"), earlierBackup("A1"));
+        auto script = std::make_shared<FolderScript>();
+        c.arrange(*script);
         std::map<std::string, int> progress;
-        runExport({3, 7}, &progress);
-        beforeExportOf(nullptr);
-        EXPECT_EQ(logOf("A1", "Export"), "A1(127.0.0.5) Export Result:\r\n"
-                                         "  FILE_OUTLINE : Export Success\r\n"
-                                         "  DeviceTime : Export Success\r\n"
-                                         "  NTP : Export Success\r\n"
-                                         "  FILE_END_FLAG : Export Success\r\n"
-                                         "  Save Backup File Failed!\r\n");
+        exportThrough(script, progress);
         EXPECT_EQ(progress["A1"], 0);
+        EXPECT_EQ(logOf("A1", "Export"),
+                  "A1(127.0.0.5) Export Result:\r\n" + kItemLines + c.reason + "\r\n  Save Backup File Failed!\r\n");
+        switch (c.after) {
+        case kEarlier:
+            EXPECT_EQ(TempDir::read(backupPath("A1")), earlierBackup("A1"));
+            break;
+        case kNew:
+            EXPECT_EQ(recordsOf(TempDir::read(backupPath("A1"))).size(), 4u);
+            EXPECT_NE(TempDir::read(backupPath("A1")), earlierBackup("A1"));
+            break;
+        case kNothing:
+            EXPECT_FALSE(TempDir::exists(backupPath("A1")));
+            break;
+        }
+        EXPECT_FALSE(hasPartialFile("A1"));
+        std::vector<std::string> calls = {"create"};
+        calls.insert(calls.end(), c.calls.begin(), c.calls.end());
+        EXPECT_EQ(script->calls(), calls);
+    }
+}
+
+// The incomplete backup of a device lost on the way is on the medium as well before and after it
+// takes its name; a sync that fails keeps nothing of it (the file's) or fails the device with the
+// incomplete backup at its name (the folder's). The earlier backup stays byte for byte.
+TEST_F(FolderRun, AnIncompleteBackupIsOnTheMediumToo)
+{
+    const std::string incomplete = kUsualA1 + ".incomplete";
+    const std::string lostLines = "  FILE_OUTLINE : Export Success\r\n"
+                                  "  DeviceTime : Export Success\r\n"
+                                  "  NTP : Export Failed\r\n"
+                                  "  FILE_END_FLAG : Export Success\r\n";
+    const std::string kept = "  Backup Incomplete (Connection Lost), Saved As: " + incomplete +
+                             "\r\n"
+                             "  Earlier Backup Kept: " +
+                             kUsualA1 + "\r\n";
+    const struct {
+        const char* what;
+        int fileSync;
+        int folderSync;
+        std::string notes;
+        bool incompleteKept;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"synced", 0, 0, kept, true, {"create", "sync file", "rename no-replace " + incomplete, "sync folder"}},
+        {"the file's sync fails",
+         EIO,
+         0,
+         "  Backup File Not Kept: Writing It To The Medium Failed (EIO)!\r\n  Save Backup File Failed!\r\n",
+         false,
+         {"create", "sync file"}},
+        {"the folder's sync fails",
+         0,
+         EIO,
+         kept + "  Backup Name May Not Be On The Medium, Writing The Folder Failed (EIO): " + incomplete +
+             "\r\n  Save Backup File Failed!\r\n",
+         true,
+         {"create", "sync file", "rename no-replace " + incomplete, "sync folder"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        devices.clear();
+        emptyExportFolder();
+        Device& lost = addDevice("A1", "127.0.0.5");
+        TempDir::write(backupPath("A1"), earlierBackup("A1"));
+        beforeExportOf([&lost](int item) {
+            if (item == 7)
+                lost.emulator->goDown();
+        });
+        auto script = std::make_shared<FolderScript>();
+        script->fileSyncRefusal = c.fileSync;
+        script->folderSyncRefusal = c.folderSync;
+        std::map<std::string, int> progress;
+        exportThrough(script, progress);
+        beforeExportOf(nullptr);
+        EXPECT_EQ(logOf("A1", "Export"), "A1(127.0.0.5) Export Result:\r\n" + lostLines + c.notes);
         EXPECT_EQ(TempDir::read(backupPath("A1")), earlierBackup("A1"));
-        // The file put there by someone else is not the tool's to remove; its own file goes.
-        EXPECT_EQ(TempDir::exists(partial), c.meddle == Meddle::Replaced);
-        ::unlink(partial.c_str());
+        EXPECT_EQ(TempDir::exists(exportDir + "/" + incomplete), c.incompleteKept);
+        if (c.incompleteKept)
+            EXPECT_EQ(recordsOf(TempDir::read(exportDir + "/" + incomplete)).size(), 3u);
+        EXPECT_FALSE(hasPartialFile("A1"));
+        EXPECT_EQ(script->calls(), c.calls);
     }
 }
 

@@ -1,6 +1,7 @@
 // The worker pool: how it splits the devices, how it combines the workers' states, whole runs
-// through both workers, a reset that waits for the pass in progress, and a reset, stops and
-// state reads from three threads at once, as the dialog's close meets its refresh thread.
+// through both workers, the one read of the export folder's entries per run, a reset that waits
+// for the pass in progress, and a reset, stops and state reads from three threads at once, as
+// the dialog's close meets its refresh thread.
 
 #include "Quillfen/Engine/ConfigThreadPool.h"
 #include "Quillfen/Engine/EngineFixture.h"
@@ -126,6 +127,44 @@ TEST_F(PoolRun, ThreeDevicesThroughBothWorkers)
     EXPECT_EQ(followRun(pool, progress), ConfigThreadPool::kFinished);
     EXPECT_EQ(progress, (std::map<std::string, int>{{"A1", 1}, {"B2", 0}, {"C3", 1}}));
     EXPECT_EQ(logOf("B2", "Import"), "B2(127.0.0.6) Import Result:\r\n  FILE_OUTLINE : Device Not Support!\r\n");
+}
+
+// The partial files of ended runs are found by one read of the export folder's entries per run,
+// whatever the number of devices and workers (a folder of many entries costs one read, not one
+// per device), and every device of both workers then removes those of its usual name, here on a
+// folder that locks per process and only on a handle open for writing (NFS). Another usual
+// name's stay; the next run reads the folder once more.
+TEST_F(PoolRun, TheExportFolderIsReadOncePerRun)
+{
+    const std::vector<std::string> ids = {"A1", "B2", "C3", "D4"};
+    for (size_t i = 0; i < ids.size(); ++i)
+        addDevice(ids[i], "127.0.0." + std::to_string(5 + i));
+    auto script = std::make_shared<FolderScript>();
+    script->lockPerProcess = true;
+    const std::string notOfTheRun = ".Config ID E5.abcdefghijkl.part";
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        for (const std::string& id : ids) {
+            for (const char* suffix : {"abcdefghijkl", "0123456789az"})
+                TempDir::write(exportDir + "/.Config ID " + id + "." + suffix + ".part", "an ended run's");
+        }
+        TempDir::write(exportDir + "/" + notOfTheRun, "an ended run's");
+        ConfigThreadPool pool;
+        preparePool(pool, {3});
+        for (size_t i = 0; i < 2; ++i)
+            pool.getWorker(i)->setBackupFolderOpener(scriptedFolders(script));
+        ASSERT_FALSE(pool.getWorker(1)->getDevices().empty());
+        ASSERT_TRUE(pool.startExport());
+        std::map<std::string, int> progress;
+        EXPECT_EQ(followRun(pool, progress), ConfigThreadPool::kFinished);
+        EXPECT_EQ(script->entryReads.load(), run);
+        std::set<std::string> expected{notOfTheRun};
+        for (const std::string& id : ids) {
+            EXPECT_EQ(progress[id], 1) << id;
+            expected.insert("Config ID " + id);
+        }
+        EXPECT_EQ(entriesOf(exportDir), expected);
+    }
 }
 
 // Identifiers that differ only in characters a file name cannot hold: each device gets a backup

@@ -19,8 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <map>
@@ -33,6 +36,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine_test {
 
@@ -192,25 +197,111 @@ inline std::string caseFoldedEntry(const std::string& folder, const std::string&
 
 // What the export folders of a test do besides the real folder's work: take names without regard
 // to ASCII letter case (as a FAT stick does), refuse to rename without replacing (as NFS, SMB and
-// FUSE folders do) and to make hard links (as FAT does), lock per process (as NFS does: a lock
-// of this process never keeps another of its handles off), refuse removals (as a read-only or
-// full file system does), find names taken at every rename or link that replaces nothing, and
-// call the test before a name is looked at, a new file is made, a name is renamed to or linked
-// to, and after a new file is made. Shared by every folder the engine opens with
-// scriptedFolders, from any thread.
+// FUSE folders do) and to make hard links (as FAT does, or a FUSE pass-through without a link
+// operation), refuse plain renames, lock per process and only on handles open for writing (as
+// NFS does: a lock of this process never keeps another of its handles off), refuse locks,
+// removals, openings for writing and syncs, read zeros through the handles it made until they
+// are closed (a FAT image under a FUSE driver), hand out write-only handles for the files it
+// makes, refuse a second handle of a file while a handle it made is open (as a share does),
+// find names taken at every rename or link that replaces nothing, and call the test before a
+// name is looked at, a new file is made, a name is renamed to or linked to, and after a new file
+// is made and while a file syncs. It counts the reads of the folder's entries and records the
+// calls that make, sync and name files in order. Shared by every folder the engine opens with scriptedFolders, from
+// any thread.
 struct FolderScript {
     bool foldCase = false;
     bool refuseNoReplace = false;
+    int noReplaceRefusal = EINVAL; // the errno of that refusal
     bool refuseLinks = false;
+    int linkRefusal = EPERM; // the errno of that refusal
+    int renameRefusal = 0;   // the errno a plain rename answers (0: it renames)
     bool lockPerProcess = false;
-    // What a removal of the name answers instead of removing it (0: it is removed).
+    int lockRefusal = 0; // the errno every lock answers (0: locks are taken)
+    bool zerosUntilClose = false;
+    bool writeOnlyFiles = false;
+    bool secondHandleRefused = false;
+    int fileSyncRefusal = 0;   // the errno a sync of a file answers (0: it syncs)
+    int folderSyncRefusal = 0; // the errno a sync of the folder answers
+    // What a removal of the name answers instead of removing it (0: it is removed), and an
+    // opening for writing instead of opening it (0: it is opened).
     std::function<int(const std::string& name)> removal;
+    std::function<int(const std::string& name)> writeOpening;
     std::set<std::string> alwaysTaken;
     std::function<void(const std::string& folder, const std::string& name)> beforeLook;
     std::function<void(const std::string& folder, const std::string& name)> beforeCreate;
     std::function<void(const std::string& folder, const std::string& name)> beforeRename;
     std::function<void(const std::string& folder, const std::string& name)> beforeLink;
     std::function<void(int handle)> created;
+    // Called as a file's sync begins, on the thread that syncs.
+    std::function<void()> whileFileSyncs;
+    std::atomic<int> entryReads{0};
+
+    // A folder that can neither rename without replacing nor link, answering so (a FUSE
+    // pass-through without a link operation: EINVAL, EROFS).
+    void noRenameWithoutReplacingNorLinks(int noReplace = EINVAL, int link = EROFS)
+    {
+        refuseNoReplace = true;
+        noReplaceRefusal = noReplace;
+        refuseLinks = true;
+        linkRefusal = link;
+    }
+
+    // "create", "sync file", "rename no-replace <to>", "link <to>", "rename <to>", "sync folder".
+    void record(const std::string& call)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_calls.push_back(call);
+    }
+    std::vector<std::string> calls()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_calls;
+    }
+
+    // The handles made by createEntry, while they are open.
+    void made(int handle)
+    {
+        struct stat st;
+        if (::fstat(handle, &st) != 0)
+            return;
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_made.push_back({handle, st.st_dev, st.st_ino});
+    }
+    // A number the system hands out again was closed.
+    void handedOut(int handle)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_made.erase(
+            std::remove_if(m_made.begin(), m_made.end(), [handle](const Made& m) { return m.handle == handle; }),
+            m_made.end());
+    }
+    bool isMadeHandle(int handle)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return std::any_of(m_made.begin(), m_made.end(), [handle](const Made& m) { return m.handle == handle; });
+    }
+    // Whether a handle that createEntry made of the file is open still.
+    bool madeHandleOpen(const struct stat& file)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        for (const Made& m : m_made) {
+            struct stat st;
+            if (m.device == file.st_dev && m.inode == file.st_ino && ::fstat(m.handle, &st) == 0 &&
+                st.st_dev == m.device && st.st_ino == m.inode)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    struct Made {
+        int handle;
+        dev_t device;
+        ino_t inode;
+    };
+    std::mutex m_lock;
+    std::vector<std::string> m_calls;
+    std::vector<Made> m_made;
 };
 
 class ScriptedFolder : public BackupFolder {
@@ -223,7 +314,14 @@ public:
     {
         if (m_script->beforeLook)
             m_script->beforeLook(m_path, name);
-        return m_real->openEntry(entryFor(name));
+        return opened(m_real->openEntry(entryFor(name)));
+    }
+    int openEntryForWriting(const std::string& name) override
+    {
+        const int refused = m_script->writeOpening ? m_script->writeOpening(name) : 0;
+        if (refused != 0)
+            return refused;
+        return opened(m_real->openEntryForWriting(entryFor(name)));
     }
     int statEntry(const std::string& name, struct stat& st) override { return m_real->statEntry(entryFor(name), st); }
     int createEntry(const std::string& name, int permissions) override
@@ -232,17 +330,51 @@ public:
             m_script->beforeCreate(m_path, name);
         if (entryFor(name) != name)
             return -EEXIST;
-        const int handle = m_real->createEntry(name, permissions);
-        if (handle >= 0 && m_script->created)
-            m_script->created(handle);
+        int handle;
+        if (m_script->writeOnlyFiles) {
+            handle = ::open((m_path + "/" + name).c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                            static_cast<mode_t>(permissions));
+            if (handle < 0)
+                handle = -errno;
+        } else {
+            handle = m_real->createEntry(name, permissions);
+        }
+        if (handle >= 0) {
+            m_script->record("create");
+            m_script->handedOut(handle);
+            m_script->made(handle);
+            if (m_script->created)
+                m_script->created(handle);
+        }
         return handle;
+    }
+    long readHandle(int handle, void* buffer, size_t size, int64_t offset) override
+    {
+        const long n = m_real->readHandle(handle, buffer, size, offset);
+        if (n > 0 && m_script->zerosUntilClose && m_script->isMadeHandle(handle))
+            std::memset(buffer, 0, static_cast<size_t>(n));
+        return n;
+    }
+    int syncHandle(int handle) override
+    {
+        m_script->record("sync file");
+        if (m_script->whileFileSyncs)
+            m_script->whileFileSyncs();
+        return m_script->fileSyncRefusal != 0 ? -m_script->fileSyncRefusal : m_real->syncHandle(handle);
+    }
+    int syncFolder() override
+    {
+        m_script->record("sync folder");
+        return m_script->folderSyncRefusal != 0 ? -m_script->folderSyncRefusal : m_real->syncFolder();
     }
     int renameNoReplace(const std::string& from, const std::string& to) override
     {
         if (m_script->beforeRename)
             m_script->beforeRename(m_path, to);
+        m_script->record("rename no-replace " + to);
         if (m_script->refuseNoReplace)
-            return -EINVAL;
+            return -m_script->noReplaceRefusal;
         if (entryFor(to) != to || m_script->alwaysTaken.count(to) != 0)
             return -EEXIST;
         return m_real->renameNoReplace(entryFor(from), to);
@@ -251,8 +383,9 @@ public:
     {
         if (m_script->beforeLink)
             m_script->beforeLink(m_path, to);
+        m_script->record("link " + to);
         if (m_script->refuseLinks)
-            return -EPERM;
+            return -m_script->linkRefusal;
         if (entryFor(to) != to || m_script->alwaysTaken.count(to) != 0)
             return -EEXIST;
         return m_real->linkEntry(entryFor(from), to);
@@ -261,6 +394,9 @@ public:
     {
         if (m_script->beforeRename)
             m_script->beforeRename(m_path, to);
+        m_script->record("rename " + to);
+        if (m_script->renameRefusal != 0)
+            return -m_script->renameRefusal;
         return m_real->renameReplace(entryFor(from), entryFor(to));
     }
     int removeEntry(const std::string& name) override
@@ -270,17 +406,21 @@ public:
     }
     int readEntries(const std::function<void(const std::string& name)>& visit, size_t most) override
     {
+        ++m_script->entryReads;
         return m_real->readEntries(visit, most);
     }
     int lockHandle(int handle) override
     {
+        if (m_script->lockRefusal != 0)
+            return -m_script->lockRefusal;
         if (!m_script->lockPerProcess)
             return m_real->lockHandle(handle);
         // A record lock belongs to the process: another handle of this process takes it again,
         // another process's keeps it off (and the process's locks of a file go with the close of
-        // any of its handles of that file).
+        // any of its handles of that file). It is a write lock, which a handle open for reading
+        // alone does not take (EBADF), as NFS's exclusive lock.
         struct flock lock {};
-        lock.l_type = (::fcntl(handle, F_GETFL) & O_ACCMODE) == O_RDONLY ? F_RDLCK : F_WRLCK;
+        lock.l_type = F_WRLCK;
         lock.l_whence = SEEK_SET;
         if (::fcntl(handle, F_SETLK, &lock) == 0)
             return 0;
@@ -293,6 +433,20 @@ private:
     std::string entryFor(const std::string& name) const
     {
         return m_script->foldCase ? caseFoldedEntry(m_path, name) : name;
+    }
+    // A handle of an existing file: refused while a handle made of it is open, where a second
+    // handle is refused.
+    int opened(int handle)
+    {
+        if (handle < 0)
+            return handle;
+        m_script->handedOut(handle);
+        struct stat st;
+        if (m_script->secondHandleRefused && ::fstat(handle, &st) == 0 && m_script->madeHandleOpen(st)) {
+            ::close(handle);
+            return -EACCES;
+        }
+        return handle;
     }
 
     std::unique_ptr<BackupFolder> m_real;

@@ -1,7 +1,8 @@
 // The partial files that ended runs leave: which ones an export removes (those of its usual name
 // that nothing holds), which it leaves (other names, near misses, links, pipes, folders, a file
 // another program holds, one the other worker of this process writes), on a folder that locks
-// per handle and on one that locks per process, and what a refused removal gives back.
+// per handle and on one that locks per process and only on handles open for writing (NFS), what
+// a refused removal, opening or lock gives back, and the one read of the folder per run.
 
 #include "Quillfen/Engine/NewBackup.h"
 #include "Quillfen/Engine/EngineFixture.h"
@@ -73,9 +74,17 @@ private:
 
 class PartialFiles : public EngineFixture {};
 
+// The clean-up of the usual name in the folder, with a scan of its own.
+std::vector<PartialFileLeft> cleanUp(BackupFolder& folder)
+{
+    PartialFileScan scan;
+    return removeEndedPartialFiles(folder, scan.take(folder, kUsual));
+}
+
 // Every entry of the folder stays but the partial files of ended runs of the usual name; the new
 // backup of this process's other worker stays whole and held. On a folder that locks per process
-// only the set of this process's partial files keeps that one off.
+// only the set of this process's partial files keeps that one off; there the lock is taken only
+// on a handle open for writing, as on NFS.
 TEST_F(PartialFiles, AnExportRemovesThoseOfEndedRunsOfItsUsualNameAlone)
 {
     const std::string outside = tmp.file("outside");
@@ -130,14 +139,14 @@ TEST_F(PartialFiles, AnExportRemovesThoseOfEndedRunsOfItsUsualNameAlone)
 
         const std::unique_ptr<BackupFolder> opened = folders(dir);
         ASSERT_TRUE(opened);
-        EXPECT_TRUE(removeEndedPartialFiles(*opened, kUsual).empty());
+        EXPECT_TRUE(cleanUp(*opened).empty());
 
         std::set<std::string> expected = before;
         for (const std::string& name : ended)
             expected.erase(name);
         EXPECT_EQ(entriesOf(dir), expected);
         EXPECT_EQ(TempDir::read(outside), "a file outside the folder");
-        EXPECT_TRUE(otherWorker.intact());
+        EXPECT_EQ(otherWorker.check(), NewBackup::kBytesReadBack);
         // Its lock is held still: another program's clean-up would leave it too.
         const int other = ::open((dir + "/" + otherWorker.hiddenName()).c_str(), O_RDONLY | O_CLOEXEC);
         ASSERT_GE(other, 0);
@@ -148,25 +157,86 @@ TEST_F(PartialFiles, AnExportRemovesThoseOfEndedRunsOfItsUsualNameAlone)
     }
 }
 
-// A removal that the file system refuses (a read-only folder, a full exFAT stick) leaves the file
-// and names it; the others go.
-TEST_F(PartialFiles, ARefusedRemovalIsNamed)
+// A partial file of an ended run that the clean-up finds unheld and cannot remove stays and is
+// named with the reason and the errno: its removal refused (a full exFAT stick; another user's
+// file in a folder with the sticky bit), its opening for writing refused, its lock refused for
+// another reason than being held (a file system that takes no lock). The others go.
+TEST_F(PartialFiles, WhatTheCleanUpCannotRemoveIsNamedWithItsReason)
 {
-    const std::string dir = tmp.file("refusing");
-    ASSERT_EQ(::mkdir(dir.c_str(), 0755), 0);
-    const std::string readOnly = "." + kUsual + ".readonly0000.part";
-    const std::string full = "." + kUsual + ".fullstick000.part";
+    const std::string first = "." + kUsual + ".first0000000.part";
     const std::string removable = "." + kUsual + ".removable000.part";
-    for (const std::string& name : {readOnly, full, removable})
-        TempDir::write(dir + "/" + name, "the configuration an ended run read");
+    const std::string second = "." + kUsual + ".second000000.part";
+    struct Left {
+        std::string name;
+        PartialFileLeft::Why why;
+        int error;
+    };
+    const struct {
+        const char* what;
+        std::function<void(FolderScript&)> arrange;
+        std::vector<Left> left; // in the order of their names
+    } cases[] = {
+        {"removals refused",
+         [&](FolderScript& s) {
+             s.removal = [&](const std::string& name) { return name == first ? -ENOSPC : name == second ? -EPERM : 0; };
+         },
+         {{first, PartialFileLeft::kRemovalRefused, ENOSPC}, {second, PartialFileLeft::kRemovalRefused, EPERM}}},
+        {"openings for writing refused",
+         [&](FolderScript& s) {
+             s.writeOpening = [&](const std::string& name) {
+                 return name == first ? -EACCES : name == second ? -ETXTBSY : 0;
+             };
+         },
+         {{first, PartialFileLeft::kOpenRefused, EACCES}, {second, PartialFileLeft::kOpenRefused, ETXTBSY}}},
+        // Nothing tells a file being written from one left: all stay.
+        {"every lock refused",
+         [](FolderScript& s) { s.lockRefusal = ENOLCK; },
+         {{first, PartialFileLeft::kLockRefused, ENOLCK},
+          {removable, PartialFileLeft::kLockRefused, ENOLCK},
+          {second, PartialFileLeft::kLockRefused, ENOLCK}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string dir = tmp.file(std::string("refusing-") + c.what);
+        ASSERT_EQ(::mkdir(dir.c_str(), 0755), 0);
+        for (const std::string& name : {first, second, removable})
+            TempDir::write(dir + "/" + name, "the configuration an ended run read");
+        auto script = std::make_shared<FolderScript>();
+        c.arrange(*script);
+        const std::unique_ptr<BackupFolder> opened = scriptedFolders(script)(dir);
+        ASSERT_TRUE(opened);
+        const std::vector<PartialFileLeft> left = cleanUp(*opened);
+        ASSERT_EQ(left.size(), c.left.size());
+        std::set<std::string> stay;
+        for (size_t i = 0; i < left.size(); ++i) {
+            SCOPED_TRACE(c.left[i].name);
+            EXPECT_EQ(left[i].name, c.left[i].name);
+            EXPECT_EQ(left[i].why, c.left[i].why);
+            EXPECT_EQ(left[i].error, c.left[i].error);
+            stay.insert(c.left[i].name);
+        }
+        EXPECT_EQ(entriesOf(dir), stay);
+    }
+}
+
+// The check that reads a new file through a fresh handle (the folder reads zeros through the
+// writing one) closes that handle, which lets a lock held per process go: the lock is taken
+// again, so another program's clean-up still finds the file held.
+TEST_F(PartialFiles, ACheckThroughAFreshHandleLeavesTheFileHeld)
+{
+    const std::string dir = tmp.file("fresh-handle");
+    ASSERT_EQ(::mkdir(dir.c_str(), 0755), 0);
     auto script = std::make_shared<FolderScript>();
-    script->removal = [&](const std::string& name) { return name == readOnly ? -EROFS : name == full ? -ENOSPC : 0; };
-    const std::unique_ptr<BackupFolder> opened = scriptedFolders(script)(dir);
-    ASSERT_TRUE(opened);
-    std::vector<std::string> refused = removeEndedPartialFiles(*opened, kUsual);
-    std::sort(refused.begin(), refused.end());
-    EXPECT_EQ(refused, (std::vector<std::string>{full, readOnly}));
-    EXPECT_EQ(entriesOf(dir), (std::set<std::string>{full, readOnly}));
+    script->lockPerProcess = true;
+    script->zerosUntilClose = true;
+    NewBackup backup;
+    ASSERT_EQ(backup.create(scriptedFolders(script)(dir), kUsual), 0);
+    const std::string bytes = "the records written";
+    ASSERT_EQ(backup.write(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size())), 0);
+    EXPECT_EQ(backup.check(), NewBackup::kBytesReadBack);
+    LockHolder anotherProgram(dir + "/" + backup.hiddenName());
+    EXPECT_FALSE(anotherProgram.holds());
+    backup.discard();
 }
 
 // A new backup whose file another program's clean-up took first (it holds the file's lock as the
@@ -205,7 +275,7 @@ TEST_F(PartialFiles, ANewBackupThatAnotherCleanUpTookFirstIsMadeAgain)
             ::close(cleanUp);
         EXPECT_NE(backup.hiddenName(), first);
         EXPECT_EQ(entriesOf(dir), (std::set<std::string>{backup.hiddenName()}));
-        EXPECT_TRUE(backup.intact());
+        EXPECT_EQ(backup.check(), NewBackup::kBytesReadBack);
         backup.discard();
         EXPECT_TRUE(entriesOf(dir).empty());
     }

@@ -6,6 +6,7 @@
 
 #include "communication/TransferResult.h"
 #include "DevicesManagement/DiscoveryTestSupport.h"
+#include "Technic/WaitCancel.h"
 
 #include <algorithm>
 #include <atomic>
@@ -504,6 +505,44 @@ TEST_F(StoppedRun, EveryWorkerIsToldBeforeAnyIsWaitedFor)
         const std::string log = logOf("C3", "Export");
         EXPECT_EQ(log, "C3(127.0.0.7) Export Result:\r\n  FILE_OUTLINE : Export Success\r\n" + kStopLine);
     }
+}
+
+// No stop cuts a sync of the new backup in progress: the stop waits for it to end as a sync
+// ends, and the new file whose sync the stop met is removed as unfinished, never named; the
+// earlier backup stays and the log ends with the stop's line.
+TEST_F(StoppedRun, AStopWaitsForTheSyncInProgressAndTheNewFileGoes)
+{
+    addDevice("A1", "127.0.0.5");
+    TempDir::write(backupPath("A1"), earlierBackup("A1"));
+    auto script = std::make_shared<FolderScript>();
+    std::atomic<bool> syncing{false};
+    std::atomic<bool> synced{false};
+    script->whileFileSyncs = [&] {
+        syncing = true;
+        // The sync goes on until the stop is told, then ends as it would have.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!waitCancelled() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        synced = true;
+    };
+    ConfigThread worker;
+    prepare(worker, {3});
+    worker.setBackupFolderOpener(scriptedFolders(script));
+    ASSERT_TRUE(worker.startExport());
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!syncing && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(syncing);
+    worker.stopExport();
+    EXPECT_TRUE(synced);
+    EXPECT_EQ(logOf("A1", "Export"), "A1(127.0.0.5) Export Result:\r\n"
+                                     "  FILE_OUTLINE : Export Success\r\n"
+                                     "  DeviceTime : Export Success\r\n"
+                                     "  FILE_END_FLAG : Export Success\r\n" +
+                                         kStopLine);
+    EXPECT_EQ(script->calls(), (std::vector<std::string>{"create", "sync file"}));
+    EXPECT_EQ(TempDir::read(backupPath("A1")), earlierBackup("A1"));
+    EXPECT_TRUE(partialFiles("A1").empty());
 }
 
 } // namespace
