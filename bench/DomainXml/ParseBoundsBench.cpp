@@ -248,6 +248,12 @@ std::string badGbkAfterLetters(long bytes)
     return repeatedUpTo("a\xFF", bytes);
 }
 
+// GBK's bad bytes, each after a Chinese character (D6 D0, U+4E2D).
+std::string badGbkAfterChineseCharacters(long bytes)
+{
+    return repeatedUpTo("\xD6\xD0\xFF", bytes);
+}
+
 // UHC's pair A2 E8, which its converter reports after it has read it, after a character.
 std::string lateUhcPairs(long bytes)
 {
@@ -297,6 +303,8 @@ BENCHMARK_CAPTURE(BM_Converts, EucJisx0213, "EUC-JISX0213", eucJisx0213Pairs)->A
 //   LateShiftOuts, 32 MiB             read past the text's end           2.74 s      67.4 MB
 // (each 8 MiB row about a quarter of its 32 MiB row)
 BENCHMARK_CAPTURE(BM_Converts, BadGbkAfterLetters, "GBK", badGbkAfterLetters)->Apply(growingSizes);
+BENCHMARK_CAPTURE(BM_Converts, BadGbkAfterChineseCharacters, "GBK", badGbkAfterChineseCharacters)
+    ->Apply(growingSizes);
 BENCHMARK_CAPTURE(BM_Converts, LateUhcPairs, "UHC", lateUhcPairs)->Apply(growingSizes);
 BENCHMARK_CAPTURE(BM_Converts, LateShiftOuts, "ISO-2022-CN-EXT", lateShiftOuts)->Apply(growingSizes);
 
