@@ -257,6 +257,42 @@ TEXTS = {name: text for name, text in {
 
 
 
+def charset_text(charset, at, text):
+    """A charset conversion's input: the charset's index in the target's list, where the end of
+    the first window falls in the text (the prefix's length: 16 KiB less that), and the text."""
+    return bytes([charset, at >> 8, at & 0xff]) + text
+
+
+# By index in CharsetReferenceFuzzer's list: UHC 0, CP949 1, ISO-2022-CN-EXT 2, GBK 3, BIG5 4,
+# GB18030 5, EUC-JP 6, EUC-TW 7, BIG5-HKSCS 8, ISO-2022-JP 9, ISO-2022-KR 10, CP1255 11, TSCII 12.
+# A late-read sequence before a character, before a character cut short by the end of the text,
+# before a bad byte, and before a character cut by the end of a window (A2 E8 at 16,381 bytes, 95
+# 95 across the end of the window, as after 16,381 letters); characters of two bytes and more
+# before bad bytes and cut by the end of a window or of the text.
+CHARSET_TEXTS = {
+    "uhc-late-pair-before-character": charset_text(0, 4, b"<a>\xa2\xe8\xe8<b>"),
+    "cp949-late-pair-before-character": charset_text(1, 5, b"<a>\xa2\xe8\xe8<b>"),
+    "uhc-late-pair-before-cut-character": charset_text(0, 6, b"<a>\xa2\xe8\xa1"),
+    "uhc-late-pair-before-bad-byte": charset_text(0, 3, b"<a>\xa2\xe8\xff</a>"),
+    "uhc-late-pair-before-window-end": charset_text(0, 4, b"a\xa2\xe8\x95\x95<z>"),
+    "uhc-late-pairs": charset_text(0, 9, UHC_LATE_PAIR),
+    "cn-ext-late-shift-out-before-bad-byte": charset_text(2, 4, b"<a>\x0e\x80<b>"),
+    "cn-ext-late-shift-out-after-designation": charset_text(2, 8, CN_EXT_LATE_SHIFT_OUT),
+    "cn-ext-late-shift-out-before-designation": charset_text(2, 2, b"<\x0e\x1b$)A\x0e\x30\x21"),
+    "cn-ext-late-shift-out-after-escape-character": charset_text(2, 5, b"\x1b$+I\x1b\xff\x0e'<b>"),
+    "gbk-bad-after-characters": charset_text(3, 3, b"\xd6\xd0\xff\xd6\xd0\x80"),
+    "big5-bad-after-characters": charset_text(4, 1, b"\xa4\xa4\xff\xa4\xa4\xa4"),
+    "gb18030-four-bytes": charset_text(5, 3, b"a\x81\x30\x81\x30\xff\x81\x30\x81"),
+    "euc-jp-three-bytes": charset_text(6, 5, b">1\x8f\xb0\xa1\x81\x30\x81\x30\xdc\x10"),
+    "euc-tw-four-bytes": charset_text(7, 2, b"\x8e\xa2\xa1\xa1\xff\x8e\xa2"),
+    "big5-hkscs-pair-for-two": charset_text(8, 1, b"\x88\x62\xff\x88"),
+    "iso-2022-jp-bad-byte": charset_text(9, 6, ISO2022JP_BAD_BYTE),
+    "iso-2022-kr-bad-byte": charset_text(10, 7, b"\x1b$)C\x0e\x30\x21\x80\x30\x21\x0f<"),
+    "cp1255-held": charset_text(11, 1, CP1255_HELD),
+    "tscii-held": charset_text(12, 2, b"a\xa6\xb8\xa6\xff\x82"),
+}
+
+
 def record(kind, item, payload=b"", flags=None):
     """One backup-file record: flags, kind, item number, Base64 length and text."""
     text = base64.b64encode(payload)
@@ -332,6 +368,7 @@ CORPORA = {
     "TextChecksFuzzer": TEXTS,
     "BackupRecordFuzzer": BACKUPS,
     "BackupImportFuzzer": IMPORTS,
+    "CharsetReferenceFuzzer": CHARSET_TEXTS,
 }
 
 for target, seeds in CORPORA.items():

@@ -248,6 +248,12 @@ std::string badGbkAfterLetters(long bytes)
     return repeatedUpTo("a\xFF", bytes);
 }
 
+// GBK's bad bytes, each after a Chinese character (D6 D0, U+4E2D).
+std::string badGbkAfterChineseCharacters(long bytes)
+{
+    return repeatedUpTo("\xD6\xD0\xFF", bytes);
+}
+
 // UHC's pair A2 E8, which its converter reports after it has read it, after a character.
 std::string lateUhcPairs(long bytes)
 {
@@ -286,17 +292,25 @@ BENCHMARK_CAPTURE(BM_Converts, GbkCharacters, "GBK", gbkCharacters)->Apply(textU
 BENCHMARK_CAPTURE(BM_Converts, GbkAscii, "GBK", asciiText)->Apply(textUnder2MiB);
 BENCHMARK_CAPTURE(BM_Converts, BadGbk, "GBK", badGbk)->Apply(largeText);
 BENCHMARK_CAPTURE(BM_Converts, EucJisx0213, "EUC-JISX0213", eucJisx0213Pairs)->Apply(largeText);
-// Bad bytes after valid characters, at 8 MiB and 32 MiB: each such bad byte costs a second iconv
-// call, which asks the converter again where it reported it; a converter that reports a bad
-// sequence after it has read it (UHC, ISO-2022-CN-EXT) has the bytes before each report
-// converted once more. The time stays linear in the text. Best of three runs on a shared machine,
-// before that second look and after:
-//                                     time before                        after       peak after
-//   BadGbkAfterLetters, 32 MiB        0.80 s                             1.36 s      67.4 MB
-//   LateUhcPairs, 32 MiB              0.50 s, each "<" after a pair lost 2.26 s      78.6 MB
-//   LateShiftOuts, 32 MiB             read past the text's end           2.74 s      67.4 MB
+// Bad bytes after valid characters, at 8 MiB and 32 MiB. The report of each bad byte is checked
+// before it is believed (platform/CodePage.h says how): after letters, and in a plain charset
+// such as GBK or UHC after any characters, at no cost, UHC's late-read pairs found by the same
+// count; in ISO-2022-CN-EXT, which has shift states, a second converter reads the bytes of each
+// report's call again. The time stays linear in the text. Best of three runs on a shared machine
+// (a load of about 4 on 8 cores): each report taken at its word (before the checks), with a second
+// look forward after each report (which lost the bytes read past a bad sequence where the byte
+// after it was bad too or cut by the end of a window), and checked:
+//                                        at its word  second look  checked  peak
+//   BadGbk, 32 MiB                       1.22 s       1.40 s       1.23 s   100.9 MB
+//   BadGbkAfterLetters, 32 MiB           0.67 s       1.28 s       0.70 s    67.4 MB
+//   BadGbkAfterChineseCharacters, 32 MiB 0.49 s       0.92 s       0.52 s    67.4 MB
+//   LateUhcPairs, 32 MiB                 0.44 s (1)   2.00 s       1.22 s    78.6 MB
+//   LateShiftOuts, 32 MiB                (2)          2.40 s       2.04 s    67.4 MB
+//   GbkCharacters, 2 MiB - 1 (no bad)    6.7 ms       6.5 ms       6.6 ms     3.4 MB
+// (1) each "<" after a pair lost; (2) read past the text's end.
 // (each 8 MiB row about a quarter of its 32 MiB row)
 BENCHMARK_CAPTURE(BM_Converts, BadGbkAfterLetters, "GBK", badGbkAfterLetters)->Apply(growingSizes);
+BENCHMARK_CAPTURE(BM_Converts, BadGbkAfterChineseCharacters, "GBK", badGbkAfterChineseCharacters)->Apply(growingSizes);
 BENCHMARK_CAPTURE(BM_Converts, LateUhcPairs, "UHC", lateUhcPairs)->Apply(growingSizes);
 BENCHMARK_CAPTURE(BM_Converts, LateShiftOuts, "ISO-2022-CN-EXT", lateShiftOuts)->Apply(growingSizes);
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace qf {
@@ -123,34 +124,6 @@ char* writeUtf8(uint32_t cp, char* p)
 // What iconv_open answers for a charset it does not know.
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 
-// Whether the charset's converter holds a character back until it sees the next one (a letter
-// that a following mark may join: CP1255, CP1258, TCVN, TSCII's vowel signs written before their
-// consonant): a byte of it that iconv takes without writing anything, and writes when told that
-// the text has ended. Such a converter keeps nothing else from one character to the next.
-bool holdsCharactersBack(const std::string& charset)
-{
-    iconv_t cd = iconv_open("WCHAR_T", charset.c_str());
-    if (cd == kNoConverter)
-        return false;
-    bool holds = false;
-    for (int b = 0; b < 256 && !holds; ++b) {
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        char byte = static_cast<char>(b);
-        char* in = &byte;
-        size_t inLeft = 1;
-        wchar_t out[kHeldBack];
-        char* outPtr = reinterpret_cast<char*>(out);
-        size_t outLeft = sizeof out;
-        if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) || inLeft != 0 ||
-            outLeft != sizeof out)
-            continue;
-        iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
-        holds = outLeft != sizeof out;
-    }
-    iconv_close(cd);
-    return holds;
-}
-
 // What became of a decoding.
 enum class Decoded {
     // Every byte was read.
@@ -161,9 +134,6 @@ enum class Decoded {
     // a position outside what it was given: its output cannot be trusted.
     Stuck,
 };
-
-// The code points that the spare converter writes at a time when it reads a stretch again.
-const size_t kRereadPoints = 1024;
 
 // One iconv call over [start, end) with room for `room` code points at out: where the converter
 // says it stopped, what it wrote and its error (0 for none).
@@ -184,6 +154,171 @@ Call convert(iconv_t cd, const char* start, const char* end, wchar_t* out, size_
     const int error = r == static_cast<size_t>(-1) ? errno : 0;
     return {start, in, room - outLeft / sizeof(wchar_t), error};
 }
+
+// Has the converter write what it holds back (iconv with a null input) at out: what it wrote and
+// its error.
+Call finish(iconv_t cd, wchar_t* out, size_t room)
+{
+    char* outPtr = reinterpret_cast<char*>(out);
+    size_t outLeft = room * sizeof(wchar_t);
+    const size_t r = iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
+    return {nullptr, nullptr, room - outLeft / sizeof(wchar_t), r == static_cast<size_t>(-1) ? errno : 0};
+}
+
+void reset(iconv_t cd)
+{
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+}
+
+// What a probe of its converter tells of a charset (appendCharsetAsUtf8 in CodePage.h says what
+// each of them is for).
+struct CharsetTraits {
+    // It holds a character back: a byte that it takes without writing anything, from its initial
+    // state, and writes when told that the text has ended (CP1255, CP1258, TCVN, TSCII).
+    bool holdsBack = false;
+    // It is plain: from its initial state each of its characters is one byte or two that give
+    // one code point, followed by 'x' it reads 'x' as 'x', and no code point of a one-byte
+    // character is one of a two-byte character.
+    bool plain = false;
+    // Of a plain charset: which ASCII code points its one-byte characters give, and the others
+    // they give, in order.
+    uint64_t asciiOneByte[2] = {};
+    uint16_t otherOneByteCount = 0;
+    uint32_t otherOneByte[256] = {};
+
+    bool isOneByte(uint32_t cp) const
+    {
+        if (cp < 0x80)
+            return (asciiOneByte[cp >> 6] >> (cp & 63)) & 1;
+        const uint32_t* const last = otherOneByte + otherOneByteCount;
+        return otherOneByteCount > 0 && cp >= otherOneByte[0] && cp <= last[-1] &&
+               std::binary_search(otherOneByte, last, cp);
+    }
+    // Of a plain charset: the bytes of the characters that wrote these code points.
+    size_t bytesOf(const wchar_t* points, size_t n) const
+    {
+        size_t bytes = 0;
+        for (size_t i = 0; i < n; ++i)
+            bytes += isOneByte(codePoint(points[i])) ? 1 : 2;
+        return bytes;
+    }
+};
+
+// Probes the charset's converter (left in its initial state): each byte alone, each one-byte
+// character followed by 'x', and each pair that begins with a byte that is no character alone,
+// followed by 'x' (and alone, where it gives no character). About 44,000 iconv calls for a
+// charset of two-byte characters, some 2 ms.
+CharsetTraits probeTraits(iconv_t cd)
+{
+    CharsetTraits traits;
+    bool plain = true;
+    bool alone[256] = {}; // a character alone
+    uint32_t points[256] = {};
+    wchar_t out[kHeldBack];
+    for (int b = 0; b < 256; ++b) {
+        reset(cd);
+        const char byte[] = {static_cast<char>(b), 'x'};
+        const Call one = convert(cd, byte, byte + 1, out, kHeldBack);
+        if (one.error == 0 && one.stop == byte + 1 && one.written == 1) {
+            alone[b] = true;
+            points[b] = codePoint(out[0]);
+            reset(cd);
+            const Call followed = convert(cd, byte, byte + 2, out, kHeldBack);
+            plain = plain && followed.error == 0 && followed.stop == byte + 2 && followed.written == 2 &&
+                    codePoint(out[1]) == 'x';
+            continue;
+        }
+        if ((one.error == EILSEQ || one.error == EINVAL) && one.stop == byte && one.written == 0)
+            continue;
+        plain = false;
+        if (one.error == 0 && one.stop == byte + 1 && one.written == 0)
+            traits.holdsBack = traits.holdsBack || finish(cd, out, kHeldBack).written > 0;
+    }
+    plain = plain && alone[static_cast<unsigned char>('x')] && points[static_cast<unsigned char>('x')] == 'x';
+    size_t others = 0;
+    for (int b = 0; b < 256 && plain; ++b) {
+        if (alone[b] && points[b] < 0x80)
+            traits.asciiOneByte[points[b] >> 6] |= uint64_t(1) << (points[b] & 63);
+        else if (alone[b])
+            traits.otherOneByte[others++] = points[b];
+    }
+    std::sort(traits.otherOneByte, traits.otherOneByte + others);
+    traits.otherOneByteCount = static_cast<uint16_t>(others);
+    for (int b = 0; b < 256 && plain; ++b) {
+        for (int t = 0; t < 256 && plain && !alone[b]; ++t) {
+            reset(cd);
+            const char pair[] = {static_cast<char>(b), static_cast<char>(t), 'x'};
+            const Call two = convert(cd, pair, pair + 3, out, kHeldBack);
+            if (two.error == 0 && two.stop == pair + 3 && two.written == 2 && codePoint(out[1]) == 'x' &&
+                !traits.isOneByte(codePoint(out[0])))
+                continue;
+            // No character: the pair alone is refused too, and not taken for the beginning of a
+            // longer character.
+            reset(cd);
+            const Call refused = convert(cd, pair, pair + 2, out, kHeldBack);
+            plain = two.error == EILSEQ && two.written == 0 && refused.error == EILSEQ && refused.written == 0;
+        }
+    }
+    reset(cd);
+    traits.plain = plain;
+    return traits;
+}
+
+// What the probes found of the charsets last converted, kept for the process: a charset is
+// probed once while it stays among them.
+const size_t kRememberedCharsets = 16;
+const size_t kMostRememberedName = 40;
+
+struct RememberedCharset {
+    char name[kMostRememberedName + 1] = {};
+    CharsetTraits traits;
+};
+
+std::mutex rememberedMutex;
+RememberedCharset remembered[kRememberedCharsets];
+size_t rememberedCount = 0;
+size_t rememberedNext = 0;
+
+// The charset's traits, from a probe of `probe` (a converter of it, left in its initial state)
+// unless they are remembered.
+CharsetTraits charsetTraits(const std::string& charset, iconv_t probe)
+{
+    {
+        std::lock_guard<std::mutex> lock(rememberedMutex);
+        for (size_t i = 0; i < rememberedCount; ++i)
+            if (charset == remembered[i].name)
+                return remembered[i].traits;
+    }
+    const CharsetTraits traits = probeTraits(probe);
+    if (charset.size() <= kMostRememberedName) {
+        std::lock_guard<std::mutex> lock(rememberedMutex);
+        for (size_t i = 0; i < rememberedCount; ++i)
+            if (charset == remembered[i].name)
+                return traits; // probed meanwhile by another conversion
+        RememberedCharset& slot = remembered[rememberedNext];
+        std::copy(charset.begin(), charset.end(), slot.name);
+        slot.name[charset.size()] = '\0';
+        slot.traits = traits;
+        rememberedNext = (rememberedNext + 1) % kRememberedCharsets;
+        rememberedCount = std::max(rememberedCount, rememberedNext == 0 ? kRememberedCharsets : rememberedNext);
+    }
+    return traits;
+}
+
+// Whether the code points are all ASCII.
+bool allAscii(const wchar_t* points, size_t n)
+{
+    for (size_t i = 0; i < n; ++i)
+        if (codePoint(points[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+// The code points that the spare converter writes at a time when it reads a stretch again, and
+// the bytes it is given at a time where it must not run out of room: the most characters they
+// give, with the characters held back from before.
+const size_t kRereadPoints = 1024;
+const size_t kRereadBytes = (kRereadPoints - kHeldBack) / kMostCharactersPerByte;
 
 // The text of a named charset as code points, through glibc iconv. The conversion goes from the
 // charset straight to WCHAR_T (UCS-4), one iconv step, in windows of kWindow bytes, each with
@@ -212,16 +347,15 @@ public:
 
     // Decodes the bytes from the converter's initial state and hands the code points to
     // sink(const wchar_t* points, size_t n), a run at a time; the sink answers false to stop.
-    // Each byte at which iconv finds no valid character (EILSEQ), or a character cut short by
-    // the end of the text (EINVAL there), is one U+FFFD, and the bytes after it are read on:
+    // Each bad byte (badByte finds it, wherever the converter reports a bad sequence or a
+    // character cut short by the end of the text) is one U+FFFD, and the bytes after it are read
+    // on:
     //  - a converter that holds characters back writes them first (iconv with a null input), so
     //    that a bad byte takes no valid character with it;
     //  - any other converter is left in its state: its shift state (an ISO-2022 charset's
     //    two-byte run) stays as it was, so that the bytes after a bad byte read as they would
     //    have read without it. (A reset would make the rest of a two-byte run read as ASCII,
     //    quotes and angle brackets included.)
-    // A converter that reports a bad sequence after it has read on (badStart) is not taken at
-    // its word: the bad byte is found again, and nothing outside the text is ever read.
     // A character cut by the end of a window (EINVAL, more bytes after it) begins the next
     // window. After the last byte, iconv with a null input writes what the converter still
     // holds. A call that reads nothing and reports neither a bad nor a cut character, or that
@@ -230,7 +364,12 @@ public:
     template <class Sink>
     Decoded decode(const char* bytes, size_t count, Sink&& sink)
     {
-        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        reset(m_cd);
+        m_textStart = bytes;
+        m_spareAt = bytes;
+        m_spareLost = false;
+        if (m_spare != kNoConverter)
+            reset(m_spare);
         const size_t room = std::min(count, kWindow) * kMostCharactersPerByte + kHeldBack;
         if (m_scratch.size() < room)
             m_scratch.assign(room, 0);
@@ -238,55 +377,39 @@ public:
         const char* const end = bytes + count;
         while (in < end) {
             const char* const windowEnd = in + std::min(static_cast<size_t>(end - in), kWindow);
-            Call call = convert(m_cd, in, windowEnd, m_scratch.data(), m_scratch.size());
-            // Until what the call reports is dealt with: a call that read on past a bad
-            // sequence may leave a call of its own to deal with after it.
-            for (;;) {
-                if (call.stop < call.start || call.stop > windowEnd)
-                    return Decoded::Stuck;
-                if (call.error == 0 || call.error == E2BIG) {
-                    // Input left without an error: progress while the call read something. Out
-                    // of room: more than any charset gives.
-                    if (!hand(call.written, sink))
-                        return Decoded::Stopped;
-                    if (call.error == 0 && call.stop > call.start) {
-                        in = call.stop;
-                        break;
-                    }
-                    return Decoded::Stuck;
-                }
-                // A character cut by the end of the window: the next window begins with it.
-                if (call.error == EINVAL && windowEnd < end && call.stop > call.start) {
-                    if (!hand(call.written, sink))
-                        return Decoded::Stopped;
+            const Call call = convert(m_cd, in, windowEnd, m_scratch.data(), m_scratch.size());
+            if (call.stop < call.start || call.stop > windowEnd)
+                return Decoded::Stuck;
+            if (call.error == 0 || call.error == E2BIG) {
+                // Input left without an error: progress while the call read something. Out of
+                // room: more than any charset gives.
+                if (!hand(call.written, sink))
+                    return Decoded::Stopped;
+                if (call.error == 0 && call.stop > call.start) {
                     in = call.stop;
-                    break;
+                    continue;
                 }
-                if (call.error != EILSEQ && call.error != EINVAL)
-                    return Decoded::Stuck;
-                const Bad bad = badStart(call, windowEnd);
-                if (!hand(call.written + bad.more, sink))
-                    return Decoded::Stopped;
-                if (bad.start != nullptr && holdsBack() && !hand(flush().written, sink))
-                    return Decoded::Stopped;
-                if (!sink(&kReplacementPoint, 1))
-                    return Decoded::Stopped;
-                if (bad.start != nullptr) {
-                    in = bad.start + 1;
-                    break;
-                }
-                // The converter's own word, when its state cannot be had again: the last byte it
-                // read is the bad one, and the conversion goes on where the converter stopped.
-                if (bad.check.start == nullptr) {
-                    in = call.stop;
-                    break;
-                }
-                std::copy_n(m_scratch.begin() + static_cast<std::ptrdiff_t>(call.written), bad.check.written,
-                            m_scratch.begin());
-                call = bad.check;
+                return Decoded::Stuck;
             }
+            // A character cut by the end of the window: the next window begins with it.
+            if (call.error == EINVAL && windowEnd < end && call.stop > call.start) {
+                if (!hand(call.written, sink))
+                    return Decoded::Stopped;
+                in = call.stop;
+                continue;
+            }
+            if (call.error != EILSEQ && call.error != EINVAL)
+                return Decoded::Stuck;
+            const char* const bad = badByte(call, windowEnd);
+            if (!hand(call.written, sink))
+                return Decoded::Stopped;
+            if (traits().holdsBack && !hand(finish(m_cd, m_scratch.data(), m_scratch.size()).written, sink))
+                return Decoded::Stopped;
+            if (!sink(&kReplacementPoint, 1))
+                return Decoded::Stopped;
+            in = bad + 1;
         }
-        const Call last = flush();
+        const Call last = finish(m_cd, m_scratch.data(), m_scratch.size());
         if (last.error != 0)
             return Decoded::Stuck;
         return hand(last.written, sink) ? Decoded::Whole : Decoded::Stopped;
@@ -297,92 +420,191 @@ public:
         (kWindow * kMostCharactersPerByte + kHeldBack + kRereadPoints) * sizeof(wchar_t);
 
 private:
-    // Where the bad sequence of a call that ended in EILSEQ or EINVAL begins.
-    struct Bad {
-        // Its first byte, m_cd in the state there; null when that state cannot be had again (the
-        // last byte that the call read then stands as the bad byte).
-        const char* start;
-        // Code points that the converter wrote when asked again, before it failed at the same
-        // place (characters it held back): they follow the call's own in the scratch buffer.
-        size_t more;
-        // With a null start, the second look (made from where the call stopped, unless that is
-        // the window's end: then its start is null), which the decoding goes on from.
-        Call check;
-    };
-
-    // Most converters stop at the first byte of a bad sequence and report it there: asked again
-    // from there, they fail at once. Those that read past it first (appendCharsetAsUtf8 in
-    // CodePage.h names them) are caught by that second look, or by a report at the window's
-    // end, where no byte is left to be bad. The bytes that the call read, all but the last, are
-    // then converted again from the initial state in the spare converter: where that stops,
-    // having written what the call wrote, the bad sequence begins, and the spare converter, in
-    // its state there, takes over. Where those bytes read otherwise from the initial state (a
-    // designation made before the call), the converter's word is all there is. Each stretch read
-    // again is one that a call read once before, and the second look reads on at most to the
-    // next report, which the decoding reads once more: the cost stays linear in the text.
-    Bad badStart(const Call& call, const char* windowEnd)
+    // The bad byte of a call that ended in EILSEQ, or in EINVAL at the end of the text, which
+    // wrote the first call.written code points of the scratch buffer; the converter is left in
+    // its state there, and the decoding goes on after that byte. (appendCharsetAsUtf8 in
+    // CodePage.h says how it is found, and at what cost.) A converter that reports a bad
+    // sequence on time stops at its first byte; one that reports late has read past that byte
+    // without writing anything for it, so the bytes of the call's characters end before the
+    // reported position. Either way, the bad byte is the first one after the call's characters
+    // that begins no character, and lies before the window's end.
+    __attribute__((always_inline)) const char* badByte(const Call& call, const char* windowEnd)
     {
-        Bad bad{call.stop, 0, {nullptr, nullptr, 0, 0}};
-        if (call.stop == call.start)
-            return bad;
-        if (call.stop < windowEnd) {
-            bad.check =
-                convert(m_cd, call.stop, windowEnd, m_scratch.data() + call.written, m_scratch.size() - call.written);
-            if (bad.check.stop == call.stop && (bad.check.error == EILSEQ || bad.check.error == EINVAL)) {
-                bad.more = bad.check.written;
-                return bad;
+        const size_t consumed = static_cast<size_t>(call.stop - call.start);
+        const wchar_t* const written = m_scratch.data();
+        // Nothing is left in the window at a report at its end: the converter has read the bad
+        // byte there.
+        const bool atEnd = call.stop == windowEnd;
+        if (!atEnd && consumed == 0)
+            return call.stop;
+        const CharsetTraits& charset = traits();
+        if (!atEnd && consumed == call.written && !charset.holdsBack && allAscii(written, call.written))
+            return call.stop;
+        if (charset.plain && charset.bytesOf(written, call.written) == consumed && !atEnd)
+            return call.stop;
+        return lateOrCheckedBadByte(call, windowEnd);
+    }
+
+    // The rest of badByte: a late report in a plain charset, or a check in the spare converter.
+    __attribute__((noinline)) const char* lateOrCheckedBadByte(const Call& call, const char* windowEnd)
+    {
+        const char* bad = nullptr;
+        if (!m_traits.plain) {
+            bad = checkInSpare(call, windowEnd);
+        } else {
+            const size_t characters = m_traits.bytesOf(m_scratch.data(), call.written);
+            if (characters < static_cast<size_t>(call.stop - call.start)) {
+                reset(m_cd);
+                bad = call.start + characters;
             }
         }
-        bad.start = reread(call);
-        if (bad.start != nullptr)
+        if (bad != nullptr)
+            return bad;
+        // The converter's word (where its characters' bytes do not add up): where it stopped, or
+        // the last byte it read.
+        return call.stop == windowEnd ? call.stop - 1 : call.stop;
+    }
+
+    // The call's bytes read again in the spare converter, brought first to the state the main
+    // one had where the call began: the bad byte, with the spare converter standing before it
+    // in the state the main one has there (and taking its place when the report was late); null
+    // when the spare converter does not read those bytes as the call did (it is then given up
+    // for the rest of the text, and the converter's word stands).
+    const char* checkInSpare(const Call& call, const char* windowEnd)
+    {
+        if (m_spareLost || !openSpare() || !catchUp(call.start)) {
+            m_spareLost = true;
+            return nullptr;
+        }
+        const char* const charactersEnd = readCharacters(call, windowEnd);
+        const char* const bad = charactersEnd == call.stop ? call.stop
+                                : charactersEnd != nullptr ? searchBadStart(charactersEnd, call.stop)
+                                                           : nullptr;
+        if (bad == nullptr || bad == windowEnd) {
+            m_spareLost = true;
+            return nullptr;
+        }
+        if (bad < call.stop)
             std::swap(m_cd, m_spare);
+        if (traits().holdsBack)
+            finish(m_spare, m_reread.data(), m_reread.size());
+        m_spareAt = bad + 1;
         return bad;
     }
 
-    // The bytes of the call but its last, converted again in the spare converter from the
-    // initial state: where it stops, when it writes what the call wrote and stops there for a
-    // bad or cut character (or at the end of those bytes); else null.
-    const char* reread(const Call& call)
+    bool openSpare()
     {
-        if (m_spare == kNoConverter)
+        if (m_spare == kNoConverter) {
             m_spare = iconv_open("WCHAR_T", m_charset.c_str());
-        if (m_spare == kNoConverter)
-            return nullptr;
+            m_spareAt = m_textStart;
+        }
         if (m_reread.size() < kRereadPoints)
             m_reread.assign(kRereadPoints, 0);
-        iconv(m_spare, nullptr, nullptr, nullptr, nullptr);
-        const char* const end = call.stop - 1;
-        const char* from = call.start;
+        return m_spare != kNoConverter;
+    }
+
+    // Brings the spare converter from where it stands to `to`, the start of a call, reading the
+    // bytes between as the main converter read them: each bad byte among them one that the main
+    // converter found where it reported it (a report that needed no check: a late one would have
+    // been checked, and the spare converter brought past it), held characters written out after
+    // it. False when the spare converter reads them otherwise.
+    bool catchUp(const char* to)
+    {
+        const char* at = m_spareAt;
+        if (at > to)
+            return false;
+        while (at < to) {
+            const char* const stepEnd = at + std::min(static_cast<size_t>(to - at), kRereadBytes);
+            const Call step = convert(m_spare, at, stepEnd, m_reread.data(), m_reread.size());
+            if (step.stop < at || step.stop > stepEnd)
+                return false;
+            if (step.error == 0) {
+                at = step.stop;
+            } else if (step.error == EINVAL && stepEnd < to && step.stop > at) {
+                at = step.stop;
+            } else if ((step.error == EILSEQ || (step.error == EINVAL && stepEnd == to)) && step.stop < stepEnd) {
+                // (A sequence cut by `to`: the main converter, which read on, found it bad.)
+                if (traits().holdsBack)
+                    finish(m_spare, m_reread.data(), m_reread.size());
+                at = step.stop + 1;
+            } else {
+                return false;
+            }
+        }
+        m_spareAt = to;
+        return true;
+    }
+
+    // The call's bytes read again by the spare converter (in the state the main one had where
+    // the call began) until it has written what the call wrote: where it stands then, or null
+    // when it writes otherwise. Its room ends with the call's characters, so that it stops right
+    // after them (iconv checks for room before it reads a character, or a byte that writes
+    // none), and it is given the bytes up to the window's end, as the call was (a converter may
+    // look at the byte after a character: ISO-2022-CN-EXT writes an ESC that no escape sequence
+    // follows as a character); until the room left is that small, it is given a few bytes at a
+    // time, so that a character that stands for two is never cut by the end of its room.
+    const char* readCharacters(const Call& call, const char* windowEnd)
+    {
+        const char* at = call.start;
         size_t compared = 0;
         for (;;) {
-            const Call again = convert(m_spare, from, end, m_reread.data(), m_reread.size());
-            if (again.stop < from || again.stop > end || again.written > call.written - compared ||
-                !std::equal(m_reread.begin(), m_reread.begin() + static_cast<std::ptrdiff_t>(again.written),
-                            m_scratch.begin() + static_cast<std::ptrdiff_t>(compared)))
+            const size_t left = call.written - compared;
+            const bool last = left <= kRereadPoints;
+            const char* const stepEnd =
+                last ? windowEnd : at + std::min(static_cast<size_t>(call.stop - at), kRereadBytes);
+            const Call step = convert(m_spare, at, stepEnd, m_reread.data(), last ? left : kRereadPoints);
+            if (step.stop < at || step.stop > call.stop || step.written > left ||
+                !std::equal(m_reread.data(), m_reread.data() + step.written, m_scratch.data() + compared))
                 return nullptr;
-            compared += again.written;
-            from = again.stop;
-            if (again.error == E2BIG && again.written > 0)
-                continue;
-            if (compared != call.written)
+            compared += step.written;
+            if (last) {
+                if (compared != call.written)
+                    return nullptr;
+                if (step.error == 0 || step.error == E2BIG)
+                    return step.stop;
                 return nullptr;
-            if (again.error == 0)
-                return again.stop;
-            if ((again.error == EILSEQ || again.error == EINVAL) && again.stop < end)
-                return again.stop;
-            return nullptr;
+            }
+            if (step.stop == at && step.written == 0)
+                return nullptr;
+            if (step.error != 0 && step.error != EINVAL && step.error != E2BIG)
+                return nullptr;
+            at = step.stop;
         }
     }
 
-    // Has the converter write what it holds back into the scratch buffer (iconv with a null
-    // input): what it wrote and its error.
-    Call flush()
+    // The bytes from the end of the call's characters to where it reported, read by the spare
+    // converter (standing at the first of them): all but the last a few at a time, then the rest.
+    // Bytes that write nothing without an error set a state (an escape sequence): the bad
+    // sequence begins where the spare converter stops at a bad or cut one; where all of them set
+    // a state, the report was on time. Null when the spare converter writes something.
+    const char* searchBadStart(const char* from, const char* stop)
     {
-        char* outPtr = reinterpret_cast<char*>(m_scratch.data());
-        size_t outLeft = m_scratch.size() * sizeof(wchar_t);
-        const size_t r = iconv(m_cd, nullptr, nullptr, &outPtr, &outLeft);
-        return {nullptr, nullptr, m_scratch.size() - outLeft / sizeof(wchar_t),
-                r == static_cast<size_t>(-1) ? errno : 0};
+        const char* at = from;
+        while (at < stop - 1) {
+            const char* const stepEnd = at + std::min(static_cast<size_t>(stop - 1 - at), kRereadBytes);
+            const Call step = convert(m_spare, at, stepEnd, m_reread.data(), m_reread.size());
+            if (step.stop < at || step.stop > stepEnd || step.written != 0)
+                return nullptr;
+            if (step.error == 0) {
+                at = step.stop;
+                continue;
+            }
+            if (step.error == EINVAL && step.stop > at && stepEnd < stop - 1) {
+                at = step.stop;
+                continue;
+            }
+            if (step.error == EINVAL) {
+                at = step.stop;
+                break;
+            }
+            return step.error == EILSEQ ? at : nullptr;
+        }
+        const Call rest = convert(m_spare, at, stop, m_reread.data(), m_reread.size());
+        if (rest.stop < at || rest.stop > stop || rest.written != 0)
+            return nullptr;
+        if (rest.error == 0)
+            return stop;
+        return rest.error == EILSEQ || rest.error == EINVAL ? at : nullptr;
     }
 
     // Hands the first `n` code points of the scratch buffer to the sink.
@@ -392,19 +614,36 @@ private:
         return n == 0 || sink(static_cast<const wchar_t*>(m_scratch.data()), n);
     }
 
-    bool holdsBack()
+    // The charset's traits, learned at the first report that needs them.
+    const CharsetTraits& traits()
     {
-        if (m_holdsBack < 0)
-            m_holdsBack = holdsCharactersBack(m_charset) ? 1 : 0;
-        return m_holdsBack == 1;
+        if (!m_traitsKnown)
+            learnTraits();
+        return m_traits;
+    }
+
+    // (In the spare converter, before it is used for anything else.)
+    __attribute__((noinline)) void learnTraits()
+    {
+        if (openSpare()) {
+            m_traits = charsetTraits(m_charset, m_spare);
+            reset(m_spare);
+            m_spareAt = m_textStart;
+        }
+        m_traitsKnown = true;
     }
 
     std::string m_charset;
     iconv_t m_cd;
-    // The second converter of the charset, opened at the first converter that reads past a bad
-    // sequence.
+    // The second converter of the charset, opened at the first report that needs it, and where
+    // it stands: in the state that the main converter had there. Given up for the rest of a text
+    // when it reads otherwise.
     iconv_t m_spare = kNoConverter;
-    int m_holdsBack = -1;
+    const char* m_textStart = nullptr;
+    const char* m_spareAt = nullptr;
+    bool m_spareLost = false;
+    bool m_traitsKnown = false;
+    CharsetTraits m_traits;
     std::vector<wchar_t> m_scratch;
     std::vector<wchar_t> m_reread;
 };

@@ -454,6 +454,13 @@ TEST(DomainXmlNodeTest, TextsAreReadAsUtf8)
         // ISO-2022-CN-EXT with no character set designated for it.
         {"a pair unassigned in CP949", declared("CP949", "x\xA2\xE8"), "x" + replacement + replacement},
         {"a shift-out with nothing to shift to", declared("ISO-2022-CN-EXT", "x\x0Ey"), "x" + replacement + "y"},
+        // The bytes read past such a sequence are read again: in CP949 E8 E8 is U+F9BB; 80 is no
+        // character of ISO-2022-CN-EXT.
+        {"a pair unassigned in CP949 before a character", declared("CP949", "x\xA2\xE8\xE8"),
+         "x" + replacement + "\xEF\xA6\xBB"},
+        {"a shift-out with nothing to shift to before a bad byte", declared("ISO-2022-CN-EXT", "x\x0E\x80y"),
+         "x" + replacement + replacement + "y"},
+        {"a byte not in GBK after a character", declared("GBK", "\xD6\xD0\xFF"), "\xE4\xB8\xAD" + replacement},
         // A bad byte in a two-byte run of ISO-2022-JP: the run goes on, its pairs 24 22, 24 3C
         // and 24 3E (hiragana of row 4, cells 2, 28 and 30: U+3042, U+305C, U+305E) hold a quote
         // and angle brackets as their second bytes.

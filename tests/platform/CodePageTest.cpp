@@ -1,11 +1,16 @@
 #include "platform/CodePage.h"
+#include "platform/CharsetReference.h"
 #include "platform/RepeatedText.h"
 
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -30,6 +35,19 @@ std::size_t firstDifference(const std::string& a, const std::string& b)
 }
 
 using platform_test::repeated;
+
+const std::size_t kWindow = 16 * 1024; // the input of one iconv call
+
+// The bytes converted from a buffer of their own, so that a read past their end is caught.
+std::string convertedAlone(const char* charset, const std::string& bytes)
+{
+    const std::unique_ptr<char[]> copy(new char[bytes.size()]);
+    std::copy(bytes.begin(), bytes.end(), copy.get());
+    std::string out;
+    if (appendCharsetAsUtf8(charset, copy.get(), bytes.size(), out) != CharsetConversion::Converted)
+        return "(not converted)";
+    return out;
+}
 
 TEST(CodePage, Utf8IsCheckedAndMended)
 {
@@ -146,18 +164,26 @@ TEST(CodePage, NamedCharsetsConvertToUtf8)
 // ISO-2022-CN-EXT on a shift-out with no character set designated for it.
 // Each bad byte is one replacement character and the bytes after it are read as they stand:
 // A2 is the bad byte of UHC's A2 E8, and E8 begins the next character (a lead byte that an ASCII
-// byte cannot follow, or cut short by the end of the text: one replacement character too).
+// byte cannot follow, or cut short by the end of the text: one replacement character too; with
+// a trail byte after it, a character). A byte after the late-read sequence may be bad too, or cut
+// by the end of a window: the late-read bytes are kept all the same.
 TEST(CodePage, ConvertersThatReportABadSequenceLateReadOnFromIt)
 {
-    const std::size_t window = 16 * 1024; // the input of one iconv call
+    const std::size_t window = kWindow;
     const std::string uhcBad = "\xA2\xE8";
     const std::string shiftOut = "\x0E";
     const std::string r = kReplacement;
-    // KS X 1001 B0 A1: U+AC00. CNS 11643 plane 3, 21 21 (designated by ESC $ + I, shifted to by
-    // ESC O): U+4E28.
+    // KS X 1001 B0 A1: U+AC00; E8 E8: U+F9BB; E8 A1: U+70CF. UHC's 95 95: U+BE2C. CNS 11643
+    // plane 3, 21 21 (designated by ESC $ + I, shifted to by ESC O): U+4E28. GB 2312 30 21
+    // (designated for the shift-out by ESC $ ) A): U+554A.
     const std::string ga = "\xEA\xB0\x80";
+    const std::string uF9BB = "\xEF\xA6\xBB";
+    const std::string u70CF = "\xE7\x83\x8F";
+    const std::string uBE2C = "\xEB\xB8\xAC";
     const std::string plane3First = "\xE4\xB8\xA8";
     const std::string plane3 = "\x1B$+I";
+    const std::string gb2312Shifted = "\x1B$)A\x0E";
+    const std::string u554A = "\xE5\x95\x8A";
     const std::string x(window, 'x');
     struct Case {
         const char* what;
@@ -175,6 +201,13 @@ TEST(CodePage, ConvertersThatReportABadSequenceLateReadOnFromIt)
         {"beginning a window", x + uhcBad + "<b>", x + r + r + "<b>"},
         {"after a character in a later window", x + "\xB0\xA1" + uhcBad + "<", x + ga + r + r + "<"},
         {"at the end of a later window", x + "ab" + uhcBad, x + "ab" + r + r},
+        {"before a character", "<a>" + uhcBad + "\xE8<b>", "<a>" + r + uF9BB + "<b>"},
+        {"before a character cut short by the end", "<a>" + uhcBad + "\xA1", "<a>" + r + u70CF},
+        {"before a bad byte", "<a>" + uhcBad + "\xFF</a>", "<a>" + r + r + r + "</a>"},
+        // 95 95 across the end of the first window, and the same bytes after one letter.
+        {"before a character cut by the end of a window", std::string(window - 3, 'a') + uhcBad + "\x95\x95<z>",
+         std::string(window - 3, 'a') + r + r + uBE2C + "<z>"},
+        {"before a character, in the first window", "a" + uhcBad + "\x95\x95<z>", "a" + r + r + uBE2C + "<z>"},
     };
     const Case cnExt[] = {
         {"in the middle", "<a>" + shiftOut + "<b>", "<a>" + r + "<b>"},
@@ -183,12 +216,27 @@ TEST(CodePage, ConvertersThatReportABadSequenceLateReadOnFromIt)
         {"ending a window", x.substr(1) + shiftOut + "<b>", x.substr(1) + r + "<b>"},
         {"ending a window and the text", x.substr(1) + shiftOut, x.substr(1) + r},
         {"beginning a window", x + shiftOut + "<b>", x + r + "<b>"},
-        // A call that begins after a designation: the bytes it read do not read the same from
-        // the initial state, and the shift-out is taken as the bad byte, as the converter says.
+        {"before a bad byte", "<a>" + shiftOut + "\x80<b>", "<a>" + r + r + "<b>"},
+        {"one after the other", "<" + shiftOut + "<" + shiftOut + "<", "<" + r + "<" + r + "<"},
+        // An ESC that begins no escape sequence is a character, as the byte after it shows.
+        {"after an ESC read as a character before a bad byte", plane3 + "\x1B\xFF" + shiftOut + "'<b>",
+         "\x1B" + r + r + "'<b>"},
+        // Calls that begin after a designation: the bytes they read are read again in the state
+        // that the designation made.
         {"after a bad byte, with a designation made before it", plane3 + "\xFF\x1BO!!" + shiftOut + "<b>",
          r + plane3First + r + "<b>"},
         {"in a window begun with a designation made before it", plane3 + x.substr(4) + "\x1BO!!" + shiftOut + "<b>",
          x.substr(4) + plane3First + r + "<b>"},
+        {"before a bad byte, in a window begun with a designation made before it",
+         plane3 + x.substr(4) + "\x1BO!!" + shiftOut + "\x80<b>", x.substr(4) + plane3First + r + r + "<b>"},
+        // A designation read in a window of its own, after a bad byte, before the window of the
+        // shift-out.
+        {"in a window after one with a designation and a bad byte before it",
+         "\x80" + plane3 + x.substr(4) + "\x1BO!!<" + shiftOut + "<b>",
+         r + x.substr(4) + plane3First + "<" + r + "<b>"},
+        // Before a designation and a shift cut by the end of the window.
+        {"before a designation cut by the end of a window", x.substr(3) + shiftOut + gb2312Shifted + "\x30\x21",
+         x.substr(3) + r + u554A},
     };
     struct Charset {
         std::vector<const char*> names;
@@ -204,17 +252,152 @@ TEST(CodePage, ConvertersThatReportABadSequenceLateReadOnFromIt)
             for (std::size_t i = 0; i < charset.count; ++i) {
                 const Case& c = charset.cases[i];
                 SCOPED_TRACE(std::string(name) + ", " + c.what);
-                // The text alone in its buffer, so that a read past its end is caught.
-                const std::unique_ptr<char[]> bytes(new char[c.bytes.size()]);
-                std::copy(c.bytes.begin(), c.bytes.end(), bytes.get());
-                std::string out = "kept";
-                EXPECT_EQ(appendCharsetAsUtf8(name, bytes.get(), c.bytes.size(), out), CharsetConversion::Converted);
-                const std::string expected = "kept" + c.utf8;
+                const std::string out = convertedAlone(name, c.bytes);
+                const std::string& expected = c.utf8;
                 const std::size_t at = firstDifference(out, expected);
                 EXPECT_TRUE(out == expected)
                     << out.size() << " bytes, not " << expected.size() << "; from byte " << at << ": "
                     << testing::PrintToString(out.substr(std::min(at, out.size()), 16));
             }
+        }
+    }
+}
+
+// Short texts of pieces that the charsets of the tests below read in many ways: ASCII,
+// characters of one charset or another (of two bytes or four, one that stands for two), UHC's
+// late-read pair, lead bytes, bytes that begin nothing, escape sequences and shifts, a character
+// held back; and bytes of any value among them. The same texts at every run (a fixed linear
+// congruential generator).
+std::vector<std::string> mixedTexts(std::size_t count, const std::vector<std::string>& pieces)
+{
+    std::uint32_t state = 2024;
+    const auto next = [&state](std::uint32_t below) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) % below;
+    };
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string text;
+        for (std::uint32_t n = 1 + next(8); n > 0; --n)
+            text += next(4) == 0 ? std::string(1, static_cast<char>(next(256))) : pieces[next(pieces.size())];
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+// Runs check(text, prefix) for each text and for ASCII prefixes that put the end of the first
+// window before each of its bytes and after the last (none before a bad byte moves the window).
+template <class Check>
+void aroundTheWindowsEnd(const std::vector<std::string>& texts, Check check)
+{
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        check(text, std::string());
+        for (std::size_t at = 0; at <= text.size(); ++at)
+            check(text, std::string(kWindow - at, '>'));
+    }
+}
+
+// A charset without shift states comes out as its text read one character at a time, each from
+// the converter's initial state (CharsetReference.h), wherever the text sits against the windows:
+// late-read sequences, characters cut by the end of a window, bad bytes after them.
+TEST(CodePage, CharsetsWithoutShiftStatesReadOneCharacterAtATime)
+{
+    const std::vector<std::string> pieces = {
+        // ASCII, UHC's late-read pair (three times over), characters of UHC and a lead byte
+        "<", "a", "\"", "\xA2\xE8", "\xA2\xE8", "\xA2\xE8", "\xE8\xE8", "\xB0\xA1", "\x95\x95", "\xE8",
+        // characters of GBK, BIG5, GB18030 (four bytes, and cut), EUC-TW, EUC-JP, BIG5-HKSCS (one
+        // that stands for two), SHIFT_JIS; bytes that begin nothing
+        "\xD6\xD0", "\xA4\xA4", "\x81\x30\x81\x30", "\x81\x30", "\x8E\xA2\xA1\xA1", "\x8F\xB0\xA1", "\x88\x62",
+        "\x82\xA0", "\xFF", "\x80"};
+    const std::vector<std::string> texts = mixedTexts(60, pieces);
+    for (const char* charset :
+         {"UHC", "CP949", "GBK", "BIG5", "GB18030", "EUC-JP", "EUC-TW", "BIG5-HKSCS", "SHIFT_JIS", "JOHAB"}) {
+        SCOPED_TRACE(charset);
+        const iconv_t cd = iconv_open("WCHAR_T", charset);
+        ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+        aroundTheWindowsEnd(texts, [&](const std::string& text, const std::string& prefix) {
+            const std::string expected = prefix + platform_test::readOneCharacterAtATime(cd, text.data(), text.size());
+            EXPECT_EQ(convertedAlone(charset, prefix + text), expected) << prefix.size() << " bytes before";
+        });
+        iconv_close(cd);
+    }
+}
+
+// Charsets with shift states (ISO-2022 charsets, UTF-7) or whose converters hold a letter back:
+// the same bytes give the same characters wherever they sit against the windows.
+TEST(CodePage, TextsReadTheSameWhereverTheirWindowsEnd)
+{
+    const std::vector<std::string> pieces = {
+        // ASCII, a byte that begins nothing, shift-outs (three times over: ISO-2022-CN-EXT reports
+        // one late where nothing is designated for it), a shift-in, single shifts
+        "<", "a", "\x80", "\x0E", "\x0E", "\x0E", "\x0F", "\x1BN", "\x1BO",
+        // two-byte characters; designations (GB 2312 for the shift-out, CNS 11643 planes 3 and 2,
+        // KS C 5601, JIS X 0208, ASCII, JIS X 0213)
+        "!!", "\x30\x21", "$\"", "\x1B$)A", "\x1B$+I", "\x1B$*H", "\x1B$)C", "\x1B$B", "\x1B(B", "\x1B$(Q",
+        // UTF-7's shifts; letters that CP1255 and TSCII hold back, TSCII's byte of four letters
+        "+AGE-", "+", "-", "\xE0", "\xA6\xB8", "\x82"};
+    const std::vector<std::string> texts = mixedTexts(60, pieces);
+    for (const char* charset : {"ISO-2022-CN-EXT", "ISO-2022-CN", "ISO-2022-JP", "ISO-2022-JP-3", "ISO-2022-KR",
+                                "UTF-7", "CP1255", "CP1258", "TSCII"}) {
+        SCOPED_TRACE(charset);
+        aroundTheWindowsEnd(texts, [&](const std::string& text, const std::string& prefix) {
+            EXPECT_EQ(convertedAlone(charset, prefix + text), prefix + convertedAlone(charset, text))
+                << prefix.size() << " bytes before";
+        });
+    }
+}
+
+// What a probe learns of a charset is kept for the last 16 charsets converted, for every
+// conversion of the process: conversions in more charsets than that, four at once, each give
+// what they must. So does GBK read into UTF-16.
+TEST(CodePage, ConversionsAtOnceInManyCharsetsGiveWhatEachMust)
+{
+    // Bad bytes after ASCII and after characters of two bytes and more, and UHC's late-read
+    // pair.
+    const std::string mixed = "<a>\xA2\xE8\xE8<b>\xD6\xD0\xFF\x82\xA0\xFF\xA4\xA4\x80\x8F\xB0\xA1\xFF"
+                              "\x81\x30\x81\x30\xFF\x8E\xA2\xA1\xA1\xFF";
+    const std::string r = kReplacement;
+    struct Case {
+        const char* charset;
+        std::string text;
+        std::string utf8; // empty: the text read one character at a time
+    };
+    std::vector<Case> cases;
+    for (const char* charset :
+         {"GBK", "GB2312", "BIG5", "UHC", "CP949", "EUC-KR", "JOHAB", "SHIFT_JIS", "CP932", "ISO-8859-1", "ISO-8859-2",
+          "CP1252", "CP1251", "KOI8-R", "GB18030", "EUC-JP", "EUC-TW", "BIG5-HKSCS"})
+        cases.push_back({charset, mixed, ""});
+    // The alef that CP1255 holds back, and the vowel sign E (U+0BC6) that TSCII holds for the
+    // consonant after it, come out before the bad byte; ISO-2022-CN-EXT's late shift-out.
+    cases.push_back({"CP1255", "\xE0\xFF", "\xD7\x90" + r});
+    cases.push_back({"TSCII", "a\xA6\xFFz", "a\xE0\xAF\x86" + r + "z"});
+    cases.push_back({"ISO-2022-CN-EXT", "<a>\x0E\x80<b>", "<a>" + r + r + "<b>"});
+    for (Case& c : cases) {
+        if (c.utf8.empty()) {
+            const iconv_t cd = iconv_open("WCHAR_T", c.charset);
+            ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1)) << c.charset;
+            c.utf8 = platform_test::readOneCharacterAtATime(cd, c.text.data(), c.text.size());
+            iconv_close(cd);
+        }
+    }
+    EXPECT_EQ(utf16ToUtf8(gbkToUtf16(mixed)), cases[0].utf8);
+    std::vector<std::vector<std::string>> atOnce(4);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < atOnce.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (std::size_t k = 0; k < 3 * cases.size(); ++k) {
+                const Case& c = cases[(k + 5 * t) % cases.size()];
+                atOnce[t].push_back(convertedAlone(c.charset, c.text));
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (std::size_t t = 0; t < atOnce.size(); ++t) {
+        for (std::size_t k = 0; k < atOnce[t].size(); ++k) {
+            const Case& c = cases[(k + 5 * t) % cases.size()];
+            EXPECT_EQ(atOnce[t][k], c.utf8) << c.charset;
         }
     }
 }

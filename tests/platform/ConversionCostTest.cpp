@@ -49,9 +49,16 @@ TEST(ConversionCost, OutputIsAllocatedOnceAndNothingPastTheMost)
          1 + 3 * (small / 2)},
         {"GBK under 2 MiB, ASCII", "GBK", std::string(small, 'x'), 3 * small, small},
         // A2 E8, which UHC's converter reports only after it has read it (each byte a
-        // replacement character), after a "<": the bytes before each report are converted again
-        // in a second converter, with a scratch buffer of its own.
+        // replacement character), after a "<": the probe that finds UHC plain runs in a second
+        // converter.
         {"UHC, pairs reported late", "UHC", repeated("<\xA2\xE8", 40000), 3 * 120000, 7 * 40000},
+        // Reports that a second converter checks, with a scratch buffer of its own: a shift-out
+        // that ISO-2022-CN-EXT reports late, and bad bytes after GB18030's characters (81 30 81
+        // 30 is U+0080, two bytes of UTF-8; D6 D0 is U+4E2D).
+        {"ISO-2022-CN-EXT, shift-outs reported late", "ISO-2022-CN-EXT", repeated("<\x0E", 60000), 3 * 120000,
+         4 * 60000},
+        {"GB18030, bad bytes after characters", "GB18030", repeated("\x81\x30\x81\x30\xFF\xD6\xD0\xFF", 20000),
+         3 * 160000, 11 * 20000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
