@@ -10,8 +10,8 @@
 // the focus (it stands for the default button while it has it), else the default push button, or
 // sends IDOK when there is none; Escape sends IDCANCEL; preTranslateMessage of the window the key
 // is for and of every window above it up to the top-level one may swallow the key first.
-// A modal dialog disables its parent's top-level window while it runs. Ending a modeless dialog
-// hides it.
+// A modal dialog holds its parent's top-level window while it runs (disabled: Window::holdInput,
+// which counts it with the window's other holds). Ending a modeless dialog hides it.
 //
 // Focus: a top-level dialog's window has one focus, which may lie on a control of one of its
 // child pages (a page's focus is its window's). Tab order is template order, tab stops only,
