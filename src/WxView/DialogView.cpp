@@ -10,6 +10,7 @@
 #include "WxView/ToolkitTexts.h"
 #include "WxView/WindowFocus.h"
 #include "WxView/WindowsLanguage.h"
+#include "WxView/WxUiServices.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -1333,7 +1334,8 @@ bool DialogSurface::refresh()
     bool exists = false;
     DialogSnapshot now;
     uint64_t taken = 0;
-    const bool ran = m_model.invoke(
+    const bool ran = invokeModel(
+        m_model,
         [&] {
             ui::Dialog* dialog = findDialog(*app, m_handle);
             exists = dialog != nullptr;

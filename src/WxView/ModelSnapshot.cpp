@@ -1,5 +1,7 @@
 #include "WxView/ModelSnapshot.h"
 
+#include "WxView/WxUiServices.h"
+
 #include "platform/CodePage.h"
 #include "UiModel/Controls.h"
 #include "UiModel/Dialog.h"
@@ -212,7 +214,8 @@ bool takeSnapshot(ui::UiThread& model, ui::WindowHandle handle, DialogSnapshot& 
     if (!app)
         return false;
     bool exists = false;
-    const bool ran = model.invoke(
+    const bool ran = invokeModel(
+        model,
         [&] {
             if (ui::Dialog* dialog = findDialog(*app, handle)) {
                 out = takeSnapshot(*dialog);

@@ -40,23 +40,24 @@ void ViewHost::scan()
     // with its owner.
     std::vector<ui::WindowHandle> running;
     std::vector<std::pair<ui::WindowHandle, ui::WindowHandle>> popups;
-    const bool ran = m_model.invoke([&] {
-        for (ui::Window* w = app->getActiveWindow(); w; w = w->getParent())
-        {
-            auto* dialog = dynamic_cast<ui::Dialog*>(w);
-            if (dialog && dialog->isCreated() && !dialog->isChild())
-                running.push_back(dialog->getHandle());
-        }
-        for (ui::Window* w : app->loop().windows())
-        {
-            auto* dialog = dynamic_cast<ui::Dialog*>(w);
-            if (!dialog || dialog->isChild() || dialog->isModalRunning() || !dialog->isWindowVisible())
-                continue;
-            auto* owner = dynamic_cast<ui::Dialog*>(dialog->getParent());
-            if (owner && std::find(running.begin(), running.end(), owner->getHandle()) != running.end())
-                popups.emplace_back(dialog->getHandle(), owner->getHandle());
-        }
-    }, kScanWaitMs);
+    const bool ran = invokeModel(
+        m_model,
+        [&] {
+            for (ui::Window* w = app->getActiveWindow(); w; w = w->getParent()) {
+                auto* dialog = dynamic_cast<ui::Dialog*>(w);
+                if (dialog && dialog->isCreated() && !dialog->isChild())
+                    running.push_back(dialog->getHandle());
+            }
+            for (ui::Window* w : app->loop().windows()) {
+                auto* dialog = dynamic_cast<ui::Dialog*>(w);
+                if (!dialog || dialog->isChild() || dialog->isModalRunning() || !dialog->isWindowVisible())
+                    continue;
+                auto* owner = dynamic_cast<ui::Dialog*>(dialog->getParent());
+                if (owner && std::find(running.begin(), running.end(), owner->getHandle()) != running.end())
+                    popups.emplace_back(dialog->getHandle(), owner->getHandle());
+            }
+        },
+        kScanWaitMs);
     if (!ran)
         return;
     for (auto it = m_views.begin(); it != m_views.end();)
