@@ -38,6 +38,8 @@ public:
     // True when the device was appended; false when 512 devices already wait and it was dropped.
     bool addFoundDevice(const DeviceBaseInfo& device);
     size_t getFoundDeviceCount();
+    // Whether a device of the identifier waits in the found list.
+    bool holdsFoundDevice(const std::string& deviceId);
 
     // 0 with the record completed (DeviceId, DeviceType, ProductModel, State kDeviceStateOnline);
     // kWrongKind when the device is not of the kind the caller chose (DeviceType

@@ -4,8 +4,8 @@
 // search front, the translator, the poll thread that brings found devices into the list, the
 // hidden device page and the configuration item selection window.
 //
-// Threads: the poll thread ("CQuillfenAPPDlg_DetectRun") takes the found devices and hands them
-// to the UI thread, which writes the device vector and the rows together under deviceListLock;
+// Threads: the poll thread ("CQuillfenAPPDlg_DetectRun") sees found devices waiting and has the UI
+// thread take them, which writes the device vector and the rows together under deviceListLock;
 // the refresh thread ("CQuillfenAPPDlg_RefreshStateRun") reads the worker pool's progress once a
 // second during a run and hands the row texts and, at the end, the controls to the UI thread.
 // No thread but the UI thread touches a control.
@@ -194,6 +194,9 @@ private:
     std::atomic<bool> m_searchStopRequested{false};
     std::atomic<bool> m_detectStopRequested{false};
     std::atomic<bool> m_refreshStopRequested{false};
+    // Set by the poll thread when it posts the task that takes the found devices into the rows,
+    // cleared by that task as it begins.
+    std::atomic<bool> m_rowsTaskPosted{false};
     // Set by the refresh thread on its last pass of a run, once it has emptied the pool and
     // before it hands the controls back: the thread is about to end.
     std::atomic<bool> m_refreshEnding{false};

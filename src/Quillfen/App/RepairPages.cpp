@@ -176,6 +176,9 @@ void DialogAlter::OnBnClickedDhcp()
 
 void DialogAlter::OnCbnSelchangeAdapter()
 {
+    // The read holds the UI thread: a choice queued behind it (a key held down on the list) is
+    // refused, and the page shows the adapter it read.
+    const ui::WindowHold hold(application(), this, ui::WindowHold::kBehindQueuedInput);
     clearResult();
     updateData(true);
     HostNetwork record;

@@ -180,8 +180,10 @@ TEST_F(AddDevice, AnAnsweringDeviceIsAddedOnceAndAWrongKindFails)
         EXPECT_TRUE(ui::input::pressKey(*addDialog, ui::VK_RETURN));
         EXPECT_EQ(translation(1, TK_AddDeviceFailed), u8(addDialog->getResultLine().getText()));
         EXPECT_TRUE(addDialog->isModalRunning());
-        EXPECT_TRUE(ui::input::click(*addDialog, IDC_ADD_BTN_CANCEL));
     });
+    // A click of its own, once the window takes input again (OK holds it behind what was queued
+    // while the device was checked).
+    onUi([&] { EXPECT_TRUE(ui::input::click(*addDialog, IDC_ADD_BTN_CANCEL)); });
     waitForModalEnd(IDD_DIALOG_ADD_DEVICE);
     closeApp();
 }
@@ -210,5 +212,134 @@ TEST_F(AddDevice, EnterPressesOkFromEveryFieldAndAFocusedButtonItself)
     });
     waitForModalEnd(IDD_DIALOG_ADD_DEVICE);
     EXPECT_EQ(0u, rowCount());
+    closeApp();
+}
+
+namespace {
+
+// How OK is given twice at once: the second waits in the queue while the main dialog checks the
+// device the first gave it.
+struct TwiceCase {
+    const char* name;
+    bool enter; // Enter on the password field, else a click on OK
+};
+
+const TwiceCase kTwice[] = {{"double_click", false}, {"enter_twice", true}};
+
+} // namespace
+
+// OK given twice at once (the second click of a double click, Enter pressed twice): the device is
+// checked (its summary asked, a login) and added once, and the second reaches nothing; the dialog
+// then takes input again, with the focus where it was.
+TEST_F(AddDevice, OkGivenTwiceAtOnceChecksAndAddsTheDeviceOnce)
+{
+    emu::DeviceEmulator camera(emulatedConfig("127.0.0.2", "CAM-2", 1));
+    emu::DeviceEmulator other(emulatedConfig("127.0.0.3", "CAM-3", 1));
+    ASSERT_TRUE(camera.start());
+    ASSERT_TRUE(other.start());
+    emu::DeviceEmulator* devices[] = {&camera, &other};
+    size_t rows = 0;
+    for (size_t i = 0; i < std::size(kTwice); ++i) {
+        const TwiceCase& c = kTwice[i];
+        SCOPED_TRACE(c.name);
+        emu::DeviceEmulator& device = *devices[i];
+        const Entry entry = entryFor(device);
+        const int gestureOn = c.enter ? IDC_ADD_EDIT_PASSWORD : IDC_ADD_BTN_OK;
+        onUi([&] {
+            EXPECT_TRUE(ui::input::typeText(*addDialog, IDC_ADD_EDIT_PORT, entry.port));
+            EXPECT_TRUE(ui::input::enterAddress(*addDialog, IDC_ADD_IPADDRESS, 127, 0, 0, entry.fields[3]));
+            addDialog->getDlgItem(gestureOn)->setFocus();
+            ui::MessageLoop& loop = thread.application()->loop();
+            for (int n = 0; n < 2; ++n)
+                loop.post([this, &c] {
+                    if (c.enter)
+                        ui::input::pressKey(*addDialog, ui::VK_RETURN);
+                    else
+                        ui::input::click(*addDialog, IDC_ADD_BTN_OK);
+                });
+        });
+        onUi([] {});
+        EXPECT_EQ(1u, device.countOf(emu::kSummaryQuery));
+        EXPECT_EQ(1u, device.countOf(emu::kLogin));
+        EXPECT_EQ(translation(1, TK_AddDeviceSuccess), u8(addDialog->getResultLine().getText()));
+        ++rows;
+        ASSERT_TRUE(eventually([&] { return rowCount() == rows; }));
+        onUi([&] {
+            EXPECT_TRUE(addDialog->isWindowEnabled());
+            EXPECT_EQ(addDialog->getDlgItem(gestureOn), addDialog->getFocusControl());
+        });
+    }
+    onUi([&] { EXPECT_TRUE(ui::input::click(*addDialog, IDC_ADD_BTN_CANCEL)); });
+    waitForModalEnd(IDD_DIALOG_ADD_DEVICE);
+    EXPECT_EQ(rows, rowCount());
+    closeApp();
+}
+
+namespace {
+
+struct AgainCase {
+    const char* name;
+    bool pollHeld; // the main dialog's poll thread stopped, so that the first stays in the found list
+};
+
+const AgainCase kAgain[] = {{"poll_thread_held", true}, {"poll_thread_running", false}};
+
+} // namespace
+
+// A second OK for the same device as soon as the dialog takes input again, before the device the
+// first added is in the list's rows (it waits in the search front's found list, or the poll thread
+// is just taking it there): the second check answers that the device is in the list already, and
+// the list gets one row.
+TEST_F(AddDevice, ASecondOkForTheSameDeviceBeforeItsRowAnswersItIsListedAlready)
+{
+    emu::DeviceEmulator camera(emulatedConfig("127.0.0.2", "CAM-2", 1));
+    emu::DeviceEmulator other(emulatedConfig("127.0.0.3", "CAM-3", 1));
+    ASSERT_TRUE(camera.start());
+    ASSERT_TRUE(other.start());
+    emu::DeviceEmulator* devices[] = {&camera, &other};
+    size_t rows = 0;
+    for (size_t i = 0; i < std::size(kAgain); ++i) {
+        const AgainCase& c = kAgain[i];
+        SCOPED_TRACE(c.name);
+        emu::DeviceEmulator& device = *devices[i];
+        if (c.pollHeld)
+            ASSERT_TRUE(dialog->getDetectThread()->stop());
+        const Entry entry = entryFor(device);
+        std::string first;
+        std::string second;
+        size_t rowsBetween = 0;
+        onUi([&] {
+            EXPECT_TRUE(ui::input::typeText(*addDialog, IDC_ADD_EDIT_PORT, entry.port));
+            EXPECT_TRUE(ui::input::enterAddress(*addDialog, IDC_ADD_IPADDRESS, 127, 0, 0, entry.fields[3]));
+            ui::MessageLoop& loop = thread.application()->loop();
+            // The second OK is queued as the first ends: behind the first's release of the window.
+            loop.post([&, this] {
+                EXPECT_TRUE(ui::input::click(*addDialog, IDC_ADD_BTN_OK));
+                first = u8(addDialog->getResultLine().getText());
+                loop.post([&, this] {
+                    EXPECT_TRUE(ui::input::click(*addDialog, IDC_ADD_BTN_OK));
+                    second = u8(addDialog->getResultLine().getText());
+                    rowsBetween = static_cast<size_t>(dialog->getDeviceList().getItemCount());
+                });
+            });
+        });
+        onUi([] {});
+        onUi([] {});
+        EXPECT_EQ(translation(1, TK_AddDeviceSuccess), first);
+        EXPECT_EQ(translation(1, TK_NoteDeviceExist), second);
+        EXPECT_EQ(2u, device.countOf(emu::kLogin)) << "each OK checks the device";
+        if (c.pollHeld) {
+            EXPECT_EQ(rows, rowsBetween);
+            EXPECT_EQ(rows, rowCount()) << "the poll thread is held: the device waits in the found list";
+            onUi([&] { EXPECT_TRUE(dialog->startDetectThread()); });
+        }
+        ++rows;
+        ASSERT_TRUE(eventually([&] { return rowCount() == rows; }));
+    }
+    // Nothing more comes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(rows, rowCount());
+    onUi([&] { EXPECT_TRUE(ui::input::click(*addDialog, IDC_ADD_BTN_CANCEL)); });
+    waitForModalEnd(IDD_DIALOG_ADD_DEVICE);
     closeApp();
 }

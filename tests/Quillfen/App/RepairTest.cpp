@@ -439,7 +439,8 @@ TEST_F(Repair, WithoutTheConfirmTextRestartAndRestoreSayTheirOwnFailureAndSendNo
 // A push button whose action holds the UI thread in an exchange with the device (Apply's write,
 // Restart's command after its question): a second click queued behind it, as the second half of a
 // double click is, does not run the action again; a click that comes once the action is over
-// does.
+// does. So with the adapter list, whose choice reads the adapter: a second choice queued behind
+// the read (a key held down on the list) reaches nothing.
 TEST_F(Repair, ASecondClickQueuedBehindAnActionDoesNotRunItAgain)
 {
     CDialogRepair* repair = openRepair();
@@ -461,8 +462,29 @@ TEST_F(Repair, ASecondClickQueuedBehindAnActionDoesNotRunItAgain)
         return !held;
     };
 
-    // Apply: one write, however slow the device is to answer it.
+    // The adapter list: one read, and the page shows the adapter it read.
+    emu::ScriptedReply second;
+    second.bodyXml = adapterList(kSecondAdapter);
+    device.setReply(32504, second);
     device.setReplyDelay(200);
+    const size_t reads = device.countOf(32504);
+    onUi([&] {
+        ui::MessageLoop& loop = thread.application()->loop();
+        for (int adapter : {1, 0})
+            loop.post([network, adapter] { ui::input::selectComboItem(*network, IDC_ALTER_COMBO_ADAPTER, adapter); });
+    });
+    onUi([] {});
+    EXPECT_EQ(reads + 1, device.countOf(32504));
+    onUi([&] {
+        EXPECT_EQ(1, network->getDlgItemAs<ui::ComboBoxControl>(IDC_ALTER_COMBO_ADAPTER)->getCurSel());
+        EXPECT_EQ(0x0A000005u, address(*network, IDC_ALTER_IP_DEVICE));
+        EXPECT_TRUE(repair->isWindowEnabled());
+    });
+    device.clearReply(32504);
+    // Back to the first adapter, as the test goes on with it.
+    onUi([&] { EXPECT_TRUE(ui::input::selectComboItem(*network, IDC_ALTER_COMBO_ADAPTER, 0)); });
+
+    // Apply: one write, however slow the device is to answer it.
     onUi([&] { setAddress(*network, IDC_ALTER_IP_DEVICE, 0xC0A80114u); });
     twoClicksAtOnce(*network, IDC_ALTER_BTN_APPLY);
     EXPECT_EQ(1u, device.countOf(32506));
