@@ -7,6 +7,7 @@
 #include "UiModel/UiThread.h"
 
 #include <wx/app.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <utility>
@@ -28,12 +29,27 @@ ViewHost::ViewHost(ui::UiThread& model) : m_model(model), m_timer(this)
 ViewHost::~ViewHost()
 {
     m_timer.Stop();
+    if (m_busy)
+        wxEndBusyCursor();
+}
+
+void ViewHost::followWaitCursor()
+{
+    ui::UiApplication* app = m_model.application();
+    const bool busy = app && app->waitCursorShown();
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (busy)
+        wxBeginBusyCursor();
+    else
+        wxEndBusyCursor();
 }
 
 void ViewHost::scan()
 {
     ui::UiApplication* app = m_model.application();
-    if (!app || modelWaitsForWx())
+    if (!app || modelWaitsForWx() || app->waitCursorShown())
         return;
     // The running dialogs, the active one first, then the ones it was opened from; and the
     // modeless pop-ups they own that the model shows now (the item selection window), each
@@ -106,6 +122,7 @@ DialogView* ViewHost::viewOfTemplate(int templateId) const
 
 void ViewHost::onTimer(wxTimerEvent&)
 {
+    followWaitCursor();
     scan();
     if (m_model.bodyFinished())
     {

@@ -22,6 +22,7 @@
 #include "emulator/SearchResponder.h"
 #include "NewSDK/DeviceSessionManager.h"
 #include "Quillfen/App/ConfigRunPool.h"
+#include "Quillfen/App/DialogAddDevice.h"
 #include "Quillfen/App/DialogConfigSelect.h"
 #include "Quillfen/App/DialogRepair.h"
 #include "Quillfen/App/QuillfenDrawing.h"
@@ -475,6 +476,41 @@ TEST_F(AppWindow, TheAddDeviceDialogOpensAsItsOwnWindow)
     add->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent&) { gone = true; });
     clickWidget(*add, IDC_ADD_BTN_CANCEL);
     ASSERT_TRUE(wxtest::pumpUntil([&] { return gone; }));
+    waitForModalEnd(IDD_DIALOG_ADD_DEVICE);
+}
+
+// While the model waits on a device that answers late (the add dialog's check of the camera), the
+// program's windows show the toolkit's busy cursor, the windows of the dialogs that wait beneath
+// as well as the one that waits; it goes once the device has answered.
+TEST_F(AppWindow, TheBusyCursorShowsWhileTheModelWaitsOnALateDevice)
+{
+    clickWidget(*view, IDC_BTN_ADD_DEVICE);
+    wxview::DialogView* add = windowOf(IDD_DIALOG_ADD_DEVICE);
+    ASSERT_NE(add, nullptr);
+    const std::u16string port = u16(std::to_string(camera.port()));
+    add->forward([port](ui::Dialog& d) {
+        ui::input::typeText(d, IDC_ADD_EDIT_PORT, port);
+        ui::input::enterAddress(d, IDC_ADD_IPADDRESS, 127, 0, 0, 2);
+    });
+    ASSERT_TRUE(shows(*add, [&] {
+        return static_cast<wxTextCtrl*>(add->widget(IDC_ADD_EDIT_PORT))->GetValue() ==
+               wxString::FromUTF8(u8(port).c_str());
+    }));
+    EXPECT_FALSE(wxtest::busyCursorOver(*view) || wxtest::busyCursorOver(*add));
+    camera.setReplyDelay(1000);
+    clickWidget(*add, IDC_ADD_BTN_OK);
+    EXPECT_TRUE(wxtest::pumpUntil([&] { return wxtest::busyCursorOver(*view) && wxtest::busyCursorOver(*add); }, 20000))
+        << "no busy cursor while the device is waited for";
+    EXPECT_TRUE(
+        wxtest::pumpUntil([&] { return !wxtest::busyCursorOver(*view) && !wxtest::busyCursorOver(*add); }, 20000))
+        << "the busy cursor stays";
+    camera.setReplyDelay(0);
+    std::string result;
+    onUi([&] {
+        result = u8(dynamic_cast<CDialogAddDevice&>(*waitForModal(IDD_DIALOG_ADD_DEVICE)).getResultLine().getText());
+    });
+    EXPECT_EQ(result, translation(1, TK_AddDeviceSuccess));
+    EXPECT_TRUE(closeWindow(*add));
     waitForModalEnd(IDD_DIALOG_ADD_DEVICE);
 }
 

@@ -4,6 +4,7 @@
 #include "Quillfen/App/QuillfenAPPDlg.h"
 
 #include "NewSDK/SDK_DeviceSessionCreator.h"
+#include "Quillfen/App/DeviceExchange.h"
 #include "Quillfen/App/DialogAddDevice.h"
 #include "Quillfen/App/DialogRepair.h"
 #include "Quillfen/App/ResourceIds.h"
@@ -370,13 +371,18 @@ void CQuillfenAPPDlg::openRepairDialog(const DeviceBaseInfo& device)
     login.setPassword(device.getPassword());
     login.setDeviceType(device.getDeviceType());
 
-    int handle = 0;
-    if (createDeviceSession(login, kRepairLoginTimeoutMs, handle) != 0)
+    int tested = 0;
     {
+        const DeviceExchange exchange(application());
+        int handle = 0;
+        tested = createDeviceSession(login, kRepairLoginTimeoutMs, handle);
+        if (tested == 0)
+            destroyDeviceSession(handle);
+    }
+    if (tested != 0) {
         showTranslatedMessage(TK_NoteGetParameterFail);
         return;
     }
-    destroyDeviceSession(handle);
     runRepairDialog(login);
 }
 
@@ -394,8 +400,12 @@ ui::LResult CQuillfenAPPDlg::OnAddDevice(ui::WParam wParam, ui::LParam /*lParam*
     if (entered != nullptr)
     {
         DeviceBaseInfo device(*entered);
-        if (m_searchFront.checkManualDevice(device) == 0)
+        int checked = 0;
         {
+            const DeviceExchange exchange(application());
+            checked = m_searchFront.checkManualDevice(device);
+        }
+        if (checked == 0) {
             // A device is in the list from its addition on: in the rows, or still waiting in the
             // found list for the UI thread to take it into them (DetectRun).
             bool listed = false;
