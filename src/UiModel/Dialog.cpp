@@ -131,6 +131,13 @@ bool Dialog::create(Window* parent, Control* container)
     return true;
 }
 
+void Dialog::placeFocus(Control& control)
+{
+    Dialog* root = focusRoot();
+    root->m_focus = &control;
+    ++root->m_focusPlacements;
+}
+
 void Dialog::takeInitialFocus(bool initAnswered)
 {
     // A child page made inside a window leaves that window's focus where it is.

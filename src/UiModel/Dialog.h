@@ -113,6 +113,12 @@ public:
     // The focus of the window the dialog lies in (for a child page, its top-level dialog's).
     Control* getFocusControl() const { return focusRoot()->m_focus; }
     void setFocusControl(Control* control) { focusRoot()->m_focus = control; }
+    // The program puts the window's focus on a control of it (a run's end gives it back to the
+    // button that started the run). Unlike a focus that follows the user (setFocusControl, as user
+    // input moves it), the drawing layer then moves the window's own focus there too; it tells
+    // such a move by their count.
+    void placeFocus(Control& control);
+    unsigned getFocusPlacements() const { return focusRoot()->m_focusPlacements; }
     // Whether a control can take the focus: Tab stops at it (isTabStop), it shows and is enabled.
     static bool canTakeFocus(const Control& control);
     // The controls of the window in tab order, whether they can take the focus now or not: the
@@ -198,6 +204,7 @@ private:
     std::vector<Control*> m_controls;
     std::vector<std::unique_ptr<Control>> m_generic;
     Control* m_focus = nullptr;
+    unsigned m_focusPlacements = 0;
     Control* m_container = nullptr;
     bool m_modalRunning = false;
     bool m_endRequested = false;

@@ -177,6 +177,7 @@ DialogSnapshot takeSnapshot(ui::Dialog& dialog)
     snap.visible = dialog.isWindowVisible();
     snap.minimized = dialog.isMinimized();
     snap.showCount = dialog.getShowCount();
+    snap.focusPlacements = dialog.getFocusPlacements();
     snap.hasBackground = dialog.ctlColor(nullptr, snap.background);
     if (backdropReader())
         backdropReader()(dialog, snap);

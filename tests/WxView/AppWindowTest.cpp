@@ -665,6 +665,36 @@ TEST_F(AppWindowExport, ADeviceTickedInTheWindowIsExportedToTheChosenFolder)
     screenshot(*view, "main-exported");
 }
 
+// An export started with Space on Export disables the button while it runs, which hands the
+// focus on (to Select ALL); when it ends, the focus is back on Export, in the window as in the
+// model, so that the next Space exports again rather than ticking every row.
+TEST_F(AppWindowExport, WhenTheRunEndsTheFocusIsBackOnExport)
+{
+    searchThroughTheWindow();
+    const int camera = rowOf("CAM-2");
+    ASSERT_GE(camera, 0);
+    clickCell(camera, 0);
+    ASSERT_TRUE(viewShows([&] { return imageShown(camera, 0) == 1; }));
+    ASSERT_NO_FATAL_FAILURE(chooseNameAndNtpInTheWindow());
+    TempDir exportFolder;
+    services.queueFolder(u16(exportFolder.path()));
+    wxWindow* exportButton = view->widget(IDC_BTN_EXPORT);
+    ASSERT_NE(exportButton, nullptr);
+    exportButton->SetFocus();
+    const auto focusOnExport = [&] {
+        return wxview::holdsFocus(*exportButton) && modelFocus(*dialog).id == IDC_BTN_EXPORT;
+    };
+    ASSERT_TRUE(viewShows(focusOnExport));
+    wxtest::pressKey(*view, wxtest::Key::Space);
+    ASSERT_TRUE(viewShows([&] { return !exportButton->IsEnabled(); })) << "the export did not start";
+    EXPECT_FALSE(focusOnExport());
+    const std::string succeed = translation(1, TK_Succeed);
+    ASSERT_TRUE(viewShows([&] { return std::string(deviceList().GetItemText(camera, 4).utf8_str()) == succeed; }));
+    EXPECT_TRUE(viewShows([&] { return exportButton->IsEnabled() && focusOnExport(); }))
+        << "the window's focus is elsewhere, the model's on " << modelFocus(*dialog);
+    EXPECT_EQ(imageShown(1 - camera, 0), 0);
+}
+
 namespace {
 
 // The engine's own worker pool (the program's default) exporting from the emulated camera.
