@@ -1,5 +1,6 @@
 // The add-device dialog: what it shows when it opens, the checks of its entries, and the
-// exchange with the main dialog against emulated devices.
+// exchange with the main dialog against emulated devices, OK given twice at once and given again
+// before the device's row is in the list.
 
 #include "Quillfen/App/AppFixture.h"
 
@@ -217,6 +218,17 @@ TEST_F(AddDevice, EnterPressesOkFromEveryFieldAndAFocusedButtonItself)
 
 namespace {
 
+// The add dialog in each language (the main dialog's, which it speaks).
+class AddDeviceInEachLanguage : public AddDevice, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        writeSettings(" LanguageType=\"" + std::to_string(GetParam()) + "\"");
+        AddDevice::SetUp();
+    }
+    std::string said(const char* key) { return translation(GetParam(), key); }
+};
+
 // How OK is given twice at once: the second waits in the queue while the main dialog checks the
 // device the first gave it.
 struct TwiceCase {
@@ -231,7 +243,7 @@ const TwiceCase kTwice[] = {{"double_click", false}, {"enter_twice", true}};
 // OK given twice at once (the second click of a double click, Enter pressed twice): the device is
 // checked (its summary asked, a login) and added once, and the second reaches nothing; the dialog
 // then takes input again, with the focus where it was.
-TEST_F(AddDevice, OkGivenTwiceAtOnceChecksAndAddsTheDeviceOnce)
+TEST_P(AddDeviceInEachLanguage, OkGivenTwiceAtOnceChecksAndAddsTheDeviceOnce)
 {
     emu::DeviceEmulator camera(emulatedConfig("127.0.0.2", "CAM-2", 1));
     emu::DeviceEmulator other(emulatedConfig("127.0.0.3", "CAM-3", 1));
@@ -261,7 +273,7 @@ TEST_F(AddDevice, OkGivenTwiceAtOnceChecksAndAddsTheDeviceOnce)
         onUi([] {});
         EXPECT_EQ(1u, device.countOf(emu::kSummaryQuery));
         EXPECT_EQ(1u, device.countOf(emu::kLogin));
-        EXPECT_EQ(translation(1, TK_AddDeviceSuccess), u8(addDialog->getResultLine().getText()));
+        EXPECT_EQ(said(TK_AddDeviceSuccess), u8(addDialog->getResultLine().getText()));
         ++rows;
         ASSERT_TRUE(eventually([&] { return rowCount() == rows; }));
         onUi([&] {
@@ -290,7 +302,7 @@ const AgainCase kAgain[] = {{"poll_thread_held", true}, {"poll_thread_running", 
 // first added is in the list's rows (it waits in the search front's found list, or the poll thread
 // is just taking it there): the second check answers that the device is in the list already, and
 // the list gets one row.
-TEST_F(AddDevice, ASecondOkForTheSameDeviceBeforeItsRowAnswersItIsListedAlready)
+TEST_P(AddDeviceInEachLanguage, ASecondOkForTheSameDeviceBeforeItsRowAnswersItIsListedAlready)
 {
     emu::DeviceEmulator camera(emulatedConfig("127.0.0.2", "CAM-2", 1));
     emu::DeviceEmulator other(emulatedConfig("127.0.0.3", "CAM-3", 1));
@@ -325,8 +337,8 @@ TEST_F(AddDevice, ASecondOkForTheSameDeviceBeforeItsRowAnswersItIsListedAlready)
         });
         onUi([] {});
         onUi([] {});
-        EXPECT_EQ(translation(1, TK_AddDeviceSuccess), first);
-        EXPECT_EQ(translation(1, TK_NoteDeviceExist), second);
+        EXPECT_EQ(said(TK_AddDeviceSuccess), first);
+        EXPECT_EQ(said(TK_NoteDeviceExist), second);
         EXPECT_EQ(2u, device.countOf(emu::kLogin)) << "each OK checks the device";
         if (c.pollHeld) {
             EXPECT_EQ(rows, rowsBetween);
@@ -343,3 +355,8 @@ TEST_F(AddDevice, ASecondOkForTheSameDeviceBeforeItsRowAnswersItIsListedAlready)
     waitForModalEnd(IDD_DIALOG_ADD_DEVICE);
     closeApp();
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, AddDeviceInEachLanguage, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 2 ? "Chinese" : "English";
+                         });
