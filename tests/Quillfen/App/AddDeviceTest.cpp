@@ -218,15 +218,31 @@ TEST_F(AddDevice, EnterPressesOkFromEveryFieldAndAFocusedButtonItself)
 
 namespace {
 
-// The add dialog in each language (the main dialog's, which it speaks).
+// The add dialog in each language (the main dialog's, which it speaks), and two cameras to add.
 class AddDeviceInEachLanguage : public AddDevice, public ::testing::WithParamInterface<int> {
 protected:
+    AddDeviceInEachLanguage()
+        : camera(emulatedConfig("127.0.0.2", "CAM-2", 1)), other(emulatedConfig("127.0.0.3", "CAM-3", 1))
+    {}
     void SetUp() override
     {
         writeSettings(" LanguageType=\"" + std::to_string(GetParam()) + "\"");
+        ASSERT_TRUE(camera.start());
+        ASSERT_TRUE(other.start());
         AddDevice::SetUp();
     }
     std::string said(const char* key) { return translation(GetParam(), key); }
+    // The device's port and address in the dialog's fields (UI thread).
+    void enter(const emu::DeviceEmulator& device)
+    {
+        const Entry entry = entryFor(device);
+        EXPECT_TRUE(ui::input::typeText(*addDialog, IDC_ADD_EDIT_PORT, entry.port));
+        EXPECT_TRUE(ui::input::enterAddress(*addDialog, IDC_ADD_IPADDRESS, 127, 0, 0, entry.fields[3]));
+    }
+
+    emu::DeviceEmulator camera;
+    emu::DeviceEmulator other;
+    emu::DeviceEmulator* const devices[2] = {&camera, &other};
 };
 
 // How OK is given twice at once: the second waits in the queue while the main dialog checks the
@@ -245,21 +261,14 @@ const TwiceCase kTwice[] = {{"double_click", false}, {"enter_twice", true}};
 // then takes input again, with the focus where it was.
 TEST_P(AddDeviceInEachLanguage, OkGivenTwiceAtOnceChecksAndAddsTheDeviceOnce)
 {
-    emu::DeviceEmulator camera(emulatedConfig("127.0.0.2", "CAM-2", 1));
-    emu::DeviceEmulator other(emulatedConfig("127.0.0.3", "CAM-3", 1));
-    ASSERT_TRUE(camera.start());
-    ASSERT_TRUE(other.start());
-    emu::DeviceEmulator* devices[] = {&camera, &other};
     size_t rows = 0;
     for (size_t i = 0; i < std::size(kTwice); ++i) {
         const TwiceCase& c = kTwice[i];
         SCOPED_TRACE(c.name);
         emu::DeviceEmulator& device = *devices[i];
-        const Entry entry = entryFor(device);
         const int gestureOn = c.enter ? IDC_ADD_EDIT_PASSWORD : IDC_ADD_BTN_OK;
         onUi([&] {
-            EXPECT_TRUE(ui::input::typeText(*addDialog, IDC_ADD_EDIT_PORT, entry.port));
-            EXPECT_TRUE(ui::input::enterAddress(*addDialog, IDC_ADD_IPADDRESS, 127, 0, 0, entry.fields[3]));
+            enter(device);
             addDialog->getDlgItem(gestureOn)->setFocus();
             ui::MessageLoop& loop = thread.application()->loop();
             for (int n = 0; n < 2; ++n)
@@ -304,11 +313,6 @@ const AgainCase kAgain[] = {{"poll_thread_held", true}, {"poll_thread_running", 
 // the list gets one row.
 TEST_P(AddDeviceInEachLanguage, ASecondOkForTheSameDeviceBeforeItsRowAnswersItIsListedAlready)
 {
-    emu::DeviceEmulator camera(emulatedConfig("127.0.0.2", "CAM-2", 1));
-    emu::DeviceEmulator other(emulatedConfig("127.0.0.3", "CAM-3", 1));
-    ASSERT_TRUE(camera.start());
-    ASSERT_TRUE(other.start());
-    emu::DeviceEmulator* devices[] = {&camera, &other};
     size_t rows = 0;
     for (size_t i = 0; i < std::size(kAgain); ++i) {
         const AgainCase& c = kAgain[i];
@@ -316,13 +320,11 @@ TEST_P(AddDeviceInEachLanguage, ASecondOkForTheSameDeviceBeforeItsRowAnswersItIs
         emu::DeviceEmulator& device = *devices[i];
         if (c.pollHeld)
             ASSERT_TRUE(dialog->getDetectThread()->stop());
-        const Entry entry = entryFor(device);
         std::string first;
         std::string second;
         size_t rowsBetween = 0;
         onUi([&] {
-            EXPECT_TRUE(ui::input::typeText(*addDialog, IDC_ADD_EDIT_PORT, entry.port));
-            EXPECT_TRUE(ui::input::enterAddress(*addDialog, IDC_ADD_IPADDRESS, 127, 0, 0, entry.fields[3]));
+            enter(device);
             ui::MessageLoop& loop = thread.application()->loop();
             // The second OK is queued as the first ends: behind the first's release of the window.
             loop.post([&, this] {
