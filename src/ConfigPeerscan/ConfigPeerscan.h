@@ -1,8 +1,8 @@
 #pragma once
 // The tool's front to discovery: it holds the login that the search tries, the dialog's
-// device-type filter and the found list (devices published by discovery that the dialog's
-// poll thread has not taken yet), starts the discovery chain and checks a device that the
-// user adds by its address.
+// device-type filter and the found list (devices published by discovery, or added by hand, that
+// the dialog has not taken into its list yet), starts the discovery chain and checks a device
+// that the user adds by its address.
 
 #include <atomic>
 #include <memory>
