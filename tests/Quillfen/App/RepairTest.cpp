@@ -660,15 +660,16 @@ struct CursorCase {
     Exchange exchange;
     int32_t lateCommand; // answered only once the device goes down
     unsigned exchanges;  // the wait cursor comes up once for each
+    bool failureBox;     // the failure that the device's going down makes is told in a box
 };
 
 const CursorCase kCursorCases[] = {
-    {"pen_login_test_and_first_read", Exchange::PenAndFirstRead, 32504, 2},
-    {"adapter_choice", Exchange::AdapterChoice, 32504, 1},
-    {"apply", Exchange::Apply, 32506, 1},
-    {"restart", Exchange::Restart, emu::kRestart, 1},
-    {"factory_restore", Exchange::Restore, emu::kRestore, 1},
-    {"add_ok", Exchange::AddOk, emu::kSummaryQuery, 1},
+    {"pen_login_test_and_first_read", Exchange::PenAndFirstRead, 32504, 2, true},
+    {"adapter_choice", Exchange::AdapterChoice, 32504, 1, true},
+    {"apply", Exchange::Apply, 32506, 1, false},
+    {"restart", Exchange::Restart, emu::kRestart, 1, false},
+    {"factory_restore", Exchange::Restore, emu::kRestore, 1, false},
+    {"add_ok", Exchange::AddOk, emu::kSummaryQuery, 1, false},
 };
 
 class ExchangeWaitCursor : public Repair, public ::testing::WithParamInterface<CursorCase> {
@@ -742,13 +743,14 @@ TEST_P(ExchangeWaitCursor, IsUpExactlyWhileTheUiThreadWaitsOnTheDevice)
     ASSERT_TRUE(device.waitForCount(c.lateCommand, sent + 1, 20000));
     EXPECT_TRUE(shown()) << "not up while the device is waited for";
     device.goDown();
-    if (c.exchange == Exchange::PenAndFirstRead) {
-        // The read failed: the page says so in a box as the dialog opens.
+    if (c.failureBox) {
+        // The read failed: the page says so in a box (as the dialog opens, for the first read).
         ASSERT_TRUE(services.waitForHeldBox(20000));
         EXPECT_FALSE(shown()) << "up while the failure's box is";
         ASSERT_TRUE(services.answerHeldBox(ui::IDOK_ANSWER));
-        ASSERT_NE(repair = dynamic_cast<CDialogRepair*>(waitForModal(IDD_DIALOG_REPAIR)), nullptr);
     }
+    if (c.exchange == Exchange::PenAndFirstRead)
+        ASSERT_NE(repair = dynamic_cast<CDialogRepair*>(waitForModal(IDD_DIALOG_REPAIR)), nullptr);
     services.holdBoxes(false);
     onUi([] {});
     onUi([] {});
