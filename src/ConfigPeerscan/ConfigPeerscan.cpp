@@ -8,6 +8,7 @@
 #include "Technic/DebugPrint.h"
 #include "platform/NetInterfaces.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -77,6 +78,13 @@ size_t ConfigPeerscan::getFoundDeviceCount()
 {
     VLMutexGuard guard(lock, __FILE__, __LINE__);
     return foundDevices.size();
+}
+
+bool ConfigPeerscan::holdsFoundDevice(const std::string& deviceId)
+{
+    VLMutexGuard guard(lock, __FILE__, __LINE__);
+    return std::any_of(foundDevices.begin(), foundDevices.end(),
+                       [&](const DeviceBaseInfo& device) { return device.getDeviceId() == deviceId; });
 }
 
 bool ConfigPeerscan::typeFilterPasses(int typeFilter, int deviceType)

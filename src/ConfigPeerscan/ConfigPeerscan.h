@@ -1,8 +1,8 @@
 #pragma once
 // The tool's front to discovery: it holds the login that the search tries, the dialog's
-// device-type filter and the found list (devices published by discovery that the dialog's
-// poll thread has not taken yet), starts the discovery chain and checks a device that the
-// user adds by its address.
+// device-type filter and the found list (devices published by discovery, or added by hand, that
+// the dialog has not taken into its list yet), starts the discovery chain and checks a device
+// that the user adds by its address.
 
 #include <atomic>
 #include <memory>
@@ -38,6 +38,8 @@ public:
     // True when the device was appended; false when 512 devices already wait and it was dropped.
     bool addFoundDevice(const DeviceBaseInfo& device);
     size_t getFoundDeviceCount();
+    // Whether a device of the identifier waits in the found list.
+    bool holdsFoundDevice(const std::string& deviceId);
 
     // 0 with the record completed (DeviceId, DeviceType, ProductModel, State kDeviceStateOnline);
     // kWrongKind when the device is not of the kind the caller chose (DeviceType

@@ -14,11 +14,16 @@
 // it always did.
 //
 // The bound of a stop: a stopped run ends, and the program closes, within kStopBoundMs of the
-// stop (the close button, a signal), on a busy machine too; a stop itself costs what the work
-// between two waits costs, a few milliseconds. What a stop cannot cut fits in the bound:
-// the one reply time-out of an exchange of the keep-alive thread, which a worker may wait for
-// (its session's lock; ConfigThread::kReplyTimeoutMs asserts it fits), the refresh thread's
-// second and the search's wait for answers (DeviceDiscoveryServiceImpl::kDefaultReadWaitMs).
+// stop (the close button, a signal), on a busy machine too, whatever the program is doing (the
+// UI thread's own exchange with a device is bound so too, its cancel signalled by a signal's
+// close road: Quillfen/App/DeviceExchange.h); a stop itself costs what the work between two
+// waits costs, a few milliseconds. What a stop cannot cut fits in the bound: the one reply
+// time-out of an exchange of the keep-alive thread, which a worker or the UI thread's exchange
+// may wait for (its session's lock; ConfigThread::kReplyTimeoutMs asserts it fits), the refresh
+// thread's second and the search's wait for answers
+// (DeviceDiscoveryServiceImpl::kDefaultReadWaitMs). Outside the bound: an fsync of a new backup
+// or of the export folder in progress (Quillfen/Engine/NewBackup.h), which no cancel cuts; the
+// medium bounds it, not the tool, and a stop waits for it as for the pass it is in.
 //
 // A wait cut short leaves the conversation it was part of out of step (a reply may be half
 // read): the code that signals a cancel drops what the thread had open.

@@ -92,10 +92,12 @@ intptr_t Dialog::doModal()
     if (!makeWindow(m_parent, true))
         return kNoTemplate;
     UiApplication& app = application();
-    Window* disabled = m_parent != nullptr ? m_parent->getTopLevel() : nullptr;
-    const bool wasEnabled = disabled != nullptr && disabled->isWindowEnabled();
-    if (disabled != nullptr)
-        disabled->enableWindow(false);
+    // The parent's window is held while the dialog runs (found again by its handle at the end:
+    // the dialog's loop may destroy it).
+    Window* held = m_parent != nullptr ? m_parent->getTopLevel() : nullptr;
+    const WindowHandle heldHandle = held != nullptr ? held->getHandle() : 0;
+    if (held != nullptr && heldHandle != 0)
+        held->holdInput();
     if (m_parent != nullptr)
         centerWindow(m_parent);
 
@@ -111,8 +113,10 @@ intptr_t Dialog::doModal()
         m_modalRunning = false;
         app.modalEnded(*this);
     }
-    if (disabled != nullptr && wasEnabled)
-        disabled->enableWindow(true);
+    if (heldHandle != 0) {
+        if (Window* parent = app.loop().findWindow(heldHandle))
+            parent->releaseInput();
+    }
     const intptr_t result = m_result;
     destroyWindow();
     return result;
@@ -125,6 +129,13 @@ bool Dialog::create(Window* parent, Control* container)
     m_container = container;
     takeInitialFocus(onInitDialog());
     return true;
+}
+
+void Dialog::placeFocus(Control& control)
+{
+    Dialog* root = focusRoot();
+    root->m_focus = &control;
+    ++root->m_focusPlacements;
 }
 
 void Dialog::takeInitialFocus(bool initAnswered)

@@ -10,8 +10,8 @@
 // the focus (it stands for the default button while it has it), else the default push button, or
 // sends IDOK when there is none; Escape sends IDCANCEL; preTranslateMessage of the window the key
 // is for and of every window above it up to the top-level one may swallow the key first.
-// A modal dialog disables its parent's top-level window while it runs. Ending a modeless dialog
-// hides it.
+// A modal dialog holds its parent's top-level window while it runs (disabled: Window::holdInput,
+// which counts it with the window's other holds). Ending a modeless dialog hides it.
 //
 // Focus: a top-level dialog's window has one focus, which may lie on a control of one of its
 // child pages (a page's focus is its window's). Tab order is template order, tab stops only,
@@ -113,6 +113,12 @@ public:
     // The focus of the window the dialog lies in (for a child page, its top-level dialog's).
     Control* getFocusControl() const { return focusRoot()->m_focus; }
     void setFocusControl(Control* control) { focusRoot()->m_focus = control; }
+    // The program puts the window's focus on a control of it (a run's end gives it back to the
+    // button that started the run). Unlike a focus that follows the user (setFocusControl, as user
+    // input moves it), the drawing layer then moves the window's own focus there too; it tells
+    // such a move by their count.
+    void placeFocus(Control& control);
+    unsigned getFocusPlacements() const { return focusRoot()->m_focusPlacements; }
     // Whether a control can take the focus: Tab stops at it (isTabStop), it shows and is enabled.
     static bool canTakeFocus(const Control& control);
     // The controls of the window in tab order, whether they can take the focus now or not: the
@@ -198,6 +204,7 @@ private:
     std::vector<Control*> m_controls;
     std::vector<std::unique_ptr<Control>> m_generic;
     Control* m_focus = nullptr;
+    unsigned m_focusPlacements = 0;
     Control* m_container = nullptr;
     bool m_modalRunning = false;
     bool m_endRequested = false;

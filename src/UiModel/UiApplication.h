@@ -1,8 +1,8 @@
 #pragma once
 // The application of the model: its UI thread's loop, the desktop services (each prompt modal:
-// ModalPrompts.h), the main window, the stack of running modal dialogs (the top one is the
-// active window), mouse capture, and a way for another thread (a test, the drawing layer) to wait
-// until a dialog runs modally.
+// ModalPrompts.h), the wait cursor (WaitCursor.h), the main window, the stack of running modal
+// dialogs (the top one is the active window), mouse capture, and a way for another thread (a
+// test, the drawing layer) to wait until a dialog runs modally.
 // One application exists at a time; windows made while it exists belong to it.
 
 #include "UiModel/MessageLoop.h"
@@ -39,6 +39,11 @@ public:
     // The top running modal dialog, else the main window.
     Window* getActiveWindow() const;
 
+    // Any thread, without waiting for the UI thread: whether a wait cursor is up (WaitCursor.h),
+    // and how often one has come up (a scope begun while none was).
+    bool waitCursorShown() const { return m_waitCursors.load() > 0; }
+    unsigned waitCursorShows() const { return m_waitCursorShows.load(); }
+
     void setCapture(Window* window) { m_capture = window; }
     Window* getCapture() const { return m_capture; }
 
@@ -64,6 +69,8 @@ public:
     bool waitForModalEnd(int templateId, int timeoutMs);
 
 private:
+    friend class WaitCursor;
+
     Dialog* findModal(int templateId) const; // lock held
 
     MessageLoop m_loop;
@@ -74,6 +81,8 @@ private:
     std::condition_variable m_modalChanged;
     std::vector<Dialog*> m_modals;
     std::atomic<bool> m_modalsEnded{false};
+    std::atomic<int> m_waitCursors{0};
+    std::atomic<unsigned> m_waitCursorShows{0};
 };
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "UiModel/UiThread.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -51,7 +52,12 @@ void UiThread::run(std::function<UiApplication*()> makeApp, std::function<void(U
     app.reset();
 }
 
-bool UiThread::invoke(const std::function<void()>& work, int timeoutMs)
+namespace {
+// How often an invoke's wait asks whether to give up.
+const int kGiveUpLookMs = 5;
+} // namespace
+
+bool UiThread::invoke(const std::function<void()>& work, int timeoutMs, const std::function<bool()>& giveUp)
 {
     // The work usually refers to the caller's own variables, so it must never run after the
     // caller has returned: a work not started within the time is called off, and a work that
@@ -78,9 +84,22 @@ bool UiThread::invoke(const std::function<void()>& work, int timeoutMs)
         }))
         return false;
     std::unique_lock<std::mutex> lock(state->lock);
-    if (state->changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                                [&] { return state->stage == Stage::Done; }))
-        return true;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        const auto look =
+            giveUp ? std::min(until, std::chrono::steady_clock::now() + std::chrono::milliseconds(kGiveUpLookMs))
+                   : until;
+        if (state->changed.wait_until(lock, look, [&] { return state->stage == Stage::Done; }))
+            return true;
+        if (look >= until || state->stage != Stage::Queued)
+            break;
+        // Asked without the lock: the work may start meanwhile, and is then waited for.
+        lock.unlock();
+        const bool stop = giveUp();
+        lock.lock();
+        if (stop)
+            break;
+    }
     if (state->stage == Stage::Queued)
     {
         state->stage = Stage::CalledOff;

@@ -24,8 +24,11 @@ public:
     // `body`. Returns once the application exists. A thread started before is stopped first.
     void start(std::function<UiApplication*()> makeApp, std::function<void(UiApplication&)> body);
     // Runs the work on the UI thread and waits for it; false when it did not start within the
-    // time, and then it never runs (a work that has started is waited for to its end).
-    bool invoke(const std::function<void()>& work, int timeoutMs = 20000);
+    // time, and then it never runs (a work that has started is waited for to its end). With
+    // `giveUp`, asked every few milliseconds while the work waits to start, the wait ends as the
+    // time-out ends it once `giveUp` answers true (the UI thread will not get to the work soon).
+    bool invoke(const std::function<void()>& work, int timeoutMs = 20000,
+                const std::function<bool()>& giveUp = std::function<bool()>());
     // Queues the work and returns at once.
     bool post(std::function<void()> work);
     // Whether the body has returned.

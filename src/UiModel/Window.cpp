@@ -53,6 +53,22 @@ bool Window::isShownOnScreen() const
     return true;
 }
 
+void Window::holdInput()
+{
+    if (m_inputHolds++ == 0)
+        m_enabledBeforeHolds = m_enabled;
+    m_enabled = false;
+}
+
+bool Window::releaseInput()
+{
+    if (m_inputHolds == 0 || --m_inputHolds > 0)
+        return false;
+    if (m_enabledBeforeHolds)
+        m_enabled = true;
+    return true;
+}
+
 Rect Window::getClientRect() const
 {
     Rect r;
@@ -135,6 +151,10 @@ void Window::destroyWindowHandle()
     }
     m_handle = 0;
     m_visible = false;
+    // The holds of a window go with it: made again, it starts as it was before them.
+    if (m_inputHolds > 0)
+        m_enabled = m_enabledBeforeHolds;
+    m_inputHolds = 0;
 }
 
 } // namespace ui

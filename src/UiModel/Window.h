@@ -44,6 +44,15 @@ public:
 
     bool isWindowEnabled() const { return m_enabled; }
     void enableWindow(bool enabled) { m_enabled = enabled; }
+    // The holds of a top-level window's input (a modal dialog running above it, a WindowHold),
+    // counted: the first disables the window, and the last one's end enables it again if the
+    // first found it enabled, whatever order they end in. So a hold that ends while a later one
+    // is still up (a release posted behind queued input that runs while a prompt or a modal
+    // dialog that came after it is up) leaves the window disabled. The holds end with the window.
+    void holdInput();
+    // Whether this ended the window's last hold.
+    bool releaseInput();
+    int inputHolds() const { return m_inputHolds; }
 
     // Screen pixels for a top-level window, the parent's client pixels for a child.
     const Rect& getWindowRect() const { return m_rect; }
@@ -84,6 +93,8 @@ private:
     bool m_minimized = false;
     int m_showCount = 0;
     bool m_enabled = true;
+    int m_inputHolds = 0;
+    bool m_enabledBeforeHolds = true;
     Rect m_rect;
     int m_invalidations = 0;
 };

@@ -12,8 +12,7 @@ WindowHold::WindowHold(UiApplication& application, Window* window, Release relea
     if (top == nullptr || !top->isCreated())
         return;
     m_held.window = top->getHandle();
-    m_held.enable = top->isWindowEnabled();
-    top->enableWindow(false);
+    top->holdInput();
     const Dialog* dialog = dynamic_cast<const Dialog*>(top);
     const Control* focus = dialog != nullptr ? dialog->getFocusControl() : nullptr;
     if (focus != nullptr && focus->getOwner() != nullptr) {
@@ -40,10 +39,8 @@ WindowHold::~WindowHold()
 void WindowHold::release(MessageLoop& loop, const Held& held)
 {
     Window* top = loop.findWindow(held.window);
-    if (top == nullptr)
+    if (top == nullptr || !top->releaseInput() || !top->isWindowEnabled())
         return;
-    if (held.enable)
-        top->enableWindow(true);
     Dialog* dialog = held.focusDialog != 0 ? dynamic_cast<Dialog*>(loop.findWindow(held.focusDialog)) : nullptr;
     Control* focus = dialog != nullptr ? dialog->getDlgItem(held.focusId) : nullptr;
     if (focus != nullptr && dialog->getTopLevel() == top && focus->isShownOnScreen() && focus->isWindowEnabled())

@@ -10,6 +10,7 @@
 #include "WxView/ToolkitTexts.h"
 #include "WxView/WindowFocus.h"
 #include "WxView/WindowsLanguage.h"
+#include "WxView/WxUiServices.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -30,6 +31,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
 #include <wx/treectrl.h>
 #include <wx/weakref.h>
 
@@ -804,6 +806,25 @@ bool DialogSurface::focusModelControl()
     return false;
 }
 
+void DialogSurface::followModelFocus(const DialogSnapshot& now)
+{
+    if (now.focusPlacements == m_snapshot.focusPlacements)
+        return;
+    const auto focused =
+        std::find_if(now.controls.begin(), now.controls.end(), [](const ControlSnapshot& c) { return c.focused; });
+    wxWindow* w = focused != now.controls.end() ? widget(focused->id) : nullptr;
+    if (!w || !w->CanAcceptFocus() || holdsFocus(*w))
+        return;
+    // Without raising a window that is not the active one: its focus moves there, and shows once
+    // the window is active again.
+    auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(w));
+    auto* widget = static_cast<GtkWidget*>(w->GetHandle());
+    if (top && top->IsActive())
+        w->SetFocus();
+    else if (top && widget && gtk_widget_get_can_focus(widget))
+        gtk_window_set_focus(GTK_WINDOW(top->GetHandle()), widget);
+}
+
 void DialogSurface::followFocus()
 {
     for (const auto& entry : m_widgets) {
@@ -1333,7 +1354,8 @@ bool DialogSurface::refresh()
     bool exists = false;
     DialogSnapshot now;
     uint64_t taken = 0;
-    const bool ran = m_model.invoke(
+    const bool ran = invokeModel(
+        m_model,
         [&] {
             ui::Dialog* dialog = findDialog(*app, m_handle);
             exists = dialog != nullptr;
@@ -1384,6 +1406,7 @@ void DialogSurface::receive(bool exists, DialogSnapshot& now, uint64_t taken)
         if (!before || *before != c)
             apply(c, before);
     }
+    followModelFocus(now);
     // New pages, gone ones, and any listed page that has no surface yet.
     if (!(now.pages == m_snapshot.pages) || m_pages.size() != now.pages.size())
         updatePages(now.pages);

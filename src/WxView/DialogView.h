@@ -108,6 +108,9 @@ private:
     // A snapshot arrived (or the news that the dialog is gone).
     // A snapshot taken as the `taken`-th, which an older one arriving late does not undo.
     void receive(bool exists, DialogSnapshot& now, uint64_t taken);
+    // The other way round from followFocus: a focus the program has put on one of this surface's
+    // controls since the last snapshot shown (Dialog::placeFocus) goes to that control's widget.
+    void followModelFocus(const DialogSnapshot& now);
 
     // What the model's thread may reach of the surface: cleared when the surface goes.
     struct Link

@@ -1,5 +1,7 @@
 #include "WxView/ModelSnapshot.h"
 
+#include "WxView/WxUiServices.h"
+
 #include "platform/CodePage.h"
 #include "UiModel/Controls.h"
 #include "UiModel/Dialog.h"
@@ -175,6 +177,7 @@ DialogSnapshot takeSnapshot(ui::Dialog& dialog)
     snap.visible = dialog.isWindowVisible();
     snap.minimized = dialog.isMinimized();
     snap.showCount = dialog.getShowCount();
+    snap.focusPlacements = dialog.getFocusPlacements();
     snap.hasBackground = dialog.ctlColor(nullptr, snap.background);
     if (backdropReader())
         backdropReader()(dialog, snap);
@@ -212,7 +215,8 @@ bool takeSnapshot(ui::UiThread& model, ui::WindowHandle handle, DialogSnapshot& 
     if (!app)
         return false;
     bool exists = false;
-    const bool ran = model.invoke(
+    const bool ran = invokeModel(
+        model,
         [&] {
             if (ui::Dialog* dialog = findDialog(*app, handle)) {
                 out = takeSnapshot(*dialog);

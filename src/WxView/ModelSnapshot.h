@@ -134,6 +134,7 @@ struct DialogSnapshot
     bool visible = true;
     bool minimized = false;
     int showCount = 0; // how often the program has asked to show it
+    unsigned focusPlacements = 0; // how often the program has put the window's focus on a control
     bool hasBackground = false; // the dialog's own control colour
     ui::Colour background = 0;
     std::vector<ControlSnapshot> controls;

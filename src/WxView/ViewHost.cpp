@@ -7,6 +7,7 @@
 #include "UiModel/UiThread.h"
 
 #include <wx/app.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <utility>
@@ -28,35 +29,51 @@ ViewHost::ViewHost(ui::UiThread& model) : m_model(model), m_timer(this)
 ViewHost::~ViewHost()
 {
     m_timer.Stop();
+    if (m_busy)
+        wxEndBusyCursor();
+}
+
+void ViewHost::followWaitCursor()
+{
+    ui::UiApplication* app = m_model.application();
+    const bool busy = app && app->waitCursorShown();
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (busy)
+        wxBeginBusyCursor();
+    else
+        wxEndBusyCursor();
 }
 
 void ViewHost::scan()
 {
     ui::UiApplication* app = m_model.application();
-    if (!app || modelWaitsForWx())
+    if (!app || modelWaitsForWx() || app->waitCursorShown())
         return;
     // The running dialogs, the active one first, then the ones it was opened from; and the
     // modeless pop-ups they own that the model shows now (the item selection window), each
     // with its owner.
     std::vector<ui::WindowHandle> running;
     std::vector<std::pair<ui::WindowHandle, ui::WindowHandle>> popups;
-    const bool ran = m_model.invoke([&] {
-        for (ui::Window* w = app->getActiveWindow(); w; w = w->getParent())
-        {
-            auto* dialog = dynamic_cast<ui::Dialog*>(w);
-            if (dialog && dialog->isCreated() && !dialog->isChild())
-                running.push_back(dialog->getHandle());
-        }
-        for (ui::Window* w : app->loop().windows())
-        {
-            auto* dialog = dynamic_cast<ui::Dialog*>(w);
-            if (!dialog || dialog->isChild() || dialog->isModalRunning() || !dialog->isWindowVisible())
-                continue;
-            auto* owner = dynamic_cast<ui::Dialog*>(dialog->getParent());
-            if (owner && std::find(running.begin(), running.end(), owner->getHandle()) != running.end())
-                popups.emplace_back(dialog->getHandle(), owner->getHandle());
-        }
-    }, kScanWaitMs);
+    const bool ran = invokeModel(
+        m_model,
+        [&] {
+            for (ui::Window* w = app->getActiveWindow(); w; w = w->getParent()) {
+                auto* dialog = dynamic_cast<ui::Dialog*>(w);
+                if (dialog && dialog->isCreated() && !dialog->isChild())
+                    running.push_back(dialog->getHandle());
+            }
+            for (ui::Window* w : app->loop().windows()) {
+                auto* dialog = dynamic_cast<ui::Dialog*>(w);
+                if (!dialog || dialog->isChild() || dialog->isModalRunning() || !dialog->isWindowVisible())
+                    continue;
+                auto* owner = dynamic_cast<ui::Dialog*>(dialog->getParent());
+                if (owner && std::find(running.begin(), running.end(), owner->getHandle()) != running.end())
+                    popups.emplace_back(dialog->getHandle(), owner->getHandle());
+            }
+        },
+        kScanWaitMs);
     if (!ran)
         return;
     for (auto it = m_views.begin(); it != m_views.end();)
@@ -105,6 +122,7 @@ DialogView* ViewHost::viewOfTemplate(int templateId) const
 
 void ViewHost::onTimer(wxTimerEvent&)
 {
+    followWaitCursor();
     scan();
     if (m_model.bodyFinished())
     {

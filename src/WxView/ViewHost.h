@@ -6,7 +6,10 @@
 // dialog owns while the model shows it (the item selection window). A view goes when
 // its dialog ends or is hidden. When the model's application body has returned (the main
 // dialog has ended), the host closes wx's main loop. It knows the dialogs by their handles
-// (DialogView.h).
+// (DialogView.h). While the model's wait cursor is up (WaitCursor.h: the UI thread waits on a
+// device), the program's windows show the toolkit's busy cursor, looked at a few times a second
+// without waiting for the model's thread; the host then looks for no new dialog (the model opens
+// none while it waits).
 
 #include "UiModel/MessageLoop.h"
 
@@ -39,6 +42,8 @@ public:
 
 private:
     void onTimer(wxTimerEvent& event);
+    // The busy cursor over the program's windows while the model's wait cursor is up.
+    void followWaitCursor();
     enum class Kind {
         Main,       // the dialog that runs first
         ModalAbove, // a modal dialog opened above another: its window holds the input of those beneath
@@ -50,6 +55,7 @@ private:
     ui::UiThread& m_model;
     wxTimer m_timer;
     std::map<ui::WindowHandle, wxWeakRef<DialogView>> m_views;
+    bool m_busy = false; // the toolkit's busy cursor begun by the host
 };
 
 } // namespace wxview

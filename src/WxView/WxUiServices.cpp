@@ -6,6 +6,7 @@
 
 #include "UiModel/Dialog.h"
 #include "UiModel/ModalWait.h"
+#include "UiModel/UiThread.h"
 
 #include <wx/app.h>
 #include <wx/dirdlg.h>
@@ -154,12 +155,19 @@ void fillMenu(wxMenu& menu, const ui::MenuItem& popup, MenuNumbers& numbers)
     }
 }
 
+// The model's waits for wx under way, and those of them that run no loop.
 std::atomic<int> g_waiting{0};
+std::atomic<int> g_waitingAlone{0};
 
-struct Waiting
-{
-    Waiting() { ++g_waiting; }
-    ~Waiting() { --g_waiting; }
+class Waiting {
+public:
+    explicit Waiting(std::atomic<int>& count) : m_count(count) { ++m_count; }
+    ~Waiting() { --m_count; }
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+
+private:
+    std::atomic<int>& m_count;
 };
 
 } // namespace
@@ -167,6 +175,16 @@ struct Waiting
 bool modelWaitsForWx()
 {
     return g_waiting.load() > 0;
+}
+
+bool modelWaitsForWxAlone()
+{
+    return g_waitingAlone.load() > 0;
+}
+
+bool invokeModel(ui::UiThread& model, const std::function<void()>& work, int waitMs)
+{
+    return !modelWaitsForWxAlone() && model.invoke(work, waitMs, &modelWaitsForWxAlone);
 }
 
 WxUiServices::WxUiServices() = default;
@@ -224,7 +242,7 @@ bool WxUiServices::onWxThread(const std::function<void()>& work)
     // Made on the model's thread: while it waits, its loop goes on (the rows the worker threads
     // post, the view's snapshots), as a box's own loop does.
     const ui::ModalWait wait;
-    Waiting waiting;
+    const Waiting waiting(g_waiting);
     std::shared_ptr<std::atomic<bool>> ending = m_ending;
     wxTheApp->CallAfter([done, work, ending, wait] {
         // The program began to close before the prompt came up: it is not shown.
@@ -235,7 +253,8 @@ bool WxUiServices::onWxThread(const std::function<void()>& work)
     });
     // The user takes the time they need; only wx going away ends the wait early. While the
     // program closes, the prompt is cancelled again now and then, in case it came up only after
-    // the first time, and the model's own work waits until the prompt has returned.
+    // the first time, and the model's own work waits until the prompt has returned: wx's thread
+    // then waits for none of it (invokeModel), so that it gets to the prompt.
     int waits = 0;
     while (!*done) {
         if (m_down)
@@ -243,7 +262,13 @@ bool WxUiServices::onWxThread(const std::function<void()>& work)
         const bool closing = *m_ending;
         if (closing && ++waits % 10 == 0)
             wxTheApp->CallAfter(&cancelShownPrompts);
-        wait.wait([&] { return *done || m_down || (*m_ending && !closing); }, 100, !closing);
+        const auto answered = [&] { return *done || m_down || (*m_ending && !closing); };
+        if (closing) {
+            const Waiting alone(g_waitingAlone);
+            wait.wait(answered, 100, false);
+        } else {
+            wait.wait(answered, 100, true);
+        }
     }
     return !*m_ending;
 }

@@ -16,11 +16,23 @@
 #include <mutex>
 #include <string>
 
+namespace ui {
+class UiThread;
+} // namespace ui
+
 namespace wxview {
 
 // Whether the model's thread waits for an answer from wx now (a box or chooser is up): whoever
 // would wait for the model's thread on wx's meanwhile leaves it for later.
 bool modelWaitsForWx();
+// Whether it waits so without running its loop (the program closes while a prompt is asked: the
+// model's own work waits until the prompt has returned), so that nothing asked of it now is done
+// before wx's thread has gone on.
+bool modelWaitsForWxAlone();
+// From wx's thread: runs the work on the model's thread and waits for it, as UiThread::invoke
+// does, for at most `waitMs`, and not at all once the model waits for wx alone (the two threads
+// would wait on each other until the time is up). False when the work did not run.
+bool invokeModel(ui::UiThread& model, const std::function<void()>& work, int waitMs);
 
 class WxUiServices : public ui::IUiServices
 {

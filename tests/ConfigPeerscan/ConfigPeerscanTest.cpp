@@ -53,18 +53,23 @@ TEST(ConfigPeerscanFoundList, ListenerAppliesTheFilterAndKeepsEveryPublishedStat
     EXPECT_EQ(0, orphan.onDeviceState(camera));
 }
 
-TEST(ConfigPeerscanFoundList, HoldsAtMost512AndSaysWhenItDrops)
+TEST(ConfigPeerscanFoundList, HoldsAtMost512AndSaysWhenItDropsAndWhichWait)
 {
     ConfigPeerscan front;
     for (int i = 0; i < 512; ++i)
         ASSERT_TRUE(front.addFoundDevice(makeDevice("D" + std::to_string(i), "127.0.0.2")));
     EXPECT_FALSE(front.addFoundDevice(makeDevice("D512", "127.0.0.2")));
+    // The devices that wait are held, the one dropped is not.
+    for (const char* id : {"D0", "D511"})
+        EXPECT_TRUE(front.holdsFoundDevice(id)) << id;
+    EXPECT_FALSE(front.holdsFoundDevice("D512"));
 
     std::vector<DeviceBaseInfo> taken;
     ASSERT_TRUE(front.takeFoundDevices(taken));
     EXPECT_EQ(512u, taken.size());
     EXPECT_EQ("D0", taken.front().getDeviceId());
     EXPECT_EQ("D511", taken.back().getDeviceId());
+    EXPECT_FALSE(front.holdsFoundDevice("D0")) << "taken";
     EXPECT_TRUE(front.addFoundDevice(makeDevice("D513", "127.0.0.2")));
 }
 

@@ -1,5 +1,5 @@
 // The UI thread's loop: tasks in order, tasks for windows that are gone, timers, shutting down;
-// and the loop going on while a prompt waits for its answer.
+// the loop going on while a prompt waits for its answer; another thread's wait for its work.
 
 #include <gtest/gtest.h>
 
@@ -165,4 +165,47 @@ TEST(MessageLoop, AModalWaitOffTheUiThreadEndsAtItsAnswerOrItsLimit)
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(wait.wait([] { return false; }, 50));
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+}
+
+// Another thread's invoke told to give up (the UI thread will not get to the work soon) ends then,
+// well before its time, and the work called off never runs; a work that has started is waited for
+// to its end, whatever the caller is told meanwhile.
+TEST(UiThread, AnInvokeToldToGiveUpCallsItsWorkOffUnlessItHasStarted)
+{
+    TestUi ui;
+    ui.start();
+    std::atomic<bool> busy{false};
+    std::atomic<bool> release{false};
+    ASSERT_TRUE(ui.thread.post([&] {
+        busy = true;
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }));
+    while (!busy)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::atomic<bool> giveUp{false};
+    std::thread teller([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        giveUp = true;
+    });
+    std::atomic<bool> ran{false};
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_FALSE(ui.thread.invoke([&] { ran = true; }, 20000, [&] { return giveUp.load(); }));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(10));
+    teller.join();
+    release = true;
+
+    std::atomic<bool> started{false};
+    bool finished = false;
+    EXPECT_TRUE(ui.thread.invoke(
+        [&] {
+            started = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            finished = true;
+        },
+        20000, [&] { return started.load(); }));
+    EXPECT_TRUE(finished);
+    ASSERT_TRUE(ui.thread.invoke([] {}, 5000));
+    EXPECT_FALSE(ran) << "the work called off ran";
+    ui.thread.stop();
 }

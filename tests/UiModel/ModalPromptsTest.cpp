@@ -1,13 +1,15 @@
 // The prompts asked through the application are modal: the owner's window takes no input while
 // one is up (input queued before it came up and input that comes meanwhile both reach nothing),
 // other work goes on, and when it returns the window takes input again with the focus where it
-// was; nested prompts and modal dialogs each undo only what they did, and a window that went
-// meanwhile is left alone.
+// was; nested prompts and modal dialogs each undo only what they did, a hold released behind
+// queued input leaves the window to a prompt or dialog that came up after it, and a window that
+// went meanwhile is left alone.
 
 #include <gtest/gtest.h>
 
 #include "UiModel/Dialog.h"
 #include "UiModel/UserInput.h"
+#include "UiModel/WindowHold.h"
 #include "UiModelTestSupport.h"
 
 #include <atomic>
@@ -365,3 +367,75 @@ TEST_F(ModalPromptsFixture, AWindowThatGoesWhileItsPromptIsUpIsLeftAlone)
     });
     onUi([&] { popup.reset(); });
 }
+
+namespace {
+
+struct LaterCase {
+    friend void PrintTo(const LaterCase& c, std::ostream* out) { *out << c.name; }
+    const char* name;
+    bool modalDialog; // a modal dialog opened above the window, else a box up on it
+};
+
+class ReleasedBehindInput : public ModalPromptsFixture, public ::testing::WithParamInterface<LaterCase> {};
+
+const LaterCase kLaterCases[] = {{"box_up_on_the_window", false}, {"modal_dialog_above", true}};
+
+} // namespace
+
+// Work that held the UI thread ends its hold by a task posted behind the input queued meanwhile,
+// and a box or a modal dialog comes up on the window right after the work, in the same handler:
+// that task runs while it is up, and the window stays disabled under it (a click queued behind the
+// work reaches nothing, nor does one given while it is up); once it ends, the window takes input
+// again, with the focus on the control that had it when the work began.
+TEST_P(ReleasedBehindInput, LeavesTheWindowDisabledWhileALaterPromptOrDialogIsUp)
+{
+    const LaterCase& c = GetParam();
+    holdAll();
+    onUi([&] { dialog.getDlgItem(kTick)->setFocus(); });
+    post([this, &c] {
+        UiApplication& app = *ui.thread.application();
+        MessageLoop& loop = app.loop();
+        {
+            const WindowHold hold(app, &dialog, WindowHold::kBehindQueuedInput);
+            // Input that comes while the work holds the thread.
+            loop.post([this] { input::click(dialog, kOther); });
+        }
+        if (c.modalDialog) {
+            AboveDialog above(&dialog, PromptRecord::MessageBox);
+            above.doModal();
+        } else {
+            ask(PromptRecord::MessageBox, &dialog);
+        }
+    });
+    Dialog* above = nullptr;
+    if (c.modalDialog) {
+        above = ui.thread.application()->waitForModal(kAbove, 5000);
+        ASSERT_NE(nullptr, above);
+    } else {
+        ASSERT_TRUE(ui.services.waitForHeldBox(5000));
+    }
+    // The hold's release has run behind the queued click by now.
+    onUi([] {});
+    bool reached = true;
+    onUi([&] {
+        EXPECT_EQ(1, dialog.inputHolds()) << "the window is held by what is up alone";
+        EXPECT_FALSE(dialog.isWindowEnabled()) << "the release enabled the window under what is up";
+        reached = input::click(dialog, kOther) || input::click(dialog, kTick);
+    });
+    EXPECT_FALSE(reached);
+    if (c.modalDialog)
+        onUi([&] { above->endDialog(IDCANCEL); });
+    else
+        ASSERT_TRUE(ui.services.answerHeldBox(IDCANCEL_ANSWER));
+    onUi([] {});
+    onUi([&] {
+        EXPECT_TRUE(dialog.isWindowEnabled());
+        EXPECT_EQ(0, dialog.inputHolds());
+        EXPECT_EQ(0, dialog.otherClicks);
+        EXPECT_EQ(0, dialog.getDlgItemAs<ButtonControl>(kTick)->getCheck());
+    });
+    EXPECT_EQ(kTick, focusId());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, ReleasedBehindInput, ::testing::ValuesIn(kLaterCases),
+                         [](const ::testing::TestParamInfo<LaterCase>& info) { return info.param.name; });

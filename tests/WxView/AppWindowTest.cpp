@@ -22,6 +22,7 @@
 #include "emulator/SearchResponder.h"
 #include "NewSDK/DeviceSessionManager.h"
 #include "Quillfen/App/ConfigRunPool.h"
+#include "Quillfen/App/DialogAddDevice.h"
 #include "Quillfen/App/DialogConfigSelect.h"
 #include "Quillfen/App/DialogRepair.h"
 #include "Quillfen/App/QuillfenDrawing.h"
@@ -478,6 +479,41 @@ TEST_F(AppWindow, TheAddDeviceDialogOpensAsItsOwnWindow)
     waitForModalEnd(IDD_DIALOG_ADD_DEVICE);
 }
 
+// While the model waits on a device that answers late (the add dialog's check of the camera), the
+// program's windows show the toolkit's busy cursor, the windows of the dialogs that wait beneath
+// as well as the one that waits; it goes once the device has answered.
+TEST_F(AppWindow, TheBusyCursorShowsWhileTheModelWaitsOnALateDevice)
+{
+    clickWidget(*view, IDC_BTN_ADD_DEVICE);
+    wxview::DialogView* add = windowOf(IDD_DIALOG_ADD_DEVICE);
+    ASSERT_NE(add, nullptr);
+    const std::u16string port = u16(std::to_string(camera.port()));
+    add->forward([port](ui::Dialog& d) {
+        ui::input::typeText(d, IDC_ADD_EDIT_PORT, port);
+        ui::input::enterAddress(d, IDC_ADD_IPADDRESS, 127, 0, 0, 2);
+    });
+    ASSERT_TRUE(shows(*add, [&] {
+        return static_cast<wxTextCtrl*>(add->widget(IDC_ADD_EDIT_PORT))->GetValue() ==
+               wxString::FromUTF8(u8(port).c_str());
+    }));
+    EXPECT_FALSE(wxtest::busyCursorOver(*view) || wxtest::busyCursorOver(*add));
+    camera.setReplyDelay(1000);
+    clickWidget(*add, IDC_ADD_BTN_OK);
+    EXPECT_TRUE(wxtest::pumpUntil([&] { return wxtest::busyCursorOver(*view) && wxtest::busyCursorOver(*add); }, 20000))
+        << "no busy cursor while the device is waited for";
+    EXPECT_TRUE(
+        wxtest::pumpUntil([&] { return !wxtest::busyCursorOver(*view) && !wxtest::busyCursorOver(*add); }, 20000))
+        << "the busy cursor stays";
+    camera.setReplyDelay(0);
+    std::string result;
+    onUi([&] {
+        result = u8(dynamic_cast<CDialogAddDevice&>(*waitForModal(IDD_DIALOG_ADD_DEVICE)).getResultLine().getText());
+    });
+    EXPECT_EQ(result, translation(1, TK_AddDeviceSuccess));
+    EXPECT_TRUE(closeWindow(*add));
+    waitForModalEnd(IDD_DIALOG_ADD_DEVICE);
+}
+
 TEST_F(AppWindow, TheDeviceListDrawsTallCentredRowsAndHighlightsTheClickedRow)
 {
     searchThroughTheWindow();
@@ -627,6 +663,36 @@ TEST_F(AppWindowExport, ADeviceTickedInTheWindowIsExportedToTheChosenFolder)
     EXPECT_EQ(services.count(ui::PromptRecord::Folder), 1u);
     EXPECT_NE(std::string(deviceList().GetItemText(1 - camera, 4).utf8_str()), succeed);
     screenshot(*view, "main-exported");
+}
+
+// An export started with Space on Export disables the button while it runs, which hands the
+// focus on (to Select ALL); when it ends, the focus is back on Export, in the window as in the
+// model, so that the next Space exports again rather than ticking every row.
+TEST_F(AppWindowExport, WhenTheRunEndsTheFocusIsBackOnExport)
+{
+    searchThroughTheWindow();
+    const int camera = rowOf("CAM-2");
+    ASSERT_GE(camera, 0);
+    clickCell(camera, 0);
+    ASSERT_TRUE(viewShows([&] { return imageShown(camera, 0) == 1; }));
+    ASSERT_NO_FATAL_FAILURE(chooseNameAndNtpInTheWindow());
+    TempDir exportFolder;
+    services.queueFolder(u16(exportFolder.path()));
+    wxWindow* exportButton = view->widget(IDC_BTN_EXPORT);
+    ASSERT_NE(exportButton, nullptr);
+    exportButton->SetFocus();
+    const auto focusOnExport = [&] {
+        return wxview::holdsFocus(*exportButton) && modelFocus(*dialog).id == IDC_BTN_EXPORT;
+    };
+    ASSERT_TRUE(viewShows(focusOnExport));
+    wxtest::pressKey(*view, wxtest::Key::Space);
+    ASSERT_TRUE(viewShows([&] { return !exportButton->IsEnabled(); })) << "the export did not start";
+    EXPECT_FALSE(focusOnExport());
+    const std::string succeed = translation(1, TK_Succeed);
+    ASSERT_TRUE(viewShows([&] { return std::string(deviceList().GetItemText(camera, 4).utf8_str()) == succeed; }));
+    EXPECT_TRUE(viewShows([&] { return exportButton->IsEnabled() && focusOnExport(); }))
+        << "the window's focus is elsewhere, the model's on " << modelFocus(*dialog);
+    EXPECT_EQ(imageShown(1 - camera, 0), 0);
 }
 
 namespace {

@@ -29,9 +29,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -104,6 +106,49 @@ TEST(RealPrompts, TheBoxesButtonsSpeakTheLanguageInUse)
         EXPECT_EQ(watcher.buttons[0], c.okCancel);
         EXPECT_EQ(watcher.buttons[1], c.okOnly);
     }
+}
+
+// A box asked on the model's thread as the program closes (the prompts are ended before wx's thread
+// has got to the box): the model waits for wx's thread without running its loop until the box's
+// turn has come and gone there. Meanwhile wx's thread waits for nothing it asks of the model (the
+// two threads would wait on each other until its wait's time is up), then shows no box, and the
+// model goes on.
+TEST(RealPrompts, WhileTheModelWaitsForABoxAsTheProgramClosesWxWaitsForNothingOfTheModel)
+{
+    WXTEST_REQUIRE_DISPLAY();
+    const auto until = [](const std::function<bool()>& done) {
+        // Without running wx's events: wx's thread is busy elsewhere meanwhile.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return done();
+    };
+    wxview::WxUiServices services;
+    std::atomic<int> answer{-1};
+    ui::UiThread model;
+    model.start([&] { return new ui::UiApplication(services); },
+                [&](ui::UiApplication& app) {
+                    answer = app.services().messageBox(nullptr, u"The credential key is not set", u"", ui::MB_OKCANCEL);
+                });
+    ASSERT_TRUE(until(&wxview::modelWaitsForWx));
+    services.endPrompts();
+    ASSERT_TRUE(until(&wxview::modelWaitsForWxAlone));
+    bool ran = false;
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_FALSE(wxview::invokeModel(
+        model, [&] { ran = true; }, 20000));
+    const auto waited = std::chrono::steady_clock::now() - asked;
+    EXPECT_LT(waited, std::chrono::seconds(10))
+        << std::chrono::duration_cast<std::chrono::milliseconds>(waited).count() << " ms";
+    const bool shown = wxtest::toolkitWindowUp(wxtest::ToolkitWindow::MessageBox);
+    const bool finished = wxtest::pumpUntil(
+        [&] { return model.bodyFinished() || wxtest::toolkitWindowUp(wxtest::ToolkitWindow::MessageBox); }, 20000);
+    EXPECT_FALSE(shown || wxtest::toolkitWindowUp(wxtest::ToolkitWindow::MessageBox)) << "the box came up";
+    services.shutDown();
+    model.stop();
+    ASSERT_TRUE(finished);
+    EXPECT_FALSE(ran) << "the work called off ran";
+    EXPECT_EQ(answer.load(), ui::IDCANCEL_ANSWER);
 }
 
 // The windows speak the language last given with the box buttons while desktop services of the

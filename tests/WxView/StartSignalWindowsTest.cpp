@@ -2,7 +2,8 @@
 // 128 and the signal's number once the program takes the signal, by the signal itself before
 // that, and never by a crash, another code, a hang or a line on the terminal. The start is where
 // the windows are being built while the model's close road may already run: the view reads the
-// model's dialogs and pages while the close destroys them.
+// model's dialogs and pages while the close destroys them. A signal as the start's box opens
+// ends it without the model and the windows waiting on each other.
 //
 // Each row is one start of the program's own road (the signal road installed first, then the
 // toolkit's start and loop with the application attached) in a child process on a private virtual
@@ -12,10 +13,15 @@
 #include "WxView/ProgramWindowsRun.h"
 
 #include "Technic/DebugPrint.h"
+#include "Technic/WaitCancel.h"
+#include "WxView/WxUiServices.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -129,4 +135,74 @@ TEST_F(StartSignalWindows, ASignalAtAnyMomentOfTheStartEndsTheProgramAsASignalDo
     for (const std::string& fault : faults)
         all << fault << "\n";
     EXPECT_TRUE(faults.empty()) << faults.size() << " of " << rows.size() << " starts ended otherwise:\n" << all.str();
+}
+
+namespace {
+
+// The time on the clock every process of the machine shares (CLOCK_MONOTONIC), in milliseconds.
+int64_t sharedClockMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// Where most ends of a signal as the start's box opens come, from the signal (a few tenths of a
+// second on an idle machine).
+const int64_t kMostEndWithinMs = 1500;
+
+} // namespace
+
+// A signal as the start's box about the credential key opens (the model has asked for it, the
+// toolkit is yet to show it, the windows are still being built): the program ends as a signal
+// does, and without the model's thread and the windows' thread waiting on each other until one of
+// them gives up (the windows' wait for the model is 2 s).
+TEST_F(StartSignalWindows, ASignalAsTheKeyBoxOpensEndsTheProgramWithoutAWaitOnEachOther)
+{
+    struct Row {
+        int signal;
+        std::string sentAt; // the file where the child writes when it sent the signal
+        std::unique_ptr<wxtest::PrintingChild> child;
+        int64_t endedMs = 0;
+    };
+    std::vector<Row> rows;
+    for (int round = 0; round < 2; ++round)
+        for (int signal : {SIGINT, SIGTERM, SIGHUP})
+            rows.push_back({signal, folder.path() + "/sent-" + std::to_string(rows.size()), nullptr, 0});
+    // One child at a time, so that each end is seen when it comes.
+    for (Row& row : rows) {
+        row.child = std::make_unique<wxtest::PrintingChild>();
+        const int signal = row.signal;
+        const std::string sentAt = row.sentAt;
+        ASSERT_TRUE(row.child->start([this, signal, sentAt] {
+            clearCredentialKey();
+            // As soon as the model asks for the box, the child sends itself the signal.
+            std::thread([signal, sentAt] {
+                const int64_t until = sharedClockMs() + 60000;
+                while (!wxview::modelWaitsForWx() && sharedClockMs() < until)
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
+                TempDir::write(sentAt, std::to_string(sharedClockMs()));
+                kill(getpid(), signal);
+            }).detach();
+            return runTheProgram(folder.path() + "/installed-key-box");
+        }));
+        const bool closed = row.child->readToEnd(60000);
+        row.endedMs = sharedClockMs();
+        const int status = row.child->finish();
+        EXPECT_EQ(wxtest::signalEndFault(status, !closed, row.child->printed(), row.signal, true), "")
+            << strsignal(row.signal);
+    }
+    std::vector<int64_t> took;
+    std::ostringstream all;
+    for (const Row& row : rows) {
+        const std::string sent = TempDir::read(row.sentAt);
+        ASSERT_FALSE(sent.empty()) << "the box was not asked for";
+        took.push_back(row.endedMs - std::stoll(sent));
+        all << strsignal(row.signal) << ": " << took.back() << " ms\n";
+    }
+    // Each end within the bound of a stop, and most far from the windows' 2 s wait for the model,
+    // which every one of them waited out while the two threads waited on each other.
+    std::sort(took.begin(), took.end());
+    EXPECT_LT(took.back(), kStopBoundMs) << all.str();
+    EXPECT_LT(took[took.size() / 2], kMostEndWithinMs) << all.str();
 }

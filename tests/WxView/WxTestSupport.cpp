@@ -429,6 +429,13 @@ int PromptCounter::look(void* data)
     return G_SOURCE_CONTINUE;
 }
 
+bool busyCursorOver(wxWindow& topLevel)
+{
+    GdkWindow* shown = gtk_widget_get_window(static_cast<GtkWidget*>(topLevel.GetHandle()));
+    GdkCursor* cursor = shown ? gdk_window_get_cursor(shown) : nullptr;
+    return cursor && gdk_cursor_get_cursor_type(cursor) == GDK_WATCH;
+}
+
 unsigned watch(int (*look)(void*), void* watcher)
 {
     return g_timeout_add(50, look, watcher);

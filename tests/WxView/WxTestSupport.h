@@ -39,6 +39,9 @@ unsigned long transientForOnDisplay(wxWindow& window);
 // Whether `upper` lies above `lower` in the display's stack (both shown).
 bool stackedAbove(wxWindow& upper, wxWindow& lower);
 
+// Whether the toolkit shows its busy cursor over the top-level window.
+bool busyCursorOver(wxWindow& topLevel);
+
 // A key pressed and released on a top-level window as the toolkit delivers one from the
 // keyboard: to the widget that holds the window's focus (to none when none does).
 enum class Key {

@@ -8,6 +8,7 @@
 #include "Quillfen/App/UiTextKeys.h"
 #include "UiModel/DataExchange.h"
 #include "UiModel/UiApplication.h"
+#include "UiModel/WindowHold.h"
 
 #include <cstdio>
 
@@ -83,6 +84,9 @@ void CDialogAddDevice::showResult(const char* key)
 
 void CDialogAddDevice::OnBnClickedOk()
 {
+    // The main dialog's check of the device holds the UI thread: a second OK queued behind it (a
+    // double click, Enter twice) reaches nothing, and the device is checked and added once.
+    const ui::WindowHold hold(application(), this, ui::WindowHold::kBehindQueuedInput);
     m_resultLine.setText(std::u16string());
     updateData(true);
     if (m_userName.empty())

@@ -2,8 +2,10 @@
 // CDialogAddDevice: the modal dialog in which the user adds one device by its address. It checks
 // the entries, hands them to the main dialog with WM_ADD_DEVICE (sent, so the main dialog
 // examines the device before the call returns) and shows the answer, WM_ADD_DEVICE_RESULT, in
-// its red result line; it stays open until Cancel or Escape. It uses the main dialog's translator
-// and the language the main dialog had when it was opened.
+// its red result line; it stays open until Cancel or Escape. OK holds the dialog behind the input
+// queued while the main dialog examines the device (WindowHold.h): a second OK of a double click
+// or of Enter twice reaches nothing. It uses the main dialog's translator and the language the
+// main dialog had when it was opened.
 
 #include "Domain/DeviceBaseInfo.h"
 #include "Quillfen/App/OwnerDrawnControls.h"

@@ -1,5 +1,6 @@
 #include "Quillfen/App/ProgramSignals.h"
 
+#include "Quillfen/App/DeviceExchange.h"
 #include "Quillfen/App/ResourceIds.h"
 #include "UiModel/Dialog.h"
 #include "UiModel/UiApplication.h"
@@ -156,10 +157,11 @@ void ProgramSignals::askToClose()
 {
     m_closeAsked = true;
     ui::UiApplication& app = *m_app;
-    // A box or chooser that holds the UI thread ends first, so that the task below gets to run;
-    // a dialog whose start is under way ends once it is through.
+    // A box or chooser that holds the UI thread ends first, and so does an exchange with a device
+    // that holds it (it fails at once), so that the task below gets to run; a dialog whose start
+    // is under way ends once it is through (UiApplication::endModals, which cancelAll says).
     app.services().endPrompts();
-    app.endModals();
+    DeviceExchange::cancelAll(app);
     app.loop().post([&app] { closeAsTheCloseButtonDoes(app); });
 }
 

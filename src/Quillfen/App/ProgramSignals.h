@@ -6,10 +6,12 @@
 //
 // The handler only writes the signal's number into a pipe; a watcher thread reads it and hands the
 // work to the application: the prompt shown now ends as cancelled and every later one answers at
-// once (IUiServices::endPrompts), and a task on the UI thread ends the modal dialogs above the main
-// window as their close box does, top first, and then clicks the main window's close button. A
-// signal that comes before the application is attached is kept and acted on when it is; one that
-// comes while the program closes already changes nothing (the close road runs once).
+// once (IUiServices::endPrompts), the UI thread's exchange with a device under way fails at once
+// and so does every later one (DeviceExchange::cancelAll), and a task on the UI thread ends the
+// modal dialogs above the main window as their close box does, top first, and then clicks the main
+// window's close button. A signal that comes before the application is attached is kept and acted
+// on when it is; one that comes while the program closes already changes nothing (the close road
+// runs once).
 //
 // Which signals it takes: SIGTERM and SIGINT always, SIGINT also when the program was started with
 // it ignored (a shell without job control starts a command it runs in the background so): a

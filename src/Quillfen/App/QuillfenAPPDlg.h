@@ -4,8 +4,8 @@
 // search front, the translator, the poll thread that brings found devices into the list, the
 // hidden device page and the configuration item selection window.
 //
-// Threads: the poll thread ("CQuillfenAPPDlg_DetectRun") takes the found devices and hands them
-// to the UI thread, which writes the device vector and the rows together under deviceListLock;
+// Threads: the poll thread ("CQuillfenAPPDlg_DetectRun") sees found devices waiting and has the UI
+// thread take them, which writes the device vector and the rows together under deviceListLock;
 // the refresh thread ("CQuillfenAPPDlg_RefreshStateRun") reads the worker pool's progress once a
 // second during a run and hands the row texts and, at the end, the controls to the UI thread.
 // No thread but the UI thread touches a control.
@@ -31,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The add-device request and its answer (the number behind wParam: 0 added, 1 already listed,
@@ -175,6 +176,10 @@ private:
     bool prepareRun(std::vector<DeviceBaseInfo>& devices);
     void startRun(const std::vector<DeviceBaseInfo>& devices, bool import);
     void setRunControlsEnabled(bool enabled);
+    // The run's end, its controls enabled again: the focus goes back to the button that started
+    // the run (Export or Import) if it still lies where the start put it when it disabled that
+    // button; a focus the user has moved meanwhile stays where they put it.
+    void giveFocusBackAfterRun();
     void postToUi(std::function<void()> work);
     // Tests a login to the device and, when it succeeds, runs the repair dialog for it.
     void openRepairDialog(const DeviceBaseInfo& device);
@@ -194,6 +199,9 @@ private:
     std::atomic<bool> m_searchStopRequested{false};
     std::atomic<bool> m_detectStopRequested{false};
     std::atomic<bool> m_refreshStopRequested{false};
+    // Set by the poll thread when it posts the task that takes the found devices into the rows,
+    // cleared by that task as it begins.
+    std::atomic<bool> m_rowsTaskPosted{false};
     // Set by the refresh thread on its last pass of a run, once it has emptied the pool and
     // before it hands the controls back: the thread is about to end.
     std::atomic<bool> m_refreshEnding{false};
@@ -201,6 +209,10 @@ private:
     std::vector<uint16_t> m_itemNumbers;
     // The number of items of the run under way, for the refresh thread.
     std::atomic<size_t> m_runItemCount{0};
+    // The button that started the run under way, and the control (by its dialog's handle and
+    // its number) the focus went to when the start disabled that button (UI thread).
+    int m_runStarter = 0;
+    std::pair<ui::WindowHandle, int> m_runFocus;
     std::u16string m_userName;
     std::u16string m_password;
     CDialogPeerscan m_devicePage;

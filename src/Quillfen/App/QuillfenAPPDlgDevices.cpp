@@ -4,6 +4,7 @@
 #include "Quillfen/App/QuillfenAPPDlg.h"
 
 #include "NewSDK/SDK_DeviceSessionCreator.h"
+#include "Quillfen/App/DeviceExchange.h"
 #include "Quillfen/App/DialogAddDevice.h"
 #include "Quillfen/App/DialogRepair.h"
 #include "Quillfen/App/ResourceIds.h"
@@ -12,6 +13,7 @@
 #include "Technic/TimeValue.h"
 #include "UiModel/DataExchange.h"
 #include "UiModel/UiApplication.h"
+#include "UiModel/WindowHold.h"
 
 using namespace res;
 
@@ -89,13 +91,18 @@ int CQuillfenAPPDlg::DetectRun()
         m_searchStopRequested = false;
         return 0;
     }
-    std::vector<DeviceBaseInfo> found;
-    if (m_searchFront.takeFoundDevices(found))
-    {
-        // The rows are written by the UI thread, together with the device vector.
-        postToUi([this, found] {
-            for (const DeviceBaseInfo& device : found)
-                updateDeviceRow(device);
+    // The UI thread takes the found devices and writes their rows, together with the device
+    // vector, in one task: so a device the user has added is, whenever the UI thread looks, still
+    // in the found list or already in the rows (OnAddDevice). One such task waits at a time.
+    if (!m_rowsTaskPosted && m_searchFront.getFoundDeviceCount() > 0) {
+        m_rowsTaskPosted = true;
+        postToUi([this] {
+            m_rowsTaskPosted = false;
+            std::vector<DeviceBaseInfo> found;
+            if (m_searchFront.takeFoundDevices(found)) {
+                for (const DeviceBaseInfo& device : found)
+                    updateDeviceRow(device);
+            }
         });
     }
     return 0;
@@ -349,6 +356,9 @@ void CQuillfenAPPDlg::OnBnClickedClearAll()
 
 void CQuillfenAPPDlg::openRepairDialog(const DeviceBaseInfo& device)
 {
+    // The login test holds the UI thread: the second click of a double click on the pen, queued
+    // behind it, reaches nothing (nor does it once the repair dialog holds the window too).
+    const ui::WindowHold hold(application(), this, ui::WindowHold::kBehindQueuedInput);
     InetAddr address;
     address.setIP(device.getDeviceIP());
     address.setPORT(device.getDevicePort());
@@ -361,13 +371,18 @@ void CQuillfenAPPDlg::openRepairDialog(const DeviceBaseInfo& device)
     login.setPassword(device.getPassword());
     login.setDeviceType(device.getDeviceType());
 
-    int handle = 0;
-    if (createDeviceSession(login, kRepairLoginTimeoutMs, handle) != 0)
+    int tested = 0;
     {
+        const DeviceExchange exchange(application());
+        int handle = 0;
+        tested = createDeviceSession(login, kRepairLoginTimeoutMs, handle);
+        if (tested == 0)
+            destroyDeviceSession(handle);
+    }
+    if (tested != 0) {
         showTranslatedMessage(TK_NoteGetParameterFail);
         return;
     }
-    destroyDeviceSession(handle);
     runRepairDialog(login);
 }
 
@@ -385,14 +400,20 @@ ui::LResult CQuillfenAPPDlg::OnAddDevice(ui::WParam wParam, ui::LParam /*lParam*
     if (entered != nullptr)
     {
         DeviceBaseInfo device(*entered);
-        if (m_searchFront.checkManualDevice(device) == 0)
+        int checked = 0;
         {
+            const DeviceExchange exchange(application());
+            checked = m_searchFront.checkManualDevice(device);
+        }
+        if (checked == 0) {
+            // A device is in the list from its addition on: in the rows, or still waiting in the
+            // found list for the UI thread to take it into them (DetectRun).
             bool listed = false;
             {
                 VLMutexGuard guard(m_deviceListLock, __FILE__, __LINE__);
                 listed = rowOfDevice(device.getDeviceId()) >= 0;
             }
-            if (listed)
+            if (listed || m_searchFront.holdsFoundDevice(device.getDeviceId()))
                 answer = 1;
             else
                 // A found list that is full drops the device: that is a failure, not an addition.

@@ -10,6 +10,7 @@
 #include "Technic/TimeValue.h"
 #include "UiModel/UiApplication.h"
 
+#include <utility>
 
 using namespace res;
 
@@ -18,6 +19,14 @@ namespace {
 std::u16string counts(size_t finished, size_t total)
 {
     return fromUtf8("(" + std::to_string(finished) + "/" + std::to_string(total) + ")");
+}
+
+// Where a focus lies: its control's dialog and number (0 and 0 for none).
+std::pair<ui::WindowHandle, int> placeOf(const ui::Control* focus)
+{
+    if (focus == nullptr || focus->getOwner() == nullptr)
+        return {0, 0};
+    return {focus->getOwner()->getHandle(), focus->getId()};
 }
 
 } // namespace
@@ -80,6 +89,16 @@ void CQuillfenAPPDlg::startRun(const std::vector<DeviceBaseInfo>& devices, bool 
         return;
     }
     setRunControlsEnabled(false);
+    m_runStarter = import ? IDC_BTN_IMPORT : IDC_BTN_EXPORT;
+    m_runFocus = placeOf(getFocusControl());
+}
+
+void CQuillfenAPPDlg::giveFocusBackAfterRun()
+{
+    ui::Control* starter = m_runStarter != 0 ? getDlgItem(m_runStarter) : nullptr;
+    m_runStarter = 0;
+    if (placeOf(getFocusControl()) == m_runFocus && starter != nullptr && canTakeFocus(*starter))
+        placeFocus(*starter);
 }
 
 void CQuillfenAPPDlg::OnBnClickedExport()
@@ -237,8 +256,10 @@ int CQuillfenAPPDlg::RefreshStateRun()
             else
                 setRowStateText(row.deviceId, row.text);
         }
-        if (finished)
+        if (finished) {
             setRunControlsEnabled(true);
+            giveFocusBackAfterRun();
+        }
     });
     return finished ? 1 : 0;
 }

@@ -60,7 +60,7 @@ int RepairPage::message(const std::u16string& text, unsigned type)
     return application().services().messageBox(this, text, u"", type);
 }
 
-RepairPage::SessionResult RepairPage::openSession(int& handle)
+RepairPage::SessionResult RepairPage::openSession(const DeviceExchange& /*exchange*/, int& handle)
 {
     if (createDeviceSession(m_device, kSessionTimeoutMs, handle) != 0)
         return kLoginFailed;

@@ -6,6 +6,7 @@
 
 #include "Domain/DeviceInfoEx.h"
 #include "NewSDK/SDK_DeviceController.h"
+#include "Quillfen/App/DeviceExchange.h"
 #include "Quillfen/App/OwnerDrawnControls.h"
 #include "Technic/SafePointer.h"
 #include "TranslatorModule/TranslatorModule_Impl.h"
@@ -53,8 +54,9 @@ protected:
         kLoginFailed = 1,
         kAttachFailed = 2, // the session has been closed again
     };
-    // Logs in to the device and attaches the controller to the new session.
-    SessionResult openSession(int& handle);
+    // Logs in to the device and attaches the controller to the new session, within the exchange
+    // that holds the session's whole use (DeviceExchange.h: the wait cursor, the cut of a signal).
+    SessionResult openSession(const DeviceExchange& exchange, int& handle);
     void closeSession(int handle);
 
     DeviceInfoEx m_device;

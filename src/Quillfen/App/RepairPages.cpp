@@ -9,6 +9,7 @@
 #include "UiModel/UiApplication.h"
 #include "UiModel/WindowHold.h"
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace res;
@@ -103,36 +104,32 @@ void DialogAlter::showReadFailure()
 
 bool DialogAlter::readHostNetwork(int adapter, HostNetwork& record, bool readCapability)
 {
-    int handle = 0;
-    if (openSession(handle) != kSessionOpen)
+    // The exchange alone under the wait cursor: what it read is shown, and a failure told, once
+    // its session is closed.
+    bool capabilityRead = false;
+    int adapters = 0;
+    bool read = false;
     {
-        showReadFailure();
-        return false;
-    }
-    if (readCapability)
-    {
-        HardwareCapability capability;
-        if (m_controller->getHardwareCapability(capability) != 0)
-        {
-            showReadFailure();
+        const DeviceExchange exchange(application());
+        int handle = 0;
+        if (openSession(exchange, handle) == kSessionOpen) {
+            HardwareCapability capability;
+            if (readCapability && m_controller->getHardwareCapability(capability) == 0) {
+                capabilityRead = true;
+                adapters = std::min(capability.getWireNetworkNum(), kMaxAdapters);
+            }
+            read = (!readCapability || capabilityRead) && m_controller->getHostNetwork(adapter, 1, record) == 0;
             closeSession(handle);
-            return false;
         }
-        int adapters = capability.getWireNetworkNum();
-        if (adapters > kMaxAdapters)
-            adapters = kMaxAdapters;
+    }
+    if (capabilityRead) {
         for (int n = 1; n <= adapters; ++n)
             m_adapters.addString(fromUtf8("LAN" + std::to_string(n)));
         m_adapters.setCurSel(0);
     }
-    if (m_controller->getHostNetwork(adapter, 1, record) != 0)
-    {
+    if (!read)
         showReadFailure();
-        closeSession(handle);
-        return false;
-    }
-    closeSession(handle);
-    return true;
+    return read;
 }
 
 void DialogAlter::takeAddresses(const HostNetwork& record)
@@ -176,6 +173,9 @@ void DialogAlter::OnBnClickedDhcp()
 
 void DialogAlter::OnCbnSelchangeAdapter()
 {
+    // The read holds the UI thread: a choice queued behind it (a key held down on the list) is
+    // refused, and the page shows the adapter it read.
+    const ui::WindowHold hold(application(), this, ui::WindowHold::kBehindQueuedInput);
     clearResult();
     updateData(true);
     HostNetwork record;
@@ -220,8 +220,9 @@ void DialogAlter::OnBnClickedApply()
     record.setPrimaryDNSIp(preferred);
     record.setSpareDNSIp(alternate);
 
+    const DeviceExchange exchange(application());
     int handle = 0;
-    if (openSession(handle) != kSessionOpen)
+    if (openSession(exchange, handle) != kSessionOpen)
         return showResult(TK_AlterIPFailed);
     if (m_controller->setHostNetworks(record) != 0)
     {
@@ -249,8 +250,9 @@ void ConfirmedActionPage::confirmAndAct(const Action& action)
     if (application().services().messageBox(this, fromUtf8(question), fromUtf8(caption), ui::MB_OKCANCEL) !=
         ui::IDOK_ANSWER)
         return;
+    const DeviceExchange exchange(application());
     int handle = 0;
-    if (openSession(handle) != kSessionOpen)
+    if (openSession(exchange, handle) != kSessionOpen)
         return showResult(action.openFailedKey);
     if (action.act() != 0) {
         closeSession(handle);

@@ -1,5 +1,6 @@
 // The add-device dialog: what it shows when it opens, the checks of its entries, and the
-// exchange with the main dialog against emulated devices.
+// exchange with the main dialog against emulated devices, OK given twice at once and given again
+// before the device's row is in the list.
 
 #include "Quillfen/App/AppFixture.h"
 
@@ -180,8 +181,10 @@ TEST_F(AddDevice, AnAnsweringDeviceIsAddedOnceAndAWrongKindFails)
         EXPECT_TRUE(ui::input::pressKey(*addDialog, ui::VK_RETURN));
         EXPECT_EQ(translation(1, TK_AddDeviceFailed), u8(addDialog->getResultLine().getText()));
         EXPECT_TRUE(addDialog->isModalRunning());
-        EXPECT_TRUE(ui::input::click(*addDialog, IDC_ADD_BTN_CANCEL));
     });
+    // A click of its own, once the window takes input again (OK holds it behind what was queued
+    // while the device was checked).
+    onUi([&] { EXPECT_TRUE(ui::input::click(*addDialog, IDC_ADD_BTN_CANCEL)); });
     waitForModalEnd(IDD_DIALOG_ADD_DEVICE);
     closeApp();
 }
@@ -212,3 +215,150 @@ TEST_F(AddDevice, EnterPressesOkFromEveryFieldAndAFocusedButtonItself)
     EXPECT_EQ(0u, rowCount());
     closeApp();
 }
+
+namespace {
+
+// The add dialog in each language (the main dialog's, which it speaks), and two cameras to add.
+class AddDeviceInEachLanguage : public AddDevice, public ::testing::WithParamInterface<int> {
+protected:
+    AddDeviceInEachLanguage()
+        : camera(emulatedConfig("127.0.0.2", "CAM-2", 1)), other(emulatedConfig("127.0.0.3", "CAM-3", 1))
+    {}
+    void SetUp() override
+    {
+        writeSettings(" LanguageType=\"" + std::to_string(GetParam()) + "\"");
+        ASSERT_TRUE(camera.start());
+        ASSERT_TRUE(other.start());
+        AddDevice::SetUp();
+    }
+    std::string said(const char* key) { return translation(GetParam(), key); }
+    // The device's port and address in the dialog's fields (UI thread).
+    void enter(const emu::DeviceEmulator& device)
+    {
+        const Entry entry = entryFor(device);
+        EXPECT_TRUE(ui::input::typeText(*addDialog, IDC_ADD_EDIT_PORT, entry.port));
+        EXPECT_TRUE(ui::input::enterAddress(*addDialog, IDC_ADD_IPADDRESS, 127, 0, 0, entry.fields[3]));
+    }
+
+    emu::DeviceEmulator camera;
+    emu::DeviceEmulator other;
+    emu::DeviceEmulator* const devices[2] = {&camera, &other};
+};
+
+// How OK is given twice at once: the second waits in the queue while the main dialog checks the
+// device the first gave it.
+struct TwiceCase {
+    const char* name;
+    bool enter; // Enter on the password field, else a click on OK
+};
+
+const TwiceCase kTwice[] = {{"double_click", false}, {"enter_twice", true}};
+
+} // namespace
+
+// OK given twice at once (the second click of a double click, Enter pressed twice): the device is
+// checked (its summary asked, a login) and added once, and the second reaches nothing; the dialog
+// then takes input again, with the focus where it was.
+TEST_P(AddDeviceInEachLanguage, OkGivenTwiceAtOnceChecksAndAddsTheDeviceOnce)
+{
+    size_t rows = 0;
+    for (size_t i = 0; i < std::size(kTwice); ++i) {
+        const TwiceCase& c = kTwice[i];
+        SCOPED_TRACE(c.name);
+        emu::DeviceEmulator& device = *devices[i];
+        const int gestureOn = c.enter ? IDC_ADD_EDIT_PASSWORD : IDC_ADD_BTN_OK;
+        onUi([&] {
+            enter(device);
+            addDialog->getDlgItem(gestureOn)->setFocus();
+            ui::MessageLoop& loop = thread.application()->loop();
+            for (int n = 0; n < 2; ++n)
+                loop.post([this, &c] {
+                    if (c.enter)
+                        ui::input::pressKey(*addDialog, ui::VK_RETURN);
+                    else
+                        ui::input::click(*addDialog, IDC_ADD_BTN_OK);
+                });
+        });
+        onUi([] {});
+        EXPECT_EQ(1u, device.countOf(emu::kSummaryQuery));
+        EXPECT_EQ(1u, device.countOf(emu::kLogin));
+        EXPECT_EQ(said(TK_AddDeviceSuccess), u8(addDialog->getResultLine().getText()));
+        ++rows;
+        ASSERT_TRUE(eventually([&] { return rowCount() == rows; }));
+        onUi([&] {
+            EXPECT_TRUE(addDialog->isWindowEnabled());
+            EXPECT_EQ(addDialog->getDlgItem(gestureOn), addDialog->getFocusControl());
+        });
+    }
+    onUi([&] { EXPECT_TRUE(ui::input::click(*addDialog, IDC_ADD_BTN_CANCEL)); });
+    waitForModalEnd(IDD_DIALOG_ADD_DEVICE);
+    EXPECT_EQ(rows, rowCount());
+    closeApp();
+}
+
+namespace {
+
+struct AgainCase {
+    const char* name;
+    bool pollHeld; // the main dialog's poll thread stopped, so that the first stays in the found list
+};
+
+const AgainCase kAgain[] = {{"poll_thread_held", true}, {"poll_thread_running", false}};
+
+} // namespace
+
+// A second OK for the same device as soon as the dialog takes input again, before the device the
+// first added is in the list's rows (it waits in the search front's found list, or the poll thread
+// is just taking it there): the second check answers that the device is in the list already, and
+// the list gets one row.
+TEST_P(AddDeviceInEachLanguage, ASecondOkForTheSameDeviceBeforeItsRowAnswersItIsListedAlready)
+{
+    size_t rows = 0;
+    for (size_t i = 0; i < std::size(kAgain); ++i) {
+        const AgainCase& c = kAgain[i];
+        SCOPED_TRACE(c.name);
+        emu::DeviceEmulator& device = *devices[i];
+        if (c.pollHeld)
+            ASSERT_TRUE(dialog->getDetectThread()->stop());
+        std::string first;
+        std::string second;
+        size_t rowsBetween = 0;
+        onUi([&] {
+            enter(device);
+            ui::MessageLoop& loop = thread.application()->loop();
+            // The second OK is queued as the first ends: behind the first's release of the window.
+            loop.post([&, this] {
+                EXPECT_TRUE(ui::input::click(*addDialog, IDC_ADD_BTN_OK));
+                first = u8(addDialog->getResultLine().getText());
+                loop.post([&, this] {
+                    EXPECT_TRUE(ui::input::click(*addDialog, IDC_ADD_BTN_OK));
+                    second = u8(addDialog->getResultLine().getText());
+                    rowsBetween = static_cast<size_t>(dialog->getDeviceList().getItemCount());
+                });
+            });
+        });
+        onUi([] {});
+        onUi([] {});
+        EXPECT_EQ(said(TK_AddDeviceSuccess), first);
+        EXPECT_EQ(said(TK_NoteDeviceExist), second);
+        EXPECT_EQ(2u, device.countOf(emu::kLogin)) << "each OK checks the device";
+        if (c.pollHeld) {
+            EXPECT_EQ(rows, rowsBetween);
+            EXPECT_EQ(rows, rowCount()) << "the poll thread is held: the device waits in the found list";
+            onUi([&] { EXPECT_TRUE(dialog->startDetectThread()); });
+        }
+        ++rows;
+        ASSERT_TRUE(eventually([&] { return rowCount() == rows; }));
+    }
+    // Nothing more comes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(rows, rowCount());
+    onUi([&] { EXPECT_TRUE(ui::input::click(*addDialog, IDC_ADD_BTN_CANCEL)); });
+    waitForModalEnd(IDD_DIALOG_ADD_DEVICE);
+    closeApp();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AddDeviceInEachLanguage, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 2 ? "Chinese" : "English";
+                         });

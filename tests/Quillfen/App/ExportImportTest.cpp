@@ -1,7 +1,7 @@
 // The export and import controls with a scripted worker pool: what a run hands to the pool, the
 // progress texts the refresh thread writes, the controls during and after a run, the cases that
-// start nothing, the force flag, the item selection window, closing during a run, and the rows
-// that go on moving while a box is up.
+// start nothing, the force flag, the item selection window, closing during a run, the focus when a
+// run ends, and the rows that go on moving while a box is up.
 
 #include "Quillfen/App/AppFixture.h"
 #include "Quillfen/App/ScriptedPool.h"
@@ -332,6 +332,61 @@ TEST_F(ExportImport, ARunStartedAsSoonAsTheControlsComeBackFindsThePoolEmptiedAn
     script->report(ConfigThreadPool::kFinished, {{"A", 1}});
     ASSERT_TRUE(eventually([&] { return enabled(IDC_BTN_EXPORT); }));
     EXPECT_EQ(translation(1, TK_Succeed), stateText(0));
+    closeApp();
+}
+
+// A run's start disables the button that started it, which hands the focus on; when the run ends,
+// the focus goes back to that button, unless the user has moved it meanwhile (Tab), and then it
+// stays where they put it. Each button in turn, the focus left alone or moved.
+TEST_F(ExportImport, TheFocusGoesBackToTheButtonThatStartedTheRunUnlessTheUserMovedIt)
+{
+    startApp();
+    listDevices({0});
+    chooseItems({IDC_CHECK_DEVICE_NAME});
+    const struct {
+        const char* name;
+        int button;
+        bool moved;
+    } rows[] = {
+        {"export", IDC_BTN_EXPORT, false},
+        {"import", IDC_BTN_IMPORT, false},
+        {"export_focus_moved", IDC_BTN_EXPORT, true},
+        {"import_focus_moved", IDC_BTN_IMPORT, true},
+    };
+    const auto focusId = [&] {
+        int id = 0;
+        onUi([&] { id = dialog->getFocusControl() != nullptr ? dialog->getFocusControl()->getId() : 0; });
+        return id;
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        script->report(ConfigThreadPool::kRunning, {{"A", 0}});
+        if (row.button == IDC_BTN_EXPORT)
+            services.queueFolder(u"/tmp/export-folder");
+        else
+            services.queueFile(u"/tmp/export-folder/Config ID A");
+        onUi([&] {
+            dialog->getDlgItem(row.button)->setFocus();
+            EXPECT_TRUE(ui::input::click(*dialog, row.button));
+        });
+        ASSERT_FALSE(enabled(row.button)) << "the run did not start";
+        const int handedTo = focusId();
+        EXPECT_NE(row.button, handedTo);
+        int movedTo = handedTo;
+        if (row.moved) {
+            onUi([&] { EXPECT_TRUE(ui::input::pressTab(*dialog)); });
+            movedTo = focusId();
+            EXPECT_NE(handedTo, movedTo);
+        }
+        script->report(ConfigThreadPool::kFinished, {{"A", 1}});
+        ASSERT_TRUE(eventually([&] { return enabled(row.button); }));
+        EXPECT_EQ(row.moved ? movedTo : row.button, focusId());
+        ASSERT_TRUE(eventually([&] {
+            bool running = true;
+            onUi([&] { running = dialog->getRefreshThread()->isRunning(); });
+            return !running;
+        }));
+    }
     closeApp();
 }
 

@@ -7,7 +7,9 @@
 // program takes the signals it should, only its watcher thread takes them, and a program it starts
 // gets them as the program found them.
 // With a device of the run that answers nothing more, a signal, the close button and the system
-// menu's Close end the program within the bound of a stop (kStopBoundMs, Technic/WaitCancel.h).
+// menu's Close end the program within the bound of a stop (kStopBoundMs, Technic/WaitCancel.h),
+// and so does a signal while the UI thread waits on a device that answers nothing more (a repair
+// page's action or first read, the manual add's check).
 //
 // Each case runs the application in a child process as the program does (the signal road
 // installed before any thread starts, the application attached on its UI thread), headless with
@@ -20,7 +22,9 @@
 #include "DeviceDiscoveryService/DeviceDiscoveryServiceImpl.h"
 #include "DevicesManagement/DeviceDiscoveryManager.h"
 #include "emulator/DeviceProfiles.h"
+#include "Quillfen/App/DialogRepair.h"
 #include "Quillfen/App/ProgramSignals.h"
+#include "Quillfen/App/ScriptedPool.h"
 #include "Quillfen/App/SignalMasks.h"
 #include "Quillfen/App/UiTextKeys.h"
 #include "Quillfen/Engine/BackupFile.h"
@@ -851,3 +855,110 @@ TEST_P(SilentDeviceInASearch, TheProgramEndsWithinTheBoundOfAStop)
 
 INSTANTIATE_TEST_SUITE_P(SilentDevice, SilentDeviceInASearch, ::testing::ValuesIn(kSilentCases),
                          [](const ::testing::TestParamInfo<SilentCase>& info) { return info.param.name; });
+
+namespace {
+
+// An exchange with the camera that holds the UI thread when the signal comes, the camera silent
+// from its command on (its logout too, so that a wait the signal does not cut would take two of
+// the session's time-outs).
+enum class UiExchange {
+    Apply,     // the repair dialog's network settings written
+    Restart,   // the restart, once confirmed
+    FirstRead, // the network page's read as the repair dialog opens
+    AddOk,     // the add dialog's check of the device
+};
+
+struct ExchangeCase {
+    friend void PrintTo(const ExchangeCase& c, std::ostream* out) { *out << c.name; }
+    const char* name;
+    UiExchange exchange;
+    int32_t silentFrom;
+    int timeoutMs; // how long the exchange waits for the camera's answer
+    int signal;
+};
+
+const ExchangeCase kExchangeCases[] = {
+    {"apply_SIGTERM", UiExchange::Apply, 32506, RepairPage::kSessionTimeoutMs, SIGTERM},
+    {"restart_SIGINT", UiExchange::Restart, emu::kRestart, RepairPage::kSessionTimeoutMs, SIGINT},
+    {"first_read_SIGHUP", UiExchange::FirstRead, 32504, RepairPage::kSessionTimeoutMs, SIGHUP},
+    {"add_ok_SIGTERM", UiExchange::AddOk, emu::kSummaryQuery, ConfigPeerscan::kManualTimeoutMs, SIGTERM},
+};
+
+class SignalDuringAnExchange : public ProgramSignalsRun, public ::testing::WithParamInterface<ExchangeCase> {
+protected:
+    // The child's part: the camera listed, the exchange begun on the UI thread.
+    void beginTheExchange(const ExchangeCase& c)
+    {
+        startAndWaitForTheMainWindow();
+        inChild([&] { dialog->updateDeviceRow(emulatedRow(kCameraId, cameraPort)); }, "listing the camera");
+        if (c.exchange == UiExchange::AddOk) {
+            need(thread.post([this] { ui::input::click(*dialog, IDC_BTN_ADD_DEVICE); }), "the add click");
+            ui::Dialog* add = thread.application()->waitForModal(IDD_DIALOG_ADD_DEVICE, 20000);
+            need(add != nullptr, "the add dialog did not open");
+            bool entered = false;
+            inChild(
+                [&] {
+                    entered = ui::input::typeText(*add, IDC_ADD_EDIT_PORT, u16(std::to_string(cameraPort))) &&
+                              ui::input::enterAddress(*add, IDC_ADD_IPADDRESS, 127, 0, 0, 2);
+                },
+                "entering the camera");
+            need(entered, "the camera could not be entered");
+            need(thread.post([add] { ui::input::click(*add, IDC_ADD_BTN_OK); }), "the OK click");
+            return;
+        }
+        need(thread.post([this] { ui::input::clickListItem(*dialog, IDC_LIST_DEVICES, 0, 5, ui::LVHT_ONITEM); }),
+             "the pen's click");
+        if (c.exchange == UiExchange::FirstRead)
+            return;
+        auto* repair = dynamic_cast<CDialogRepair*>(thread.application()->waitForModal(IDD_DIALOG_REPAIR, 20000));
+        need(repair != nullptr, "the repair dialog did not open");
+        const bool restart = c.exchange == UiExchange::Restart;
+        bool chosen = false;
+        inChild(
+            [&] {
+                chosen =
+                    ui::input::selectTreeItem(*repair, IDC_TREE_REPAIR, repair->getTree().getRootItem(restart ? 1 : 0));
+            },
+            "choosing the page");
+        need(chosen, "the page could not be chosen");
+        services.queueMessageBoxAnswer(ui::IDOK_ANSWER);
+        need(thread.post([repair, restart] {
+            if (restart)
+                ui::input::click(repair->getRestartPage(), IDC_RESTART_BTN);
+            else
+                ui::input::click(repair->getNetworkPage(), IDC_ALTER_BTN_APPLY);
+        }),
+             "the button's click");
+    }
+};
+
+} // namespace
+
+// A signal while the UI thread waits on a silent camera (the repair dialog's Apply, Restart or first
+// read, the add dialog's check) ends the program as its close button does, within the bound of a
+// stop of the signal: the exchange is cut short, not waited out (the end comes well before the
+// exchange's own time-out would have ended its wait).
+TEST_P(SignalDuringAnExchange, EndsTheProgramWithinTheBoundOfAStop)
+{
+    const ExchangeCase& c = GetParam();
+    for (const auto& record : oneWiredAdapter())
+        camera.setRecord(record.first, record.second);
+    camera.injectFault(emu::noReplyTo(c.silentFrom));
+    ASSERT_NO_FATAL_FAILURE(startChild([this, &c] {
+        beginTheExchange(c);
+        report("exchanging");
+    }));
+    ASSERT_NO_FATAL_FAILURE(expectReport("exchanging"));
+    ASSERT_TRUE(camera.waitForCount(c.silentFrom, 1, 30000)) << "the exchange did not reach its silent command";
+    camera.injectFault(emu::noReplyTo(emu::kLogout));
+
+    const auto signalledAt = std::chrono::steady_clock::now();
+    EXPECT_EQ(signalAndWait(c.signal), ProgramSignals::exitCode(c.signal)) << signalName(c.signal);
+    const auto took = std::chrono::steady_clock::now() - signalledAt;
+    const auto tookMs = std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
+    EXPECT_LT(tookMs, kStopBoundMs) << tookMs << " ms from the signal to the end";
+    EXPECT_LT(tookMs, c.timeoutMs / 2) << tookMs << " ms from the signal to the end: the exchange was waited out";
+}
+
+INSTANTIATE_TEST_SUITE_P(UiThreadExchanges, SignalDuringAnExchange, ::testing::ValuesIn(kExchangeCases),
+                         [](const ::testing::TestParamInfo<ExchangeCase>& info) { return info.param.name; });

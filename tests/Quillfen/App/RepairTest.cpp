@@ -1,6 +1,7 @@
 // The repair dialog opened from the device list, and its three pages against an emulated device
 // that holds two wired adapters: the network settings read and written, the restart and the
-// factory restore, the frame's tree, its language and its missing translations.
+// factory restore, the frame's tree, its language and its missing translations; the wait cursor
+// while the UI thread waits on the device.
 
 #include "Quillfen/App/AppFixture.h"
 
@@ -51,12 +52,12 @@ protected:
         device.loadConfiguration(records, records);
     }
 
-    // Lists the device online and clicks its pen; answers the repair dialog.
-    CDialogRepair* openRepair()
+    // Starts the application with the device listed online.
+    void listTheDevice()
     {
         startApp();
         if (dialog == nullptr)
-            return nullptr;
+            return;
         onUi([&] {
             DeviceBaseInfo row;
             row.setDeviceId("CAM-2");
@@ -69,6 +70,13 @@ protected:
             row.setState(4);
             dialog->updateDeviceRow(row);
         });
+    }
+    // Lists the device online and clicks its pen; answers the repair dialog.
+    CDialogRepair* openRepair()
+    {
+        listTheDevice();
+        if (dialog == nullptr)
+            return nullptr;
         postUi([this] { ui::input::clickListItem(*dialog, IDC_LIST_DEVICES, 0, 5, ui::LVHT_ONITEM); });
         return dynamic_cast<CDialogRepair*>(waitForModal(IDD_DIALOG_REPAIR));
     }
@@ -439,7 +447,8 @@ TEST_F(Repair, WithoutTheConfirmTextRestartAndRestoreSayTheirOwnFailureAndSendNo
 // A push button whose action holds the UI thread in an exchange with the device (Apply's write,
 // Restart's command after its question): a second click queued behind it, as the second half of a
 // double click is, does not run the action again; a click that comes once the action is over
-// does.
+// does. So with the adapter list, whose choice reads the adapter: a second choice queued behind
+// the read (a key held down on the list) reaches nothing.
 TEST_F(Repair, ASecondClickQueuedBehindAnActionDoesNotRunItAgain)
 {
     CDialogRepair* repair = openRepair();
@@ -461,8 +470,29 @@ TEST_F(Repair, ASecondClickQueuedBehindAnActionDoesNotRunItAgain)
         return !held;
     };
 
-    // Apply: one write, however slow the device is to answer it.
+    // The adapter list: one read, and the page shows the adapter it read.
+    emu::ScriptedReply second;
+    second.bodyXml = adapterList(kSecondAdapter);
+    device.setReply(32504, second);
     device.setReplyDelay(200);
+    const size_t reads = device.countOf(32504);
+    onUi([&] {
+        ui::MessageLoop& loop = thread.application()->loop();
+        for (int adapter : {1, 0})
+            loop.post([network, adapter] { ui::input::selectComboItem(*network, IDC_ALTER_COMBO_ADAPTER, adapter); });
+    });
+    onUi([] {});
+    EXPECT_EQ(reads + 1, device.countOf(32504));
+    onUi([&] {
+        EXPECT_EQ(1, network->getDlgItemAs<ui::ComboBoxControl>(IDC_ALTER_COMBO_ADAPTER)->getCurSel());
+        EXPECT_EQ(0x0A000005u, address(*network, IDC_ALTER_IP_DEVICE));
+        EXPECT_TRUE(repair->isWindowEnabled());
+    });
+    device.clearReply(32504);
+    // Back to the first adapter, as the test goes on with it.
+    onUi([&] { EXPECT_TRUE(ui::input::selectComboItem(*network, IDC_ALTER_COMBO_ADAPTER, 0)); });
+
+    // Apply: one write, however slow the device is to answer it.
     onUi([&] { setAddress(*network, IDC_ALTER_IP_DEVICE, 0xC0A80114u); });
     twoClicksAtOnce(*network, IDC_ALTER_BTN_APPLY);
     EXPECT_EQ(1u, device.countOf(32506));
@@ -611,3 +641,129 @@ TEST_P(RepairKeys, EnterPressesOnlyAFocusedButtonAndKeepsWhatWasTyped)
 INSTANTIATE_TEST_SUITE_P(Languages, RepairKeys, ::testing::Values(1, 2), [](const ::testing::TestParamInfo<int>& info) {
     return info.param == 2 ? "Chinese" : "English";
 });
+
+namespace {
+
+// What starts an exchange with the device on the UI thread.
+enum class Exchange {
+    PenAndFirstRead, // the pen's login test, then the network page's first read as the dialog opens
+    AdapterChoice,
+    Apply,
+    Restart, // after its question
+    Restore, // after its question
+    AddOk,
+};
+
+struct CursorCase {
+    friend void PrintTo(const CursorCase& c, std::ostream* out) { *out << c.name; }
+    const char* name;
+    Exchange exchange;
+    int32_t lateCommand; // answered only once the device goes down
+    unsigned exchanges;  // the wait cursor comes up once for each
+    bool failureBox;     // the failure that the device's going down makes is told in a box
+};
+
+const CursorCase kCursorCases[] = {
+    {"pen_login_test_and_first_read", Exchange::PenAndFirstRead, 32504, 2, true},
+    {"adapter_choice", Exchange::AdapterChoice, 32504, 1, true},
+    {"apply", Exchange::Apply, 32506, 1, false},
+    {"restart", Exchange::Restart, emu::kRestart, 1, false},
+    {"factory_restore", Exchange::Restore, emu::kRestore, 1, false},
+    {"add_ok", Exchange::AddOk, emu::kSummaryQuery, 1, false},
+};
+
+class ExchangeWaitCursor : public Repair, public ::testing::WithParamInterface<CursorCase> {
+protected:
+    bool shown() { return thread.application()->waitCursorShown(); }
+    unsigned shows() { return thread.application()->waitCursorShows(); }
+};
+
+} // namespace
+
+// The wait cursor is up exactly while the UI thread waits on the device: from the first of each
+// exchange's steps to its last (here a late answer, cut by the device going down), never while
+// the question before it or the box after it is up, and never before or after.
+TEST_P(ExchangeWaitCursor, IsUpExactlyWhileTheUiThreadWaitsOnTheDevice)
+{
+    const CursorCase& c = GetParam();
+    CDialogRepair* repair = nullptr;
+    ui::Dialog* add = nullptr;
+    if (c.exchange == Exchange::PenAndFirstRead) {
+        ASSERT_NO_FATAL_FAILURE(listTheDevice());
+    } else if (c.exchange == Exchange::AddOk) {
+        startApp();
+        postUi([this] { ui::input::click(*dialog, IDC_BTN_ADD_DEVICE); });
+        ASSERT_NE(add = waitForModal(IDD_DIALOG_ADD_DEVICE), nullptr);
+        onUi([&] {
+            EXPECT_TRUE(ui::input::typeText(*add, IDC_ADD_EDIT_PORT, u16(std::to_string(device.port()))));
+            EXPECT_TRUE(ui::input::enterAddress(*add, IDC_ADD_IPADDRESS, 127, 0, 0, 2));
+        });
+    } else {
+        ASSERT_NE(repair = openRepair(), nullptr);
+        const int page = c.exchange == Exchange::Restart ? 1 : c.exchange == Exchange::Restore ? 2 : 0;
+        onUi([&] { ui::input::selectTreeItem(*repair, IDC_TREE_REPAIR, repair->getTree().getRootItem(page)); });
+    }
+    EXPECT_FALSE(shown());
+    const unsigned before = shows();
+    services.holdBoxes(true);
+    emu::Fault late;
+    late.kind = emu::FaultKind::Delay;
+    late.command = c.lateCommand;
+    late.delayMs = 600000;
+    device.injectFault(late);
+    const size_t sent = device.countOf(c.lateCommand);
+
+    postUi([&, this] {
+        switch (c.exchange) {
+        case Exchange::PenAndFirstRead:
+            ui::input::clickListItem(*dialog, IDC_LIST_DEVICES, 0, 5, ui::LVHT_ONITEM);
+            break;
+        case Exchange::AdapterChoice:
+            ui::input::selectComboItem(repair->getNetworkPage(), IDC_ALTER_COMBO_ADAPTER, 1);
+            break;
+        case Exchange::Apply:
+            ui::input::click(repair->getNetworkPage(), IDC_ALTER_BTN_APPLY);
+            break;
+        case Exchange::Restart:
+            ui::input::click(repair->getRestartPage(), IDC_RESTART_BTN);
+            break;
+        case Exchange::Restore:
+            ui::input::click(repair->getRestorePage(), IDC_RESTORE_BTN);
+            break;
+        case Exchange::AddOk:
+            ui::input::click(*add, IDC_ADD_BTN_OK);
+            break;
+        }
+    });
+    if (c.exchange == Exchange::Restart || c.exchange == Exchange::Restore) {
+        ASSERT_TRUE(services.waitForHeldBox(20000));
+        EXPECT_FALSE(shown()) << "up while the question is";
+        ASSERT_TRUE(services.answerHeldBox(ui::IDOK_ANSWER));
+    }
+    ASSERT_TRUE(device.waitForCount(c.lateCommand, sent + 1, 20000));
+    EXPECT_TRUE(shown()) << "not up while the device is waited for";
+    device.goDown();
+    if (c.failureBox) {
+        // The read failed: the page says so in a box (as the dialog opens, for the first read).
+        ASSERT_TRUE(services.waitForHeldBox(20000));
+        EXPECT_FALSE(shown()) << "up while the failure's box is";
+        ASSERT_TRUE(services.answerHeldBox(ui::IDOK_ANSWER));
+    }
+    if (c.exchange == Exchange::PenAndFirstRead)
+        ASSERT_NE(repair = dynamic_cast<CDialogRepair*>(waitForModal(IDD_DIALOG_REPAIR)), nullptr);
+    services.holdBoxes(false);
+    onUi([] {});
+    onUi([] {});
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(before + c.exchanges, shows());
+    if (repair != nullptr)
+        closeRepair(repair);
+    if (add != nullptr) {
+        onUi([&] { EXPECT_TRUE(ui::input::pressKey(*add, ui::VK_ESCAPE)); });
+        waitForModalEnd(IDD_DIALOG_ADD_DEVICE);
+    }
+    closeApp();
+}
+
+INSTANTIATE_TEST_SUITE_P(Exchanges, ExchangeWaitCursor, ::testing::ValuesIn(kCursorCases),
+                         [](const ::testing::TestParamInfo<CursorCase>& info) { return info.param.name; });
