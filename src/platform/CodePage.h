@@ -49,9 +49,10 @@ enum class CharsetConversion {
 constexpr size_t kMostConversionScratchBytes = 280 * 1024;
 
 // Appends the bytes, in the named charset, to out converted to UTF-8, at most `most` bytes of
-// it. The conversion goes through glibc iconv from the charset to UCS-4, in windows of 16 KiB of
-// input each given room for the most that any charset makes of it (a TSCII byte is four
-// characters), so that no converter is ever stopped for room in the middle of what it writes.
+// it. The conversion goes through glibc iconv from the charset to UCS-4, in windows of input of
+// kWindow bytes (16 KiB, CodePage.cpp) each given room for the most that any charset makes of it
+// (a TSCII byte is four characters), so that no converter is ever stopped for room in the
+// middle of what it writes.
 //  - Each byte at which no valid character begins, or at which a character cut short by the end
 //    of the text begins, is one U+FFFD, and the conversion reads on at the next byte.
 //  - A charset without shift states is one whose converter reads every character as it would
@@ -90,10 +91,10 @@ constexpr size_t kMostConversionScratchBytes = 280 * 1024;
 //    that give one code point, reads 'x' after any of them as 'x', and never gives the code point
 //    of a one-byte character for a two-byte one: GBK, GB2312, BIG5, UHC, EUC-KR, JOHAB, SHIFT_JIS,
 //    CP932, the ISO-8859 charsets; not GB18030, EUC-JP, EUC-TW, BIG5-HKSCS, nor any charset with
-//    shift states. That is learned once in a process, for the last 16 charsets converted, by a
-//    probe of some 44,000 iconv calls (about 2 ms) at the first report that needs it. Any other
-//    report has its call's bytes read again by a second converter, brought first to the state
-//    that the first one had where the call began: it must write what the call wrote, and its room
+//    shift states. That is learned once in a process, for the last kRememberedCharsets (16,
+//    CodePage.cpp) charsets converted, by a probe of some 44,000 iconv calls (about 2 ms) at the
+//    first report that needs it. Any other report has its call's bytes read again by a second
+//    converter, brought first to the state that the first one had where the call began: it must write what the call wrote, and its room
 //    ends with that, so that it stops right after those characters (glibc's converters check for
 //    room before they read a character or an escape sequence); the bytes it then reads up to the
 //    report, one stretch at a time, set a state or begin the bad sequence. After a late report
