@@ -76,33 +76,28 @@ constexpr size_t kMostConversionScratchBytes = 280 * 1024;
 //    followed by what the text alone gives (in CP1258 and TCVN, one that ends in no letter that a
 //    mark at the text's start would join). A character cut by the end of a window begins the next
 //    one; what the converter holds at the end of the text is written out.
-//  - The code need not know which charsets have shift states: these rules hold whatever position
-//    a converter reports a bad sequence at, and nothing outside the text is read. (Some report
-//    late, having read past the sequence: in glibc, UHC, also named CP949, on its unassigned pair
-//    A2 E8, and ISO-2022-CN-EXT on a shift-out with nothing designated for it.) A report is
-//    believed only when the bytes that its iconv call read are exactly those of the characters
-//    it wrote; otherwise the bad sequence begins right after those characters (and after any
-//    bytes that only set a state, such as an escape sequence). The proof costs nothing when the
-//    call read nothing; when it read as many bytes as it wrote ASCII characters (no converter
-//    writes more ASCII characters than the bytes it reads for them; not for a converter that
-//    holds characters back, whose call may begin with one held from before); and in a plain
-//    charset, whose characters' bytes are counted from the code points written. A plain charset
-//    is one whose converter, from its initial state, reads each character as one byte or two
-//    that give one code point, reads 'x' after any of them as 'x', and never gives the code point
-//    of a one-byte character for a two-byte one: GBK, GB2312, BIG5, UHC, EUC-KR, JOHAB, SHIFT_JIS,
-//    CP932, the ISO-8859 charsets; not GB18030, EUC-JP, EUC-TW, BIG5-HKSCS, nor any charset with
-//    shift states. That is learned once in a process, for the last kRememberedCharsets (16,
-//    CodePage.cpp) charsets converted, by a probe of some 44,000 iconv calls (about 2 ms) at the
-//    first report that needs it. Any other report has its call's bytes read again by a second
-//    converter, brought first to the state that the first one had where the call began: it must write what the call wrote, and its room
-//    ends with that, so that it stops right after those characters (glibc's converters check for
-//    room before they read a character or an escape sequence); the bytes it then reads up to the
-//    report, one stretch at a time, set a state or begin the bad sequence. After a late report
-//    the second converter, which stands before the bad byte, goes on in the first one's place:
-//    glibc's converters, on time or late, are left in the state they had before a bad sequence.
-//    Where the second converter does not read a call's bytes as the call did (no converter of
-//    glibc's does so), the first converter's word stands for the rest of the text: the bad byte
-//    is where it stopped, or the last byte it read.
+//  - The code need not know which charsets have shift states: these rules hold whatever position a converter reports a
+//    bad sequence at, and nothing outside the text is read. (Some report late, having read past the sequence: in glibc,
+//    UHC, also named CP949, on its unassigned pair A2 E8, and ISO-2022-CN-EXT on a shift-out with nothing designated
+//    for it.) A report is believed only when the bytes that its iconv call read are exactly those of the characters it
+//    wrote; otherwise the bad sequence begins right after those characters (and after any bytes that only set a state,
+//    such as an escape sequence). The proof costs nothing when the call read nothing; when it read as many bytes as it
+//    wrote ASCII characters (no converter writes more ASCII characters than the bytes it reads for them; not for a
+//    converter that holds characters back, whose call may begin with one held from before); and in a plain charset,
+//    whose characters' bytes are counted from the code points written. A plain charset is one whose converter, from its
+//    initial state, reads each character as one byte or two that give one code point, reads 'x' after any of them as
+//    'x', and never gives the code point of a one-byte character for a two-byte one: GBK, GB2312, BIG5, UHC, EUC-KR,
+//    JOHAB, SHIFT_JIS, CP932, the ISO-8859 charsets; not GB18030, EUC-JP, EUC-TW, BIG5-HKSCS, nor any charset with
+//    shift states. That is learned once in a process, for the last kRememberedCharsets (16, CodePage.cpp) charsets
+//    converted, by a probe of some 44,000 iconv calls (about 2 ms) at the first report that needs it. Any other report
+//    has its call's bytes read again by a second converter, brought first to the state that the first one had where the
+//    call began: it must write what the call wrote, and its room ends with that, so that it stops right after those
+//    characters (glibc's converters check for room before they read a character or an escape sequence); the bytes it
+//    then reads up to the report, one stretch at a time, set a state or begin the bad sequence. After a late report the
+//    second converter, which stands before the bad byte, goes on in the first one's place: glibc's converters, on time
+//    or late, are left in the state they had before a bad sequence. Where the second converter does not read a call's
+//    bytes as the call did (no converter of glibc's does so), the first converter's word stands for the rest of the
+//    text: the bad byte is where it stopped, or the last byte it read.
 //  - Memory: the size of the UTF-8 text is measured first, without keeping it. A text past the
 //    most is refused with nothing allocated for it; the output of one within it is allocated
 //    once, to its size and kSpareBytes more. Besides the output the conversion holds at most
