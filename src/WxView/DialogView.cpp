@@ -849,15 +849,20 @@ void DialogSurface::followModelFocus(const DialogSnapshot& now)
         return;
     const auto focused =
         std::find_if(now.controls.begin(), now.controls.end(), [](const ControlSnapshot& c) { return c.focused; });
-    wxWindow* w = focused != now.controls.end() ? widget(focused->id) : nullptr;
-    if (!w || !w->CanAcceptFocus() || holdsFocus(*w))
+    if (wxWindow* w = focused != now.controls.end() ? widget(focused->id) : nullptr)
+        giveFocus(*w);
+}
+
+void DialogSurface::giveFocus(wxWindow& w)
+{
+    if (!w.CanAcceptFocus() || holdsFocus(w))
         return;
     // Without raising a window that is not the active one: its focus moves there, and shows once
     // the window is active again.
-    auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(w));
-    auto* widget = static_cast<GtkWidget*>(w->GetHandle());
+    auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(&w));
+    auto* widget = static_cast<GtkWidget*>(w.GetHandle());
     if (top && top->IsActive())
-        w->SetFocus();
+        w.SetFocus();
     else if (top && widget && gtk_widget_get_can_focus(widget))
         gtk_window_set_focus(GTK_WINDOW(top->GetHandle()), widget);
 }
@@ -868,13 +873,47 @@ void DialogSurface::followFocus()
         const int id = entry.first;
         if (id < 0 || !holdsFocus(*entry.second))
             continue;
-        forward([id](ui::Dialog& d) {
+        std::shared_ptr<Link> link = m_link;
+        forward([id, link](ui::Dialog& d) {
             ui::Control* control = d.getDlgItem(id);
-            if (control && ui::Dialog::canTakeFocus(*control))
-                control->setFocus();
+            if (ui::input::canReach(d, control)) {
+                if (ui::Dialog::canTakeFocus(*control))
+                    control->setFocus();
+                return;
+            }
+            // Where a user could not act, the focus stays where the model keeps it.
+            const ui::Control* kept = d.getFocusControl();
+            if (kept == nullptr || kept == control)
+                return;
+            const ui::WindowHandle keptDialog = kept->getOwner()->getHandle();
+            const int keptId = kept->getId();
+            std::lock_guard<std::mutex> guard(link->lock);
+            if (DialogSurface* surface = link->surface)
+                surface->CallAfter([surface, id, keptDialog, keptId] { surface->focusBack(id, keptDialog, keptId); });
         });
         return;
     }
+}
+
+void DialogSurface::focusBack(int refused, ui::WindowHandle dialog, int id)
+{
+    wxWindow* from = widget(refused);
+    if (!from || !holdsFocus(*from))
+        return; // the user has moved the focus on meanwhile: the model answers that move
+    auto* view = dynamic_cast<DialogView*>(wxGetTopLevelParent(this));
+    DialogSurface* owner = view ? view->surface().surfaceOf(dialog) : nullptr;
+    if (wxWindow* w = owner ? owner->widget(id) : nullptr)
+        giveFocus(*w);
+}
+
+DialogSurface* DialogSurface::surfaceOf(ui::WindowHandle dialog)
+{
+    if (m_handle == dialog)
+        return this;
+    for (const auto& entry : m_pages)
+        if (DialogSurface* found = entry.second->surfaceOf(dialog))
+            return found;
+    return nullptr;
 }
 
 DialogSurface* DialogSurface::surfaceHoldingFocus()

@@ -89,8 +89,13 @@ public:
     // This surface or the page whose widget holds the window's focus; null when none does.
     DialogSurface* surfaceHoldingFocus();
     // The dialog's focus moves to the control whose widget holds the window's focus, if that
-    // control can take it.
+    // control can take it. Where a user could not act on the control (UserInput.h: the window
+    // held, or the control disabled or hidden by then), the model keeps its focus and the
+    // window's goes back there, as a native window that takes no input keeps its focus; unless
+    // the user has moved it on meanwhile.
     void followFocus();
+    // This surface or the page of the dialog that has the handle; null when none is.
+    DialogSurface* surfaceOf(ui::WindowHandle dialog);
 
     // Pixels of a position in dialog units, with this dialog's font: a horizontal base unit
     // (4 dialog units) is a third wider than the font's average letter, a vertical one (8
@@ -145,6 +150,11 @@ private:
     // The other way round from followFocus: a focus the program has put on one of this surface's
     // controls since the last snapshot shown (Dialog::placeFocus) goes to that control's widget.
     void followModelFocus(const DialogSnapshot& now);
+    // The window's focus goes to the widget, without raising a window that is not active.
+    void giveFocus(wxWindow& w);
+    // The model kept its focus on control `id` of `dialog` when the focus came to the widget of
+    // control `refused`.
+    void focusBack(int refused, ui::WindowHandle dialog, int id);
 
     // What the model's thread may reach of the surface: cleared when the surface goes.
     struct Link

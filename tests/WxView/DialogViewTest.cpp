@@ -11,6 +11,7 @@
 #include "WxView/ModelSnapshot.h"
 #include "WxView/Screenshot.h"
 #include "WxView/ViewHost.h"
+#include "WxView/WindowFocus.h"
 #include "WxView/WxTestSupport.h"
 
 #include "UiModel/Dialog.h"
@@ -498,6 +499,7 @@ enum class Holder {
 struct HeldWindowCase {
     const char* name;
     Holder holder;
+    friend void PrintTo(const HeldWindowCase& c, std::ostream* out) { *out << c.name; }
 };
 
 const HeldWindowCase kHeldWindowCases[] = {
@@ -536,7 +538,10 @@ TEST_P(HeldWindow, EachWidgetShowsTheModelsStateAgainAfterTheModelRefusedTheUser
              userEvent(&box, wxEVT_CHECKBOX);
          }},
         {"typing", kUser,
-         [](wxWindow& w) { static_cast<wxTextCtrl&>(w).SetValue(wxString::FromUTF8("安装 installer")); }},
+         [](wxWindow& w) {
+             w.SetFocus(); // as a click into it does
+             static_cast<wxTextCtrl&>(w).SetValue(wxString::FromUTF8("安装 installer"));
+         }},
         {"choice", kType,
          [this](wxWindow& w) {
              static_cast<wxChoice&>(w).SetSelection(2);
@@ -552,6 +557,16 @@ TEST_P(HeldWindow, EachWidgetShowsTheModelsStateAgainAfterTheModelRefusedTheUser
          }},
         {"tab", kTabs, [](wxWindow& w) { static_cast<wxNotebook&>(w).SetSelection(1); }},
     };
+    // The focus on a button, in the window and in the model: the search button, or the add
+    // button clicked to open the dialog above.
+    const int focused = GetParam().holder == Holder::ModalDialog ? kAddDevice : kSearch;
+    m_view->widget(focused)->SetFocus();
+    auto focusKept = [&] {
+        int modelFocus = 0;
+        m_ui.invoke([&] { modelFocus = m_dialog->getFocusControl() ? m_dialog->getFocusControl()->getId() : 0; });
+        return modelFocus == focused && wxview::holdsFocus(*m_view->widget(focused));
+    };
+    ASSERT_TRUE(viewShows(focusKept));
     std::map<int, std::string> before;
     for (const auto& a : actions) {
         before[a.id] = held(a.id);
@@ -590,6 +605,7 @@ TEST_P(HeldWindow, EachWidgetShowsTheModelsStateAgainAfterTheModelRefusedTheUser
             << a.name << ": the widget shows " << wxtest::shownState(w) << ", the model holds " << held(a.id);
         EXPECT_EQ(held(a.id), before[a.id]) << a.name << ": the model took it";
     }
+    EXPECT_TRUE(viewShows(focusKept)) << "the focus moved";
     // The prompt or the dialog above is still up: the model refused each action as it came.
     if (add) {
         bool gone = false;
