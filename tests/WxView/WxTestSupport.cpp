@@ -446,6 +446,15 @@ bool busyCursorOver(wxWindow& topLevel)
     return cursor && gdk_cursor_get_cursor_type(cursor) == GDK_WATCH;
 }
 
+void mouse(wxWindow& on, wxEventType type, const wxPoint& at)
+{
+    wxMouseEvent event(type);
+    event.SetEventObject(&on);
+    event.SetPosition(at);
+    event.SetLeftDown(type != wxEVT_LEFT_UP);
+    on.ProcessWindowEvent(event);
+}
+
 namespace {
 
 std::string fieldsText(const int fields[4])

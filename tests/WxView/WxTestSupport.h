@@ -4,6 +4,7 @@
 
 #include "WxView/VirtualDisplay.h"
 
+#include <wx/event.h>
 #include <wx/gdicmn.h>
 
 #include <functional>
@@ -42,6 +43,10 @@ bool viewableOnDisplay(wxWindow& window);
 unsigned long transientForOnDisplay(wxWindow& window);
 // Whether `upper` lies above `lower` in the display's stack (both shown).
 bool stackedAbove(wxWindow& upper, wxWindow& lower);
+
+// A press of the left button at a point of a window, a move there with the button held, and
+// its release there (wxEVT_LEFT_DOWN, wxEVT_MOTION, wxEVT_LEFT_UP), as the toolkit delivers them.
+void mouse(wxWindow& on, wxEventType type, const wxPoint& at);
 
 // Whether the toolkit shows its busy cursor over the top-level window.
 bool busyCursorOver(wxWindow& topLevel);
