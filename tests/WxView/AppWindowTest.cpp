@@ -214,6 +214,23 @@ protected:
         ASSERT_TRUE(closeWindow(*items));
     }
 
+    // The add dialog's window, with the camera's port and address given.
+    void openTheAddDialogOnTheCamera(wxview::DialogView*& add)
+    {
+        clickWidget(*view, IDC_BTN_ADD_DEVICE);
+        add = windowOf(IDD_DIALOG_ADD_DEVICE);
+        ASSERT_NE(add, nullptr);
+        const std::u16string port = u16(std::to_string(camera.port()));
+        add->forward([port](ui::Dialog& d) {
+            ui::input::typeText(d, IDC_ADD_EDIT_PORT, port);
+            ui::input::enterAddress(d, IDC_ADD_IPADDRESS, 127, 0, 0, 2);
+        });
+        ASSERT_TRUE(shows(*add, [&] {
+            return wxtest::shownState(*add->widget(IDC_ADD_IPADDRESS)) == "127.0.0.2" &&
+                   wxtest::shownState(*add->widget(IDC_ADD_EDIT_PORT)) == u8(port);
+        }));
+    }
+
     // The camera with one wired adapter (unless given others), listed by a search; the pen of its
     // row opens the repair dialog, whose window this answers.
     void openTheCamerasRepairDialog(wxview::DialogView*& repair, const emu::RecordSet& records = oneWiredAdapter())
@@ -484,18 +501,8 @@ TEST_F(AppWindow, TheAddDeviceDialogOpensAsItsOwnWindow)
 // as well as the one that waits; it goes once the device has answered.
 TEST_F(AppWindow, TheBusyCursorShowsWhileTheModelWaitsOnALateDevice)
 {
-    clickWidget(*view, IDC_BTN_ADD_DEVICE);
-    wxview::DialogView* add = windowOf(IDD_DIALOG_ADD_DEVICE);
-    ASSERT_NE(add, nullptr);
-    const std::u16string port = u16(std::to_string(camera.port()));
-    add->forward([port](ui::Dialog& d) {
-        ui::input::typeText(d, IDC_ADD_EDIT_PORT, port);
-        ui::input::enterAddress(d, IDC_ADD_IPADDRESS, 127, 0, 0, 2);
-    });
-    ASSERT_TRUE(shows(*add, [&] {
-        return static_cast<wxTextCtrl*>(add->widget(IDC_ADD_EDIT_PORT))->GetValue() ==
-               wxString::FromUTF8(u8(port).c_str());
-    }));
+    wxview::DialogView* add = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTheAddDialogOnTheCamera(add));
     EXPECT_FALSE(wxtest::busyCursorOver(*view) || wxtest::busyCursorOver(*add));
     camera.setReplyDelay(1000);
     clickWidget(*add, IDC_ADD_BTN_OK);
@@ -2417,18 +2424,7 @@ TEST_P(AppWindowLateDevice, WhatTheUserGaveMeanwhileLeavesNoTraceOnTheScreen)
     int32_t lateCommand = 0;
     switch (GetParam().exchange) {
     case LateExchange::AddDeviceCheck: {
-        clickWidget(*view, IDC_BTN_ADD_DEVICE);
-        window = windowOf(IDD_DIALOG_ADD_DEVICE);
-        ASSERT_NE(window, nullptr);
-        const std::u16string port = u16(std::to_string(camera.port()));
-        window->forward([port](ui::Dialog& d) {
-            ui::input::typeText(d, IDC_ADD_EDIT_PORT, port);
-            ui::input::enterAddress(d, IDC_ADD_IPADDRESS, 127, 0, 0, 2);
-        });
-        ASSERT_TRUE(shows(*window, [&] {
-            return wxtest::shownState(*window->widget(IDC_ADD_IPADDRESS)) == "127.0.0.2" &&
-                   wxtest::shownState(*window->widget(IDC_ADD_EDIT_PORT)) == u8(port);
-        }));
+        ASSERT_NO_FATAL_FAILURE(openTheAddDialogOnTheCamera(window));
         wxview::DialogSurface& add = window->surface();
         actions = {choose("device type", add, IDC_ADD_COMBO_TYPE, 1),
                    type("user name", add, IDC_ADD_EDIT_USERNAME, chinese ? "安装员" : "installer"),
