@@ -295,6 +295,43 @@ private:
     wxFont m_font;
 };
 
+// A stretch in which the view sets widgets to the model's state: the toolkit's events for what it
+// sets are not the user's input (DialogView.h).
+class ShowingModel {
+public:
+    explicit ShowingModel(bool& flag) : m_flag(flag), m_was(flag) { m_flag = true; }
+    ~ShowingModel() { m_flag = m_was; }
+    ShowingModel(const ShowingModel&) = delete;
+    ShowingModel& operator=(const ShowingModel&) = delete;
+
+private:
+    bool& m_flag;
+    const bool m_was;
+};
+
+// The tree's entry at that place among the roots (the model numbers them so); none for -1 or a
+// place past the last.
+wxTreeItemId treeEntry(const wxTreeCtrl& tree, int index)
+{
+    wxTreeItemIdValue cookie;
+    wxTreeItemId entry = index >= 0 ? tree.GetFirstChild(tree.GetRootItem(), cookie) : wxTreeItemId();
+    for (int i = 0; i < index && entry.IsOk(); ++i)
+        entry = tree.GetNextChild(tree.GetRootItem(), cookie);
+    return entry;
+}
+
+// The other way round: the place of an entry, -1 for what is none (the hidden root).
+int entryIndex(const wxTreeCtrl& tree, const wxTreeItemId& item)
+{
+    int index = 0;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId entry = tree.GetFirstChild(tree.GetRootItem(), cookie); entry.IsOk();
+         entry = tree.GetNextChild(tree.GetRootItem(), cookie), ++index)
+        if (entry == item)
+            return index;
+    return -1;
+}
+
 // The toolkit's tree shows its focus only on the entry that is selected. While none is (as the
 // repair dialog opens), a tree that has the focus frames the entry a key would act on with the
 // focus rectangle, so that Tab shows where it went; it selects nothing by itself, so the dialog's
@@ -812,15 +849,20 @@ void DialogSurface::followModelFocus(const DialogSnapshot& now)
         return;
     const auto focused =
         std::find_if(now.controls.begin(), now.controls.end(), [](const ControlSnapshot& c) { return c.focused; });
-    wxWindow* w = focused != now.controls.end() ? widget(focused->id) : nullptr;
-    if (!w || !w->CanAcceptFocus() || holdsFocus(*w))
+    if (wxWindow* w = focused != now.controls.end() ? widget(focused->id) : nullptr)
+        giveFocus(*w);
+}
+
+void DialogSurface::giveFocus(wxWindow& w)
+{
+    if (!w.CanAcceptFocus() || holdsFocus(w))
         return;
     // Without raising a window that is not the active one: its focus moves there, and shows once
     // the window is active again.
-    auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(w));
-    auto* widget = static_cast<GtkWidget*>(w->GetHandle());
+    auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(&w));
+    auto* widget = static_cast<GtkWidget*>(w.GetHandle());
     if (top && top->IsActive())
-        w->SetFocus();
+        w.SetFocus();
     else if (top && widget && gtk_widget_get_can_focus(widget))
         gtk_window_set_focus(GTK_WINDOW(top->GetHandle()), widget);
 }
@@ -831,13 +873,47 @@ void DialogSurface::followFocus()
         const int id = entry.first;
         if (id < 0 || !holdsFocus(*entry.second))
             continue;
-        forward([id](ui::Dialog& d) {
+        std::shared_ptr<Link> link = m_link;
+        forward([id, link](ui::Dialog& d) {
             ui::Control* control = d.getDlgItem(id);
-            if (control && ui::Dialog::canTakeFocus(*control))
-                control->setFocus();
+            if (ui::input::canReach(d, control)) {
+                if (ui::Dialog::canTakeFocus(*control))
+                    control->setFocus();
+                return;
+            }
+            // Where a user could not act, the focus stays where the model keeps it.
+            const ui::Control* kept = d.getFocusControl();
+            if (kept == nullptr || kept == control)
+                return;
+            const ui::WindowHandle keptDialog = kept->getOwner()->getHandle();
+            const int keptId = kept->getId();
+            std::lock_guard<std::mutex> guard(link->lock);
+            if (DialogSurface* surface = link->surface)
+                surface->CallAfter([surface, id, keptDialog, keptId] { surface->focusBack(id, keptDialog, keptId); });
         });
         return;
     }
+}
+
+void DialogSurface::focusBack(int refused, ui::WindowHandle dialog, int id)
+{
+    wxWindow* from = widget(refused);
+    if (!from || !holdsFocus(*from))
+        return; // the user has moved the focus on meanwhile: the model answers that move
+    auto* view = dynamic_cast<DialogView*>(wxGetTopLevelParent(this));
+    DialogSurface* owner = view ? view->surface().surfaceOf(dialog) : nullptr;
+    if (wxWindow* w = owner ? owner->widget(id) : nullptr)
+        giveFocus(*w);
+}
+
+DialogSurface* DialogSurface::surfaceOf(ui::WindowHandle dialog)
+{
+    if (m_handle == dialog)
+        return this;
+    for (const auto& entry : m_pages)
+        if (DialogSurface* found = entry.second->surfaceOf(dialog))
+            return found;
+    return nullptr;
 }
 
 DialogSurface* DialogSurface::surfaceHoldingFocus()
@@ -871,6 +947,63 @@ void DialogSurface::forward(std::function<void(ui::Dialog&)> action)
         handle);
 }
 
+void DialogSurface::input(int id, std::function<void(ui::Dialog&)> action)
+{
+    if (m_showingModel)
+        return;
+    ui::UiApplication* app = m_model.application();
+    if (!app || !m_handle)
+        return;
+    const uint64_t number = ++m_actions;
+    const ui::WindowHandle handle = m_handle;
+    std::shared_ptr<Link> link = m_link;
+    const bool sent = app->loop().post(
+        [app, handle, link, id, number, action] {
+            link->begun = number;
+            if (ui::Dialog* dialog = findDialog(*app, handle))
+                action(*dialog);
+            // Found again: the action may have ended the dialog (or run a modal loop in which
+            // anything happened).
+            ui::Dialog* dialog = findDialog(*app, handle);
+            const ui::Control* control = dialog ? dialog->getDlgItem(id) : nullptr;
+            auto state = std::make_shared<ControlSnapshot>();
+            if (control)
+                *state = takeSnapshot(*dialog, *control);
+            const uint64_t taken = ++link->taken;
+            std::lock_guard<std::mutex> guard(link->lock);
+            if (DialogSurface* surface = link->surface)
+                surface->CallAfter([surface, id, number, exists = control != nullptr, state, taken] {
+                    surface->settle(id, number, exists, *state, taken);
+                });
+        },
+        handle);
+    if (sent)
+        m_pendingAction[id] = number;
+}
+
+void DialogSurface::settle(int id, uint64_t action, bool exists, const ControlSnapshot& state, uint64_t taken)
+{
+    const auto pending = m_pendingAction.find(id);
+    if (pending == m_pendingAction.end() || pending->second != action)
+        return; // a later action on the control is on its way: its answer shows the control
+    m_pendingAction.erase(pending);
+    const auto shown = std::find_if(m_snapshot.controls.begin(), m_snapshot.controls.end(),
+                                    [id](const ControlSnapshot& c) { return c.id == id; });
+    wxWindow* w = widget(id);
+    if (!exists || !w || shown == m_snapshot.controls.end())
+        return;
+    if (taken > m_shown) {
+        // Newer than every snapshot shown: the control's state joins the one shown, and a
+        // snapshot taken before it is the model's past.
+        m_shown = taken;
+        if (*shown != state) {
+            apply(state, &*shown, false);
+            *shown = state;
+        }
+    }
+    showUserState(*w, *shown, true);
+}
+
 void DialogSurface::makeWidget(const ControlSnapshot& c)
 {
     const wxRect r = toPixels(c.units);
@@ -881,19 +1014,22 @@ void DialogSurface::makeWidget(const ControlSnapshot& c)
     case ui::ControlKind::PushButton: {
         if (c.style & ui::CS_OWNER_DRAW)
         {
-            w = new PictureButton(this, r, underlay(), [this, id] { forward([id](ui::Dialog& d) { ui::input::click(d, id); }); });
+            w = new PictureButton(this, r, underlay(),
+                                  [this, id] { input(id, [id](ui::Dialog& d) { ui::input::click(d, id); }); });
             break;
         }
         auto* b = new wxButton(this, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize());
         if (c.style & ui::CS_DEFAULT_BUTTON)
             b->SetDefault();
-        b->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) { forward([id](ui::Dialog& d) { ui::input::click(d, id); }); });
+        b->Bind(wxEVT_BUTTON,
+                [this, id](wxCommandEvent&) { input(id, [id](ui::Dialog& d) { ui::input::click(d, id); }); });
         w = b;
         break;
     }
     case ui::ControlKind::CheckBox: {
         auto* b = new wxCheckBox(this, wxID_ANY, wxText(c.text), r.GetPosition(), r.GetSize());
-        b->Bind(wxEVT_CHECKBOX, [this, id](wxCommandEvent&) { forward([id](ui::Dialog& d) { ui::input::click(d, id); }); });
+        b->Bind(wxEVT_CHECKBOX,
+                [this, id](wxCommandEvent&) { input(id, [id](ui::Dialog& d) { ui::input::click(d, id); }); });
         w = b;
         break;
     }
@@ -930,14 +1066,14 @@ void DialogSurface::makeWidget(const ControlSnapshot& c)
         auto* t = new wxTextCtrl(this, wxID_ANY, wxEmptyString, r.GetPosition(), r.GetSize(), style);
         t->Bind(wxEVT_TEXT, [this, id, t](wxCommandEvent&) {
             const std::u16string text = modelText(t->GetValue());
-            forward([id, text](ui::Dialog& d) { ui::input::typeText(d, id, text); });
+            input(id, [id, text](ui::Dialog& d) { ui::input::typeText(d, id, text); });
         });
         w = t;
         break;
     }
     case ui::ControlKind::IPAddress:
         w = new AddressField(this, r, [this, id](const int f[4]) {
-            forward([id, f0 = f[0], f1 = f[1], f2 = f[2], f3 = f[3]](ui::Dialog& d) {
+            input(id, [id, f0 = f[0], f1 = f[1], f2 = f[2], f3 = f[3]](ui::Dialog& d) {
                 ui::input::enterAddress(d, id, f0, f1, f2, f3);
             });
         });
@@ -957,7 +1093,7 @@ void DialogSurface::makeWidget(const ControlSnapshot& c)
             box = new wxChoice(this, wxID_ANY, closed.GetPosition(), closed.GetSize());
         box->Bind(box->IsKindOf(wxCLASSINFO(wxComboBox)) ? wxEVT_COMBOBOX : wxEVT_CHOICE, [this, id](wxCommandEvent& e) {
             const int index = e.GetSelection();
-            forward([id, index](ui::Dialog& d) { ui::input::selectComboItem(d, id, index); });
+            input(id, [id, index](ui::Dialog& d) { ui::input::selectComboItem(d, id, index); });
         });
         w = box;
         break;
@@ -965,21 +1101,26 @@ void DialogSurface::makeWidget(const ControlSnapshot& c)
     case ui::ControlKind::ListView: {
         if (c.style & ui::CS_OWNER_DRAW_FIXED)
         {
-            w = new DrawnList(this, r, [this, id](int item, int subItem, unsigned flags, bool twice) {
-                forward([id, item, subItem, flags, twice](ui::Dialog& d) {
-                    // The column clicked, as the sub-item it shows.
-                    int sub = subItem;
-                    if (auto* list = d.getDlgItemAs<ui::ListViewControl>(id))
-                        sub = subItem >= 0 && subItem < list->getColumnCount() ? list->getColumn(subItem).subItem : subItem;
-                    if (twice)
-                        ui::input::doubleClickListItem(d, id, item, sub, flags);
-                    else
-                        ui::input::clickListItem(d, id, item, sub, flags);
+            w = new DrawnList(
+                this, r,
+                [this, id](int item, int subItem, unsigned flags, bool twice) {
+                    input(id, [id, item, subItem, flags, twice](ui::Dialog& d) {
+                        // The column clicked, as the sub-item it shows.
+                        int sub = subItem;
+                        if (auto* list = d.getDlgItemAs<ui::ListViewControl>(id))
+                            sub = subItem >= 0 && subItem < list->getColumnCount() ? list->getColumn(subItem).subItem
+                                                                                   : subItem;
+                        if (twice)
+                            ui::input::doubleClickListItem(d, id, item, sub, flags);
+                        else
+                            ui::input::clickListItem(d, id, item, sub, flags);
+                    });
+                },
+                [this](int) { forward([](ui::Dialog& d) { ui::input::pressKey(d, ui::VK_RETURN); }); },
+                [this, id](int column, int width) {
+                    input(id,
+                          [id, column, width](ui::Dialog& d) { ui::input::resizeListColumn(d, id, column, width); });
                 });
-            }, [this](int) { forward([](ui::Dialog& d) { ui::input::pressKey(d, ui::VK_RETURN); }); },
-            [this, id](int column, int width) {
-                forward([id, column, width](ui::Dialog& d) { ui::input::resizeListColumn(d, id, column, width); });
-            });
             break;
         }
         long style = wxLC_REPORT | wxBORDER_SUNKEN;
@@ -988,15 +1129,17 @@ void DialogSurface::makeWidget(const ControlSnapshot& c)
         auto* list = new wxListCtrl(this, wxID_ANY, r.GetPosition(), r.GetSize(), style);
         list->Bind(wxEVT_LIST_ITEM_SELECTED, [this, id](wxListEvent& e) {
             const int item = static_cast<int>(e.GetIndex());
-            forward([id, item](ui::Dialog& d) { ui::input::clickListItem(d, id, item, 0, ui::LVHT_ONITEMLABEL); });
+            input(id, [id, item](ui::Dialog& d) { ui::input::clickListItem(d, id, item, 0, ui::LVHT_ONITEMLABEL); });
         });
         list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this, id](wxListEvent& e) {
             const int item = static_cast<int>(e.GetIndex());
-            forward([id, item](ui::Dialog& d) { ui::input::doubleClickListItem(d, id, item, 0, ui::LVHT_ONITEMLABEL); });
+            input(id,
+                  [id, item](ui::Dialog& d) { ui::input::doubleClickListItem(d, id, item, 0, ui::LVHT_ONITEMLABEL); });
         });
         auto tick = [this, id](wxListEvent& e) {
             const int item = static_cast<int>(e.GetIndex());
-            forward([id, item](ui::Dialog& d) { ui::input::clickListItem(d, id, item, 0, ui::LVHT_ONITEMSTATEICON); });
+            input(id,
+                  [id, item](ui::Dialog& d) { ui::input::clickListItem(d, id, item, 0, ui::LVHT_ONITEMSTATEICON); });
         };
         list->Bind(wxEVT_LIST_ITEM_CHECKED, tick);
         list->Bind(wxEVT_LIST_ITEM_UNCHECKED, tick);
@@ -1009,7 +1152,7 @@ void DialogSurface::makeWidget(const ControlSnapshot& c)
             if (e.GetEventObject() != book)
                 return;
             const int index = e.GetSelection();
-            forward([id, index](ui::Dialog& d) { ui::input::selectTab(d, id, index); });
+            input(id, [id, index](ui::Dialog& d) { ui::input::selectTab(d, id, index); });
         });
         w = book;
         break;
@@ -1025,14 +1168,12 @@ void DialogSurface::makeWidget(const ControlSnapshot& c)
         tree->SetFont(m_font);
         tree->AddRoot("");
         tree->Bind(wxEVT_TREE_SEL_CHANGED, [this, id, tree](wxTreeEvent& e) {
-            // Roots are numbered by their place; the model knows them by its own handles.
-            int index = 0;
-            wxTreeItemIdValue cookie;
-            for (wxTreeItemId it = tree->GetFirstChild(tree->GetRootItem(), cookie); it.IsOk();
-                 it = tree->GetNextChild(tree->GetRootItem(), cookie), ++index)
-                if (it == e.GetItem())
-                    break;
-            forward([id, index](ui::Dialog& d) {
+            // Roots are numbered by their place; the model knows them by its own handles. The
+            // hidden root, which the toolkit selects when no entry is, is not the user's choice.
+            const int index = entryIndex(*tree, e.GetItem());
+            if (index < 0)
+                return;
+            input(id, [id, index](ui::Dialog& d) {
                 if (auto* t = d.getDlgItemAs<ui::TreeControl>(id))
                     ui::input::selectTreeItem(d, id, t->getRootItem(index));
             });
@@ -1060,11 +1201,12 @@ void DialogSurface::makeWidget(const ControlSnapshot& c)
     }
 }
 
-void DialogSurface::apply(const ControlSnapshot& c, const ControlSnapshot* before)
+void DialogSurface::apply(const ControlSnapshot& c, const ControlSnapshot* before, bool userPart)
 {
     wxWindow* w = c.id >= 0 ? widget(c.id) : nullptr;
     if (!w)
         return;
+    const ShowingModel showing(m_showingModel);
     // A widget that holds the focus and can no longer take it hands it on first: left on a
     // disabled or hidden widget, the focus would go nowhere and the window's keys with it.
     if ((!c.enabled || !c.visible) && holdsFocus(*w))
@@ -1083,9 +1225,9 @@ void DialogSurface::apply(const ControlSnapshot& c, const ControlSnapshot* befor
         painted->setLook(c);
         return;
     }
-    if (auto* drawn = dynamic_cast<DrawnList*>(w))
-    {
-        drawn->show(c);
+    if (dynamic_cast<DrawnList*>(w)) {
+        if (userPart)
+            showUserState(*w, c, false);
         return;
     }
     // The control colours the dialog asks for. Push buttons keep the toolkit's look, and a check
@@ -1111,22 +1253,12 @@ void DialogSurface::apply(const ControlSnapshot& c, const ControlSnapshot* befor
     case ui::ControlKind::CheckBox:
         if (!before || before->text != c.text)
             w->SetLabel(wxText(c.text));
-        static_cast<wxCheckBox*>(w)->SetValue(c.check != 0);
         break;
-    case ui::ControlKind::Edit: {
-        auto* t = static_cast<wxTextCtrl*>(w);
-        t->SetMaxLength(static_cast<unsigned long>(c.limit > 0 ? c.limit : 0));
-        const wxString value = wxText(c.text);
-        if (t->GetValue() != value)
-            t->ChangeValue(value);
+    case ui::ControlKind::Edit:
+        static_cast<wxTextCtrl*>(w)->SetMaxLength(static_cast<unsigned long>(c.limit > 0 ? c.limit : 0));
         break;
-    }
-    case ui::ControlKind::IPAddress: {
-        auto* field = static_cast<AddressField*>(w);
-        if (!field->editing())
-            field->setFields(c.fields);
+    case ui::ControlKind::IPAddress:
         break;
-    }
     case ui::ControlKind::ComboBox: {
         auto* box = static_cast<wxControlWithItems*>(w);
         if (!before || before->items != c.items)
@@ -1135,8 +1267,6 @@ void DialogSurface::apply(const ControlSnapshot& c, const ControlSnapshot* befor
             for (const std::u16string& item : c.items)
                 box->Append(wxText(item));
         }
-        if (box->GetSelection() != c.selection)
-            box->SetSelection(c.selection);
         break;
     }
     case ui::ControlKind::ListView: {
@@ -1164,8 +1294,6 @@ void DialogSurface::apply(const ControlSnapshot& c, const ControlSnapshot* befor
                         list->SetItem(row, static_cast<int>(col), wxText(now.texts[col]));
                 if (now.images != was.images)
                     setRowImages(*list, row, now);
-                if (now.checked != was.checked && c.listCheckBoxes)
-                    list->CheckItem(row, now.checked);
             }
             break;
         }
@@ -1176,8 +1304,6 @@ void DialogSurface::apply(const ControlSnapshot& c, const ControlSnapshot* befor
             const long at = list->InsertItem(static_cast<long>(r), row.texts.empty() ? wxString() : wxText(row.texts[0]));
             for (size_t col = 1; col < row.texts.size(); ++col)
                 list->SetItem(at, static_cast<int>(col), wxText(row.texts[col]));
-            if (c.listCheckBoxes)
-                list->CheckItem(at, row.checked);
             setRowImages(*list, at, row);
         }
         break;
@@ -1190,8 +1316,6 @@ void DialogSurface::apply(const ControlSnapshot& c, const ControlSnapshot* befor
             for (const std::u16string& item : c.items)
                 book->AddPage(new wxPanel(book), wxText(item));
         }
-        if (c.selection >= 0 && book->GetSelection() != c.selection)
-            book->ChangeSelection(static_cast<size_t>(c.selection));
         break;
     }
     case ui::ControlKind::TreeView: {
@@ -1218,6 +1342,83 @@ void DialogSurface::apply(const ControlSnapshot& c, const ControlSnapshot* befor
         }
         break;
     }
+    }
+    if (userPart)
+        showUserState(*w, c, false);
+}
+
+void DialogSurface::showUserState(wxWindow& w, const ControlSnapshot& c, bool afterAction)
+{
+    const ShowingModel showing(m_showingModel);
+    if (auto* drawn = dynamic_cast<DrawnList*>(&w)) {
+        drawn->show(c);
+        return;
+    }
+    switch (c.kind) {
+    case ui::ControlKind::CheckBox: {
+        auto& box = static_cast<wxCheckBox&>(w);
+        if (box.GetValue() != (c.check != 0))
+            box.SetValue(c.check != 0);
+        break;
+    }
+    case ui::ControlKind::Edit: {
+        auto& t = static_cast<wxTextCtrl&>(w);
+        const wxString value = wxText(c.text);
+        if (t.GetValue() == value)
+            break;
+        // The caret stays where the user left it, as far as the model's text reaches.
+        const long at = t.GetInsertionPoint();
+        t.ChangeValue(value);
+        t.SetInsertionPoint(std::min(at, t.GetLastPosition()));
+        break;
+    }
+    case ui::ControlKind::IPAddress: {
+        // From a snapshot, a field the user is typing in is left to the typing; after an action,
+        // the fields the model holds, unless they are the values shown ("01" stays as typed).
+        auto& field = static_cast<AddressField&>(w);
+        int shown[4];
+        field.getFields(shown);
+        if (afterAction ? !std::equal(shown, shown + 4, c.fields) : !field.editing())
+            field.setFields(c.fields);
+        break;
+    }
+    case ui::ControlKind::ComboBox: {
+        auto& box = static_cast<wxControlWithItems&>(w);
+        if (box.GetSelection() != c.selection)
+            box.SetSelection(c.selection);
+        break;
+    }
+    case ui::ControlKind::ListView: {
+        // The toolkit's list keeps the user's selection; its ticks are the model's.
+        auto& list = static_cast<wxListCtrl&>(w);
+        if (!c.listCheckBoxes)
+            break;
+        const size_t rows = std::min(c.rows.size(), static_cast<size_t>(std::max(0, list.GetItemCount())));
+        for (size_t r = 0; r < rows; ++r)
+            if (list.IsItemChecked(static_cast<long>(r)) != c.rows[r].checked)
+                list.CheckItem(static_cast<long>(r), c.rows[r].checked);
+        break;
+    }
+    case ui::ControlKind::TabControl: {
+        auto& book = static_cast<wxNotebook&>(w);
+        if (c.selection >= 0 && static_cast<size_t>(c.selection) < book.GetPageCount() &&
+            book.GetSelection() != c.selection)
+            book.ChangeSelection(static_cast<size_t>(c.selection));
+        break;
+    }
+    case ui::ControlKind::TreeView: {
+        auto& tree = static_cast<wxTreeCtrl&>(w);
+        const int shown = entryIndex(tree, tree.GetSelection());
+        if (shown == c.selection)
+            break;
+        if (c.selection >= 0 && treeEntry(tree, c.selection).IsOk())
+            tree.SelectItem(treeEntry(tree, c.selection));
+        else if (shown >= 0)
+            tree.Unselect(); // the toolkit then selects its hidden root, which is no entry
+        break;
+    }
+    default:
+        break;
     }
 }
 
@@ -1354,6 +1555,7 @@ bool DialogSurface::refresh()
     bool exists = false;
     DialogSnapshot now;
     uint64_t taken = 0;
+    uint64_t begun = 0;
     const bool ran = invokeModel(
         m_model,
         [&] {
@@ -1362,11 +1564,12 @@ bool DialogSurface::refresh()
             if (dialog)
                 now = takeSnapshot(*dialog);
             taken = ++m_link->taken;
+            begun = m_link->begun;
         },
         kModelWaitMs);
     if (!ran)
         return true; // the model is busy (a prompt of its own): nothing new to show yet
-    receive(exists, now, taken);
+    receive(exists, now, taken, begun);
     if (!exists)
         return false;
     for (const auto& entry : m_pages)
@@ -1375,7 +1578,13 @@ bool DialogSurface::refresh()
     return true;
 }
 
-void DialogSurface::receive(bool exists, DialogSnapshot& now, uint64_t taken)
+bool DialogSurface::actionAhead(int id, uint64_t begun) const
+{
+    const auto pending = m_pendingAction.find(id);
+    return pending != m_pendingAction.end() && pending->second > begun;
+}
+
+void DialogSurface::receive(bool exists, DialogSnapshot& now, uint64_t taken, uint64_t begun)
 {
     // A snapshot asked for before a newer one was shown, and answered after it, is the model's
     // past: shown, it would undo what the user has just done (a page chosen, a focus moved).
@@ -1404,7 +1613,7 @@ void DialogSurface::receive(bool exists, DialogSnapshot& now, uint64_t taken)
     {
         const ControlSnapshot* before = m_snapshot.find(c.id);
         if (!before || *before != c)
-            apply(c, before);
+            apply(c, before, !actionAhead(c.id, begun));
     }
     followModelFocus(now);
     // New pages, gone ones, and any listed page that has no surface yet.
@@ -1430,17 +1639,18 @@ void DialogSurface::onTimer(wxTimerEvent&)
         if (dialog)
             *snap = takeSnapshot(*dialog);
         const uint64_t taken = ++link->taken;
+        const uint64_t begun = link->begun;
         std::lock_guard<std::mutex> guard(link->lock);
         if (DialogSurface* surface = link->surface)
-            surface->CallAfter([surface, exists, snap, taken] {
+            surface->CallAfter([surface, exists, snap, taken, begun] {
                 surface->m_asking = false;
-                surface->receive(exists, *snap, taken);
+                surface->receive(exists, *snap, taken, begun);
             });
     });
     if (!m_asking)
     {
         DialogSnapshot none;
-        receive(false, none, 0); // the model's loop has shut down
+        receive(false, none, 0, 0); // the model's loop has shut down
     }
 }
 

@@ -19,6 +19,22 @@
 // no address of a model window crosses to wx's thread. A window or page is built from a
 // snapshot taken so: a dialog gone before that gets none, and one gone after goes with the first
 // snapshot that misses it.
+//
+// A widget changes on the screen as the user acts on it (a box ticks, a choice shows, typed text
+// or digits stand, a row's tick or a tree's entry moves), before the model has seen the action,
+// and the model may not take it: the window is held (a modal dialog or a prompt above it, or
+// work that holds the UI thread: WindowHold.h), the control is disabled or hidden by then, or it
+// takes less than was given (a digits-only edit drops letters). So every action on a control is
+// sent as that control's input (DialogSurface::input). Until the model's thread has begun to
+// handle it, the widget keeps what the user did: a dialog snapshot taken before that does not set
+// the part of the control that the user changes (typing is not undone under the user's hands).
+// Once the model has handled it, the widget shows the control's state in the model again: an
+// action the model did not take leaves no trace on the screen, as a native disabled window would
+// never have changed. Only that control is read then, in a snapshot counted with the dialog's own
+// (so that a dialog snapshot taken before it and arriving after it is dropped as the model's
+// past), and only for the latest action on the control: while a later one is on its way, that
+// one's answer shows the control. What the view sets on a widget to show the model's state is not
+// the user's: the toolkit's events for it are not sent on.
 
 #include "WxView/ModelSnapshot.h"
 
@@ -73,8 +89,13 @@ public:
     // This surface or the page whose widget holds the window's focus; null when none does.
     DialogSurface* surfaceHoldingFocus();
     // The dialog's focus moves to the control whose widget holds the window's focus, if that
-    // control can take it.
+    // control can take it. Where a user could not act on the control (UserInput.h: the window
+    // held, or the control disabled or hidden by then), the model keeps its focus and the
+    // window's goes back there, as a native window that takes no input keeps its focus; unless
+    // the user has moved it on meanwhile.
     void followFocus();
+    // This surface or the page of the dialog that has the handle; null when none is.
+    DialogSurface* surfaceOf(ui::WindowHandle dialog);
 
     // Pixels of a position in dialog units, with this dialog's font: a horizontal base unit
     // (4 dialog units) is a third wider than the font's average letter, a vertical one (8
@@ -93,11 +114,26 @@ public:
 
     // Runs a user's action on the model's thread, if the dialog still exists there.
     void forward(std::function<void(ui::Dialog&)> action);
+    // The same for an action on the control `id` (UserInput.h); once the model has handled it,
+    // the widget shows the control's state in the model (the rule above). Nothing is sent while
+    // the view itself sets a widget to the model's state.
+    void input(int id, std::function<void(ui::Dialog&)> action);
 
 private:
     void build();
     void makeWidget(const ControlSnapshot& control);
-    void apply(const ControlSnapshot& control, const ControlSnapshot* before);
+    // Shows what changed of a control since `before` (none: all of it); the part the user changes
+    // too unless `userPart` is false.
+    void apply(const ControlSnapshot& control, const ControlSnapshot* before, bool userPart = true);
+    // The part of the control's state that the user changes on its widget (a box's tick, an
+    // edit's text, an address's fields, a combo box's or tab's choice, a tree's selected entry,
+    // a list's ticks; the drawn list's whole state), set where the widget shows otherwise: from a
+    // snapshot (an address field that the user is typing in is left to the typing), or
+    // `afterAction` on the control (the rule above).
+    void showUserState(wxWindow& w, const ControlSnapshot& control, bool afterAction);
+    // The model has handled the action numbered `action` on the control `id`; `state` is the
+    // control then (`exists` false when it or its dialog is gone), taken as the `taken`-th.
+    void settle(int id, uint64_t action, bool exists, const ControlSnapshot& state, uint64_t taken);
     void measureFont();
     void fitTickMark(wxWindow& box, const wxRect& place);
     void setListImages(wxListCtrl& list, const ControlSnapshot& c);
@@ -106,11 +142,19 @@ private:
     void placePage(DialogSurface& surface, const PageSnapshot& page);
     void onTimer(wxTimerEvent& event);
     // A snapshot arrived (or the news that the dialog is gone).
-    // A snapshot taken as the `taken`-th, which an older one arriving late does not undo.
-    void receive(bool exists, DialogSnapshot& now, uint64_t taken);
+    // A snapshot taken as the `taken`-th, which an older one arriving late does not undo, when the
+    // model's thread had begun to handle the actions on controls up to the `begun`-th.
+    void receive(bool exists, DialogSnapshot& now, uint64_t taken, uint64_t begun);
+    // Whether the user's latest action on the control had not been begun by then.
+    bool actionAhead(int id, uint64_t begun) const;
     // The other way round from followFocus: a focus the program has put on one of this surface's
     // controls since the last snapshot shown (Dialog::placeFocus) goes to that control's widget.
     void followModelFocus(const DialogSnapshot& now);
+    // The window's focus goes to the widget, without raising a window that is not active.
+    void giveFocus(wxWindow& w);
+    // The model kept its focus on control `id` of `dialog` when the focus came to the widget of
+    // control `refused`.
+    void focusBack(int refused, ui::WindowHandle dialog, int id);
 
     // What the model's thread may reach of the surface: cleared when the surface goes.
     struct Link
@@ -119,6 +163,9 @@ private:
         DialogSurface* surface = nullptr;
         // Snapshots taken so far, counted on the model's thread in the order it takes them.
         std::atomic<uint64_t> taken{0};
+        // The number of the latest action on a control that the model's thread has begun to
+        // handle (they are handled in the order they are sent).
+        std::atomic<uint64_t> begun{0};
     };
 
     void paintBackdrop(wxPaintEvent& event);
@@ -144,6 +191,11 @@ private:
     bool m_asking = false;
     // The count of the newest snapshot shown.
     uint64_t m_shown = 0;
+    // The actions sent as controls' input, counted; per control, the latest not yet handled.
+    uint64_t m_actions = 0;
+    std::map<int, uint64_t> m_pendingAction;
+    // While the view sets widgets to the model's state.
+    bool m_showingModel = false;
 };
 
 // A prompt of the toolkit's (a pop-up menu, a message box, a chooser) runs a loop of its own on

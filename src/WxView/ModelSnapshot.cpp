@@ -184,24 +184,27 @@ DialogSnapshot takeSnapshot(ui::Dialog& dialog)
     if (systemMenuReader())
         snap.systemMenu = systemMenuReader()(dialog);
     for (const ui::Control* control : dialog.getControls())
-    {
-        ControlSnapshot c;
-        c.id = control->getId();
-        c.kind = control->getKind();
-        c.style = control->getStyle();
-        c.units = control->getResource().position;
-        c.text = control->getWindowText();
-        c.enabled = control->isWindowEnabled();
-        c.visible = control->isWindowVisible();
-        readKindState(*control, c);
-        c.focused = dialog.getFocusControl() == control;
-        c.hasBackground = dialog.ctlColor(control, c.background);
-        if (ownerDrawReader())
-            ownerDrawReader()(*control, c);
-        snap.controls.push_back(std::move(c));
-    }
+        snap.controls.push_back(takeSnapshot(dialog, *control));
     readPages(dialog, snap);
     return snap;
+}
+
+ControlSnapshot takeSnapshot(ui::Dialog& dialog, const ui::Control& control)
+{
+    ControlSnapshot c;
+    c.id = control.getId();
+    c.kind = control.getKind();
+    c.style = control.getStyle();
+    c.units = control.getResource().position;
+    c.text = control.getWindowText();
+    c.enabled = control.isWindowEnabled();
+    c.visible = control.isWindowVisible();
+    readKindState(control, c);
+    c.focused = dialog.getFocusControl() == &control;
+    c.hasBackground = dialog.ctlColor(&control, c.background);
+    if (ownerDrawReader())
+        ownerDrawReader()(control, c);
+    return c;
 }
 
 ui::Dialog* findDialog(ui::UiApplication& app, ui::WindowHandle handle)

@@ -160,6 +160,8 @@ void setSystemMenuReader(SystemMenuReader reader);
 // Reads the dialog's state (on the model's UI thread); the dialog is asked for its control
 // colours, which it may make a brush for.
 DialogSnapshot takeSnapshot(ui::Dialog& dialog);
+// One control of the dialog, as the dialog's snapshot shows it.
+ControlSnapshot takeSnapshot(ui::Dialog& dialog, const ui::Control& control);
 
 // The dialog that has the handle, null once it is gone (on the model's UI thread): what the view
 // keeps of a dialog is its handle (the rule is DialogView.h's).

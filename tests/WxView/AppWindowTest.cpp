@@ -30,6 +30,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/combobox.h>
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
@@ -213,11 +214,27 @@ protected:
         ASSERT_TRUE(closeWindow(*items));
     }
 
-    // The camera with one wired adapter, listed by a search; the pen of its row opens the
-    // repair dialog, whose window this answers.
-    void openTheCamerasRepairDialog(wxview::DialogView*& repair)
+    // The add dialog's window, with the camera's port and address given.
+    void openTheAddDialogOnTheCamera(wxview::DialogView*& add)
     {
-        const emu::RecordSet records = oneWiredAdapter();
+        clickWidget(*view, IDC_BTN_ADD_DEVICE);
+        add = windowOf(IDD_DIALOG_ADD_DEVICE);
+        ASSERT_NE(add, nullptr);
+        const std::u16string port = u16(std::to_string(camera.port()));
+        add->forward([port](ui::Dialog& d) {
+            ui::input::typeText(d, IDC_ADD_EDIT_PORT, port);
+            ui::input::enterAddress(d, IDC_ADD_IPADDRESS, 127, 0, 0, 2);
+        });
+        ASSERT_TRUE(shows(*add, [&] {
+            return wxtest::shownState(*add->widget(IDC_ADD_IPADDRESS)) == "127.0.0.2" &&
+                   wxtest::shownState(*add->widget(IDC_ADD_EDIT_PORT)) == u8(port);
+        }));
+    }
+
+    // The camera with one wired adapter (unless given others), listed by a search; the pen of its
+    // row opens the repair dialog, whose window this answers.
+    void openTheCamerasRepairDialog(wxview::DialogView*& repair, const emu::RecordSet& records = oneWiredAdapter())
+    {
         camera.loadConfiguration(records, records);
         ASSERT_NO_FATAL_FAILURE(searchThroughTheWindow());
         const int row = rowOf("CAM-2");
@@ -484,18 +501,8 @@ TEST_F(AppWindow, TheAddDeviceDialogOpensAsItsOwnWindow)
 // as well as the one that waits; it goes once the device has answered.
 TEST_F(AppWindow, TheBusyCursorShowsWhileTheModelWaitsOnALateDevice)
 {
-    clickWidget(*view, IDC_BTN_ADD_DEVICE);
-    wxview::DialogView* add = windowOf(IDD_DIALOG_ADD_DEVICE);
-    ASSERT_NE(add, nullptr);
-    const std::u16string port = u16(std::to_string(camera.port()));
-    add->forward([port](ui::Dialog& d) {
-        ui::input::typeText(d, IDC_ADD_EDIT_PORT, port);
-        ui::input::enterAddress(d, IDC_ADD_IPADDRESS, 127, 0, 0, 2);
-    });
-    ASSERT_TRUE(shows(*add, [&] {
-        return static_cast<wxTextCtrl*>(add->widget(IDC_ADD_EDIT_PORT))->GetValue() ==
-               wxString::FromUTF8(u8(port).c_str());
-    }));
+    wxview::DialogView* add = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTheAddDialogOnTheCamera(add));
     EXPECT_FALSE(wxtest::busyCursorOver(*view) || wxtest::busyCursorOver(*add));
     camera.setReplyDelay(1000);
     clickWidget(*add, IDC_ADD_BTN_OK);
@@ -1057,6 +1064,63 @@ TEST_F(AppWindow, TheDeviceListsKeysMoveTheSelectionAndTickNothing)
     onUi([&] { running = dialog->isCreated() && dialog->isWindowVisible(); });
     EXPECT_TRUE(running);
     screenshot(*view, "main-list-keys");
+}
+
+// Beneath the add dialog, which the model runs above the main window, what reaches the device
+// list is refused: a key that moves the selection, a click on a row's tick and a divider dragged.
+// The list then shows what the model holds (the row the keys move from, the column's width), and
+// a key once the dialog has gone moves from the model's row.
+TEST_F(AppWindow, TheDeviceListShowsTheModelsRowAndWidthsAfterWhatTheModelRefused)
+{
+    ASSERT_NO_FATAL_FAILURE(listTwelveDevices());
+    wxview::DrawnList& list = deviceList();
+    auto selected = [&] {
+        int row = -1;
+        onUi([&] {
+            auto* devices = dialog->getDlgItemAs<ui::ListViewControl>(IDC_LIST_DEVICES);
+            for (int r = 0; r < devices->getItemCount(); ++r)
+                if (devices->getItemState(r, ui::LVIS_SELECTED) & ui::LVIS_SELECTED)
+                    row = r;
+        });
+        return row;
+    };
+    auto modelWidth = [&](int column) {
+        int width = 0;
+        onUi([&] { width = dialog->getDeviceList().getColumn(column).width; });
+        return width;
+    };
+    auto pressDown = [&] {
+        wxKeyEvent down(wxEVT_KEY_DOWN);
+        down.SetEventObject(&list);
+        down.m_keyCode = WXK_DOWN;
+        list.ProcessWindowEvent(down);
+    };
+    pressDown();
+    ASSERT_TRUE(viewShows([&] { return selected() == 0 && list.highlighted(0); }));
+    const int width = list.columnWidth(1);
+    ASSERT_EQ(modelWidth(1), width);
+
+    clickWidget(*view, IDC_BTN_ADD_DEVICE);
+    wxview::DialogView* add = windowOf(IDD_DIALOG_ADD_DEVICE);
+    ASSERT_NE(add, nullptr);
+    ASSERT_TRUE(viewShows([&] { return !view->takesInput(); }));
+    pressDown();
+    clickCell(2, 0);
+    const wxPoint divider(list.cellRect(0, 1).GetRight() + 1, list.headerHeight() / 2);
+    ASSERT_EQ(list.dividerAt(divider), 1);
+    wxtest::mouse(list, wxEVT_LEFT_DOWN, divider);
+    wxtest::mouse(list, wxEVT_LEFT_UP, divider + wxPoint(80, 0));
+    ASSERT_EQ(list.columnWidth(1), width + 80) << "the column followed the mouse";
+    EXPECT_TRUE(viewShows([&] { return list.columnWidth(1) == width; }, 5000)) << list.columnWidth(1);
+    EXPECT_EQ(modelWidth(1), width);
+    EXPECT_EQ(selected(), 0);
+    EXPECT_EQ(imageShown(2, 0), 0) << "ticked";
+
+    ASSERT_TRUE(closeWindow(*add));
+    waitForModalEnd(IDD_DIALOG_ADD_DEVICE);
+    ASSERT_TRUE(viewShows([&] { return view->takesInput(); }));
+    pressDown();
+    EXPECT_TRUE(viewShows([&] { return selected() == 1; }, 5000)) << selected();
 }
 
 namespace {
@@ -2110,6 +2174,75 @@ TEST_F(AppWindowModal, SpaceTwiceOnARepairButtonAsksOnceAndTheWindowBeneathTakes
     waitForModalEnd(IDD_DIALOG_REPAIR);
 }
 
+// The add dialog's window holds the input of the main window beneath it, as the toolkit's own
+// boxes do: a click of the display's mouse on a widget of any kind there (a box, an edit, a
+// choice, the device list's tick), and the keys typed after it, reach none of them.
+TEST_F(AppWindowModal, NothingGivenBeneathTheAddDialogReachesTheMainWindowsWidgets)
+{
+    ASSERT_NO_FATAL_FAILURE(listTheCamera(false));
+    clickWidget(*view, IDC_BTN_ADD_DEVICE);
+    wxview::DialogView* add = windowOf(IDD_DIALOG_ADD_DEVICE);
+    ASSERT_NE(add, nullptr);
+    // In the main window's lower right corner, clear of the widgets clicked.
+    const wxRect main = view->GetScreenRect();
+    add->Move(main.GetRight() - add->GetSize().x, main.GetBottom() - add->GetSize().y);
+    wxview::DrawnList& list = deviceList();
+    const wxRect tickCell = list.cellRect(0, 0);
+    struct Target {
+        const char* name;
+        int id;
+        wxPoint at; // where on the widget, -1 for its middle
+    };
+    const Target targets[] = {
+        {"box", IDC_CHECK_SELECT_ALL, wxPoint(-1, -1)},
+        {"edit", IDC_EDIT_USERNAME, wxPoint(-1, -1)},
+        {"choice", IDC_COMBO_DEVICE_TYPE, wxPoint(-1, -1)},
+        {"row's tick", IDC_LIST_DEVICES, tickCell.GetPosition() + tickCell.GetSize() / 2},
+    };
+    auto held = [&](int id) {
+        std::string state;
+        onUi([&] { state = wxtest::heldState(*dialog->getDlgItem(id)); });
+        return state;
+    };
+    int reached = 0;
+    for (const Target& t : targets) {
+        wxWindow* w = view->widget(t.id);
+        ASSERT_NE(w, nullptr) << t.name;
+        ASSERT_FALSE(add->GetScreenRect().Intersects(w->GetScreenRect()) && t.id != IDC_LIST_DEVICES) << t.name;
+        w->Bind(wxEVT_LEFT_DOWN, [&reached](wxMouseEvent& e) {
+            ++reached;
+            e.Skip();
+        });
+    }
+    wxtest::pumpFor(200);
+    const FocusSpot mainFocus = modelFocus(*dialog);
+    const FocusSpot windowFocus = viewFocus(*view);
+    for (const Target& t : targets) {
+        wxWindow& w = *view->widget(t.id);
+        const std::string shown = wxtest::shownState(w);
+        const std::string model = held(t.id);
+        const int tick = imageShown(0, 0);
+        wxUIActionSimulator user;
+        const wxPoint at = t.at.x >= 0 ? t.at : wxPoint(w.GetSize().x / 2, w.GetSize().y / 2);
+        user.MouseMove(w.ClientToScreen(at));
+        wxtest::pumpFor(50);
+        user.MouseClick();
+        wxtest::pumpFor(100);
+        user.Text("7");
+        wxtest::pumpFor(300);
+        EXPECT_TRUE(view->refresh());
+        EXPECT_EQ(reached, 0) << t.name << ": the click reached the widget";
+        EXPECT_EQ(viewFocus(*view), windowFocus) << t.name;
+        EXPECT_FALSE(wxtest::toolkitWindowUp(wxtest::ToolkitWindow::Menu)) << t.name << ": its list opened";
+        EXPECT_EQ(wxtest::shownState(w), shown) << t.name;
+        EXPECT_EQ(held(t.id), model) << t.name;
+        EXPECT_EQ(imageShown(0, 0), tick) << t.name;
+        EXPECT_EQ(modelFocus(*dialog), mainFocus) << t.name;
+    }
+    ASSERT_TRUE(closeWindow(*add));
+    waitForModalEnd(IDD_DIALOG_ADD_DEVICE);
+}
+
 // A double click on the gear the program draws opens one language menu, above the main window.
 TEST_F(AppWindowModal, ADoubleClickOnTheGearOpensOneMenu)
 {
@@ -2150,3 +2283,243 @@ TEST_F(AppWindowModal, TheItemWindowTakesItsKeysWhileTheRepairDialogIsUp)
     ASSERT_TRUE(closeWindow(*repair));
     waitForModalEnd(IDD_DIALOG_REPAIR);
 }
+
+namespace {
+
+// What the user gives meanwhile while the UI thread waits on a late device, in either language.
+enum class LateExchange {
+    AddDeviceCheck, // the add dialog's OK: the device's login
+    NetworkApply,   // the network page's Apply: the write of the adapter's settings
+    FactoryRestore, // the restore page's button, once confirmed: the restore command
+};
+
+struct LateExchangeCase {
+    const char* name;
+    LateExchange exchange;
+    int language; // 1 English, 2 Chinese
+    friend void PrintTo(const LateExchangeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const LateExchangeCase kLateExchangeCases[] = {
+    {"add_device_English", LateExchange::AddDeviceCheck, 1},
+    {"add_device_Chinese", LateExchange::AddDeviceCheck, 2},
+    {"network_apply_English", LateExchange::NetworkApply, 1},
+    {"network_apply_Chinese", LateExchange::NetworkApply, 2},
+    {"factory_restore_English", LateExchange::FactoryRestore, 1},
+    {"factory_restore_Chinese", LateExchange::FactoryRestore, 2},
+};
+
+// The camera's records with two wired adapters, the first with a fixed address (as
+// oneWiredAdapter's).
+emu::RecordSet twoWiredAdapters()
+{
+    emu::RecordSet records;
+    records["HardwareCapability"] = "<HardwareCapability WireNetworkNum=\"2\" />";
+    records["HostNetwork"] =
+        "<HostNetworkList><HostNetwork NetId=\"1\" WorkingType=\"3\" DHCP=\"false\" LocalIp=\"192.168.1.10\" "
+        "LocalSubnetMask=\"255.255.255.0\" Gateway=\"192.168.1.1\" PrimaryDNSIp=\"8.8.8.8\" SpareDNSIp=\"8.8.4.4\" "
+        "IPProtoVer=\"1\" /><HostNetwork NetId=\"2\" WorkingType=\"3\" DHCP=\"true\" LocalIp=\"10.0.0.5\" "
+        "LocalSubnetMask=\"255.0.0.0\" Gateway=\"10.0.0.1\" PrimaryDNSIp=\"10.0.0.2\" SpareDNSIp=\"10.0.0.3\" "
+        "IPProtoVer=\"1\" /></HostNetworkList>";
+    return records;
+}
+
+class AppWindowLateDevice : public AppWindow, public ::testing::WithParamInterface<LateExchangeCase> {
+protected:
+    void SetUp() override
+    {
+        AppWindow::SetUp();
+        if (HasFatalFailure() || IsSkipped() || GetParam().language != 2)
+            return;
+        services.queuePopupCommand(ID_LANGUAGE_CHINESE);
+        clickWidget(*view, IDC_BTN_SETTINGS);
+        ASSERT_TRUE(viewShows([&] { return label(IDC_BTN_START_SEARCH) == translation(2, TK_StartSearch); }));
+    }
+
+    // A user's action on a widget, as the toolkit delivers it: the widget changes, then tells.
+    struct Action {
+        std::string name;
+        wxview::DialogSurface* surface; // the dialog or page the control lies on
+        int id;
+        std::function<void(wxWindow&)> act;
+    };
+
+    // What the control of the dialog or page holds now.
+    std::string held(wxview::DialogSurface& surface, int id)
+    {
+        std::string state = "gone";
+        onUi([&] {
+            if (ui::Dialog* d = wxview::findDialog(*thread.application(), surface.handle()))
+                if (ui::Control* c = d->getDlgItem(id))
+                    state = wxtest::heldState(*c);
+        });
+        return state;
+    }
+
+    static Action tick(const char* name, wxview::DialogSurface& surface, int id)
+    {
+        return {name, &surface, id, [](wxWindow& w) {
+                    auto& box = static_cast<wxCheckBox&>(w);
+                    box.SetValue(!box.GetValue());
+                    wxCommandEvent event(wxEVT_CHECKBOX, box.GetId());
+                    event.SetEventObject(&box);
+                    event.SetInt(box.GetValue());
+                    box.ProcessWindowEvent(event);
+                }};
+    }
+    static Action choose(const char* name, wxview::DialogSurface& surface, int id, int index)
+    {
+        return {name, &surface, id, [index](wxWindow& w) {
+                    auto& box = static_cast<wxComboBox&>(w);
+                    box.SetSelection(index);
+                    wxCommandEvent event(wxEVT_COMBOBOX, box.GetId());
+                    event.SetEventObject(&box);
+                    event.SetInt(index);
+                    box.ProcessWindowEvent(event);
+                }};
+    }
+    static Action type(const char* name, wxview::DialogSurface& surface, int id, const std::string& text)
+    {
+        return {name, &surface, id,
+                [text](wxWindow& w) { static_cast<wxTextCtrl&>(w).SetValue(wxString::FromUTF8(text.c_str())); }};
+    }
+    // Typed into the address's boxes, the first of which has the focus: the window leaves a field
+    // that is being typed in to the typing until the model has answered.
+    static Action typeAddress(const char* name, wxview::DialogSurface& surface, int id, const char* dotted)
+    {
+        return {name, &surface, id, [dotted](wxWindow& w) {
+                    auto& field = static_cast<wxview::AddressField&>(w);
+                    field.box(0)->SetFocus();
+                    EXPECT_TRUE(wxtest::pumpUntil([&] { return field.editing(); }, 5000)) << "no focus in the field";
+                    field.SetValue(dotted);
+                }};
+    }
+    static Action chooseEntry(wxview::DialogSurface& surface, int index)
+    {
+        return {"tree entry", &surface, IDC_TREE_REPAIR, [index](wxWindow& w) {
+                    auto& tree = static_cast<wxTreeCtrl&>(w);
+                    wxTreeItemIdValue cookie;
+                    wxTreeItemId entry = tree.GetFirstChild(tree.GetRootItem(), cookie);
+                    for (int i = 0; i < index; ++i)
+                        entry = tree.GetNextSibling(entry);
+                    tree.SelectItem(entry);
+                }};
+    }
+};
+
+} // namespace
+
+// While the UI thread waits on a device that is late to answer (the add dialog's check, the
+// network page's Apply, the factory restore), the user ticks boxes, chooses entries, types text
+// and addresses in the window that waits: each widget changes on the screen and the model
+// refuses it. Once the exchange has ended (the device drops its connection: the exchange fails at
+// once), every widget shows what the model holds, and the model holds what it held before.
+TEST_P(AppWindowLateDevice, WhatTheUserGaveMeanwhileLeavesNoTraceOnTheScreen)
+{
+    const bool chinese = GetParam().language == 2;
+    wxview::DialogView* window = nullptr;
+    std::vector<Action> actions;
+    std::function<void()> start;
+    wxWindow* startButton = nullptr;
+    int32_t lateCommand = 0;
+    switch (GetParam().exchange) {
+    case LateExchange::AddDeviceCheck: {
+        ASSERT_NO_FATAL_FAILURE(openTheAddDialogOnTheCamera(window));
+        wxview::DialogSurface& add = window->surface();
+        actions = {choose("device type", add, IDC_ADD_COMBO_TYPE, 1),
+                   type("user name", add, IDC_ADD_EDIT_USERNAME, chinese ? "安装员" : "installer"),
+                   type("port", add, IDC_ADD_EDIT_PORT, "30002"),
+                   typeAddress("address", add, IDC_ADD_IPADDRESS, "10.0.0.9")};
+        start = [&] { clickWidget(*window, IDC_ADD_BTN_OK); };
+        startButton = add.widget(IDC_ADD_BTN_OK);
+        lateCommand = emu::kLogin;
+        break;
+    }
+    case LateExchange::NetworkApply: {
+        ASSERT_NO_FATAL_FAILURE(openTheCamerasRepairDialog(window, twoWiredAdapters()));
+        wxview::DialogSurface* network = window->page(IDD_DIALOG_ALTER);
+        ASSERT_NE(network, nullptr);
+        ASSERT_TRUE(shows(*window, [&] {
+            return wxtest::shownState(*network->widget(IDC_ALTER_IP_DEVICE)) == "192.168.1.10" &&
+                   static_cast<wxComboBox*>(network->widget(IDC_ALTER_COMBO_ADAPTER))->GetCount() == 2;
+        }));
+        actions = {tick("DHCP", *network, IDC_ALTER_CHECK_DHCP),
+                   choose("adapter", *network, IDC_ALTER_COMBO_ADAPTER, 1),
+                   typeAddress("device address", *network, IDC_ALTER_IP_DEVICE, "10.0.0.9"),
+                   chooseEntry(window->surface(), 1)};
+        start = [network] { pressButton(*network->widget(IDC_ALTER_BTN_APPLY)); };
+        startButton = network->widget(IDC_ALTER_BTN_APPLY);
+        lateCommand = 32506; // the write of the adapter's settings
+        break;
+    }
+    case LateExchange::FactoryRestore: {
+        ASSERT_NO_FATAL_FAILURE(openTheCamerasRepairDialog(window));
+        wxWindow* button = nullptr;
+        ASSERT_NO_FATAL_FAILURE(showRepairPage(*window, 2, IDD_DIALOG_RESTORE, IDC_RESTORE_BTN, button));
+        actions = {tick("keep address", *window->page(IDD_DIALOG_RESTORE), IDC_RESTORE_CHECK_KEEP_IP),
+                   chooseEntry(window->surface(), 0)};
+        start = [button] { pressButton(*button); }; // the confirm box is answered OK
+        startButton = button;
+        lateCommand = emu::kRestore;
+        break;
+    }
+    }
+    std::map<std::string, std::string> before;
+    for (const Action& a : actions) {
+        wxWindow* w = a.surface->widget(a.id);
+        ASSERT_NE(w, nullptr) << a.name;
+        before[a.name] = held(*a.surface, a.id);
+        ASSERT_TRUE(shows(*window, [&] { return wxtest::shownState(*w) == before[a.name]; })) << a.name;
+    }
+
+    // The device takes its time over the exchange's command; the UI thread waits on it.
+    emu::Fault late;
+    late.kind = emu::FaultKind::Delay;
+    late.command = lateCommand;
+    late.delayMs = 120000;
+    camera.injectFault(late);
+    const size_t sent = camera.countOf(lateCommand);
+    ui::Dialog* waiting = waitForModal(window->snapshot().templateId);
+    ASSERT_NE(waiting, nullptr);
+    // The button is clicked: it has the focus, in the window and in the model (moved there from
+    // elsewhere, so that the window tells the model).
+    actions.front().surface->widget(actions.front().id)->SetFocus();
+    wxtest::pumpFor(50);
+    startButton->SetFocus();
+    ASSERT_TRUE(shows(
+        *window, [&] { return !(viewFocus(*window) == FocusSpot()) && modelFocus(*waiting) == viewFocus(*window); }))
+        << "the window's focus " << viewFocus(*window) << ", the model's " << modelFocus(*waiting);
+    const FocusSpot focus = viewFocus(*window);
+    start();
+    ASSERT_TRUE(camera.waitForCount(lateCommand, sent + 1, 20000)) << "the exchange did not begin";
+    ASSERT_TRUE(wxtest::pumpUntil([&] { return thread.application()->waitCursorShown(); }, 20000));
+    for (const Action& a : actions) {
+        wxWindow& w = *a.surface->widget(a.id);
+        a.act(w);
+        EXPECT_NE(wxtest::shownState(w), before[a.name]) << a.name << ": the widget did not change";
+    }
+    screenshot(*window, std::string("late-device-input-") + GetParam().name);
+    camera.goDown();
+    ASSERT_TRUE(wxtest::pumpUntil([&] { return !thread.application()->waitCursorShown(); }, 20000));
+    ASSERT_TRUE(camera.comeBack());
+
+    for (const Action& a : actions) {
+        wxWindow& w = *a.surface->widget(a.id);
+        EXPECT_TRUE(shows(
+            *window, [&] { return wxtest::shownState(w) == held(*a.surface, a.id); }, 5000))
+            << a.name << ": the window shows " << wxtest::shownState(w) << ", the model holds "
+            << held(*a.surface, a.id);
+        EXPECT_EQ(held(*a.surface, a.id), before[a.name]) << a.name << ": the model took it";
+    }
+    // The focus, which the user moved meanwhile, is back on the button, in the window too.
+    EXPECT_TRUE(shows(
+        *window, [&] { return window->takesInput() && modelFocus(*waiting) == focus && viewFocus(*window) == focus; },
+        5000))
+        << "the model's focus " << modelFocus(*waiting) << ", the window's " << viewFocus(*window) << ", before "
+        << focus;
+    screenshot(*window, std::string("late-device-after-") + GetParam().name);
+    ASSERT_TRUE(closeWindow(*window));
+}
+
+INSTANTIATE_TEST_SUITE_P(LateDevice, AppWindowLateDevice, ::testing::ValuesIn(kLateExchangeCases),
+                         [](const ::testing::TestParamInfo<LateExchangeCase>& info) { return info.param.name; });

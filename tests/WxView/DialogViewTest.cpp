@@ -11,11 +11,14 @@
 #include "WxView/ModelSnapshot.h"
 #include "WxView/Screenshot.h"
 #include "WxView/ViewHost.h"
+#include "WxView/WindowFocus.h"
 #include "WxView/WxTestSupport.h"
 
 #include "UiModel/Dialog.h"
 #include "UiModel/ScriptedUiServices.h"
 #include "UiModel/UiThread.h"
+#include "UiModel/WaitCursor.h"
+#include "UiModel/WindowHold.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -24,8 +27,11 @@
 #include <wx/dcclient.h>
 #include <wx/evtloop.h>
 #include <wx/listctrl.h>
+#include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/treectrl.h>
 
 #include <atomic>
 #include <chrono>
@@ -47,8 +53,7 @@ using ui::controlTemplate;
 
 const int kMain = 9300;
 const int kAdd = 9301;
-enum
-{
+enum {
     kAddDevice = 108,
     kAddress = 200,
     kPort = 201,
@@ -60,6 +65,8 @@ enum
     kDevices = 105,
     kLanguage = 106,
     kExport = 107,
+    kEntries = 109,
+    kTabs = 110,
 };
 
 void registerMain()
@@ -78,7 +85,9 @@ void registerMain()
         controlTemplate(kShowAll, ControlKind::CheckBox, 64, 22, 60, 10, CS_AUTO_CHECK, "Show all"),
         controlTemplate(kUser, ControlKind::Edit, 130, 20, 60, 14, 0, ""),
         controlTemplate(kType, ControlKind::ComboBox, 196, 20, 60, 60, CS_DROP_DOWN_LIST, ""),
-        controlTemplate(kDevices, ControlKind::ListView, 8, 40, 284, 110, CS_REPORT, ""),
+        controlTemplate(kDevices, ControlKind::ListView, 8, 40, 200, 110, CS_REPORT, ""),
+        controlTemplate(kEntries, ControlKind::TreeView, 214, 40, 78, 52, 0, ""),
+        controlTemplate(kTabs, ControlKind::TabControl, 214, 98, 78, 52, 0, ""),
         controlTemplate(kLanguage, ControlKind::PushButton, 8, 158, 60, 14, 0, "Language"),
         controlTemplate(kExport, ControlKind::PushButton, 232, 158, 60, 14, 0, "Export"),
         controlTemplate(kAddDevice, ControlKind::PushButton, 74, 158, 60, 14, 0, "Add"),
@@ -138,9 +147,20 @@ public:
                 addedAddress = add.address;
         });
         onCommand(CBN_SELCHANGE, kType, [this] { typeChosen = getDlgItemAs<ComboBoxControl>(kType)->getCurSel(); });
+        onNotify(NM_CLICK, kDevices, [this](Notification&) {
+            ++listClicks;
+            return 0;
+        });
+        onNotify(TVN_SELCHANGED, kEntries, [this](Notification&) {
+            ++entriesChosen;
+            return 0;
+        });
     }
 
     int typeChosen = -1;
+    // What the dialog was told of: clicks on the list's rows, and the tree's selection changed.
+    int listClicks = 0;
+    int entriesChosen = 0;
     uint32_t addedAddress = 0;
 
 protected:
@@ -157,6 +177,13 @@ protected:
         type->addString(u"Camera");
         type->addString(u"Recorder");
         type->setCurSel(0);
+        auto* entries = getDlgItemAs<TreeControl>(kEntries);
+        for (const char16_t* entry : {u"Network", u"Restart", u"Restore"})
+            entries->insertItem(entry);
+        auto* tabs = getDlgItemAs<TabControl>(kTabs);
+        tabs->insertItem(0, u"One");
+        tabs->insertItem(1, u"Two");
+        tabs->setCurSel(0);
         getDlgItem(kExport)->enableWindow(false);
         return true;
     }
@@ -416,6 +443,262 @@ TEST_F(DialogViewTest, ADialogOpenedFromAHandlerShowsAsItsOwnWindowAndGoesWhenIt
     uint32_t added = 0;
     m_ui.invoke([&] { added = m_dialog->addedAddress; });
     EXPECT_EQ(added, 0x7F000005u);
+}
+
+// Work that keeps the model's thread from its loop until released, as an exchange with a device
+// does: under the wait cursor, and with the window given held behind the input queued meanwhile
+// (WindowHold.h), as the push buttons whose action that is hold theirs.
+class ModelBusy {
+public:
+    ModelBusy(UiThread& ui, Window* held) : m_closed(m_gate)
+    {
+        const bool posted = ui.post([this, &ui, held] {
+            {
+                const WaitCursor cursor(*ui.application());
+                std::unique_ptr<WindowHold> hold;
+                if (held)
+                    hold = std::make_unique<WindowHold>(*ui.application(), held, WindowHold::kBehindQueuedInput);
+                m_busy = true;
+                std::lock_guard<std::mutex> wait(m_gate);
+            }
+            m_done = true;
+        });
+        EXPECT_TRUE(posted);
+    }
+    // Runs wx's events until the work holds the model's thread.
+    bool waitUntilBusy()
+    {
+        return pumpUntil([this] { return m_busy.load(); });
+    }
+    ~ModelBusy()
+    {
+        release();
+        while (m_busy && !m_done)
+            std::this_thread::yield();
+    }
+    void release()
+    {
+        if (m_closed.owns_lock())
+            m_closed.unlock();
+    }
+
+private:
+    std::mutex m_gate;
+    std::unique_lock<std::mutex> m_closed;
+    std::atomic<bool> m_busy{false};
+    std::atomic<bool> m_done{false};
+};
+
+// What keeps the sample's main window from the user's input while the user acts on it.
+enum class Holder {
+    Work,        // work that holds the UI thread (an exchange with a device)
+    ModalDialog, // the add dialog running above it
+    Prompt,      // a message box up on it
+};
+
+struct HeldWindowCase {
+    const char* name;
+    Holder holder;
+    friend void PrintTo(const HeldWindowCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const HeldWindowCase kHeldWindowCases[] = {
+    {"work_on_the_UI_thread", Holder::Work},
+    {"modal_dialog_above", Holder::ModalDialog},
+    {"prompt_up", Holder::Prompt},
+};
+
+class HeldWindow : public DialogViewTest, public ::testing::WithParamInterface<HeldWindowCase> {
+protected:
+    // What the control of the main dialog holds now.
+    std::string held(int id)
+    {
+        std::string state;
+        EXPECT_TRUE(m_ui.invoke([&] { state = wxtest::heldState(*m_dialog->getDlgItem(id)); }));
+        return state;
+    }
+};
+
+// The user acts on every kind of widget while the model takes no input: each widget changes on
+// the screen and tells of it, the model refuses it, and the widget then shows what the model
+// holds, which is what it held before, as a native window that took nothing would show.
+TEST_P(HeldWindow, EachWidgetShowsTheModelsStateAgainAfterTheModelRefusedTheUsersAction)
+{
+    userEvent(widget<wxButton>(kSearch), wxEVT_BUTTON);
+    ASSERT_TRUE(viewShows([&] { return widget<wxListCtrl>(kDevices)->GetItemCount() == 3; }));
+    const struct {
+        const char* name;
+        int id;
+        std::function<void(wxWindow&)> act; // as the toolkit delivers the user's action
+    } actions[] = {
+        {"tick", kShowAll,
+         [this](wxWindow& w) {
+             auto& box = static_cast<wxCheckBox&>(w);
+             box.SetValue(!box.GetValue());
+             userEvent(&box, wxEVT_CHECKBOX);
+         }},
+        {"typing", kUser,
+         [](wxWindow& w) {
+             w.SetFocus(); // as a click into it does
+             static_cast<wxTextCtrl&>(w).SetValue(wxString::FromUTF8("安装 installer"));
+         }},
+        {"choice", kType,
+         [this](wxWindow& w) {
+             static_cast<wxChoice&>(w).SetSelection(2);
+             userEvent(&w, wxEVT_CHOICE, 2);
+         }},
+        // The toolkit's list tells of a tick as it makes it.
+        {"row tick", kDevices, [](wxWindow& w) { static_cast<wxListCtrl&>(w).CheckItem(0, true); }},
+        {"tree entry", kEntries,
+         [](wxWindow& w) {
+             auto& tree = static_cast<wxTreeCtrl&>(w);
+             wxTreeItemIdValue cookie;
+             tree.SelectItem(tree.GetNextSibling(tree.GetFirstChild(tree.GetRootItem(), cookie)));
+         }},
+        {"tab", kTabs, [](wxWindow& w) { static_cast<wxNotebook&>(w).SetSelection(1); }},
+    };
+    // The focus on a button, in the window and in the model: the search button, or the add
+    // button clicked to open the dialog above.
+    const int focused = GetParam().holder == Holder::ModalDialog ? kAddDevice : kSearch;
+    m_view->widget(focused)->SetFocus();
+    auto focusKept = [&] {
+        int modelFocus = 0;
+        m_ui.invoke([&] { modelFocus = m_dialog->getFocusControl() ? m_dialog->getFocusControl()->getId() : 0; });
+        return modelFocus == focused && wxview::holdsFocus(*m_view->widget(focused));
+    };
+    ASSERT_TRUE(viewShows(focusKept));
+    std::map<int, std::string> before;
+    for (const auto& a : actions) {
+        before[a.id] = held(a.id);
+        ASSERT_EQ(wxtest::shownState(*m_view->widget(a.id)), before[a.id]) << a.name;
+    }
+
+    std::unique_ptr<ModelBusy> work;
+    wxview::DialogView* add = nullptr;
+    switch (GetParam().holder) {
+    case Holder::Work:
+        work = std::make_unique<ModelBusy>(m_ui, m_dialog);
+        ASSERT_TRUE(work->waitUntilBusy());
+        break;
+    case Holder::ModalDialog:
+        userEvent(widget<wxButton>(kAddDevice), wxEVT_BUTTON);
+        ASSERT_TRUE(pumpUntil([&] { return (add = m_host->viewOfTemplate(kAdd)) != nullptr; }));
+        ASSERT_TRUE(viewShows([&] { return !m_view->takesInput(); }));
+        break;
+    case Holder::Prompt:
+        m_services.holdBoxes(true);
+        ASSERT_TRUE(
+            m_ui.post([this] { m_ui.application()->services().messageBox(m_dialog, u"Wait", u"Sample", MB_OK); }));
+        ASSERT_TRUE(m_services.waitForHeldBox(5000));
+        ASSERT_TRUE(viewShows([&] { return !m_view->takesInput(); }));
+        break;
+    }
+    for (const auto& a : actions) {
+        a.act(*m_view->widget(a.id));
+        EXPECT_NE(wxtest::shownState(*m_view->widget(a.id)), before[a.id]) << a.name << ": the widget did not change";
+    }
+    if (work)
+        work->release();
+    for (const auto& a : actions) {
+        wxWindow& w = *m_view->widget(a.id);
+        EXPECT_TRUE(viewShows([&] { return wxtest::shownState(w) == held(a.id); }))
+            << a.name << ": the widget shows " << wxtest::shownState(w) << ", the model holds " << held(a.id);
+        EXPECT_EQ(held(a.id), before[a.id]) << a.name << ": the model took it";
+    }
+    EXPECT_TRUE(viewShows(focusKept)) << "the focus moved";
+    // The prompt or the dialog above is still up: the model refused each action as it came.
+    if (add) {
+        bool gone = false;
+        add->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent&) { gone = true; });
+        userEvent(add->widget(IDCANCEL), wxEVT_BUTTON);
+        ASSERT_TRUE(pumpUntil([&] { return gone; }));
+    }
+    if (GetParam().holder == Holder::Prompt)
+        EXPECT_TRUE(m_services.answerHeldBox(IDOK_ANSWER));
+    ASSERT_TRUE(viewShows([&] { return m_view->takesInput(); }));
+    int clicks = -1;
+    m_ui.invoke([&] { clicks = m_dialog->listClicks; });
+    EXPECT_EQ(clicks, 0) << "a row's click reached the dialog";
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, HeldWindow, ::testing::ValuesIn(kHeldWindowCases),
+                         [](const ::testing::TestParamInfo<HeldWindowCase>& info) { return info.param.name; });
+
+// While the model's thread has not yet begun to handle what the user typed, the edit keeps it:
+// neither the answer to an earlier piece of the typing nor a snapshot taken before undoes it.
+TEST_F(DialogViewTest, TextTypedAheadOfTheModelStaysOnTheScreen)
+{
+    wxTextCtrl* user = widget<wxTextCtrl>(kUser);
+    user->SetFocus();
+    user->SetValue("ins");
+    // The window asks for a snapshot (unless it has asked already), which is taken before
+    // "install"; the model's thread takes "ins", then stops before "install", typed meanwhile.
+    wxTimer timer;
+    wxTimerEvent tick(timer);
+    m_view->surface().ProcessWindowEvent(tick);
+    auto busy = std::make_unique<ModelBusy>(m_ui, nullptr);
+    user->SetValue("install");
+    user->SetInsertionPointEnd();
+    ASSERT_TRUE(busy->waitUntilBusy());
+    pumpFor(400); // the answer to "ins" comes in, and any snapshot taken before "install"
+    EXPECT_EQ(user->GetValue(), "install");
+    EXPECT_EQ(user->GetInsertionPoint(), 7) << "the caret moved";
+    busy->release();
+    ASSERT_TRUE(viewShows([&] {
+        std::string text;
+        m_ui.invoke([&] { text = wxtest::heldState(*m_dialog->getDlgItem(kUser)); });
+        return text == "install" && user->GetValue() == "install";
+    }));
+    busy.reset();
+}
+
+// What the model takes of an action that it takes in part is what the widget shows: letters
+// typed into a digits-only edit go, the caret stays at the end of what is left.
+TEST_F(DialogViewTest, ADigitsOnlyEditShowsTheDigitsTheModelTook)
+{
+    userEvent(widget<wxButton>(kAddDevice), wxEVT_BUTTON);
+    wxview::DialogView* add = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (add = m_host->viewOfTemplate(kAdd)) != nullptr; }));
+    auto* port = dynamic_cast<wxTextCtrl*>(add->widget(kPort));
+    ASSERT_NE(port, nullptr);
+    port->SetFocus();
+    port->SetValue("30a01");
+    port->SetInsertionPointEnd();
+    EXPECT_TRUE(pumpUntil([&] { return add->refresh() && port->GetValue() == "3001"; })) << port->GetValue();
+    EXPECT_EQ(port->GetInsertionPoint(), 4);
+    bool gone = false;
+    add->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent&) { gone = true; });
+    userEvent(add->widget(IDCANCEL), wxEVT_BUTTON);
+    ASSERT_TRUE(pumpUntil([&] { return gone; }));
+}
+
+// What the view sets on a widget to show the model is not the user's action: the ticks, the
+// tree's entry and the tab the model chooses itself reach the screen and nothing goes back.
+TEST_F(DialogViewTest, WhatTheModelShowsIsNotSentBackAsTheUsersAction)
+{
+    userEvent(widget<wxButton>(kSearch), wxEVT_BUTTON);
+    ASSERT_TRUE(viewShows([&] { return widget<wxListCtrl>(kDevices)->GetItemCount() == 3; }));
+    ASSERT_TRUE(m_ui.invoke([&] {
+        auto* entries = m_dialog->getDlgItemAs<TreeControl>(kEntries);
+        entries->selectItem(entries->getRootItem(2));
+        m_dialog->getDlgItemAs<TabControl>(kTabs)->setCurSel(1);
+        m_dialog->getDlgItemAs<ListViewControl>(kDevices)->setCheck(0, true);
+    }));
+    ASSERT_TRUE(viewShows([&] {
+        return wxtest::shownState(*m_view->widget(kEntries)) == "2" &&
+               wxtest::shownState(*m_view->widget(kTabs)) == "1" &&
+               wxtest::shownState(*m_view->widget(kDevices)) == "110";
+    })) << wxtest::shownState(*m_view->widget(kEntries))
+        << " " << wxtest::shownState(*m_view->widget(kTabs)) << " " << wxtest::shownState(*m_view->widget(kDevices));
+    pumpFor(300);
+    int clicks = -1;
+    int told = -1;
+    m_ui.invoke([&] {
+        clicks = m_dialog->listClicks;
+        told = m_dialog->entriesChosen;
+    });
+    EXPECT_EQ(clicks, 0) << "the ticks shown came back as clicks";
+    EXPECT_EQ(told, 1) << "the entry shown came back as a selection";
 }
 
 TEST(ModelSnapshotTest, TextsRoundTripThroughUtf8)

@@ -264,21 +264,6 @@ INSTANTIATE_TEST_SUITE_P(Languages, WholeTexts, ::testing::Values(1, 2),
                              return std::string(info.param == 1 ? "English" : "Chinese");
                          });
 
-namespace {
-
-// A press of the left button at a point of a window, a move there with the button held, and
-// its release there, as the toolkit delivers them.
-void mouse(wxWindow& on, wxEventType type, const wxPoint& at)
-{
-    wxMouseEvent event(type);
-    event.SetEventObject(&on);
-    event.SetPosition(at);
-    event.SetLeftDown(type != wxEVT_LEFT_UP);
-    on.ProcessWindowEvent(event);
-}
-
-} // namespace
-
 TEST_F(WindowTexts, ACutCellShowsItsWholeTextInItsToolTipAndItsColumnWidensByItsDivider)
 {
     const std::string id = "EMU-127.0.20.2-30001";
@@ -324,10 +309,10 @@ TEST_F(WindowTexts, ACutCellShowsItsWholeTextInItsToolTipAndItsColumnWidensByIts
     const int before = list->columnWidth(1);
     const wxPoint divider(list->cellRect(0, 1).GetRight() + 1, list->headerHeight() / 2);
     ASSERT_EQ(list->dividerAt(divider), 1);
-    mouse(*list, wxEVT_LEFT_DOWN, divider);
-    mouse(*list, wxEVT_MOTION, divider + wxPoint(60, 0));
+    wxtest::mouse(*list, wxEVT_LEFT_DOWN, divider);
+    wxtest::mouse(*list, wxEVT_MOTION, divider + wxPoint(60, 0));
     EXPECT_EQ(list->columnWidth(1), before + 60) << "the column follows the mouse";
-    mouse(*list, wxEVT_LEFT_UP, divider + wxPoint(100, 0));
+    wxtest::mouse(*list, wxEVT_LEFT_UP, divider + wxPoint(100, 0));
     ASSERT_TRUE(shows(*main, [&] {
         int width = 0;
         onUi([&] { width = dialog->getDeviceList().getColumn(1).width; });
@@ -342,8 +327,8 @@ TEST_F(WindowTexts, ACutCellShowsItsWholeTextInItsToolTipAndItsColumnWidensByIts
     // columns, and a click there lands on the cell drawn under it.
     const wxPoint modelDivider(list->cellRect(0, 3).GetRight() + 1, list->headerHeight() / 2);
     ASSERT_EQ(list->dividerAt(modelDivider), 3);
-    mouse(*list, wxEVT_LEFT_DOWN, modelDivider);
-    mouse(*list, wxEVT_LEFT_UP, modelDivider + wxPoint(500, 0));
+    wxtest::mouse(*list, wxEVT_LEFT_DOWN, modelDivider);
+    wxtest::mouse(*list, wxEVT_LEFT_UP, modelDivider + wxPoint(500, 0));
     ASSERT_TRUE(shows(*main, [&] { return list->columnWidth(3) > 600; }));
     EXPECT_FALSE(list->textCut(0, 3));
     const int total = list->cellRect(0, 5).GetRight() + 1;

@@ -1,13 +1,23 @@
 #include "WxView/WxTestSupport.h"
 
+#include "WxView/AddressField.h"
+#include "WxView/ModelSnapshot.h"
 #include "WxView/Screenshot.h"
 #include "WxView/ViewApp.h"
 #include "WxView/VirtualDisplay.h"
 
+#include "UiModel/Controls.h"
+
 #include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/ctrlsub.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
+#include <wx/listctrl.h>
 #include <wx/log.h>
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
 #include <wx/window.h>
 
 #include <gtest/gtest.h>
@@ -434,6 +444,91 @@ bool busyCursorOver(wxWindow& topLevel)
     GdkWindow* shown = gtk_widget_get_window(static_cast<GtkWidget*>(topLevel.GetHandle()));
     GdkCursor* cursor = shown ? gdk_window_get_cursor(shown) : nullptr;
     return cursor && gdk_cursor_get_cursor_type(cursor) == GDK_WATCH;
+}
+
+void mouse(wxWindow& on, wxEventType type, const wxPoint& at)
+{
+    wxMouseEvent event(type);
+    event.SetEventObject(&on);
+    event.SetPosition(at);
+    event.SetLeftDown(type != wxEVT_LEFT_UP);
+    on.ProcessWindowEvent(event);
+}
+
+namespace {
+
+std::string fieldsText(const int fields[4])
+{
+    std::string text;
+    for (int i = 0; i < 4; ++i)
+        text += (i ? "." : "") + (fields[i] >= 0 ? std::to_string(fields[i]) : std::string());
+    return text;
+}
+
+} // namespace
+
+std::string shownState(wxWindow& widget)
+{
+    if (auto* box = dynamic_cast<wxCheckBox*>(&widget))
+        return box->GetValue() ? "1" : "0";
+    if (auto* text = dynamic_cast<wxTextCtrl*>(&widget))
+        return std::string(text->GetValue().utf8_str());
+    if (auto* address = dynamic_cast<wxview::AddressField*>(&widget)) {
+        int fields[4];
+        address->getFields(fields);
+        return fieldsText(fields);
+    }
+    if (auto* book = dynamic_cast<wxNotebook*>(&widget))
+        return std::to_string(book->GetSelection());
+    if (auto* items = dynamic_cast<wxControlWithItems*>(&widget))
+        return std::to_string(items->GetSelection());
+    if (auto* list = dynamic_cast<wxListCtrl*>(&widget)) {
+        std::string ticks;
+        for (long row = 0; row < list->GetItemCount(); ++row)
+            ticks += list->IsItemChecked(row) ? '1' : '0';
+        return ticks;
+    }
+    if (auto* tree = dynamic_cast<wxTreeCtrl*>(&widget)) {
+        wxTreeItemIdValue cookie;
+        int index = 0;
+        for (wxTreeItemId entry = tree->GetFirstChild(tree->GetRootItem(), cookie); entry.IsOk();
+             entry = tree->GetNextChild(tree->GetRootItem(), cookie), ++index)
+            if (tree->IsSelected(entry))
+                return std::to_string(index);
+        return "-1";
+    }
+    return "?";
+}
+
+std::string heldState(const ui::Control& control)
+{
+    if (auto* button = dynamic_cast<const ui::ButtonControl*>(&control))
+        return button->getCheck() != 0 ? "1" : "0";
+    if (auto* edit = dynamic_cast<const ui::EditControl*>(&control))
+        return wxview::toUtf8(edit->getWindowText());
+    if (auto* address = dynamic_cast<const ui::IPAddressControl*>(&control)) {
+        int fields[4];
+        for (int i = 0; i < 4; ++i)
+            fields[i] = address->getField(i);
+        return fieldsText(fields);
+    }
+    if (auto* tab = dynamic_cast<const ui::TabControl*>(&control))
+        return std::to_string(tab->getCurSel());
+    if (auto* combo = dynamic_cast<const ui::ComboBoxControl*>(&control))
+        return std::to_string(combo->getCurSel());
+    if (auto* list = dynamic_cast<const ui::ListViewControl*>(&control)) {
+        std::string ticks;
+        for (int row = 0; row < list->getItemCount(); ++row)
+            ticks += list->getCheck(row) ? '1' : '0';
+        return ticks;
+    }
+    if (auto* tree = dynamic_cast<const ui::TreeControl*>(&control)) {
+        for (int i = 0; i < tree->getCount(); ++i)
+            if (tree->getRootItem(i) == tree->getSelectedItem())
+                return std::to_string(i);
+        return "-1";
+    }
+    return "?";
 }
 
 unsigned watch(int (*look)(void*), void* watcher)

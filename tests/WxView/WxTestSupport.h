@@ -4,6 +4,7 @@
 
 #include "WxView/VirtualDisplay.h"
 
+#include <wx/event.h>
 #include <wx/gdicmn.h>
 
 #include <functional>
@@ -11,6 +12,10 @@
 #include <vector>
 
 class wxWindow;
+
+namespace ui {
+class Control;
+} // namespace ui
 
 namespace wxtest {
 
@@ -39,8 +44,20 @@ unsigned long transientForOnDisplay(wxWindow& window);
 // Whether `upper` lies above `lower` in the display's stack (both shown).
 bool stackedAbove(wxWindow& upper, wxWindow& lower);
 
+// A press of the left button at a point of a window, a move there with the button held, and
+// its release there (wxEVT_LEFT_DOWN, wxEVT_MOTION, wxEVT_LEFT_UP), as the toolkit delivers them.
+void mouse(wxWindow& on, wxEventType type, const wxPoint& at);
+
 // Whether the toolkit shows its busy cursor over the top-level window.
 bool busyCursorOver(wxWindow& topLevel);
+
+// The part of a control's state that the user changes on its widget, in one form for the widget
+// (what it shows) and for the model's control (what it holds; on the model's thread): a box's
+// tick ("0", "1"), an edit's text, a combo box's or tab's choice and a tree's selected entry (by
+// place, -1 for none), an address's four fields ("10..2.3" with a blank one), a list's ticks
+// ("0100"). "?" for a widget or control of another kind.
+std::string shownState(wxWindow& widget);
+std::string heldState(const ui::Control& control);
 
 // A key pressed and released on a top-level window as the toolkit delivers one from the
 // keyboard: to the widget that holds the window's focus (to none when none does).
