@@ -6,11 +6,14 @@
 #include "UiModel/UiApplication.h"
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <future>
 #include <iterator>
+#include <memory>
 #include <pthread.h>
 #include <thread>
 #include <unistd.h>
@@ -122,17 +125,25 @@ ProgramSignals& ProgramSignals::install()
             if (sigismember(&g_taken, number) == 1)
                 sigaction(number, &action, nullptr);
         }
-        std::thread([made, readEnd = ends[0]] { made->watch(readEnd); }).detach();
+        // The watcher has its name and takes the signals before install answers, so that every
+        // thread the program starts afterwards finds it there; a signal that comes meanwhile waits,
+        // pending, for it. The wait is bounded: a machine too busy to start a thread in that time
+        // only gets the watcher later.
+        auto ready = std::make_shared<std::promise<void>>();
+        std::future<void> started = ready->get_future();
+        std::thread([made, readEnd = ends[0], ready] { made->watch(readEnd, *ready); }).detach();
+        started.wait_for(std::chrono::seconds(kWatcherStartSeconds));
         return made;
     }();
     return *signals;
 }
 
-void ProgramSignals::watch(int readEnd)
+void ProgramSignals::watch(int readEnd, std::promise<void>& ready)
 {
     pthread_setname_np(pthread_self(), "signal watcher");
     // The one thread that takes the signals: the handler runs here, its byte read below.
     pthread_sigmask(SIG_UNBLOCK, &g_taken, nullptr);
+    ready.set_value();
     for (;;) {
         unsigned char byte = 0;
         const ssize_t got = read(readEnd, &byte, 1);

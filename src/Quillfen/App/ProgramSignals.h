@@ -29,6 +29,7 @@
 // (posix_spawn, vfork) passes the blocked mask on unless it sets the mask itself, and the program
 // starts none that way.
 
+#include <future>
 #include <mutex>
 
 namespace ui {
@@ -38,7 +39,8 @@ class UiApplication;
 class ProgramSignals {
 public:
     // Installs the handlers of the signals it takes, blocks them in the calling thread and starts
-    // the watcher; the first call does, later ones answer the same object. Call it on the
+    // the watcher, waiting (at most kWatcherStartSeconds) until it takes them; the first call
+    // does, later ones answer the same object. Call it on the
     // program's first thread, before any other thread starts.
     static ProgramSignals& install();
 
@@ -67,7 +69,9 @@ public:
 
 private:
     ProgramSignals() = default;
-    void watch(int readEnd);
+    void watch(int readEnd, std::promise<void>& ready);
+    // How long install waits for the watcher to take the signals.
+    static constexpr int kWatcherStartSeconds = 10;
     void arrived(int signalNumber);
     // Starts the close road of the attached application (lock held).
     void askToClose();
