@@ -150,6 +150,7 @@ void runModelWithWindows(WxUiServices& services, std::function<ui::UiApplication
         ViewHost host(model);
         host.scan();
         wxTheApp->OnRun();
+        host.deleteViews(); // before the model they show goes (ViewHost.h)
     }
     services.shutDown();
     model.stop();

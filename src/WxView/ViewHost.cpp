@@ -120,6 +120,16 @@ DialogView* ViewHost::viewOfTemplate(int templateId) const
     return nullptr;
 }
 
+void ViewHost::deleteViews()
+{
+    m_timer.Stop();
+    // An owner takes the windows opened above it along (their references go null).
+    for (auto& entry : m_views)
+        if (DialogView* view = entry.second.get())
+            delete view;
+    m_views.clear();
+}
+
 void ViewHost::onTimer(wxTimerEvent&)
 {
     followWaitCursor();

@@ -10,6 +10,11 @@
 // device), the program's windows show the toolkit's busy cursor, looked at a few times a second
 // without waiting for the model's thread; the host then looks for no new dialog (the model opens
 // none while it waits).
+//
+// A window of the model holds the UiThread it shows by reference, and a window that the host
+// took down is deleted only when the toolkit is next idle. Whoever ends the model's thread first
+// deletes the host's windows (`deleteViews`), so that none of them, nor any event queued for one,
+// reaches a model that is gone.
 
 #include "UiModel/MessageLoop.h"
 
@@ -39,6 +44,9 @@ public:
     DialogView* viewOf(ui::WindowHandle dialog) const;
     // The view of the running dialog made from that template (the most recent), or null.
     DialogView* viewOfTemplate(int templateId) const;
+    // Deletes at once every window the host opened that is still there, those taken down and
+    // waiting for the toolkit's idle time among them.
+    void deleteViews();
 
 private:
     void onTimer(wxTimerEvent& event);

@@ -176,7 +176,13 @@ TEST_P(FirstStart, TheMainWindowOpensAfterTheBoxHoweverItIsClosedAndASearchStart
     }
     wxtest::stopWatching(playing);
     wxtest::stopWatching(watching);
-    wxtest::pumpFor(200); // the windows that were closed go
+    // No window of the model outlives it: one still there would answer a focus or a timer queued
+    // for it by reaching into the model's thread, which is gone.
+    int outliving = 0;
+    for (wxWindow* window : wxTopLevelWindows)
+        outliving += dynamic_cast<wxview::DialogView*>(window) != nullptr;
+    EXPECT_EQ(outliving, 0);
+    wxtest::pumpFor(200); // what else the toolkit has queued runs
 
     ASSERT_GE(boxes.texts.size(), 1u);
     const std::string said = c.missing == Missing::SettingsFile ? std::string("Initialization Failed！")
