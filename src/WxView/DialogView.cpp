@@ -987,17 +987,16 @@ void DialogSurface::settle(int id, uint64_t action, bool exists, const ControlSn
     if (pending == m_pendingAction.end() || pending->second != action)
         return; // a later action on the control is on its way: its answer shows the control
     m_pendingAction.erase(pending);
-    const auto shown = std::find_if(m_snapshot.controls.begin(), m_snapshot.controls.end(),
-                                    [id](const ControlSnapshot& c) { return c.id == id; });
+    ControlSnapshot* shown = m_snapshot.find(id);
     wxWindow* w = widget(id);
-    if (!exists || !w || shown == m_snapshot.controls.end())
+    if (!exists || !w || !shown)
         return;
     if (taken > m_shown) {
         // Newer than every snapshot shown: the control's state joins the one shown, and a
         // snapshot taken before it is the model's past.
         m_shown = taken;
         if (*shown != state) {
-            apply(state, &*shown, false);
+            apply(state, shown, false);
             *shown = state;
         }
     }
@@ -1411,8 +1410,9 @@ void DialogSurface::showUserState(wxWindow& w, const ControlSnapshot& c, bool af
         const int shown = entryIndex(tree, tree.GetSelection());
         if (shown == c.selection)
             break;
-        if (c.selection >= 0 && treeEntry(tree, c.selection).IsOk())
-            tree.SelectItem(treeEntry(tree, c.selection));
+        const wxTreeItemId wanted = treeEntry(tree, c.selection);
+        if (wanted.IsOk())
+            tree.SelectItem(wanted);
         else if (shown >= 0)
             tree.Unselect(); // the toolkit then selects its hidden root, which is no entry
         break;

@@ -45,6 +45,11 @@ const ControlSnapshot* DialogSnapshot::find(int id) const
     return nullptr;
 }
 
+ControlSnapshot* DialogSnapshot::find(int id)
+{
+    return const_cast<ControlSnapshot*>(static_cast<const DialogSnapshot&>(*this).find(id));
+}
+
 namespace {
 
 OwnerDrawReader& ownerDrawReader()

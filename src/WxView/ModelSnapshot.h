@@ -143,6 +143,7 @@ struct DialogSnapshot
     std::vector<ui::MenuItem> systemMenu;
 
     const ControlSnapshot* find(int id) const;
+    ControlSnapshot* find(int id);
 };
 
 // Reads what the program's own control classes add to a control's state (on the model's UI
